@@ -1,0 +1,45 @@
+#include "Options.h"
+
+#include <cstdlib>
+
+const char* usageText() {
+    return "usage: scoop-studio [--headless] [--seconds N] [--trace]\n"
+           "  --headless   no window or audio device; simulated clock at 1/60 s per frame\n"
+           "  --seconds N  stop after N seconds of game time\n"
+           "  --trace      runtime diagnostics on standard error\n";
+}
+
+Options parseOptions(const std::vector<std::string>& args) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* flag) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                o.error = std::string(flag) + " needs a value";
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--trace") {
+            o.trace = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--seconds") {
+            const std::string* v = value("--seconds");
+            if (!v) break;
+            char* end = nullptr;
+            const double s = std::strtod(v->c_str(), &end);
+            if (end == v->c_str() || *end != '\0' || !(s >= 0)) {
+                o.error = "--seconds needs a number of seconds, not '" + *v + "'";
+                break;
+            }
+            o.seconds = s;
+        } else {
+            o.error = "unknown flag '" + a + "'";
+            break;
+        }
+    }
+    return o;
+}

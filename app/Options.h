@@ -1,0 +1,16 @@
+#pragma once
+// Command-line flags of scoop-studio.
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Options {
+    bool headless = false;
+    std::optional<double> seconds;  // stop after this much game time
+    bool trace = false;
+    bool help = false;
+    std::string error;  // non-empty when the flags could not be read
+};
+
+Options parseOptions(const std::vector<std::string>& args);
+const char* usageText();

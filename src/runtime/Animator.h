@@ -1,0 +1,33 @@
+#pragma once
+// Plays a simple looping motion of its object's picture while enabled. The motion is drawn as
+// an offset on top of the transform, so it never fights the object's tweens.
+#include "runtime/Component.h"
+#include "runtime/Math.h"
+
+namespace rt {
+
+enum class Motion { None, Spin, Bob, Pulse, Wiggle, Pour };
+
+class Animator : public Component {
+public:
+    Motion motion = Motion::Wiggle;
+    float speed = 1;  // cycles per second
+
+    // Seconds of scaled time the animator has been playing since it was last enabled.
+    float playTime() const { return playTime_; }
+    // Drawing offset of the current moment: extra rotation (degrees), scale factor, y shift.
+    struct Pose {
+        float rotation = 0, scale = 1, lift = 0;
+    };
+    Pose pose() const;
+    std::unique_ptr<Component> clone() const override;
+
+protected:
+    void onEnable() override { playTime_ = 0; }
+    void update() override;
+
+private:
+    float playTime_ = 0;
+};
+
+}  // namespace rt

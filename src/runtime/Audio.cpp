@@ -1,0 +1,71 @@
+#include "runtime/Audio.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/AudioSource.h"
+#include "runtime/GameObject.h"
+#include "runtime/Runtime.h"
+
+namespace rt {
+
+void AudioListener::setPaused(bool paused) {
+    paused_ = paused;
+    if (backend_) backend_->listenerChanged(paused_, volume_);
+}
+
+void AudioListener::setVolume(float volume) {
+    volume_ = std::clamp(volume, 0.f, 1.f);
+    if (backend_) backend_->listenerChanged(paused_, volume_);
+}
+
+void AudioSource::setVolume(float volume) {
+    volume_ = std::clamp(volume, 0.f, 1.f);
+    if (alive()) runtime().audio().sourceVolumeChanged(*this);
+}
+
+void AudioSource::play() {
+    if (!alive()) return;
+    Runtime& rt = runtime();
+    if (playing_) rt.audio().sourceStopped(*this);  // restart, never a second layer
+    playing_ = true;
+    position_ = 0;
+    rt.audio().sourceStarted(*this);
+    if (rt.audioListener().audible() && !clip.empty()) rt.trace("sound " + clip.name);
+}
+
+void AudioSource::stop() {
+    if (!playing_) return;
+    playing_ = false;
+    position_ = 0;
+    if (alive()) runtime().audio().sourceStopped(*this);
+}
+
+void AudioSource::advance(float realSeconds) {
+    if (!playing_ || runtime().audioListener().paused()) return;
+    position_ += realSeconds;
+    const float length = runtime().audio().clipLength(clip);
+    if (length <= 0 || position_ < length) return;
+    if (loop) {
+        position_ = std::fmod(position_, length);
+    } else {
+        stop();
+    }
+}
+
+void AudioSource::awake() {
+    if (playOnAwake) play();
+}
+
+void AudioSource::onDestroy() { stop(); }
+
+std::unique_ptr<Component> AudioSource::clone() const {
+    auto c = std::make_unique<AudioSource>();
+    c->clip = clip;
+    c->loop = loop;
+    c->playOnAwake = playOnAwake;
+    c->volume_ = volume_;
+    return c;
+}
+
+}  // namespace rt

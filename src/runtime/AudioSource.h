@@ -1,0 +1,41 @@
+#pragma once
+// Plays one clip: from the start on play(), until stop() or the clip's end (looping clips go
+// on until stopped). Playback time runs in real time and stands still while the global
+// listener is paused.
+#include "runtime/AudioClip.h"
+#include "runtime/Component.h"
+
+namespace rt {
+
+class AudioSource : public Component {
+public:
+    AudioClip clip;
+    bool loop = false;
+    bool playOnAwake = false;
+
+    float volume() const { return volume_; }
+    void setVolume(float volume);
+
+    // Starts the clip from its beginning, also when it is already playing.
+    void play();
+    void stop();
+    bool isPlaying() const { return playing_; }
+    // Seconds into the clip.
+    float time() const { return position_; }
+
+    std::unique_ptr<Component> clone() const override;
+
+protected:
+    void awake() override;
+    void onDestroy() override;
+
+private:
+    friend class Runtime;
+    void advance(float realSeconds);
+
+    float volume_ = 1;
+    bool playing_ = false;
+    float position_ = 0;
+};
+
+}  // namespace rt

@@ -1,0 +1,169 @@
+// Small built-in components: bounds, clicks, copies.
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/Animator.h"
+#include "runtime/BoxCollider2D.h"
+#include "runtime/Button.h"
+#include "runtime/Camera.h"
+#include "runtime/Canvas.h"
+#include "runtime/GameObject.h"
+#include "runtime/Image.h"
+#include "runtime/ParticleSystem.h"
+#include "runtime/Runtime.h"
+#include "runtime/SpriteRenderer.h"
+#include "runtime/Text.h"
+
+namespace rt {
+namespace {
+
+Rect boxAt(const Transform& t, Vec2 size, Vec2 offset = {}) {
+    const Vec3 s = t.lossyScale();
+    const Vec3 p = t.position();
+    return {{p.x + offset.x * s.x, p.y + offset.y * s.y},
+            {std::fabs(size.x * s.x) / 2, std::fabs(size.y * s.y) / 2}};
+}
+
+}  // namespace
+
+Rect SpriteRenderer::bounds() const { return boxAt(transform(), size); }
+std::unique_ptr<Component> SpriteRenderer::clone() const {
+    auto c = std::make_unique<SpriteRenderer>();
+    c->sprite = sprite;
+    c->size = size;
+    c->color = color;
+    c->sortingLayerName = sortingLayerName;
+    c->sortingOrder = sortingOrder;
+    c->flipX = flipX;
+    return c;
+}
+
+std::unique_ptr<Component> Canvas::clone() const {
+    auto c = std::make_unique<Canvas>();
+    c->sortingLayerName = sortingLayerName;
+    c->sortingOrder = sortingOrder;
+    return c;
+}
+
+void Image::setFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.f, 1.f); }
+Rect Image::bounds() const { return boxAt(transform(), size); }
+std::unique_ptr<Component> Image::clone() const {
+    auto c = std::make_unique<Image>();
+    c->sprite = sprite;
+    c->color = color;
+    c->size = size;
+    c->filled = filled;
+    c->fillMethod = fillMethod;
+    c->raycastTarget = raycastTarget;
+    c->fillAmount_ = fillAmount_;
+    return c;
+}
+
+std::unique_ptr<Component> Text::clone() const {
+    auto c = std::make_unique<Text>();
+    c->text = text;
+    c->fontSize = fontSize;
+    c->color = color;
+    c->size = size;
+    return c;
+}
+
+void Button::click() {
+    const auto handlers = handlers_;
+    for (const auto& h : handlers)
+        if (h) h();
+}
+Rect Button::hitBounds() const {
+    if (const Image* img = gameObject().getComponent<Image>()) return img->bounds();
+    return boxAt(transform(), size);
+}
+std::unique_ptr<Component> Button::clone() const {
+    auto c = std::make_unique<Button>();
+    c->interactable = interactable;
+    c->size = size;
+    c->handlers_ = handlers_;
+    return c;
+}
+
+void Animator::update() { playTime_ += runtime().time().deltaTime; }
+Animator::Pose Animator::pose() const {
+    constexpr float kTau = 6.2831853f;
+    const float phase = playTime_ * speed * kTau;
+    Pose p;
+    switch (motion) {
+        case Motion::None: break;
+        case Motion::Spin: p.rotation = -playTime_ * speed * 360.f; break;
+        case Motion::Bob: p.lift = 12 * std::sin(phase); break;
+        case Motion::Pulse: p.scale = 1 + 0.06f * std::sin(phase); break;
+        case Motion::Wiggle: p.rotation = 8 * std::sin(phase); break;
+        case Motion::Pour: p.rotation = -25 + 5 * std::sin(phase); break;
+    }
+    return p;
+}
+std::unique_ptr<Component> Animator::clone() const {
+    auto c = std::make_unique<Animator>();
+    c->motion = motion;
+    c->speed = speed;
+    return c;
+}
+
+void ParticleSystem::play() {
+    playing_ = true;
+    time_ = 0;
+    ++playCount_;
+}
+void ParticleSystem::stop() { playing_ = false; }
+void ParticleSystem::update() {
+    if (!playing_) return;
+    time_ += runtime().time().deltaTime;
+    if (emitter.kind == EmitterKind::Burst && time_ >= emitter.duration) playing_ = false;
+}
+std::unique_ptr<Component> ParticleSystem::clone() const {
+    auto c = std::make_unique<ParticleSystem>();
+    c->emitter = emitter;
+    return c;
+}
+
+Vec3 Camera::screenToWorldPoint(Vec3 screen) const {
+    const Vec2 px = runtime().screenSize();
+    const Vec3 eye = transform().position();
+    const float h = 2 * orthographicSize, w = h * aspect;
+    return {eye.x + (screen.x / std::max(1.f, px.x) - 0.5f) * w,
+            eye.y + (0.5f - screen.y / std::max(1.f, px.y)) * h, 0};
+}
+Vec3 Camera::worldToScreenPoint(Vec3 world) const {
+    const Vec2 px = runtime().screenSize();
+    const Vec3 eye = transform().position();
+    const float h = 2 * orthographicSize, w = h * aspect;
+    return {((world.x - eye.x) / w + 0.5f) * px.x, (0.5f - (world.y - eye.y) / h) * px.y, 0};
+}
+Camera* Camera::main() {
+    Runtime* rt = Runtime::current();
+    if (!rt) return nullptr;
+    Camera* any = nullptr;
+    for (Camera* c : rt->findObjectsOfType<Camera>()) {
+        if (!c->enabled()) continue;
+        if (c->isMain) return c;
+        if (!any) any = c;
+    }
+    return any;
+}
+std::unique_ptr<Component> Camera::clone() const {
+    auto c = std::make_unique<Camera>();
+    c->orthographicSize = orthographicSize;
+    c->aspect = aspect;
+    c->isMain = false;  // a copied camera never takes over as the main one
+    c->background = background;
+    return c;
+}
+
+Rect BoxCollider2D::worldBounds() const { return boxAt(transform(), size, offset); }
+std::unique_ptr<Component> BoxCollider2D::clone() const {
+    auto c = std::make_unique<BoxCollider2D>();
+    c->size = size;
+    c->offset = offset;
+    c->isTrigger = isTrigger;
+    return c;
+}
+
+}  // namespace rt

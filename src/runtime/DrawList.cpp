@@ -1,0 +1,71 @@
+#include "runtime/DrawList.h"
+
+#include <algorithm>
+
+#include "runtime/Canvas.h"
+#include "runtime/GameObject.h"
+#include "runtime/Image.h"
+#include "runtime/ParticleSystem.h"
+#include "runtime/Runtime.h"
+#include "runtime/SpriteRenderer.h"
+#include "runtime/Text.h"
+
+namespace rt {
+
+int sortingLayerRank(std::string_view layer) {
+    if (layer == "Background") return -1;
+    if (layer == "Drag") return 1;
+    if (layer == "UI") return 2;
+    if (layer == "Overlay") return 3;
+    return 0;
+}
+
+namespace {
+
+SortKey canvasKey(const GameObject& object, std::uint32_t tree) {
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        if (const Canvas* c = t->gameObject().getComponent<Canvas>())
+            return {sortingLayerRank(c->sortingLayerName), c->sortingOrder, tree};
+    return {0, 0, tree};
+}
+
+void collect(const Transform& t, std::uint32_t& tree, std::vector<DrawItem>& out) {
+    const GameObject& go = t.gameObject();
+    if (!go.alive() || !go.activeSelf()) return;
+    ++tree;
+    for (const auto& c : go.components()) {
+        if (!c->alive() || !c->enabled()) continue;
+        if (const auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) {
+            out.push_back({DrawKind::Sprite, s,
+                           {sortingLayerRank(s->sortingLayerName), s->sortingOrder, tree}});
+        } else if (dynamic_cast<const Image*>(c.get())) {
+            out.push_back({DrawKind::Image, c.get(), canvasKey(go, tree)});
+        } else if (dynamic_cast<const Text*>(c.get())) {
+            out.push_back({DrawKind::Text, c.get(), canvasKey(go, tree)});
+        } else if (dynamic_cast<const ParticleSystem*>(c.get())) {
+            // Effects draw above what surrounds them in their layer.
+            SortKey k = canvasKey(go, tree);
+            k.order += 50;
+            out.push_back({DrawKind::Particles, c.get(), k});
+        }
+    }
+    for (const Transform* child : t.children()) collect(*child, tree, out);
+}
+
+}  // namespace
+
+SortKey sortKeyOf(const GameObject& object, std::uint32_t tree) {
+    if (const auto* s = object.getComponent<SpriteRenderer>())
+        return {sortingLayerRank(s->sortingLayerName), s->sortingOrder, tree};
+    return canvasKey(object, tree);
+}
+
+void collectDrawList(const Runtime& runtime, std::vector<DrawItem>& out) {
+    out.clear();
+    std::uint32_t tree = 0;
+    for (const Transform* root : runtime.roots()) collect(*root, tree, out);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
+}
+
+}  // namespace rt

@@ -1,0 +1,31 @@
+#pragma once
+// A UI image: sprite, colour (alpha fades) and, for filled images, the fill amount 0..1.
+#include "runtime/Component.h"
+#include "runtime/Math.h"
+#include "runtime/Sprite.h"
+
+namespace rt {
+
+enum class FillMethod { Horizontal, Vertical, Radial };
+
+class Image : public Component {
+public:
+    Sprite sprite;
+    Color color = Color::white();
+    Vec2 size{100, 100};  // scene units at scale 1
+    bool filled = false;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    // Takes pointer presses (a UI hit-test target); off for pure decoration.
+    bool raycastTarget = true;
+
+    float fillAmount() const { return fillAmount_; }
+    void setFillAmount(float amount);
+
+    Rect bounds() const;
+    std::unique_ptr<Component> clone() const override;
+
+private:
+    float fillAmount_ = 1;
+};
+
+}  // namespace rt

@@ -1,0 +1,51 @@
+#pragma once
+// Pointer and back-key input. Backends (the window, the test harness, the autoplay) queue
+// events between frames; the runtime delivers them in its input pass, in order:
+// - press: the top-most target under the pointer takes it: an interactable button (it clicks
+//   when the pointer is released over it), or an enabled collider, whose object's enabled
+//   components get onPointerDown and then, while the pointer stays down, onPointerDrag once per
+//   frame and onPointerUp when it goes up (wherever that is);
+// - the back key is "down" during the frame that follows it.
+// Screen points are pixels of the game's screen, (0, 0) top left.
+#include <vector>
+
+#include "runtime/Handle.h"
+#include "runtime/Math.h"
+
+namespace rt {
+
+class GameObject;
+class Button;
+
+class Input {
+public:
+    void pointerDown(Vec2 screen) { queue_.push_back({Kind::Down, screen}); }
+    void pointerMove(Vec2 screen) { queue_.push_back({Kind::Move, screen}); }
+    void pointerUp(Vec2 screen) { queue_.push_back({Kind::Up, screen}); }
+    void backKey() { queue_.push_back({Kind::Back, {}}); }
+
+    Vec2 pointerPosition() const { return position_; }
+    bool pointerHeld() const { return held_; }
+    bool pointerWentDown() const { return wentDown_; }
+    bool backKeyDown() const { return backDown_; }
+    // The object that took the current press, if any.
+    GameObject* capturedObject() const;
+
+private:
+    friend class Runtime;
+    enum class Kind { Down, Move, Up, Back };
+    struct Event {
+        Kind kind;
+        Vec2 screen;
+    };
+    std::vector<Event> queue_;
+    std::vector<Event> processing_;
+    Vec2 position_{};
+    bool held_ = false;
+    bool wentDown_ = false;
+    bool backDown_ = false;
+    Handle<GameObject> captured_;
+    Handle<Button> pressedButton_;
+};
+
+}  // namespace rt

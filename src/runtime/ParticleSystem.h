@@ -1,0 +1,50 @@
+#pragma once
+// A particle effect: play and stop. The emitter settings describe what the window draws:
+// a burst of particles at play, or a steady flow while playing.
+#include <vector>
+
+#include "runtime/Component.h"
+#include "runtime/Math.h"
+
+namespace rt {
+
+enum class EmitterKind { Burst, Flow };
+enum class ParticleShape { Circle, Star, Ribbon, Drop, Puff };
+
+struct EmitterSettings {
+    EmitterKind kind = EmitterKind::Burst;
+    ParticleShape shape = ParticleShape::Circle;
+    int count = 40;            // per burst, or per second for a flow
+    float lifetime = 1.2f;     // seconds
+    float speed = 400;         // scene units per second
+    float spread = 360;        // degrees around `direction`
+    float direction = 90;      // degrees, 90 is up
+    float gravity = -600;      // scene units per second squared
+    float size = 18;
+    float duration = 1.5f;     // a burst stops by itself after this many seconds
+    std::vector<Color> colors{Color::rgb(0xff5c8a), Color::rgb(0xffd23f), Color::rgb(0x3ec1d3),
+                              Color::rgb(0x7bd389)};
+};
+
+class ParticleSystem : public Component {
+public:
+    EmitterSettings emitter;
+
+    void play();
+    void stop();
+    bool isPlaying() const { return playing_; }
+    // Scaled seconds since the last play.
+    float time() const { return time_; }
+    int playCount() const { return playCount_; }
+    std::unique_ptr<Component> clone() const override;
+
+protected:
+    void update() override;
+
+private:
+    bool playing_ = false;
+    float time_ = 0;
+    int playCount_ = 0;
+};
+
+}  // namespace rt

@@ -1,0 +1,578 @@
+#include "runtime/Runtime.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "runtime/AudioSource.h"
+#include "runtime/BoxCollider2D.h"
+#include "runtime/Button.h"
+#include "runtime/Camera.h"
+#include "runtime/Image.h"
+#include "runtime/headless/RecordingAudio.h"
+#include "runtime/headless/RecordingDevice.h"
+
+namespace rt {
+namespace {
+Runtime* gCurrent = nullptr;
+std::uint64_t gNextSerial = 1;  // never reused in a process, so stale handles stay stale
+}  // namespace
+
+Entity* detail::resolve(EntityRef ref) { return gCurrent ? gCurrent->resolve(ref) : nullptr; }
+
+GameObject* Input::capturedObject() const { return captured_.get(); }
+
+Runtime::Runtime()
+    : defaultAudio_(std::make_unique<RecordingAudio>()),
+      defaultDevice_(std::make_unique<RecordingDevice>()) {
+    audio_ = defaultAudio_.get();
+    device_ = defaultDevice_.get();
+    previous_ = gCurrent;
+    gCurrent = this;
+    slots_.reserve(4096);
+    components_.reserve(4096);
+    snapshot_.reserve(4096);
+    tweens_.reserve(2048);
+}
+
+Runtime::~Runtime() {
+    // Teardown runs no hooks: every handle goes empty first, then memory is freed.
+    for (auto& obj : objects_) {
+        for (auto& c : obj->components_) c->alive_ = false;
+        obj->alive_ = false;
+    }
+    slots_.clear();
+    tweens_.clear();
+    timers_.clear();
+    objects_.clear();
+    deadObjects_.clear();
+    deadComponents_.clear();
+    gCurrent = previous_;
+}
+
+Runtime* Runtime::current() { return gCurrent; }
+
+Runtime& Runtime::get() {
+    if (!gCurrent) {
+        std::fputs("scoop-studio: no runtime is running\n", stderr);
+        std::abort();
+    }
+    return *gCurrent;
+}
+
+void Runtime::setAudio(AudioBackend* backend) { audio_ = backend ? backend : defaultAudio_.get(); }
+void Runtime::setDevice(DeviceServices* device) {
+    device_ = device ? device : defaultDevice_.get();
+}
+
+// ---- slots ----
+
+Entity* Runtime::resolve(EntityRef ref) const {
+    if (ref.slot >= slots_.size()) return nullptr;
+    const Slot& s = slots_[ref.slot];
+    return s.serial == ref.serial ? s.entity : nullptr;
+}
+
+void Runtime::claimSlot(Entity& e) {
+    std::uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.push_back({});
+    }
+    e.ref_ = {index, gNextSerial++};
+    e.alive_ = true;
+    slots_[index] = {&e, e.ref_.serial};
+}
+
+void Runtime::releaseSlot(Entity& e) {
+    if (!e.alive_) return;
+    e.alive_ = false;
+    if (e.ref_.slot < slots_.size() && slots_[e.ref_.slot].serial == e.ref_.serial) {
+        slots_[e.ref_.slot] = {};
+        freeSlots_.push_back(e.ref_.slot);
+    }
+}
+
+// ---- objects and components ----
+
+GameObject& Runtime::createObject(std::string name, GameObject* parent) {
+    auto owned = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& obj = *owned;
+    claimSlot(obj);
+    obj.ownerIndex_ = objects_.size();
+    objects_.push_back(std::move(owned));
+    if (parent && parent->alive()) {
+        obj.transform_.parent_ = &parent->transform_;
+        parent->transform_.children_.push_back(&obj.transform_);
+    } else {
+        roots_.push_back(&obj.transform_);
+    }
+    return obj;
+}
+
+void Runtime::registerComponent(Component& c) {
+    claimSlot(c);
+    components_.push_back(c.ref());
+    if (dynamic_cast<BoxCollider2D*>(&c)) colliders_.push_back(c.ref());
+    if (dynamic_cast<AudioSource*>(&c)) audioSources_.push_back(c.ref());
+    if (building_) {
+        awakeQueue_.push_back(c.ref());
+    } else {
+        awakenComponent(c);
+    }
+}
+
+void Runtime::awakenComponent(Component& c) {
+    if (!c.alive() || building_ || !c.owner_->activeInHierarchy()) return;
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.awake();
+    }
+    if (c.alive() && c.enabled_ && !c.enableHookDone_ && c.owner_->activeInHierarchy()) {
+        c.enableHookDone_ = true;
+        c.onEnable();
+    }
+}
+
+void Runtime::awaken(GameObject& obj) {
+    if (building_) return;  // the whole scene wakes up once it is built
+    // Index loop: a hook may add components to this object.
+    for (std::size_t i = 0; i < obj.components_.size(); ++i) awakenComponent(*obj.components_[i]);
+}
+
+void Runtime::flushAwakeQueue() {
+    std::vector<EntityRef> queue;
+    queue.swap(awakeQueue_);
+    for (const EntityRef& ref : queue)
+        if (auto* c = static_cast<Component*>(resolve(ref))) awakenComponent(*c);
+}
+
+void Runtime::copyChildren(const GameObject& from, GameObject& to) {
+    for (const Transform* child : from.transform_.children()) {
+        const GameObject& src = child->gameObject();
+        if (!src.alive()) continue;
+        GameObject& copy = createObject(src.name(), &to);
+        copy.activeSelf_ = src.activeSelf_;
+        copy.transform_.localPosition_ = src.transform_.localPosition_;
+        copy.transform_.localEuler_ = src.transform_.localEuler_;
+        copy.transform_.localScale_ = src.transform_.localScale_;
+        for (const auto& c : src.components_)
+            if (c->alive())
+                if (auto clone = c->clone()) {
+                    clone->enabled_ = c->enabled_;
+                    copy.attach(std::move(clone));
+                }
+        copyChildren(src, copy);
+    }
+}
+
+GameObject& Runtime::instantiate(const GameObject& original, GameObject* parent) {
+    const bool wasBuilding = building_;
+    building_ = true;  // the copy wakes up once it is complete
+    GameObject& copy = createObject(original.name(), parent);
+    copy.activeSelf_ = original.activeSelf_;
+    if (parent) {
+        copy.transform_.localPosition_ = original.transform_.localPosition_;
+        copy.transform_.localEuler_ = original.transform_.localEuler_;
+        copy.transform_.localScale_ = original.transform_.localScale_;
+    } else {
+        copy.transform_.localPosition_ = original.transform_.position();
+        copy.transform_.localEuler_ = original.transform_.eulerAngles();
+        copy.transform_.localScale_ = original.transform_.lossyScale();
+    }
+    for (const auto& c : original.components_)
+        if (c->alive())
+            if (auto clone = c->clone()) {
+                clone->enabled_ = c->enabled_;
+                copy.attach(std::move(clone));
+            }
+    copyChildren(original, copy);
+    building_ = wasBuilding;
+    if (!building_) flushAwakeQueue();
+    return copy;
+}
+
+GameObject* Runtime::findIn(const std::vector<Transform*>& level, std::string_view name,
+                            bool includeInactive) const {
+    for (const Transform* t : level) {
+        GameObject& go = t->gameObject();
+        if (!go.alive() || (!includeInactive && !go.activeSelf_)) continue;
+        if (go.name() == name) return &go;
+        if (GameObject* found = findIn(t->children(), name, includeInactive)) return found;
+    }
+    return nullptr;
+}
+
+GameObject* Runtime::find(std::string_view name) const { return findIn(roots_, name, false); }
+GameObject* Runtime::findIncludingInactive(std::string_view name) const {
+    return findIn(roots_, name, true);
+}
+
+void Runtime::destroy(GameObject& obj) {
+    if (!obj.alive() || obj.pendingDestroy_) return;
+    obj.pendingDestroy_ = true;
+    destroyQueue_.emplace_back(&obj);
+}
+
+void Runtime::destroy(Component& c) {
+    if (c.alive()) destroyComponentQueue_.emplace_back(&c);
+}
+
+void Runtime::destroyImmediate(GameObject& obj) { destroyNow(obj); }
+void Runtime::destroyImmediate(Component& c) { destroyComponentNow(c); }
+
+void Runtime::dontDestroyOnLoad(GameObject& obj) {
+    Transform* root = &obj.transform_;
+    while (root->parent_) root = root->parent_;
+    root->gameObject().keepAcrossLoads_ = true;
+}
+
+void Runtime::detach(GameObject& obj) {
+    auto& list = obj.transform_.siblings();
+    list.erase(std::remove(list.begin(), list.end(), &obj.transform_), list.end());
+    obj.transform_.parent_ = nullptr;
+}
+
+void Runtime::destroyNow(GameObject& obj) {
+    if (!obj.alive() || obj.dying_) return;
+    obj.dying_ = true;
+    for (std::size_t i = 0; i < obj.components_.size(); ++i) {
+        Component& c = *obj.components_[i];
+        if (!c.alive()) continue;
+        if (c.enableHookDone_) {
+            c.enableHookDone_ = false;
+            c.onDisable();
+        }
+        if (c.awoken_) c.onDestroy();
+    }
+    const std::vector<Transform*> children = obj.transform_.children_;
+    for (Transform* child : children) destroyNow(child->gameObject());
+    detach(obj);
+    for (auto& c : obj.components_) releaseSlot(*c);
+    releaseSlot(obj);
+    componentsDirty_ = true;
+    // Move the memory to the graveyard; it is freed at the end of the frame, after every hook
+    // that might still be running on it has returned.
+    const std::size_t index = obj.ownerIndex_;
+    deadObjects_.push_back(std::move(objects_[index]));
+    if (index + 1 != objects_.size()) {
+        objects_[index] = std::move(objects_.back());
+        objects_[index]->ownerIndex_ = index;
+    }
+    objects_.pop_back();
+}
+
+void Runtime::destroyComponentNow(Component& c) {
+    if (!c.alive()) return;
+    GameObject& owner = *c.owner_;
+    if (c.enableHookDone_) {
+        c.enableHookDone_ = false;
+        c.onDisable();
+    }
+    if (c.awoken_) c.onDestroy();
+    releaseSlot(c);
+    componentsDirty_ = true;
+    if (!owner.hasDeadComponents_) {
+        owner.hasDeadComponents_ = true;
+        ownersWithDeadComponents_.emplace_back(&owner);
+    }
+}
+
+// ---- scenes ----
+
+void Runtime::loadScene(int buildIndex) { pendingScene_ = buildIndex; }
+
+void Runtime::loadSceneNow(int buildIndex) {
+    performSceneLoad(buildIndex);
+    compact();
+}
+
+void Runtime::performSceneLoad(int buildIndex) {
+    const SceneRegistry::Entry* entry = scenes_.find(buildIndex);
+    if (!entry) {
+        log_.error("scene " + std::to_string(buildIndex) + " is not in the build");
+        return;
+    }
+    const std::vector<Transform*> roots = roots_;
+    for (Transform* root : roots)
+        if (!root->gameObject().keepAcrossLoads_) destroyNow(root->gameObject());
+    input_.captured_.reset();
+    input_.pressedButton_.reset();
+    sceneIndex_ = buildIndex;
+    sceneName_ = entry->name;
+    const std::string name = entry->name;  // the builder may register scenes
+    auto build = entry->build;
+    building_ = true;
+    if (build) build(*this);
+    building_ = false;
+    trace("scene " + std::to_string(buildIndex) + " " + name + " loaded");
+    flushAwakeQueue();
+}
+
+// ---- the frame ----
+
+void Runtime::step(double realSeconds) {
+    Runtime* outer = gCurrent;
+    gCurrent = this;
+    const float real = static_cast<float>(realSeconds);
+    const float scaled = real * time_.timeScale;
+    time_.unscaledDeltaTime = real;
+    time_.deltaTime = scaled;
+    time_.unscaledTime += realSeconds;
+    time_.time += realSeconds * time_.timeScale;
+    ++time_.frameCount;
+
+    runStartPass();
+    runTriggerPass();
+    runInputPass();
+    runUpdatePass();
+    runAudio(real);
+    timers_.advance(scaled, real);
+    tweens_.advance(scaled, real);
+    runOverlayPass();
+    endOfFrame();
+    gCurrent = outer;
+}
+
+void Runtime::snapshotComponents() {
+    snapshot_.assign(components_.begin(), components_.end());
+}
+
+void Runtime::runStartPass() {
+    snapshotComponents();
+    for (const EntityRef& ref : snapshot_) {
+        auto* c = static_cast<Component*>(resolve(ref));
+        if (!c || c->started_ || !c->awoken_ || !c->enabled_) continue;
+        if (!c->owner_->activeInHierarchy()) continue;
+        c->started_ = true;
+        c->start();
+    }
+}
+
+void Runtime::runUpdatePass() {
+    snapshotComponents();
+    for (const EntityRef& ref : snapshot_) {
+        auto* c = static_cast<Component*>(resolve(ref));
+        if (!c || !c->started_ || !c->enabled_ || !c->owner_->activeInHierarchy()) continue;
+        c->update();
+    }
+}
+
+void Runtime::runOverlayPass() {
+    overlay_.clear();
+    snapshotComponents();
+    for (const EntityRef& ref : snapshot_) {
+        auto* c = static_cast<Component*>(resolve(ref));
+        if (!c || !c->started_ || !c->enabled_ || !c->owner_->activeInHierarchy()) continue;
+        c->onOverlay();
+    }
+}
+
+void Runtime::runAudio(float real) {
+    for (const EntityRef& ref : audioSources_)
+        if (auto* s = static_cast<AudioSource*>(resolve(ref))) s->advance(real);
+}
+
+void Runtime::runTriggerPass() {
+    boxes_.clear();
+    for (const EntityRef& ref : colliders_) {
+        auto* c = static_cast<BoxCollider2D*>(resolve(ref));
+        if (c && c->enabled_ && c->owner_->activeInHierarchy()) boxes_.push_back({c, c->worldBounds()});
+    }
+    std::sort(boxes_.begin(), boxes_.end(), [](const ColliderBox& a, const ColliderBox& b) {
+        return a.box.left() < b.box.left();
+    });
+    contacts_.clear();
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes_.size(); ++j) {
+            if (boxes_[j].box.left() > boxes_[i].box.right()) break;
+            BoxCollider2D* a = boxes_[i].collider;
+            BoxCollider2D* b = boxes_[j].collider;
+            if (a->owner_ == b->owner_ || !(a->isTrigger || b->isTrigger)) continue;
+            if (!boxes_[i].box.overlaps(boxes_[j].box)) continue;
+            if (a->ref().serial > b->ref().serial) std::swap(a, b);
+            contacts_.push_back({a->ref().serial, b->ref().serial, a, b});
+        }
+    }
+    std::sort(contacts_.begin(), contacts_.end());
+    // Contacts that did not exist last frame begin now.
+    std::size_t p = 0;
+    for (const Contact& c : contacts_) {
+        while (p < previousContacts_.size() && previousContacts_[p] < c) ++p;
+        if (p < previousContacts_.size() && previousContacts_[p].sameAs(c)) continue;
+        newContacts_.emplace_back(c.first, c.second);
+    }
+    std::swap(previousContacts_, contacts_);
+    for (std::size_t i = 0; i < newContacts_.size(); ++i) {
+        const auto [a, b] = newContacts_[i];
+        deliverTrigger(a, b);
+        deliverTrigger(b, a);
+    }
+    newContacts_.clear();
+}
+
+void Runtime::deliverTrigger(const Handle<BoxCollider2D>& self,
+                             const Handle<BoxCollider2D>& other) {
+    BoxCollider2D* mine = self.get();
+    if (!mine) return;
+    GameObject& obj = mine->gameObject();
+    for (std::size_t i = 0; i < obj.components_.size(); ++i) {
+        BoxCollider2D* theirs = other.get();
+        if (!theirs || !obj.alive()) return;
+        Component& c = *obj.components_[i];
+        if (c.alive() && c.enabled_ && c.started_) c.onTriggerEnter2D(*theirs);
+    }
+}
+
+Vec3 Runtime::screenToWorld(Vec2 screen) const {
+    if (const Camera* cam = Camera::main()) return cam->screenToWorldPoint({screen.x, screen.y, 0});
+    const float unit = 1000.f / std::max(1.f, screen_.y);
+    return {(screen.x - screen_.x / 2) * unit, (screen_.y / 2 - screen.y) * unit, 0};
+}
+
+Vec2 Runtime::worldToScreen(Vec3 world) const {
+    if (const Camera* cam = Camera::main()) {
+        const Vec3 s = cam->worldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+    const float unit = std::max(1.f, screen_.y) / 1000.f;
+    return {world.x * unit + screen_.x / 2, screen_.y / 2 - world.y * unit};
+}
+
+GameObject* Runtime::topTargetAt(Vec3 world) const {
+    const Vec2 p{world.x, world.y};
+    GameObject* best = nullptr;
+    SortKey bestKey;
+    std::uint32_t tree = 0;
+    // Depth first over active objects; the counter is the hierarchy part of the sort key.
+    std::vector<const Transform*> stack;
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(*it);
+    while (!stack.empty()) {
+        const Transform* t = stack.back();
+        stack.pop_back();
+        GameObject& go = t->gameObject();
+        if (!go.alive() || !go.activeSelf_) continue;
+        ++tree;
+        bool hit = false;
+        for (const auto& c : go.components_) {
+            if (!c->alive() || !c->enabled_) continue;
+            if (auto* col = dynamic_cast<BoxCollider2D*>(c.get())) hit = hit || col->worldBounds().contains(p);
+            else if (auto* btn = dynamic_cast<Button*>(c.get())) hit = hit || btn->hitBounds().contains(p);
+            else if (auto* img = dynamic_cast<Image*>(c.get()))
+                hit = hit || (img->raycastTarget && img->bounds().contains(p));
+        }
+        if (hit) {
+            const SortKey key = sortKeyOf(go, tree);
+            if (!best || !(key < bestKey)) {
+                best = &go;
+                bestKey = key;
+            }
+        }
+        for (auto it = t->children().rbegin(); it != t->children().rend(); ++it) stack.push_back(*it);
+    }
+    return best;
+}
+
+void Runtime::deliverPointer(GameObject& obj, void (Component::*hook)()) {
+    Handle<GameObject> handle(&obj);
+    for (std::size_t i = 0; handle && i < obj.components_.size(); ++i) {
+        Component& c = *obj.components_[i];
+        if (c.alive() && c.enabled_ && c.started_) (c.*hook)();
+    }
+}
+
+void Runtime::runInputPass() {
+    input_.wentDown_ = false;
+    input_.backDown_ = false;
+    input_.processing_.swap(input_.queue_);
+    for (const Input::Event& ev : input_.processing_) {
+        switch (ev.kind) {
+            case Input::Kind::Down: {
+                input_.position_ = ev.screen;
+                input_.held_ = true;
+                input_.wentDown_ = true;
+                input_.captured_.reset();
+                input_.pressedButton_.reset();
+                GameObject* target = topTargetAt(screenToWorld(ev.screen));
+                if (!target) break;
+                if (auto* button = target->getComponent<Button>())
+                    if (button->enabled()) input_.pressedButton_ = button;
+                if (auto* col = target->getComponent<BoxCollider2D>())
+                    if (col->enabled()) {
+                        input_.captured_ = target;
+                        deliverPointer(*target, &Component::onPointerDown);
+                    }
+                break;
+            }
+            case Input::Kind::Move: input_.position_ = ev.screen; break;
+            case Input::Kind::Up: {
+                input_.position_ = ev.screen;
+                input_.held_ = false;
+                Handle<Button> pressed = input_.pressedButton_;
+                Handle<GameObject> captured = input_.captured_;
+                input_.pressedButton_.reset();
+                input_.captured_.reset();
+                if (Button* b = pressed.get()) {
+                    const Vec3 w = screenToWorld(ev.screen);
+                    if (b->interactable && b->isActiveAndEnabled() && b->hitBounds().contains({w.x, w.y}))
+                        b->click();
+                }
+                if (GameObject* obj = captured.get()) deliverPointer(*obj, &Component::onPointerUp);
+                break;
+            }
+            case Input::Kind::Back: input_.backDown_ = true; break;
+        }
+    }
+    input_.processing_.clear();
+    if (input_.held_)
+        if (GameObject* obj = input_.captured_.get()) deliverPointer(*obj, &Component::onPointerDrag);
+}
+
+void Runtime::endOfFrame() {
+    // Destroy hooks may queue more destroys; bounded so a hook that keeps re-queueing
+    // cannot hang the frame.
+    for (int round = 0; round < 16 && (!destroyQueue_.empty() || !destroyComponentQueue_.empty()); ++round) {
+        std::vector<Handle<GameObject>> objects;
+        objects.swap(destroyQueue_);
+        for (auto& h : objects)
+            if (GameObject* o = h.get()) destroyNow(*o);
+        std::vector<Handle<Component>> comps;
+        comps.swap(destroyComponentQueue_);
+        for (auto& h : comps)
+            if (Component* c = h.get()) destroyComponentNow(*c);
+    }
+    if (pendingScene_ >= 0) {
+        const int index = pendingScene_;
+        pendingScene_ = -1;
+        performSceneLoad(index);
+    }
+    compact();
+}
+
+void Runtime::compact() {
+    for (auto& h : ownersWithDeadComponents_) {
+        GameObject* owner = h.get();
+        if (!owner) continue;
+        owner->hasDeadComponents_ = false;
+        auto& list = owner->components_;
+        for (auto& c : list)
+            if (!c->alive()) deadComponents_.push_back(std::move(c));
+        list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+    }
+    ownersWithDeadComponents_.clear();
+    if (componentsDirty_) {
+        auto dead = [this](const EntityRef& r) { return resolve(r) == nullptr; };
+        components_.erase(std::remove_if(components_.begin(), components_.end(), dead), components_.end());
+        colliders_.erase(std::remove_if(colliders_.begin(), colliders_.end(), dead), colliders_.end());
+        audioSources_.erase(std::remove_if(audioSources_.begin(), audioSources_.end(), dead),
+                            audioSources_.end());
+        componentsDirty_ = false;
+    }
+    deadComponents_.clear();
+    deadObjects_.clear();
+}
+
+}  // namespace rt

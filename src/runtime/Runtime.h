@@ -1,0 +1,235 @@
+#pragma once
+// The runtime: owns every scene object and component, runs the frame, loads scenes.
+//
+// One frame (step), in this order:
+//   1. clock: real seconds in, scaled seconds = real * time scale
+//   2. start pass: start() of components that are enabled and active and not yet started
+//   3. trigger pass: colliders that began to overlap since the last frame; contacts are
+//      collected first and then delivered, so a handler may destroy anything
+//   4. input pass: queued pointer and back-key events (Input.h), then one drag step
+//   5. update pass: update() of enabled components on active objects
+//   6. audio: playback time of sources
+//   7. timer pass: delayed calls by name and timed routines
+//   8. tween pass
+//   9. overlay pass: onOverlay() of enabled components
+//  10. end of frame: deferred destroys, then a requested scene load, then memory of destroyed
+//      entities is freed
+// Every pass walks a snapshot of handles: what a callback adds joins the next frame, what it
+// destroys is skipped.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/Audio.h"
+#include "runtime/Device.h"
+#include "runtime/DrawList.h"
+#include "runtime/GameObject.h"
+#include "runtime/Input.h"
+#include "runtime/Log.h"
+#include "runtime/Random.h"
+#include "runtime/Scenes.h"
+#include "runtime/Time.h"
+#include "runtime/Timers.h"
+#include "runtime/Tweens.h"
+
+namespace rt {
+
+class BoxCollider2D;
+
+class Runtime {
+public:
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The runtime of this process (the most recently created one still alive).
+    static Runtime* current();
+    static Runtime& get();
+
+    // Objects. New objects are active, at the top level or under `parent`.
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    // A deep copy of `original` and its children, with copies of the components that can be
+    // copied. The copy starts inactive when the original is.
+    GameObject& instantiate(const GameObject& original, GameObject* parent = nullptr);
+    // First active object with this name, searching the hierarchy depth first.
+    GameObject* find(std::string_view name) const;
+    GameObject* findIncludingInactive(std::string_view name) const;
+    // Destroys at the end of the frame (children and components with it).
+    void destroy(GameObject& object);
+    void destroy(Component& component);
+    // Destroys now: handles read empty at once; memory is freed at the end of the frame.
+    void destroyImmediate(GameObject& object);
+    void destroyImmediate(Component& component);
+    // Keeps a top-level object (and its children) alive across scene loads.
+    void dontDestroyOnLoad(GameObject& object);
+
+    // Components on active objects, first found by type; null when none.
+    template <class T>
+    T* findObjectOfType() const {
+        for (const EntityRef& ref : components_)
+            if (auto* c = static_cast<Component*>(detail::resolve(ref)))
+                if (auto* t = dynamic_cast<T*>(c))
+                    if (c->gameObject().activeInHierarchy()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> findObjectsOfType() const {
+        std::vector<T*> out;
+        for (const EntityRef& ref : components_)
+            if (auto* c = static_cast<Component*>(detail::resolve(ref)))
+                if (auto* t = dynamic_cast<T*>(c))
+                    if (c->gameObject().activeInHierarchy()) out.push_back(t);
+        return out;
+    }
+    const std::vector<Transform*>& roots() const { return roots_; }
+    std::size_t objectCount() const { return objects_.size(); }
+
+    // Scenes.
+    SceneRegistry& scenes() { return scenes_; }
+    // Replaces the current scene at the end of the frame. An index without a builder is
+    // logged and ignored.
+    void loadScene(int buildIndex);
+    // Loads a scene at once; for process start and tests, never from inside a frame.
+    void loadSceneNow(int buildIndex);
+    int activeSceneIndex() const { return sceneIndex_; }
+    const std::string& activeSceneName() const { return sceneName_; }
+    bool sceneLoadPending() const { return pendingScene_ >= 0; }
+
+    // One frame of `realSeconds`.
+    void step(double realSeconds);
+
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Input& input() { return input_; }
+    Log& log() { return log_; }
+    Random& random() { return random_; }
+    Tweens& tweens() { return tweens_; }
+    Timers& timers() { return timers_; }
+    AudioListener& audioListener() { return listener_; }
+
+    // Services; the runtime does not own them and starts with headless defaults.
+    AudioBackend& audio() { return *audio_; }
+    void setAudio(AudioBackend* backend);
+    DeviceServices& device() { return *device_; }
+    void setDevice(DeviceServices* device);
+
+    // Pointer screen point to world point through the main camera (a 1500 x 1000 view
+    // centred on the origin when the scene has no camera), and back.
+    Vec3 screenToWorld(Vec2 screen) const;
+    Vec2 worldToScreen(Vec3 world) const;
+
+    // Screen size in pixels of the game's picture (the window's letterbox, or headless).
+    Vec2 screenSize() const { return screen_; }
+    void setScreenSize(Vec2 pixels) { screen_ = pixels; }
+
+    // Diagnostics: "scene N <name> loaded", "sound <name>"; null for none.
+    void setTrace(std::function<void(std::string_view)> trace) { trace_ = std::move(trace); }
+    void trace(std::string_view line) const {
+        if (trace_) trace_(line);
+    }
+
+    // The immediate-mode overlay: call from onOverlay().
+    void drawOverlay(const OverlayQuad& quad) { overlay_.push_back(quad); }
+    const std::vector<OverlayQuad>& overlay() const { return overlay_; }
+
+    // Internal: called by entities.
+    void registerComponent(Component& component);
+    void awaken(GameObject& object);
+    void awakenComponent(Component& component);
+    Entity* resolve(EntityRef ref) const;
+
+private:
+    struct Slot {
+        Entity* entity = nullptr;
+        std::uint64_t serial = 0;
+    };
+    void claimSlot(Entity& entity);
+    void releaseSlot(Entity& entity);
+    void destroyNow(GameObject& object);
+    void destroyComponentNow(Component& component);
+    void detach(GameObject& object);
+    void snapshotComponents();
+    void runStartPass();
+    void runTriggerPass();
+    void runInputPass();
+    void deliverPointer(GameObject& object, void (Component::*hook)());
+    void deliverTrigger(const Handle<BoxCollider2D>& self, const Handle<BoxCollider2D>& other);
+    GameObject* topTargetAt(Vec3 world) const;
+    void flushAwakeQueue();
+    void compact();
+    void runUpdatePass();
+    void runAudio(float realSeconds);
+    void runOverlayPass();
+    void endOfFrame();
+    void performSceneLoad(int buildIndex);
+    GameObject* findIn(const std::vector<Transform*>& level, std::string_view name,
+                       bool includeInactive) const;
+    void copyChildren(const GameObject& from, GameObject& to);
+
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Transform*> roots_;
+    std::vector<EntityRef> components_;
+    std::vector<EntityRef> colliders_;
+    std::vector<EntityRef> audioSources_;
+    std::vector<Handle<GameObject>> ownersWithDeadComponents_;
+    std::vector<EntityRef> snapshot_;
+    std::vector<EntityRef> awakeQueue_;
+    std::vector<Handle<GameObject>> destroyQueue_;
+    std::vector<Handle<Component>> destroyComponentQueue_;
+    std::vector<std::unique_ptr<GameObject>> deadObjects_;
+    std::vector<std::unique_ptr<Component>> deadComponents_;
+    bool componentsDirty_ = false;
+    bool building_ = false;
+
+    struct Contact {
+        std::uint64_t a, b;  // collider serials, a < b
+        BoxCollider2D* first;
+        BoxCollider2D* second;
+        bool operator<(const Contact& o) const { return a != o.a ? a < o.a : b < o.b; }
+        bool sameAs(const Contact& o) const { return a == o.a && b == o.b; }
+    };
+    struct ColliderBox {
+        BoxCollider2D* collider;
+        Rect box;
+    };
+    std::vector<ColliderBox> boxes_;
+    std::vector<Contact> contacts_, previousContacts_;
+    std::vector<std::pair<Handle<BoxCollider2D>, Handle<BoxCollider2D>>> newContacts_;
+
+    SceneRegistry scenes_;
+    int sceneIndex_ = -1;
+    std::string sceneName_;
+    int pendingScene_ = -1;
+
+    Time time_;
+    Input input_;
+    Log log_;
+    Random random_;
+    Tweens tweens_;
+    Timers timers_;
+    AudioBackend* audio_ = nullptr;
+    DeviceServices* device_ = nullptr;
+    std::unique_ptr<AudioBackend> defaultAudio_;
+    std::unique_ptr<DeviceServices> defaultDevice_;
+    AudioListener listener_{audio_};
+    Vec2 screen_{1500, 1000};
+    std::function<void(std::string_view)> trace_;
+    std::vector<OverlayQuad> overlay_;
+    Runtime* previous_ = nullptr;
+};
+
+// For steps that meet a missing scene reference: one log line naming it, and null, so the
+// caller skips the step.
+template <class T>
+T* need(const Handle<T>& handle, std::string_view what) {
+    if (T* p = handle.get()) return p;
+    Runtime::get().log().info(std::string("missing reference: ") + std::string(what));
+    return nullptr;
+}
+
+}  // namespace rt

@@ -1,0 +1,25 @@
+#pragma once
+// Draws a sprite at its object's world position, size scaled by the object's lossy scale.
+#include <string>
+
+#include "runtime/Component.h"
+#include "runtime/Math.h"
+#include "runtime/Sprite.h"
+
+namespace rt {
+
+class SpriteRenderer : public Component {
+public:
+    Sprite sprite;
+    Vec2 size{100, 100};  // scene units at scale 1
+    Color color = Color::white();
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
+    bool flipX = false;
+
+    // World-space bounds (centre at the object, rotation ignored).
+    Rect bounds() const;
+    std::unique_ptr<Component> clone() const override;
+};
+
+}  // namespace rt

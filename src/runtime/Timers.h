@@ -1,0 +1,40 @@
+#pragma once
+// Delayed calls of a component's operations by name, and timed routines.
+// Both fire in the timer pass of the first frame in which their time has run out; both are
+// dropped when their component is destroyed, and routines also when its object is inactive.
+// Calls scheduled from inside a firing call wait at least until the next pass.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/Component.h"
+#include "runtime/Handle.h"
+
+namespace rt {
+
+class Timers {
+public:
+    void invoke(Component& owner, std::string_view operation, float seconds);
+    void cancel(const Component& owner, std::string_view operation);
+    bool pending(const Component& owner, std::string_view operation) const;
+    void startRoutine(Component& owner, float seconds, TimeKind kind, std::function<void()> then);
+    int pendingCount() const;
+
+    void advance(float scaledSeconds, float realSeconds);
+    void clear();
+
+private:
+    struct Timer {
+        EntityRef owner;
+        std::string operation;         // delayed call by name, or empty for a routine
+        std::function<void()> routine;  // the routine's continuation
+        double remaining = 0;
+        TimeKind kind = TimeKind::Scaled;
+        bool cancelled = false;
+    };
+    std::vector<Timer> active_;
+    std::vector<Timer> incoming_;
+};
+
+}  // namespace rt

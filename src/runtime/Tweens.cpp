@@ -1,0 +1,337 @@
+#include "runtime/Tweens.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/AudioSource.h"
+#include "runtime/GameObject.h"
+#include "runtime/Image.h"
+#include "runtime/Runtime.h"
+#include "runtime/SpriteRenderer.h"
+#include "runtime/Text.h"
+
+namespace rt {
+namespace {
+
+// Sums of 1/60 s steps fall a hair short of round durations; do not lose a frame to that.
+constexpr double kTimeEpsilon = 1e-6;
+
+float wrapDegrees(float d) {
+    d = std::fmod(d, 360.f);
+    if (d > 180) d -= 360;
+    if (d < -180) d += 360;
+    return d;
+}
+
+bool isTransform(TweenProperty p) {
+    return p == TweenProperty::Position || p == TweenProperty::LocalPosition ||
+           p == TweenProperty::Rotation || p == TweenProperty::LocalRotation ||
+           p == TweenProperty::LocalScale || p == TweenProperty::LocalJump;
+}
+
+Vec3 read(Entity& target, TweenProperty p) {
+    if (isTransform(p)) {
+        const Transform& t = static_cast<GameObject&>(target).transform();
+        switch (p) {
+            case TweenProperty::Position: return t.position();
+            case TweenProperty::Rotation: return t.eulerAngles();
+            case TweenProperty::LocalRotation: return t.localEulerAngles();
+            case TweenProperty::LocalScale: return t.localScale();
+            default: return t.localPosition();
+        }
+    }
+    switch (p) {
+        case TweenProperty::ImageFill: return {static_cast<Image&>(target).fillAmount(), 0, 0};
+        case TweenProperty::ImageAlpha: return {static_cast<Image&>(target).color.a, 0, 0};
+        case TweenProperty::SpriteAlpha:
+            return {static_cast<SpriteRenderer&>(target).color.a, 0, 0};
+        case TweenProperty::TextAlpha: return {static_cast<Text&>(target).color.a, 0, 0};
+        case TweenProperty::Volume: return {static_cast<AudioSource&>(target).volume(), 0, 0};
+        default: return {};
+    }
+}
+
+void write(Entity& target, TweenProperty p, std::uint8_t axes, Vec3 v) {
+    if (isTransform(p)) {
+        Vec3 cur = read(target, p);
+        if (axes & axis::X) cur.x = v.x;
+        if (axes & axis::Y) cur.y = v.y;
+        if (axes & axis::Z) cur.z = v.z;
+        Transform& t = static_cast<GameObject&>(target).transform();
+        switch (p) {
+            case TweenProperty::Position: t.setPosition(cur); break;
+            case TweenProperty::Rotation: t.setEulerAngles(cur); break;
+            case TweenProperty::LocalRotation: t.setLocalEulerAngles(cur); break;
+            case TweenProperty::LocalScale: t.setLocalScale(cur); break;
+            default: t.setLocalPosition(cur); break;
+        }
+        return;
+    }
+    switch (p) {
+        case TweenProperty::ImageFill: static_cast<Image&>(target).setFillAmount(v.x); break;
+        case TweenProperty::ImageAlpha: static_cast<Image&>(target).color.a = v.x; break;
+        case TweenProperty::SpriteAlpha: static_cast<SpriteRenderer&>(target).color.a = v.x; break;
+        case TweenProperty::TextAlpha: static_cast<Text&>(target).color.a = v.x; break;
+        case TweenProperty::Volume: static_cast<AudioSource&>(target).setVolume(v.x); break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+TweenHandle& TweenHandle::ease(Ease curve) {
+    if (auto* r = owner_ ? owner_->find(id_) : nullptr) r->curve = curve;
+    return *this;
+}
+TweenHandle& TweenHandle::delay(float seconds) {
+    if (auto* r = owner_ ? owner_->find(id_) : nullptr) r->delay = std::max(0.f, seconds);
+    return *this;
+}
+TweenHandle& TweenHandle::onComplete(std::function<void()> action) {
+    if (auto* r = owner_ ? owner_->find(id_) : nullptr) r->onComplete = std::move(action);
+    return *this;
+}
+TweenHandle& TweenHandle::loops(int count, LoopType type) {
+    if (auto* r = owner_ ? owner_->find(id_) : nullptr) {
+        r->loops = count == 0 ? 1 : count;
+        r->loopType = type;
+    }
+    return *this;
+}
+TweenHandle& TweenHandle::realTime() {
+    if (auto* r = owner_ ? owner_->find(id_) : nullptr) r->realTime = true;
+    return *this;
+}
+bool TweenHandle::running() const {
+    const auto* r = owner_ ? owner_->find(id_) : nullptr;
+    return r && !r->done;
+}
+void TweenHandle::kill() {
+    if (auto* r = owner_ ? owner_->find(id_) : nullptr) r->done = true;
+}
+
+Tweens::Record* Tweens::find(std::uint64_t id) {
+    // Handles are mostly used right after creation: look at the newest records first.
+    for (auto it = incoming_.rbegin(); it != incoming_.rend(); ++it)
+        if (it->id == id) return &*it;
+    for (auto it = active_.rbegin(); it != active_.rend(); ++it)
+        if (it->id == id) return &*it;
+    return nullptr;
+}
+
+TweenHandle Tweens::start(const Spec& spec) {
+    Record r;
+    r.spec = spec;
+    r.id = nextId_++;
+    r.curve = spec.facility == TweenFacility::Named ? Ease::Linear : Ease::OutQuad;
+    if (spec.runBackFromEnd) {
+        if (Entity* target = detail::resolve(spec.target)) {
+            const Vec3 original = read(*target, spec.property);
+            write(*target, spec.property, spec.axes, spec.to);
+            r.spec.to = original;
+        }
+    }
+    incoming_.push_back(std::move(r));
+    return TweenHandle(this, incoming_.back().id);
+}
+
+int Tweens::kill(EntityRef target, TweenFacility facility) {
+    int n = 0;
+    for (auto* list : {&active_, &incoming_})
+        for (Record& r : *list)
+            if (!r.done && r.spec.target == target && r.spec.facility == facility) {
+                r.done = true;
+                r.onComplete = nullptr;
+                ++n;
+            }
+    return n;
+}
+
+int Tweens::runningCount() const {
+    int n = 0;
+    for (const auto* list : {&active_, &incoming_})
+        for (const Record& r : *list) n += r.done ? 0 : 1;
+    return n;
+}
+
+int Tweens::runningCountFor(EntityRef target) const {
+    int n = 0;
+    for (const auto* list : {&active_, &incoming_})
+        for (const Record& r : *list) n += (!r.done && r.spec.target == target) ? 1 : 0;
+    return n;
+}
+
+void Tweens::apply(Record& r, float t) {
+    Entity* target = detail::resolve(r.spec.target);
+    if (!target) return;
+    const float e = ease(r.curve, t);
+    const Vec3 from = r.from, to = r.spec.to;
+    Vec3 v;
+    switch (r.spec.property) {
+        case TweenProperty::Rotation:
+        case TweenProperty::LocalRotation:
+            if (t >= 1) {
+                v = to;
+            } else if (t <= 0) {
+                v = from;
+            } else {
+                v = {from.x + wrapDegrees(to.x - from.x) * e, from.y + wrapDegrees(to.y - from.y) * e,
+                     from.z + wrapDegrees(to.z - from.z) * e};
+            }
+            break;
+        case TweenProperty::LocalJump: {
+            v = t >= 1 ? to : lerp(from, to, e);
+            const float hops = static_cast<float>(std::max(1, r.spec.jumps)) * std::clamp(e, 0.f, 1.f);
+            const float s = hops - std::floor(hops);
+            if (t < 1) v.y += r.spec.jumpHeight * 4 * s * (1 - s);
+            break;
+        }
+        default:
+            v = t >= 1 ? to : (t <= 0 ? from : lerp(from, to, e));
+            break;
+    }
+    write(*target, r.spec.property, r.spec.axes, v);
+}
+
+bool Tweens::step(Record& r, float scaled, float real) {
+    Entity* target = detail::resolve(r.spec.target);
+    if (!target) {
+        r.done = true;  // target gone: stop silently
+        r.onComplete = nullptr;
+        return false;
+    }
+    r.elapsed += r.realTime ? real : scaled;
+    if (r.elapsed + kTimeEpsilon < r.delay) return false;
+    if (!r.started) {
+        r.started = true;
+        r.from = read(*target, r.spec.property);
+    }
+    const double active = r.elapsed - r.delay + kTimeEpsilon;
+    if (r.spec.duration <= 0) {
+        apply(r, 1);
+        return true;
+    }
+    const double cycles = active / r.spec.duration;
+    if (r.loops > 0 && cycles >= r.loops) {
+        const bool endsBackward = r.loopType == LoopType::PingPong && r.loops % 2 == 0;
+        apply(r, endsBackward ? 0.f : 1.f);
+        return true;
+    }
+    const double k = std::floor(cycles);
+    float t = static_cast<float>(cycles - k);
+    if (r.loopType == LoopType::PingPong && static_cast<long long>(k) % 2 == 1) t = 1 - t;
+    apply(r, t);
+    return false;
+}
+
+void Tweens::advance(float scaled, float real) {
+    for (Record& r : incoming_) active_.push_back(std::move(r));
+    incoming_.clear();
+    walking_ = true;
+    const std::size_t n = active_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Record& r = active_[i];
+        if (r.done) continue;
+        if (step(r, scaled, real)) {
+            r.done = true;
+            // Move the action out first: it may kill or start tweens, or load a scene.
+            auto action = std::move(r.onComplete);
+            r.onComplete = nullptr;
+            if (action) action();
+        }
+    }
+    walking_ = false;
+    active_.erase(std::remove_if(active_.begin(), active_.end(),
+                                 [](const Record& r) { return r.done; }),
+                  active_.end());
+}
+
+void Tweens::clear() {
+    active_.clear();
+    incoming_.clear();
+}
+
+void Tweens::reserve(std::size_t n) {
+    active_.reserve(n);
+    incoming_.reserve(n);
+}
+
+namespace tween {
+namespace {
+TweenHandle startOn(Entity& target, TweenProperty p, std::uint8_t axes, Vec3 to, float seconds) {
+    Tweens::Spec spec;
+    spec.target = target.ref();
+    spec.property = p;
+    spec.axes = axes;
+    spec.to = to;
+    spec.duration = seconds;
+    return Runtime::get().tweens().start(spec);
+}
+}  // namespace
+
+TweenHandle move(GameObject& t, Vec3 to, float s) {
+    return startOn(t, TweenProperty::Position, axis::All, to, s);
+}
+TweenHandle moveX(GameObject& t, float x, float s) {
+    return startOn(t, TweenProperty::Position, axis::X, {x, 0, 0}, s);
+}
+TweenHandle moveY(GameObject& t, float y, float s) {
+    return startOn(t, TweenProperty::Position, axis::Y, {0, y, 0}, s);
+}
+TweenHandle localMove(GameObject& t, Vec3 to, float s) {
+    return startOn(t, TweenProperty::LocalPosition, axis::All, to, s);
+}
+TweenHandle localMoveX(GameObject& t, float x, float s) {
+    return startOn(t, TweenProperty::LocalPosition, axis::X, {x, 0, 0}, s);
+}
+TweenHandle localMoveY(GameObject& t, float y, float s) {
+    return startOn(t, TweenProperty::LocalPosition, axis::Y, {0, y, 0}, s);
+}
+TweenHandle rotate(GameObject& t, Vec3 e, float s) {
+    return startOn(t, TweenProperty::Rotation, axis::All, e, s);
+}
+TweenHandle localRotate(GameObject& t, Vec3 e, float s) {
+    return startOn(t, TweenProperty::LocalRotation, axis::All, e, s);
+}
+TweenHandle scale(GameObject& t, Vec3 to, float s) {
+    return startOn(t, TweenProperty::LocalScale, axis::All, to, s);
+}
+TweenHandle scale(GameObject& t, float u, float s) {
+    return startOn(t, TweenProperty::LocalScale, axis::All, {u, u, u}, s);
+}
+TweenHandle scaleX(GameObject& t, float x, float s) {
+    return startOn(t, TweenProperty::LocalScale, axis::X, {x, 0, 0}, s);
+}
+TweenHandle scaleY(GameObject& t, float y, float s) {
+    return startOn(t, TweenProperty::LocalScale, axis::Y, {0, y, 0}, s);
+}
+TweenHandle localJump(GameObject& t, Vec3 to, float height, int jumps, float seconds) {
+    Tweens::Spec spec;
+    spec.target = t.ref();
+    spec.property = TweenProperty::LocalJump;
+    spec.to = to;
+    spec.duration = seconds;
+    spec.jumpHeight = height;
+    spec.jumps = jumps;
+    return Runtime::get().tweens().start(spec);
+}
+TweenHandle fill(Image& t, float a, float s) {
+    return startOn(t, TweenProperty::ImageFill, axis::X, {a, 0, 0}, s);
+}
+TweenHandle fade(Image& t, float a, float s) {
+    return startOn(t, TweenProperty::ImageAlpha, axis::X, {a, 0, 0}, s);
+}
+TweenHandle fade(SpriteRenderer& t, float a, float s) {
+    return startOn(t, TweenProperty::SpriteAlpha, axis::X, {a, 0, 0}, s);
+}
+TweenHandle fade(Text& t, float a, float s) {
+    return startOn(t, TweenProperty::TextAlpha, axis::X, {a, 0, 0}, s);
+}
+TweenHandle volume(AudioSource& t, float v, float s) {
+    return startOn(t, TweenProperty::Volume, axis::X, {v, 0, 0}, s);
+}
+int kill(GameObject& target) { return Runtime::get().tweens().kill(target.ref()); }
+int kill(Component& target) { return Runtime::get().tweens().kill(target.ref()); }
+}  // namespace tween
+
+}  // namespace rt

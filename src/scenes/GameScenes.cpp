@@ -1,0 +1,26 @@
+#include "scenes/GameScenes.h"
+
+#include "runtime/Camera.h"
+#include "runtime/Runtime.h"
+#include "runtime/Text.h"
+
+namespace scenes {
+namespace {
+
+void buildMainMenu(rt::Runtime& rt) {
+    rt.createObject("Main Camera").addComponent<rt::Camera>();
+    auto& title = rt.createObject("Title");
+    auto& text = title.addComponent<rt::Text>();
+    text.text = "Scoop Studio";
+    text.fontSize = 96;
+}
+
+}  // namespace
+
+void registerGameScenes(rt::SceneRegistry& registry) {
+    registry.add(0, "0.MainMenu", buildMainMenu);
+}
+
+void resetProcessState() {}
+
+}  // namespace scenes
