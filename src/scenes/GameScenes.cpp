@@ -1,13 +1,16 @@
 #include "scenes/GameScenes.h"
 
+#include "audio/AudioManager.h"
 #include "runtime/Camera.h"
 #include "runtime/Runtime.h"
 #include "runtime/Text.h"
+#include "scenes/PersistentObjects.h"
 
 namespace scenes {
 namespace {
 
 void buildMainMenu(rt::Runtime& rt) {
+    addPersistentObjects(rt);
     rt.createObject("Main Camera").addComponent<rt::Camera>();
     auto& title = rt.createObject("Title");
     auto& text = title.addComponent<rt::Text>();
@@ -21,6 +24,6 @@ void registerGameScenes(rt::SceneRegistry& registry) {
     registry.add(0, "0.MainMenu", buildMainMenu);
 }
 
-void resetProcessState() {}
+void resetProcessState() { AudioManager::ResetClassState(); }
 
 }  // namespace scenes

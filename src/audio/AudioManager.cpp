@@ -1,0 +1,69 @@
+#include "audio/AudioManager.h"
+
+#include "runtime/GameObject.h"
+#include "runtime/Runtime.h"
+
+rt::Handle<AudioManager> AudioManager::instance;
+
+void AudioManager::awake() {
+    if (instance && instance.get() != this) {
+        runtime().destroy(gameObject());
+        return;
+    }
+    instance = this;
+    runtime().dontDestroyOnLoad(gameObject());
+    for (Sound& s : sounds) {
+        auto& source = gameObject().addComponent<rt::AudioSource>();
+        source.clip = s.clip;
+        source.setVolume(s.volum);
+        source.loop = s.loop;
+        source.playOnAwake = s.playOnAwake;
+        s.source = &source;
+        // The source woke up when it was added, before its fields were set: start it here.
+        if (s.playOnAwake) source.play();
+    }
+}
+
+Sound* AudioManager::find(const std::string& name) {
+    // Linear scan from entry 0: with duplicate names the lower index wins.
+    for (Sound& s : sounds)
+        if (s.name == name) return &s;
+    runtime().log().error("Sound " + name + " not found");
+    return nullptr;
+}
+
+void AudioManager::Play(const std::string& name) {
+    Sound* s = find(name);
+    if (!s || isSoundMute) return;
+    if (auto* source = s->source.get()) source->play();
+}
+
+void AudioManager::Stop(const std::string& name) {
+    if (Sound* s = find(name))
+        if (auto* source = s->source.get()) source->stop();
+}
+
+void AudioManager::BgController(bool play) {
+    if (sounds.empty()) return;
+    auto* source = sounds[0].source.get();
+    if (!source) return;
+    if (play)
+        source->play();
+    else
+        source->stop();
+}
+
+void AudioManager::KillAllSounds() {
+    for (std::size_t i = 1; i < sounds.size(); ++i)
+        if (auto* source = sounds[i].source.get()) source->stop();
+}
+
+void AudioManager::Vibrate() {
+    if (canVibrate) runtime().device().vibrate();
+}
+
+bool AudioManager::musicPlaying() const {
+    if (sounds.empty()) return false;
+    const auto* source = sounds[0].source.get();
+    return source && source->isPlaying();
+}

@@ -1,0 +1,33 @@
+#include "scenes/PersistentObjects.h"
+
+#include "audio/AudioManager.h"
+#include "runtime/Runtime.h"
+
+namespace scenes {
+namespace {
+
+void addSoundRegistry(rt::Runtime& rt) {
+    auto& registry = rt.createObject("AudioManager").addComponent<AudioManager>();
+    auto sound = [](const char* name, float volume, bool loop = false, bool playOnAwake = false) {
+        Sound s;
+        s.name = name;
+        s.clip = {name};
+        s.volum = volume;
+        s.loop = loop;
+        s.playOnAwake = playOnAwake;
+        return s;
+    };
+    registry.sounds = {
+        sound("music", 0.45f, true, true),  // entry 0: the background music
+        sound("Clicked", 1),   sound("play", 1),     sound("wow", 1),   sound("jump", 0.8f),
+        sound("water", 0.8f, true), sound("oven", 0.7f, true), sound("machine", 0.7f, true),
+        sound("cream", 0.8f, true), sound("sprinkle", 0.8f, true), sound("bite", 1),
+        sound("box", 1),
+    };
+}
+
+}  // namespace
+
+void addPersistentObjects(rt::Runtime& rt) { addSoundRegistry(rt); }
+
+}  // namespace scenes
