@@ -24,6 +24,8 @@ void registerGameScenes(rt::SceneRegistry& registry) {
     registry.add(0, "0.MainMenu", buildMainMenu);
 }
 
-void resetProcessState() { AudioManager::ResetClassState(); }
+void resetProcessState() {
+    AudioManager::ResetClassState();
+}
 
 }  // namespace scenes

@@ -19,15 +19,24 @@ void addSoundRegistry(rt::Runtime& rt) {
     };
     registry.sounds = {
         sound("music", 0.45f, true, true),  // entry 0: the background music
-        sound("Clicked", 1),   sound("play", 1),     sound("wow", 1),   sound("jump", 0.8f),
-        sound("water", 0.8f, true), sound("oven", 0.7f, true), sound("machine", 0.7f, true),
-        sound("cream", 0.8f, true), sound("sprinkle", 0.8f, true), sound("bite", 1),
+        sound("Clicked", 1),
+        sound("play", 1),
+        sound("wow", 1),
+        sound("jump", 0.8f),
+        sound("water", 0.8f, true),
+        sound("oven", 0.7f, true),
+        sound("machine", 0.7f, true),
+        sound("cream", 0.8f, true),
+        sound("sprinkle", 0.8f, true),
+        sound("bite", 1),
         sound("box", 1),
     };
 }
 
 }  // namespace
 
-void addPersistentObjects(rt::Runtime& rt) { addSoundRegistry(rt); }
+void addPersistentObjects(rt::Runtime& rt) {
+    addSoundRegistry(rt);
+}
 
 }  // namespace scenes

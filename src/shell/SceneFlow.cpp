@@ -1,0 +1,17 @@
+#include "shell/SceneFlow.h"
+
+#include "runtime/Runtime.h"
+#include "shell/LoadingScene.h"
+
+namespace shell {
+
+void routeTo(int buildIndex) {
+    LoadingScene::sceneInd = buildIndex;
+    rt::Runtime::get().loadScene(kLoadingScreen);
+}
+
+void loadDirect(int buildIndex) {
+    rt::Runtime::get().loadScene(buildIndex);
+}
+
+}  // namespace shell
