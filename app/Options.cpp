@@ -3,10 +3,15 @@
 #include <cstdlib>
 
 const char* usageText() {
-    return "usage: scoop-studio [--headless] [--seconds N] [--trace]\n"
+    return "usage: scoop-studio [--headless] [--seconds N] [--trace] [--screenshot-dir DIR]\n"
+           "                    [--screenshot-every S]\n"
            "  --headless   no window or audio device; simulated clock at 1/60 s per frame\n"
            "  --seconds N  stop after N seconds of game time\n"
-           "  --trace      runtime diagnostics on standard error\n";
+           "  --trace      runtime diagnostics on standard error\n"
+           "  --screenshot-dir DIR  a PNG of each scene after 2 s in it "
+           "(scene-<index>-<name>.png),\n"
+           "               drawn off-screen (no display needed)\n"
+           "  --screenshot-every S  with --screenshot-dir, also a PNG every S seconds\n";
 }
 
 Options parseOptions(const std::vector<std::string>& args) {
@@ -36,10 +41,30 @@ Options parseOptions(const std::vector<std::string>& args) {
                 break;
             }
             o.seconds = s;
+        } else if (a == "--screenshot-dir") {
+            const std::string* v = value("--screenshot-dir");
+            if (!v) break;
+            if (v->empty()) {
+                o.error = "--screenshot-dir needs a folder";
+                break;
+            }
+            o.screenshotDir = *v;
+        } else if (a == "--screenshot-every") {
+            const std::string* v = value("--screenshot-every");
+            if (!v) break;
+            char* end = nullptr;
+            const double s = std::strtod(v->c_str(), &end);
+            if (end == v->c_str() || *end != '\0' || !(s > 0)) {
+                o.error = "--screenshot-every needs a positive number of seconds, not '" + *v + "'";
+                break;
+            }
+            o.screenshotEvery = s;
         } else {
             o.error = "unknown flag '" + a + "'";
             break;
         }
     }
+    if (o.error.empty() && o.screenshotEvery && o.screenshotDir.empty())
+        o.error = "--screenshot-every needs --screenshot-dir";
     return o;
 }

@@ -8,6 +8,8 @@ struct Options {
     bool headless = false;
     std::optional<double> seconds;  // stop after this much game time
     bool trace = false;
+    std::string screenshotDir;              // pictures of every scene visited go here
+    std::optional<double> screenshotEvery;  // and one every this many seconds as well
     bool help = false;
     std::string error;  // non-empty when the flags could not be read
 };

@@ -1,11 +1,15 @@
 // scoop-studio: boots scene 0 and runs the game's frames.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Options.h"
 #include "runtime/Runtime.h"
 #include "runtime/headless/RecordingDevice.h"
+#include "runtime/sdl/OffscreenPictures.h"
+#include "runtime/sdl/ParticleSim.h"
+#include "runtime/sdl/WindowLoop.h"
 #include "scenes/GameScenes.h"
 
 namespace {
@@ -26,12 +30,31 @@ void attachLog(rt::Runtime& runtime, bool trace) {
 }
 
 int runHeadless(rt::Runtime& runtime, const Options& options, rt::RecordingDevice& device) {
+    // Pictures, when asked for, are drawn off-screen by SDL's software renderer.
+    std::unique_ptr<rt::sdl::ScreenshotRecorder> pictures;
+    rt::sdl::ParticleWorld particles;
+    if (!options.screenshotDir.empty())
+        pictures = std::make_unique<rt::sdl::ScreenshotRecorder>(
+            runtime.log(), options.screenshotDir, options.screenshotEvery, SCOOP_ASSET_DIR);
     runtime.loadSceneNow(0);
     while (!options.seconds || runtime.time().unscaledTime + 1e-9 < *options.seconds) {
         runtime.step(kFrame);
+        if (pictures) {
+            particles.advance(runtime, runtime.time().deltaTime);
+            pictures->afterFrame(runtime, particles);
+        }
         if (device.quitRequests > 0) break;
     }
+    if (pictures) pictures->finish(runtime, particles);
     return 0;
+}
+
+int runInWindow(rt::Runtime& runtime, const Options& options) {
+    rt::sdl::WindowSettings window;
+    window.seconds = options.seconds;
+    window.screenshotDir = options.screenshotDir;
+    window.screenshotEvery = options.screenshotEvery;
+    return rt::sdl::runWindow(runtime, window);
 }
 
 }  // namespace
@@ -51,5 +74,6 @@ int main(int argc, char** argv) {
     runtime.setDevice(&device);
     attachLog(runtime, options.trace);
     scenes::registerGameScenes(runtime.scenes());
+    if (!options.headless) return runInWindow(runtime, options);
     return runHeadless(runtime, options, device);
 }

@@ -303,6 +303,8 @@ void Runtime::performSceneLoad(int buildIndex) {
     input_.pressedButton_.reset();
     sceneIndex_ = buildIndex;
     sceneName_ = entry->name;
+    ++scenesLoaded_;
+    sceneLoadedAt_ = time_.unscaledTime;
     const std::string name = entry->name;  // the builder may register scenes
     auto build = entry->build;
     building_ = true;

@@ -97,6 +97,10 @@ public:
     int activeSceneIndex() const { return sceneIndex_; }
     const std::string& activeSceneName() const { return sceneName_; }
     bool sceneLoadPending() const { return pendingScene_ >= 0; }
+    // Scene loads performed so far; tells a reload of the same scene from no load at all.
+    std::uint64_t scenesLoaded() const { return scenesLoaded_; }
+    // Real seconds since the active scene was loaded.
+    double sceneUnscaledTime() const { return time_.unscaledTime - sceneLoadedAt_; }
 
     // One frame of `realSeconds`.
     void step(double realSeconds);
@@ -205,6 +209,8 @@ private:
     int sceneIndex_ = -1;
     std::string sceneName_;
     int pendingScene_ = -1;
+    std::uint64_t scenesLoaded_ = 0;
+    double sceneLoadedAt_ = 0;
 
     Time time_;
     Input input_;

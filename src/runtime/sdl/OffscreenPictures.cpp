@@ -1,0 +1,81 @@
+#include "runtime/sdl/OffscreenPictures.h"
+
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "runtime/Runtime.h"
+#include "runtime/sdl/ParticleSim.h"
+#include "runtime/sdl/SceneRenderer.h"
+
+namespace rt::sdl {
+
+OffscreenPictures::OffscreenPictures(Log& log, std::string assetDir, int width, int height)
+    : log_(log) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        log_.info(std::string("no off-screen renderer: ") + SDL_GetError());
+        return;
+    }
+    scene_ = std::make_unique<SceneRenderer>(renderer_, std::move(assetDir), log_);
+}
+
+OffscreenPictures::~OffscreenPictures() {
+    scene_.reset();  // its textures belong to the renderer
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+SDL_Surface* OffscreenPictures::render(const Runtime& runtime, const ParticleWorld& particles) {
+    if (!renderer_) return nullptr;
+    const SDL_Rect picture{0, 0, surface_->w, surface_->h};
+    scene_->prepare(runtime, particles, picture);
+    scene_->draw(runtime, particles, picture, false);
+    SDL_RenderPresent(renderer_);
+    return surface_;
+}
+
+bool OffscreenPictures::savePng(const std::string& path) {
+    if (!surface_) return false;
+    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
+        log_.info("could not write " + path + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+ScreenshotRecorder::ScreenshotRecorder(Log& log, std::string directory,
+                                       std::optional<double> everySeconds, std::string assetDir)
+    : log_(log),
+      directory_(std::move(directory)),
+      plan_(everySeconds),
+      pictures_(log, std::move(assetDir)) {
+    std::error_code ec;
+    std::filesystem::create_directories(directory_, ec);
+    if (ec) {
+        log_.info("could not make the picture folder " + directory_ + ": " + ec.message());
+        return;
+    }
+    ok_ = pictures_.ok();
+}
+
+void ScreenshotRecorder::take(const Runtime& runtime, const ParticleWorld& particles,
+                              const std::vector<std::string>& names) {
+    if (!ok_ || names.empty()) return;
+    if (!pictures_.render(runtime, particles)) return;
+    for (const std::string& name : names) {
+        const std::string path = (std::filesystem::path(directory_) / name).string();
+        if (pictures_.savePng(path)) written_.push_back(path);
+    }
+}
+
+void ScreenshotRecorder::afterFrame(const Runtime& runtime, const ParticleWorld& particles) {
+    take(runtime, particles, plan_.due(runtime));
+}
+
+void ScreenshotRecorder::finish(const Runtime& runtime, const ParticleWorld& particles) {
+    take(runtime, particles, plan_.atEnd(runtime));
+}
+
+}  // namespace rt::sdl

@@ -1,0 +1,232 @@
+#include "runtime/sdl/PictureCache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace rt::sdl {
+namespace {
+
+constexpr int kMaxSide = 4096;
+
+// Pictures grow in steps, so a picture that grows in a tween is rasterised a few times only.
+int bucket(float px) {
+    int b = 16;
+    while (static_cast<float>(b) < px && b < kMaxSide) b = b * 5 / 4 + 1;
+    return std::min(b, kMaxSide);
+}
+
+std::string roundedBoxSvg(int w, int h) {
+    const int r = std::max(2, std::min(w, h) / 4);
+    const int rim = std::max(1, std::min(w, h) / 24);
+    char buf[512];
+    std::snprintf(buf, sizeof buf,
+                  "<svg xmlns='http://www.w3.org/2000/svg' width='%d' height='%d'>"
+                  "<rect x='0' y='0' width='%d' height='%d' rx='%d' fill='#000' "
+                  "fill-opacity='0.18'/>"
+                  "<rect x='%d' y='%d' width='%d' height='%d' rx='%d' fill='#fff'/></svg>",
+                  w, h, w, h, r, rim, rim, std::max(1, w - 2 * rim), std::max(1, h - 2 * rim),
+                  std::max(1, r - rim));
+    return buf;
+}
+
+std::string particleSvg(ParticleShape shape) {
+    switch (shape) {
+        case ParticleShape::Star:
+            return "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'>"
+                   "<path d='M32 3 L40 23 L61 24 L45 38 L50 60 L32 48 L14 60 L19 38 L3 24 "
+                   "L24 23 Z' fill='#fff' stroke='#fff' stroke-width='4' "
+                   "stroke-linejoin='round'/></svg>";
+        case ParticleShape::Ribbon:
+            return "<svg xmlns='http://www.w3.org/2000/svg' width='32' height='64'>"
+                   "<rect x='2' y='2' width='28' height='60' rx='8' fill='#fff'/></svg>";
+        case ParticleShape::Drop:
+            // Points along +x, the direction of travel.
+            return "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='40'>"
+                   "<path d='M62 20 C44 6 30 2 18 2 C8 2 2 10 2 20 C2 30 8 38 18 38 "
+                   "C30 38 44 34 62 20 Z' fill='#fff'/></svg>";
+        case ParticleShape::Puff:
+            return "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'><defs>"
+                   "<radialGradient id='p' gradientUnits='userSpaceOnUse' cx='32' cy='32' "
+                   "r='31'><stop offset='0' stop-color='#fff' stop-opacity='1'/>"
+                   "<stop offset='0.6' stop-color='#fff' stop-opacity='0.6'/>"
+                   "<stop offset='1' stop-color='#fff' stop-opacity='0'/></radialGradient>"
+                   "</defs><circle cx='32' cy='32' r='31' fill='url(#p)'/></svg>";
+        case ParticleShape::Circle:
+        default:
+            return "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'>"
+                   "<circle cx='32' cy='32' r='30' fill='#fff'/></svg>";
+    }
+}
+
+bool readFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+}  // namespace
+
+bool svgNaturalSize(const std::string& svg, float& w, float& h) {
+    const std::size_t open = svg.find("<svg");
+    if (open == std::string::npos) return false;
+    const std::size_t close = svg.find('>', open);
+    const std::string tag = svg.substr(open, close == std::string::npos ? 400 : close - open);
+    std::smatch m;
+    static const std::regex width(R"(\swidth\s*=\s*["']([0-9.]+))");
+    static const std::regex height(R"(\sheight\s*=\s*["']([0-9.]+))");
+    static const std::regex viewBox(
+        R"(viewBox\s*=\s*["']\s*[-0-9.]+[\s,]+[-0-9.]+[\s,]+([0-9.]+)[\s,]+([0-9.]+))");
+    float fw = 0, fh = 0;
+    if (std::regex_search(tag, m, width)) fw = std::stof(m[1]);
+    if (std::regex_search(tag, m, height)) fh = std::stof(m[1]);
+    if ((fw <= 0 || fh <= 0) && std::regex_search(tag, m, viewBox)) {
+        fw = std::stof(m[1]);
+        fh = std::stof(m[2]);
+    }
+    if (fw <= 0 || fh <= 0) return false;
+    w = fw;
+    h = fh;
+    return true;
+}
+
+PictureCache::PictureCache(SDL_Renderer* renderer, std::string assetDir, Log& log)
+    : renderer_(renderer), assetDir_(std::move(assetDir)), log_(log) {}
+
+PictureCache::~PictureCache() {
+    for (auto& [name, e] : entries_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    for (auto& [size, t] : boxes_) SDL_DestroyTexture(t);
+    for (auto& [shape, t] : particles_) SDL_DestroyTexture(t);
+    if (white_) SDL_DestroyTexture(white_);
+}
+
+void PictureCache::setScale(float pixelsPerUnit) {
+    if (pixelsPerUnit <= 0 || std::fabs(pixelsPerUnit - scale_) < 1e-4f * scale_) return;
+    scale_ = pixelsPerUnit;
+    for (auto& [name, e] : entries_) {
+        if (e.texture) SDL_DestroyTexture(e.texture);
+        e.texture = nullptr;
+        e.w = e.h = 0;
+    }
+    for (auto& [size, t] : boxes_) SDL_DestroyTexture(t);
+    boxes_.clear();
+}
+
+PictureCache::Entry& PictureCache::entry(const std::string& name) {
+    Entry& e = entries_[name];
+    if (e.loaded) return e;
+    e.loaded = true;
+    const std::string path = assetDir_ + "/" + name + ".svg";
+    // Names come from scene data: never let one reach outside the asset folder.
+    const bool plainName = !name.empty() && name.find("..") == std::string::npos &&
+                           name.find('/') == std::string::npos &&
+                           name.find('\\') == std::string::npos;
+    if (!plainName || !readFile(path, e.svg)) {
+        e.missing = true;
+        log_.info("picture '" + name + "' has no file " + path + ": drawing a plain box");
+        return e;
+    }
+    if (!svgNaturalSize(e.svg, e.naturalW, e.naturalH)) {
+        e.naturalW = e.naturalH = 100;
+    }
+    return e;
+}
+
+bool PictureCache::has(const std::string& name) {
+    return !entry(name).missing;
+}
+
+bool PictureCache::naturalSize(const std::string& name, float& w, float& h) {
+    Entry& e = entry(name);
+    if (e.missing) return false;
+    w = e.naturalW;
+    h = e.naturalH;
+    return true;
+}
+
+SDL_Texture* PictureCache::rasterise(const std::string& svg, int w, int h) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    if (!surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
+    return texture;
+}
+
+SDL_Texture* PictureCache::picture(const std::string& name, float widthPx, float heightPx) {
+    Entry& e = entry(name);
+    if (e.missing) return nullptr;
+    // The scale at which the picture covers what is asked, and at least its own size.
+    const float want = std::max({widthPx / e.naturalW, heightPx / e.naturalH, scale_});
+    const float wantW = e.naturalW * want;
+    if (e.texture && static_cast<float>(e.w) >= wantW * 0.87f) return e.texture;
+    const int w = bucket(wantW);
+    SDL_Texture* texture = rasterise(e.svg, w, 0);
+    if (!texture) {
+        if (!e.texture) {
+            e.missing = true;
+            log_.info("picture '" + name + "' could not be read: drawing a plain box");
+        }
+        return e.texture;
+    }
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    e.texture = texture;
+    SDL_QueryTexture(texture, nullptr, nullptr, &e.w, &e.h);
+    return e.texture;
+}
+
+SDL_Texture* PictureCache::roundedBox(float widthPx, float heightPx) {
+    const int w = std::clamp(static_cast<int>(std::lround(widthPx / 8)) * 8, 8, kMaxSide);
+    const int h = std::clamp(static_cast<int>(std::lround(heightPx / 8)) * 8, 8, kMaxSide);
+    auto it = boxes_.find({w, h});
+    if (it != boxes_.end()) return it->second;
+    if (boxes_.size() > 64) {
+        for (auto& [size, t] : boxes_) SDL_DestroyTexture(t);
+        boxes_.clear();
+    }
+    SDL_Texture* t = rasterise(roundedBoxSvg(w, h), w, h);
+    if (t) boxes_[{w, h}] = t;
+    return t;
+}
+
+SDL_Texture* PictureCache::white() {
+    if (white_) return white_;
+    white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 4, 4);
+    if (!white_) return nullptr;
+    const Uint32 pixels[16] = {0xffffffffu, 0xffffffffu, 0xffffffffu, 0xffffffffu,
+                               0xffffffffu, 0xffffffffu, 0xffffffffu, 0xffffffffu,
+                               0xffffffffu, 0xffffffffu, 0xffffffffu, 0xffffffffu,
+                               0xffffffffu, 0xffffffffu, 0xffffffffu, 0xffffffffu};
+    SDL_UpdateTexture(white_, nullptr, pixels, 16);
+    SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+    return white_;
+}
+
+SDL_Texture* PictureCache::particle(ParticleShape shape) {
+    const int key = static_cast<int>(shape);
+    auto it = particles_.find(key);
+    if (it != particles_.end()) return it->second;
+    const std::string svg = particleSvg(shape);
+    float w = 64, h = 64;
+    svgNaturalSize(svg, w, h);
+    SDL_Texture* t = rasterise(svg, static_cast<int>(w), 0);
+    particles_[key] = t;
+    return t;
+}
+
+}  // namespace rt::sdl

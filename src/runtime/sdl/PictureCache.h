@@ -1,0 +1,66 @@
+#pragma once
+// Our SVG pictures (assets/<name>.svg) as textures of one renderer. Each picture is rasterised
+// by SDL_image at the window's scale the first time it is drawn and kept; it is drawn again
+// from the texture, and rasterised anew only when it is shown much larger than its texture
+// or when the window's scale changes. A name without a file is logged once and reads null.
+#include <SDL.h>
+
+#include <map>
+#include <string>
+
+#include "runtime/Log.h"
+#include "runtime/ParticleSystem.h"
+
+namespace rt::sdl {
+
+class PictureCache {
+public:
+    PictureCache(SDL_Renderer* renderer, std::string assetDir, Log& log);
+    ~PictureCache();
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
+
+    // Pixels per scene unit of the picture being drawn: pictures are first rasterised at
+    // their own size (the SVG's width and height, in scene units) times this.
+    void setScale(float pixelsPerUnit);
+
+    // A texture of the picture at least about w x h pixels; null for a name without a file.
+    SDL_Texture* picture(const std::string& name, float widthPx, float heightPx);
+    bool has(const std::string& name);
+    // A white rounded box of about w x h pixels, with a soft rim: the stand-in for a
+    // picture that is missing (tinted with the item's colour).
+    SDL_Texture* roundedBox(float widthPx, float heightPx);
+    // White, for plain colour quads.
+    SDL_Texture* white();
+    // A white particle shape about `px` pixels across.
+    SDL_Texture* particle(ParticleShape shape);
+
+    // The picture's own size in scene units, from its SVG; false when it has no file.
+    bool naturalSize(const std::string& name, float& w, float& h);
+
+private:
+    struct Entry {
+        bool loaded = false;
+        bool missing = false;
+        std::string svg;
+        float naturalW = 100, naturalH = 100;
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+    };
+    Entry& entry(const std::string& name);
+    SDL_Texture* rasterise(const std::string& svg, int w, int h);
+
+    SDL_Renderer* renderer_;
+    std::string assetDir_;
+    Log& log_;
+    float scale_ = 1;
+    std::map<std::string, Entry> entries_;
+    std::map<std::pair<int, int>, SDL_Texture*> boxes_;
+    std::map<int, SDL_Texture*> particles_;
+    SDL_Texture* white_ = nullptr;
+};
+
+// Reads width and height (else the viewBox) of an SVG document; false when it has neither.
+bool svgNaturalSize(const std::string& svg, float& w, float& h);
+
+}  // namespace rt::sdl

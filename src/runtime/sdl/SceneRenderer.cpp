@@ -1,0 +1,368 @@
+#include "runtime/sdl/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "runtime/Animator.h"
+#include "runtime/Camera.h"
+#include "runtime/GameObject.h"
+#include "runtime/Image.h"
+#include "runtime/ParticleSystem.h"
+#include "runtime/Runtime.h"
+#include "runtime/SpriteRenderer.h"
+#include "runtime/Text.h"
+#include "runtime/sdl/ParticleSim.h"
+
+namespace rt::sdl {
+namespace {
+
+Uint8 channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
+}
+
+Color deeper(Color c, float k) {
+    return {c.r * k, c.g * k, c.b * k, 1};
+}
+
+Animator::Pose poseOf(const GameObject& object) {
+    if (const Animator* a = object.getComponent<Animator>())
+        if (a->isActiveAndEnabled()) return a->pose();
+    return {};
+}
+
+// FNV-1a over the values that decide what a frame shows.
+class Signature {
+public:
+    template <class T>
+    void add(const T& value) {
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, &value, sizeof(T));
+        for (unsigned char b : bytes) mix(b);
+    }
+    void add(const std::string& s) {
+        add(s.size());
+        for (char c : s) mix(static_cast<unsigned char>(c));
+    }
+    void add(Color c) { add(c.r), add(c.g), add(c.b), add(c.a); }
+    void add(Vec2 v) { add(v.x), add(v.y); }
+    void add(Vec3 v) { add(v.x), add(v.y), add(v.z); }
+    std::uint64_t value() const { return h_; }
+
+private:
+    void mix(unsigned char b) {
+        h_ ^= b;
+        h_ *= 0x100000001b3ull;
+    }
+    std::uint64_t h_ = 0xcbf29ce484222325ull;
+};
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string assetDir, Log& log)
+    : renderer_(renderer), pictures_(renderer, std::move(assetDir), log), texts_(renderer, log) {}
+
+SceneRenderer::View SceneRenderer::makeView(const SDL_Rect& picture) const {
+    View v;
+    v.left = static_cast<float>(picture.x);
+    v.top = static_cast<float>(picture.y);
+    v.w = static_cast<float>(std::max(1, picture.w));
+    v.h = static_cast<float>(std::max(1, picture.h));
+    float ortho = 500, aspect = 1.5f;
+    if (const Camera* cam = Camera::main()) {
+        ortho = std::max(1e-3f, cam->orthographicSize);
+        aspect = std::max(1e-3f, cam->aspect);
+        v.eye = cam->transform().position();
+    }
+    v.halfH = ortho;
+    v.halfW = ortho * aspect;
+    v.sx = v.w / (2 * v.halfW);
+    v.sy = v.h / (2 * v.halfH);
+    return v;
+}
+
+std::uint64_t SceneRenderer::prepare(const Runtime& runtime, const ParticleWorld& particles,
+                                     const SDL_Rect& picture) {
+    collectDrawList(runtime, items_);
+    view_ = makeView(picture);
+    const Camera* cam = Camera::main();
+    background_ = cam ? cam->background : Camera().background;
+
+    Signature sig;
+    sig.add(picture.x), sig.add(picture.y), sig.add(picture.w), sig.add(picture.h);
+    sig.add(view_.eye), sig.add(view_.sx), sig.add(view_.sy), sig.add(background_);
+    for (const DrawItem& item : items_) {
+        const GameObject& go = item.component->gameObject();
+        const Transform& t = go.transform();
+        sig.add(item.kind), sig.add(item.component->ref().serial);
+        sig.add(t.position()), sig.add(t.lossyScale()), sig.add(t.eulerAngles().z);
+        const Animator::Pose pose = poseOf(go);
+        sig.add(pose.rotation), sig.add(pose.scale), sig.add(pose.lift);
+        switch (item.kind) {
+            case DrawKind::Sprite: {
+                const auto& s = static_cast<const SpriteRenderer&>(*item.component);
+                sig.add(s.sprite.name), sig.add(s.size), sig.add(s.color), sig.add(s.flipX);
+                break;
+            }
+            case DrawKind::Image: {
+                const auto& i = static_cast<const Image&>(*item.component);
+                sig.add(i.sprite.name), sig.add(i.size), sig.add(i.color), sig.add(i.filled);
+                sig.add(i.fillMethod), sig.add(i.fillAmount());
+                break;
+            }
+            case DrawKind::Text: {
+                const auto& x = static_cast<const Text&>(*item.component);
+                sig.add(x.text), sig.add(x.fontSize), sig.add(x.color), sig.add(x.size);
+                break;
+            }
+            case DrawKind::Particles: {
+                const auto& ps = static_cast<const ParticleSystem&>(*item.component);
+                if (const ParticleField* f = particles.field(ps); f && !f->idle()) {
+                    // Moving particles: every frame is new.
+                    sig.add(runtime.time().frameCount);
+                }
+                break;
+            }
+        }
+    }
+    for (const OverlayQuad& q : runtime.overlay()) {
+        sig.add(q.texture.name), sig.add(q.color), sig.add(q.depth);
+    }
+    return sig.value();
+}
+
+void SceneRenderer::draw(const Runtime& runtime, const ParticleWorld& particles,
+                         const SDL_Rect& picture, bool bars) {
+    pictures_.setScale(std::min(view_.sx, view_.sy));
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (bars) {
+        const Color bar = deeper(background_, 0.78f);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, channel(bar.r), channel(bar.g), channel(bar.b), 255);
+        SDL_RenderClear(renderer_);
+    }
+    SDL_RenderSetClipRect(renderer_, &picture);
+    SDL_SetRenderDrawColor(renderer_, channel(background_.r), channel(background_.g),
+                           channel(background_.b), 255);
+    SDL_RenderFillRect(renderer_, &picture);
+
+    // The items were collected by prepare() in this same frame: no step ran in between, so
+    // every component they point at is still alive.
+    for (const DrawItem& item : items_) {
+        switch (item.kind) {
+            case DrawKind::Sprite:
+                drawSprite(item);
+                break;
+            case DrawKind::Image:
+                drawImage(item);
+                break;
+            case DrawKind::Text:
+                drawText(item);
+                break;
+            case DrawKind::Particles:
+                drawParticles(item, particles);
+                break;
+        }
+    }
+    drawOverlay(runtime);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    texts_.endFrame();
+}
+
+SceneRenderer::Placement SceneRenderer::place(const GameObject& object, Vec2 size) const {
+    const Transform& t = object.transform();
+    const Vec3 p = t.position();
+    const Vec3 s = t.lossyScale();
+    const Animator::Pose pose = poseOf(object);
+    Placement out;
+    out.center = view_.toPixels(p.x, p.y + pose.lift);
+    out.w = std::fabs(size.x * s.x) * pose.scale * view_.sx;
+    out.h = std::fabs(size.y * s.y) * pose.scale * view_.sy;
+    out.angle = -(t.eulerAngles().z + pose.rotation);
+    out.flipX = s.x < 0;
+    out.flipY = s.y < 0;
+    return out;
+}
+
+void SceneRenderer::drawPicture(SDL_Texture* texture, const Placement& p, Color color,
+                                const SDL_Rect* src) {
+    if (!texture || p.w < 0.5f || p.h < 0.5f || color.a <= 0) return;
+    SDL_SetTextureColorMod(texture, channel(color.r), channel(color.g), channel(color.b));
+    SDL_SetTextureAlphaMod(texture, channel(color.a));
+    const SDL_FRect dst{p.center.x - p.w / 2, p.center.y - p.h / 2, p.w, p.h};
+    const int flip = (p.flipX ? SDL_FLIP_HORIZONTAL : 0) | (p.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, texture, src, &dst, static_cast<double>(p.angle), nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+SDL_Texture* SceneRenderer::pictureOrBox(const std::string& name, const Placement& p) {
+    if (SDL_Texture* t = pictures_.picture(name, p.w, p.h)) return t;
+    return pictures_.roundedBox(p.w, p.h);
+}
+
+void SceneRenderer::drawSprite(const DrawItem& item) {
+    const auto& s = static_cast<const SpriteRenderer&>(*item.component);
+    if (s.sprite.empty() || s.color.a <= 0) return;
+    Placement p = place(s.gameObject(), s.size);
+    p.flipX = p.flipX != s.flipX;
+    Color c = s.color;
+    drawPicture(pictureOrBox(s.sprite.name, p), p, c);
+}
+
+void SceneRenderer::drawImage(const DrawItem& item) {
+    const auto& img = static_cast<const Image&>(*item.component);
+    if (img.color.a <= 0) return;
+    const Placement p = place(img.gameObject(), img.size);
+    Color c = img.color;
+    SDL_Texture* tex = img.sprite.empty() ? pictures_.white() : pictureOrBox(img.sprite.name, p);
+    if (!tex) return;
+    const float fill = img.filled ? img.fillAmount() : 1.f;
+    if (fill <= 0) return;
+    if (fill >= 1) {
+        drawPicture(tex, p, c);
+        return;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    SDL_SetTextureColorMod(tex, channel(c.r), channel(c.g), channel(c.b));
+    SDL_SetTextureAlphaMod(tex, channel(c.a));
+    const double angle = static_cast<double>(p.angle);
+    switch (img.fillMethod) {
+        case FillMethod::Horizontal: {
+            // The left part shows; it turns about the centre of the whole image.
+            const SDL_Rect src{
+                0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(tw) * fill))),
+                th};
+            const SDL_FRect dst{p.center.x - p.w / 2, p.center.y - p.h / 2, p.w * fill, p.h};
+            const SDL_FPoint pivot{p.w / 2, p.h / 2};
+            SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, &pivot, SDL_FLIP_NONE);
+            break;
+        }
+        case FillMethod::Vertical: {
+            // The bottom part shows, rising as the image fills.
+            const int srcH =
+                std::max(1, static_cast<int>(std::lround(static_cast<float>(th) * fill)));
+            const SDL_Rect src{0, th - srcH, tw, srcH};
+            const SDL_FRect dst{p.center.x - p.w / 2, p.center.y + p.h / 2 - p.h * fill, p.w,
+                                p.h * fill};
+            const SDL_FPoint pivot{p.w / 2, p.h * fill - p.h / 2};
+            SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, &pivot, SDL_FLIP_NONE);
+            break;
+        }
+        case FillMethod::Radial:
+            drawRadial(tex, p, c, fill);
+            break;
+    }
+}
+
+void SceneRenderer::drawRadial(SDL_Texture* texture, const Placement& p, Color color, float fill) {
+    // A fan from the centre, clockwise from twelve o'clock, through the picture's corners.
+    constexpr float kTau = 6.2831853f;
+    const float hw = p.w / 2, hh = p.h / 2;
+    const float end = fill * kTau;
+    std::vector<float> angles;
+    const int steps = 72;
+    for (int i = 0; i <= steps; ++i) {
+        const float a = kTau * static_cast<float>(i) / static_cast<float>(steps);
+        if (a >= end) break;
+        angles.push_back(a);
+    }
+    const float corners[] = {std::atan2(hw, hh), kTau / 2 - std::atan2(hw, hh),
+                             kTau / 2 + std::atan2(hw, hh), kTau - std::atan2(hw, hh)};
+    for (float a : corners)
+        if (a < end) angles.push_back(a);
+    angles.push_back(end);
+    std::sort(angles.begin(), angles.end());
+
+    const float rad = p.angle * kDegToRad;  // clockwise on screen
+    const float cs = std::cos(rad), sn = std::sin(rad);
+    const SDL_Color col{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+    auto vertex = [&](float lx, float ly) {  // local pixels, y down
+        SDL_Vertex v;
+        v.position = {p.center.x + lx * cs - ly * sn, p.center.y + lx * sn + ly * cs};
+        v.color = col;
+        v.tex_coord = {0.5f + lx / p.w, 0.5f + ly / p.h};
+        return v;
+    };
+    std::vector<SDL_Vertex> verts;
+    verts.push_back(vertex(0, 0));
+    for (float a : angles) {
+        const float dx = std::sin(a), dy = -std::cos(a);
+        const float k = 1 / std::max(std::fabs(dx) / hw, std::fabs(dy) / hh);
+        verts.push_back(vertex(dx * k, dy * k));
+    }
+    std::vector<int> indices;
+    for (std::size_t i = 1; i + 1 < verts.size(); ++i) {
+        indices.push_back(0);
+        indices.push_back(static_cast<int>(i));
+        indices.push_back(static_cast<int>(i + 1));
+    }
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderGeometry(renderer_, texture, verts.data(), static_cast<int>(verts.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+}
+
+void SceneRenderer::drawText(const DrawItem& item) {
+    const auto& label = static_cast<const Text&>(*item.component);
+    if (label.text.empty() || label.color.a <= 0) return;
+    const GameObject& go = label.gameObject();
+    const Placement box = place(go, label.size);
+    const float scaleY = std::fabs(go.transform().lossyScale().y) * poseOf(go).scale;
+    const float pixels = label.fontSize * scaleY * view_.sy;
+    const TextCache::Label* rendered = texts_.label(label.text, pixels, box.w);
+    if (!rendered) return;
+    const float k = pixels / static_cast<float>(rendered->pixelSize);
+    Placement p = box;
+    p.w = static_cast<float>(rendered->w) * k;
+    p.h = static_cast<float>(rendered->h) * k;
+    p.flipX = p.flipY = false;
+    drawPicture(rendered->texture, p, label.color);
+}
+
+void SceneRenderer::drawParticles(const DrawItem& item, const ParticleWorld& particles) {
+    const auto& ps = static_cast<const ParticleSystem&>(*item.component);
+    const ParticleField* field = particles.field(ps);
+    if (!field || field->particles().empty()) return;
+    const ParticleShape shape = field->shape();
+    SDL_Texture* tex = pictures_.particle(shape);
+    if (!tex) return;
+    for (const Particle& q : field->particles()) {
+        const float size = q.currentSize(shape) * view_.sy;
+        Placement p;
+        p.center = view_.toPixels(q.pos.x, q.pos.y);
+        p.angle = -q.angle;
+        switch (shape) {
+            case ParticleShape::Ribbon:
+                p.w = size * 0.5f;
+                p.h = size * (0.3f + 0.7f * std::fabs(std::cos(q.age * 9 + q.spin * 0.02f)));
+                break;
+            case ParticleShape::Drop:
+                p.w = size * 1.6f;
+                p.h = size;
+                break;
+            default:
+                p.w = p.h = size;
+        }
+        Color c = q.color;
+        c.a *= q.alpha(shape);
+        drawPicture(tex, p, c);
+    }
+}
+
+void SceneRenderer::drawOverlay(const Runtime& runtime) {
+    std::vector<OverlayQuad> quads = runtime.overlay();
+    std::stable_sort(quads.begin(), quads.end(),
+                     [](const OverlayQuad& a, const OverlayQuad& b) { return a.depth > b.depth; });
+    Placement p;
+    p.center = {view_.left + view_.w / 2, view_.top + view_.h / 2};
+    p.w = view_.w;
+    p.h = view_.h;
+    for (const OverlayQuad& q : quads) {
+        Color c = q.color;
+        SDL_Texture* tex = q.texture.empty() ? pictures_.white() : pictureOrBox(q.texture.name, p);
+        drawPicture(tex, p, c);
+    }
+}
+
+}  // namespace rt::sdl

@@ -1,0 +1,82 @@
+#pragma once
+// Draws the runtime's scene into a rectangle of an SDL renderer: the camera's background,
+// then sprite renderers, UI images (filled images with their fill amount, colour and alpha),
+// text labels and particle effects in sorting order, then the overlay quads. Objects with an
+// enabled Animator are drawn with its pose on top of their transform.
+//
+// prepare() collects the frame and returns a signature of everything it would draw: when the
+// signature is the one of the last drawn frame, the picture would not change, and the window
+// may skip drawing it.
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "runtime/DrawList.h"
+#include "runtime/Math.h"
+#include "runtime/sdl/PictureCache.h"
+#include "runtime/sdl/TextCache.h"
+
+namespace rt {
+class Runtime;
+class GameObject;
+}  // namespace rt
+
+namespace rt::sdl {
+
+class ParticleWorld;
+
+class SceneRenderer {
+public:
+    SceneRenderer(SDL_Renderer* renderer, std::string assetDir, Log& log);
+
+    // Collects what the runtime shows now; returns its signature.
+    std::uint64_t prepare(const Runtime& runtime, const ParticleWorld& particles,
+                          const SDL_Rect& picture);
+    // Draws what prepare() collected into `picture` (renderer output pixels). With `bars`
+    // the rest of the output is filled with a deeper shade of the background.
+    void draw(const Runtime& runtime, const ParticleWorld& particles, const SDL_Rect& picture,
+              bool bars = true);
+
+    PictureCache& pictures() { return pictures_; }
+    TextCache& texts() { return texts_; }
+
+private:
+    struct View {
+        float left = 0, top = 0;  // picture corner, output pixels
+        float w = 0, h = 0;       // picture size
+        float sx = 1, sy = 1;     // pixels per scene unit
+        Vec3 eye;
+        float halfW = 750, halfH = 500;
+        SDL_FPoint toPixels(float x, float y) const {
+            return {left + (x - eye.x + halfW) * sx, top + (halfH - (y - eye.y)) * sy};
+        }
+    };
+    struct Placement {
+        SDL_FPoint center;   // output pixels
+        float w = 0, h = 0;  // output pixels, unrotated
+        float angle = 0;     // degrees, clockwise on screen
+        bool flipX = false, flipY = false;
+    };
+    View makeView(const SDL_Rect& picture) const;
+    Placement place(const GameObject& object, Vec2 size) const;
+    void drawSprite(const DrawItem& item);
+    void drawImage(const DrawItem& item);
+    void drawText(const DrawItem& item);
+    void drawParticles(const DrawItem& item, const ParticleWorld& particles);
+    void drawOverlay(const Runtime& runtime);
+    void drawPicture(SDL_Texture* texture, const Placement& p, Color color,
+                     const SDL_Rect* src = nullptr);
+    void drawRadial(SDL_Texture* texture, const Placement& p, Color color, float fill);
+    SDL_Texture* pictureOrBox(const std::string& name, const Placement& p);
+
+    SDL_Renderer* renderer_;
+    PictureCache pictures_;
+    TextCache texts_;
+    std::vector<DrawItem> items_;
+    View view_;
+    Color background_;
+};
+
+}  // namespace rt::sdl

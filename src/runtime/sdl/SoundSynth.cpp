@@ -1,0 +1,330 @@
+#include "runtime/sdl/SoundSynth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "runtime/sdl/SplitMix.h"
+
+namespace rt::sdl {
+namespace {
+
+constexpr float kTau = 6.28318530718f;
+
+float midiToHz(int note) {
+    return 440.f * std::pow(2.f, static_cast<float>(note - 69) / 12.f);
+}
+
+// A buffer being composed: events added at a time in seconds; loops wrap around.
+class Track {
+public:
+    Track(int rate, float seconds, bool loops)
+        : rate_(rate),
+          loops_(loops),
+          data_(static_cast<std::size_t>(seconds * static_cast<float>(rate)), 0.f) {}
+
+    float rate() const { return static_cast<float>(rate_); }
+    std::size_t size() const { return data_.size(); }
+
+    void add(float atSeconds, std::size_t i, float v) {
+        std::size_t at = static_cast<std::size_t>(std::max(0.f, atSeconds) * rate()) + i;
+        if (at >= data_.size()) {
+            if (!loops_) return;
+            at %= data_.size();
+        }
+        data_[at] += v;
+    }
+
+    // A bell or pluck: a few harmonics, a quick attack and an exponential decay.
+    void bell(float at, float seconds, float hz, float amp, float decay,
+              std::initializer_list<float> harmonics = {1.f, 0.35f, 0.12f}) {
+        const std::size_t n = static_cast<std::size_t>(seconds * rate());
+        for (std::size_t i = 0; i < n; ++i) {
+            const float t = static_cast<float>(i) / rate();
+            const float env =
+                std::min(1.f, t * 250) * std::exp(-decay * t) * std::min(1.f, (seconds - t) * 40);
+            float v = 0;
+            float k = 1;
+            for (float h : harmonics) {
+                v += h * std::sin(kTau * hz * k * t);
+                k += 1;
+            }
+            add(at, i, amp * env * v);
+        }
+    }
+
+    // A pitch glide from f0 to f1 (exponential), with an attack-decay envelope.
+    void glide(float at, float seconds, float f0, float f1, float amp, float decay,
+               float vibrato = 0) {
+        const std::size_t n = static_cast<std::size_t>(seconds * rate());
+        float phase = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const float t = static_cast<float>(i) / rate();
+            const float u = t / seconds;
+            float hz = f0 * std::pow(f1 / f0, u);
+            hz *= 1 + vibrato * std::sin(kTau * 7 * t);
+            phase += kTau * hz / rate();
+            const float env =
+                std::min(1.f, t * 300) * std::exp(-decay * t) * std::min(1.f, (seconds - t) * 60);
+            add(at, i, amp * env * (std::sin(phase) + 0.2f * std::sin(2 * phase)));
+        }
+    }
+
+    // Noise through a band (two one-pole filters), shaped by an envelope of t in seconds.
+    void noise(float at, float seconds, float lowHz, float highHz, float amp,
+               const std::function<float(float)>& envelope, SplitMix& rng) {
+        const std::size_t n = static_cast<std::size_t>(seconds * rate());
+        const float aLow = 1 - std::exp(-kTau * highHz / rate());  // keeps below highHz
+        const float aHigh = 1 - std::exp(-kTau * lowHz / rate());  // removes below lowHz
+        float lp = 0, hp = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const float t = static_cast<float>(i) / rate();
+            const float white = rng.uniform(-1, 1);
+            lp += aLow * (white - lp);
+            hp += aHigh * (lp - hp);
+            add(at, i, amp * envelope(t) * (lp - hp));
+        }
+    }
+
+    // Makes the end flow into the beginning: the last `seconds` are folded over the start.
+    void foldSeam(float seconds) {
+        const std::size_t f =
+            std::min(data_.size() / 2, static_cast<std::size_t>(seconds * rate()));
+        const std::size_t n = data_.size() - f;
+        for (std::size_t i = 0; i < f; ++i) {
+            const float w = static_cast<float>(i) / static_cast<float>(f);
+            data_[i] = data_[i] * w + data_[n + i] * (1 - w);
+        }
+        data_.resize(n);
+    }
+
+    std::vector<float> finish(float peak) {
+        float top = 0;
+        for (float v : data_) top = std::max(top, std::fabs(v));
+        if (top > 0)
+            for (float& v : data_) v *= peak / top;
+        return std::move(data_);
+    }
+
+private:
+    int rate_;
+    bool loops_;
+    std::vector<float> data_;
+};
+
+std::vector<float> click(int rate) {
+    Track t(rate, 0.09f, false);
+    t.bell(0, 0.09f, 1320, 0.7f, 55, {1.f, 0.2f});
+    t.bell(0.004f, 0.06f, 2640, 0.25f, 80, {1.f});
+    return t.finish(0.7f);
+}
+
+std::vector<float> playChirp(int rate) {
+    Track t(rate, 0.42f, false);
+    t.bell(0, 0.25f, midiToHz(79), 0.6f, 12);
+    t.bell(0.09f, 0.33f, midiToHz(84), 0.7f, 9);
+    t.glide(0, 0.12f, 500, 1100, 0.25f, 20);
+    return t.finish(0.8f);
+}
+
+std::vector<float> wowChime(int rate) {
+    Track t(rate, 1.6f, false);
+    const int notes[] = {72, 76, 79, 84};
+    for (int i = 0; i < 4; ++i)
+        t.bell(0.08f * static_cast<float>(i), 1.4f - 0.08f * static_cast<float>(i),
+               midiToHz(notes[i]), 0.5f, 3.2f, {1.f, 0.4f, 0.15f, 0.08f});
+    // A bright shimmer on top.
+    SplitMix rng(0x0a11);
+    for (int i = 0; i < 9; ++i)
+        t.bell(0.3f + 0.09f * static_cast<float>(i), 0.3f, rng.uniform(2200, 3600), 0.12f, 14,
+               {1.f});
+    return t.finish(0.85f);
+}
+
+std::vector<float> jumpBoing(int rate) {
+    Track t(rate, 0.3f, false);
+    t.glide(0, 0.3f, 260, 880, 0.8f, 6, 0.03f);
+    return t.finish(0.75f);
+}
+
+std::vector<float> water(int rate) {
+    const float len = 2.f, seam = 0.2f;
+    Track t(rate, len + seam, false);
+    SplitMix rng(0x3a7e);
+    t.noise(
+        0, len + seam, 200, 1500, 0.35f,
+        [](float s) { return 0.8f + 0.2f * std::sin(kTau * 1.5f * s); }, rng);
+    for (int i = 0; i < 26; ++i) {
+        const float at = rng.uniform(0, len);
+        const float f = rng.uniform(420, 1300);
+        t.glide(at, 0.05f, f, f * 1.7f, rng.uniform(0.25f, 0.55f), 45);
+    }
+    t.foldSeam(seam);
+    return t.finish(0.6f);
+}
+
+std::vector<float> ovenHum(int rate) {
+    const float len = 2.f, seam = 0.25f;
+    Track t(rate, len + seam, false);
+    const std::size_t n = t.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const float s = static_cast<float>(i) / t.rate();
+        const float swell = 0.85f + 0.15f * std::sin(kTau * 0.5f * s);
+        t.add(0, i,
+              swell * (0.5f * std::sin(kTau * 110 * s) + 0.3f * std::sin(kTau * 220 * s) +
+                       0.25f * std::sin(kTau * 55 * s) + 0.06f * std::sin(kTau * 330 * s)));
+    }
+    SplitMix rng(0x0f3e);
+    t.noise(
+        0, len + seam, 300, 3000, 0.12f, [](float) { return 1.f; }, rng);  // a soft crackle
+    t.foldSeam(seam);
+    return t.finish(0.45f);
+}
+
+std::vector<float> machineWhirr(int rate) {
+    const float len = 1.f, seam = 0.1f;
+    Track t(rate, len + seam, false);
+    const std::size_t n = t.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const float s = static_cast<float>(i) / t.rate();
+        const float pulse = 0.75f + 0.25f * std::sin(kTau * 6 * s);
+        float v = 0;
+        for (int k = 1; k <= 6; ++k)
+            v += std::sin(kTau * 150.f * static_cast<float>(k) * s) / static_cast<float>(k);
+        t.add(0, i, 0.4f * pulse * v);
+    }
+    for (int k = 0; k < 7; ++k) t.bell(static_cast<float>(k) / 6.f, 0.05f, 640, 0.25f, 60, {1.f});
+    t.foldSeam(seam);
+    return t.finish(0.5f);
+}
+
+std::vector<float> creamSquish(int rate) {
+    const float len = 1.5f, seam = 0.2f;
+    Track t(rate, len + seam, false);
+    SplitMix rng(0xc4ea);
+    t.noise(
+        0, len + seam, 80, 700, 0.6f,
+        [](float s) { return 0.55f + 0.45f * std::sin(kTau * 2 * s) * std::sin(kTau * 2 * s); },
+        rng);
+    for (int i = 0; i < 3; ++i)
+        t.glide(0.5f * static_cast<float>(i) + 0.1f, 0.25f, 230, 140, 0.35f, 8);
+    t.foldSeam(seam);
+    return t.finish(0.55f);
+}
+
+std::vector<float> sprinkle(int rate) {
+    Track t(rate, 1.2f, true);
+    SplitMix rng(0x5a1e);
+    for (int i = 0; i < 22; ++i)
+        t.bell(rng.uniform(0, 1.2f), 0.06f, rng.uniform(2500, 5200), rng.uniform(0.3f, 0.7f), 70,
+               {1.f, 0.2f});
+    return t.finish(0.6f);
+}
+
+std::vector<float> biteCrunch(int rate) {
+    Track t(rate, 0.28f, false);
+    SplitMix rng(0xb17e);
+    const float grains[] = {0.f, 0.045f, 0.1f};
+    for (float g : grains)
+        t.noise(
+            g, 0.07f, 900, 5000, 1.f, [](float s) { return std::exp(-60 * s); }, rng);
+    t.glide(0, 0.12f, 160, 90, 0.5f, 25);
+    return t.finish(0.8f);
+}
+
+std::vector<float> boxStamp(int rate) {
+    Track t(rate, 0.32f, false);
+    SplitMix rng(0xb0c5);
+    t.glide(0, 0.3f, 190, 60, 1.f, 14);
+    t.noise(
+        0, 0.03f, 1000, 6000, 0.6f, [](float s) { return std::exp(-120 * s); }, rng);
+    t.bell(0.01f, 0.12f, 620, 0.2f, 35, {1.f});
+    return t.finish(0.85f);
+}
+
+std::vector<float> genericPop(int rate) {
+    Track t(rate, 0.14f, false);
+    t.glide(0, 0.14f, 950, 420, 0.9f, 28);
+    return t.finish(0.7f);
+}
+
+// The gentle tune: eight bars at 100 beats a minute, melody on a soft bell over a bass,
+// with a light tick on the off-beats. Notes that ring past the end sound at the beginning.
+std::vector<float> music(int rate) {
+    const float beat = 0.6f;
+    const float len = 32 * beat;
+    Track t(rate, len, true);
+    struct Note {
+        float beat, beats;
+        int midi;
+    };
+    const Note melody[] = {
+        {0, 1, 76},  {1, 1, 79},       {2, 1, 81},       {3, 1, 79},                     // C
+        {4, 1, 74},  {5, .5f, 74},     {5.5f, .5f, 76},  {6, 1, 74},       {7, 1, 71},   // G
+        {8, 1, 72},  {9, 1, 76},       {10, 2, 81},                                      // Am
+        {12, 1, 81}, {13, .5f, 79},    {13.5f, .5f, 77}, {14, 1, 76},      {15, 1, 72},  // F
+        {16, 1, 76}, {17, 1, 79},      {18, 1, 84},      {19, 1, 79},                    // C
+        {20, 1, 83}, {21, .5f, 81},    {21.5f, .5f, 79}, {22, 2, 74},                    // G
+        {24, 1, 81}, {25, 1, 77},      {26, 1, 79},      {27, 1, 71},                    // F G
+        {28, 2, 72}, {30.5f, .5f, 67}, {31, .5f, 69},    {31.5f, .5f, 71},               // C
+    };
+    for (const Note& n : melody)
+        t.bell(n.beat * beat, std::max(0.5f, n.beats * beat * 1.6f), midiToHz(n.midi), 0.32f, 2.6f,
+               {1.f, 0.3f, 0.1f, 0.05f});
+    const int roots[] = {48, 43, 45, 41, 48, 43, 41, 48};
+    for (int bar = 0; bar < 8; ++bar) {
+        const float at = static_cast<float>(bar) * 4 * beat;
+        int root = roots[bar];
+        t.bell(at, 2 * beat, midiToHz(root), 0.3f, 1.6f, {1.f, 0.25f});
+        if (bar == 6) root = 43;  // the F bar turns to G half-way
+        t.bell(at + 2 * beat, 2 * beat, midiToHz(root + 12), 0.22f, 1.8f, {1.f, 0.25f});
+    }
+    for (int b = 0; b < 32; ++b)
+        t.bell((static_cast<float>(b) + 0.5f) * beat, 0.05f, 3000, 0.04f, 90, {1.f});
+    return t.finish(0.6f);
+}
+
+using Maker = std::vector<float> (*)(int);
+struct Design {
+    Maker make;
+    bool loops;
+};
+
+const std::map<std::string, Design, std::less<>>& designs() {
+    static const std::map<std::string, Design, std::less<>> table = {
+        {"music", {music, true}},       {"Clicked", {click, false}},
+        {"play", {playChirp, false}},   {"wow", {wowChime, false}},
+        {"jump", {jumpBoing, false}},   {"water", {water, true}},
+        {"oven", {ovenHum, true}},      {"machine", {machineWhirr, true}},
+        {"cream", {creamSquish, true}}, {"sprinkle", {sprinkle, true}},
+        {"bite", {biteCrunch, false}},  {"box", {boxStamp, false}},
+        {"pop", {genericPop, false}},
+    };
+    return table;
+}
+
+}  // namespace
+
+const std::vector<std::string>& designedSoundNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const auto& [name, d] : designs()) out.push_back(name);
+        return out;
+    }();
+    return names;
+}
+
+bool hasDesignedSound(std::string_view name) {
+    return designs().count(name) > 0;
+}
+
+SynthSound synthesizeSound(std::string_view name, int sampleRate) {
+    sampleRate = std::clamp(sampleRate, 8000, 192000);
+    const auto& table = designs();
+    auto it = table.find(name);
+    const Design& d = it != table.end() ? it->second : table.find("pop")->second;
+    return {d.make(sampleRate), d.loops};
+}
+
+}  // namespace rt::sdl

@@ -1,0 +1,56 @@
+#pragma once
+// Text labels as textures, rendered with SDL2_ttf in a rounded, friendly font from the
+// Debian font packages the setup installs (Quicksand, else DejaVu Sans). Labels are white;
+// the renderer tints them with the label's colour. Font sizes go in small steps so a label
+// that grows in a tween re-renders only a few times; a label not drawn for a while is let go.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "runtime/Log.h"
+
+namespace rt::sdl {
+
+class TextCache {
+public:
+    TextCache(SDL_Renderer* renderer, Log& log);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    struct Label {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;   // texture pixels
+        int pixelSize = 0;  // the size it was rendered at
+    };
+    // The text at about `pixelSize` pixels, wrapped at `wrapPx`; null when it cannot be drawn
+    // (empty text, or no font on this machine).
+    const Label* label(const std::string& text, float pixelSize, float wrapPx);
+    // Lets go of the labels not asked for since the last call but a few.
+    void endFrame();
+
+    // The font file in use, empty when none was found.
+    const std::string& fontPath() const { return fontPath_; }
+    // The fonts looked for, best first.
+    static const char* const* fontCandidates();
+
+private:
+    TTF_Font* font(int pixelSize);
+
+    SDL_Renderer* renderer_;
+    Log& log_;
+    std::string fontPath_;
+    bool ttfReady_ = false;
+    std::map<int, TTF_Font*> fonts_;
+    struct Entry {
+        Label label;
+        std::uint64_t lastUsed = 0;
+    };
+    std::map<std::tuple<std::string, int, int>, Entry> labels_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace rt::sdl

@@ -1,0 +1,231 @@
+#include "runtime/sdl/WindowLoop.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "runtime/Runtime.h"
+#include "runtime/sdl/Letterbox.h"
+#include "runtime/sdl/OffscreenPictures.h"
+#include "runtime/sdl/ParticleSim.h"
+#include "runtime/sdl/PointerInput.h"
+#include "runtime/sdl/SceneRenderer.h"
+#include "runtime/sdl/SdlAudio.h"
+#include "runtime/sdl/SdlDevice.h"
+#include "runtime/sdl/WindowLayer.h"
+
+namespace rt::sdl {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr double kLongestStep = 0.1;  // a stalled frame (window dragged) is not a jump in time
+
+double nowSeconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// The window, its renderer and the drawing state that belongs to it.
+struct Screen {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SceneRenderer> scene;
+
+    ~Screen() {
+        scene.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+    }
+};
+
+void initialWindowSize(int& w, int& h) {
+    w = 1200;
+    h = 800;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        const Letterbox fit = Letterbox::fit(static_cast<float>(usable.w) * 0.85f,
+                                             static_cast<float>(usable.h) * 0.85f);
+        w = std::clamp(static_cast<int>(fit.w), 360, 1500);
+        h = w * 2 / 3;
+    }
+}
+
+// Keeps the runtime's services pointing at live backends only while they live.
+struct ServiceScope {
+    Runtime& runtime;
+    ~ServiceScope() {
+        runtime.setAudio(nullptr);
+        runtime.setDevice(nullptr);
+    }
+};
+
+}  // namespace
+
+int runWindow(Runtime& runtime, const WindowSettings& settings) {
+    // SDL would turn a finger into mouse events too; PointerInput keeps only one of each press.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr,
+                     "scoop-studio: no display to open a window on (%s); "
+                     "run with --headless instead\n",
+                     SDL_GetError());
+        return 1;
+    }
+    int exitCode = 0;
+    {
+        Screen screen;
+        int w = 0, h = 0;
+        initialWindowSize(w, h);
+        screen.window = SDL_CreateWindow(
+            settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+        if (screen.window) {
+            SDL_SetWindowMinimumSize(screen.window, 300, 200);
+            screen.renderer = SDL_CreateRenderer(
+                screen.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            if (!screen.renderer)
+                screen.renderer = SDL_CreateRenderer(screen.window, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (!screen.renderer) {
+            std::fprintf(stderr, "scoop-studio: could not open a window: %s\n", SDL_GetError());
+            exitCode = 1;
+        } else {
+            Log& log = runtime.log();
+            screen.scene = std::make_unique<SceneRenderer>(screen.renderer, SCOOP_ASSET_DIR, log);
+            PointerInput pointer(runtime.input());
+            SdlAudio audio(log);
+            SdlDevice device(log, &pointer);
+            device.setReachability(settings.offline ? Reachability::NotReachable
+                                                    : Reachability::ViaLocalAreaNetwork);
+            ServiceScope services{runtime};
+            if (audio.ok()) {
+                runtime.setAudio(&audio);
+                audio.listenerChanged(runtime.audioListener().paused(),
+                                      runtime.audioListener().volume());
+            }
+            runtime.setDevice(&device);
+            ParticleWorld particles;
+            std::unique_ptr<ScreenshotRecorder> recorder;
+            if (!settings.screenshotDir.empty())
+                recorder = std::make_unique<ScreenshotRecorder>(
+                    log, settings.screenshotDir, settings.screenshotEvery, SCOOP_ASSET_DIR);
+
+            SDL_Rect output{0, 0, w, h}, picture{0, 0, w, h};
+            auto remap = [&] {
+                int ww = 1, wh = 1, ow = 1, oh = 1;
+                SDL_GetWindowSize(screen.window, &ww, &wh);
+                if (SDL_GetRendererOutputSize(screen.renderer, &ow, &oh) != 0) ow = ww, oh = wh;
+                const Letterbox inWindow =
+                    Letterbox::fit(static_cast<float>(ww), static_cast<float>(wh));
+                const Letterbox inOutput =
+                    Letterbox::fit(static_cast<float>(ow), static_cast<float>(oh));
+                output = {0, 0, ow, oh};
+                picture = {static_cast<int>(inOutput.x), static_cast<int>(inOutput.y),
+                           static_cast<int>(inOutput.w), static_cast<int>(inOutput.h)};
+                runtime.setScreenSize({inOutput.w, inOutput.h});
+                pointer.setWindowSize(ww, wh);
+                pointer.setMapping(inWindow, inWindow.w > 0 ? inOutput.w / inWindow.w : 1.f);
+            };
+            remap();
+            runtime.loadSceneNow(settings.startScene);
+
+            bool running = true, dirty = true;
+            std::uint64_t lastSignature = 0;
+            double last = nowSeconds();
+            double deadline = last + kFrameSeconds;
+            auto onEvent = [&](const SDL_Event& e) {
+                if (e.type == SDL_QUIT) running = false;
+                if (e.type == SDL_WINDOWEVENT) {
+                    dirty = true;
+                    if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) remap();
+                }
+                if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+                    screen.scene =
+                        std::make_unique<SceneRenderer>(screen.renderer, SCOOP_ASSET_DIR, log);
+                    dirty = true;
+                }
+                if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP ||
+                    e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP) {
+                    // Layers (an ad card) take the pointer before the game does.
+                    SDL_FPoint at{};
+                    bool mine = true;
+                    if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
+                        mine = e.button.which != SDL_TOUCH_MOUSEID;
+                        int ww = 1, ow = 1, wh = 1, oh = 1;
+                        SDL_GetWindowSize(screen.window, &ww, &wh);
+                        SDL_GetRendererOutputSize(screen.renderer, &ow, &oh);
+                        at = {static_cast<float>(e.button.x) * static_cast<float>(ow) /
+                                  static_cast<float>(std::max(1, ww)),
+                              static_cast<float>(e.button.y) * static_cast<float>(oh) /
+                                  static_cast<float>(std::max(1, wh))};
+                    } else {
+                        mine = e.tfinger.touchId != SDL_MOUSE_TOUCHID;
+                        at = {e.tfinger.x * static_cast<float>(output.w),
+                              e.tfinger.y * static_cast<float>(output.h)};
+                    }
+                    if (mine)
+                        for (auto it = settings.layers.rbegin(); it != settings.layers.rend(); ++it)
+                            if ((*it)->pointer(static_cast<SDL_EventType>(e.type), at)) {
+                                dirty = true;
+                                return;
+                            }
+                }
+                pointer.handle(e);
+            };
+
+            while (running) {
+                SDL_Event e;
+                while (SDL_PollEvent(&e)) onEvent(e);
+                if (!running) break;
+
+                const double now = nowSeconds();
+                const double real = std::clamp(now - last, 0.0, kLongestStep);
+                last = now;
+                runtime.step(real);
+                particles.advance(runtime, runtime.time().deltaTime);
+                for (WindowLayer* layer : settings.layers) layer->update(static_cast<float>(real));
+                if (recorder) recorder->afterFrame(runtime, particles);
+                if (device.quitRequested()) break;
+                if (settings.seconds && runtime.time().unscaledTime + 1e-9 >= *settings.seconds)
+                    break;
+
+                const bool hidden = (SDL_GetWindowFlags(screen.window) &
+                                     (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+                std::uint64_t signature = screen.scene->prepare(runtime, particles, picture);
+                for (WindowLayer* layer : settings.layers)
+                    signature = signature * 31 + layer->signature() +
+                                (layer->animating() ? runtime.time().frameCount : 0);
+                if (!hidden && (dirty || signature != lastSignature)) {
+                    screen.scene->draw(runtime, particles, picture, true);
+                    for (WindowLayer* layer : settings.layers)
+                        layer->draw(screen.renderer, *screen.scene, output, picture);
+                    SDL_RenderPresent(screen.renderer);
+                    lastSignature = signature;
+                    dirty = false;
+                }
+
+                // Sleep until the next frame is due, waking for events as they come.
+                deadline += kFrameSeconds;
+                double t = nowSeconds();
+                if (t > deadline + kFrameSeconds) deadline = t;  // far behind: start afresh
+                while (running && t < deadline) {
+                    const int ms = static_cast<int>((deadline - t) * 1000);
+                    if (ms < 1) break;
+                    if (SDL_WaitEventTimeout(&e, ms)) onEvent(e);
+                    t = nowSeconds();
+                }
+            }
+            if (recorder) recorder->finish(runtime, particles);
+        }
+    }
+    SDL_Quit();
+    return exitCode;
+}
+
+}  // namespace rt::sdl

@@ -1,0 +1,33 @@
+#pragma once
+// The game in a real window: a resizable window that keeps the game's 3:2 picture
+// letterboxed, SDL audio, mouse and touch, device services, and a frame loop paced by vsync
+// where the display has it and by a steady 60 frames a second otherwise. A frame whose
+// picture would not change is not drawn, and the loop sleeps between frames, so a still
+// scene costs next to no CPU.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rt {
+class Runtime;
+}
+
+namespace rt::sdl {
+
+class WindowLayer;
+
+struct WindowSettings {
+    std::optional<double> seconds;  // stop after this much game time
+    bool offline = false;           // reachability none instead of the local network
+    std::string screenshotDir;      // when set, pictures of the run go here
+    std::optional<double> screenshotEvery;
+    std::string title = "Scoop Studio";
+    int startScene = 0;
+    std::vector<WindowLayer*> layers;  // above the game, e.g. ads
+};
+
+// Runs until the window closes, the game quits, or the seconds are up. Returns the process
+// exit code (1 when there is no display).
+int runWindow(Runtime& runtime, const WindowSettings& settings);
+
+}  // namespace rt::sdl
