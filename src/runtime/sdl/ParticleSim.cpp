@@ -131,7 +131,12 @@ void ParticleWorld::advance(const Runtime& runtime, float dt) {
         seen.insert(key);
         auto it = fields_.find(key);
         if (it == fields_.end()) {
-            it = fields_.emplace(key, ParticleField(seed_ ^ (key * 0x9e3779b97f4a7c15ull))).first;
+            // Seeded by the emitter's name and the order in which emitters appear, so the
+            // same run draws the same effects (serial numbers differ between runtimes).
+            std::uint64_t seed = seed_ ^ (++fieldsMade_ * 0x9e3779b97f4a7c15ull);
+            for (char c : ps->gameObject().name())
+                seed = (seed ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+            it = fields_.emplace(key, ParticleField(seed)).first;
             it->second.attach(e, ps->time());
         }
         it->second.advance(e, dt);

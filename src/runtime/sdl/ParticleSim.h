@@ -7,7 +7,8 @@
 // as long as it plays. Particles live in world units, keep flying after their emitter stops,
 // fall with the emitter's gravity and fade at the end of their lifetime. Time is the runtime's
 // scaled time, so a paused game freezes its effects. Randomness comes from a fixed seed, mixed
-// with each emitter's identity, so the same run draws the same effects.
+// with each emitter's name and the order emitters appear in, so the same run draws the same
+// effects.
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -88,6 +89,7 @@ public:
 
 private:
     std::uint64_t seed_;
+    std::uint64_t fieldsMade_ = 0;
     std::map<std::uint64_t, ParticleField> fields_;  // by the emitter's serial
 };
 

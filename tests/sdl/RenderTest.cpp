@@ -1,0 +1,189 @@
+// Pictures of scenes drawn off-screen by SDL's software renderer.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "runtime/GameObject.h"
+#include "runtime/Image.h"
+#include "runtime/ParticleSystem.h"
+#include "runtime/SpriteRenderer.h"
+#include "runtime/Text.h"
+#include "runtime/sdl/OffscreenPictures.h"
+#include "runtime/sdl/ParticleSim.h"
+#include "support/Harness.h"
+
+namespace {
+
+using testing_support::Harness;
+
+std::vector<Uint32> pixels(SDL_Surface* s) {
+    std::vector<Uint32> out;
+    if (!s) return out;
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        out.insert(out.end(), row, row + s->w);
+    }
+    SDL_UnlockSurface(s);
+    return out;
+}
+
+double changedShare(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+    if (a.size() != b.size() || a.empty()) return 1;
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+    return static_cast<double>(n) / static_cast<double>(a.size());
+}
+
+std::size_t distinctColours(const std::vector<Uint32>& p) {
+    std::set<Uint32> c;
+    for (std::size_t i = 0; i < p.size(); i += 97) c.insert(p[i] & 0xf0f0f0u);
+    return c.size();
+}
+
+struct Scene0 {
+    Harness h{true};
+    rt::sdl::OffscreenPictures pictures{h.rt().log(), SCOOP_ASSET_DIR};
+    rt::sdl::ParticleWorld particles;
+
+    Scene0() { h.load(0); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            h.frame();
+            particles.advance(h.rt(), h.rt().time().deltaTime);
+        }
+    }
+    std::vector<Uint32> picture() { return pixels(pictures.render(h.rt(), particles)); }
+};
+
+TEST(Render, TheMainMenuIsAFullPictureAndAPanelChangesIt) {
+    Scene0 s;
+    ASSERT_TRUE(s.pictures.ok());
+    s.frames(120);
+    const std::vector<Uint32> menu = s.picture();
+    ASSERT_EQ(menu.size(), 1500u * 1000u);
+    EXPECT_GT(distinctColours(menu), 40u) << "the picture is blank or nearly so";
+    EXPECT_TRUE(s.pictures.savePng(testing::TempDir() + "scene0.png"));
+
+    // A panel, as the menu's settings button opens one: a veil and a board.
+    auto& panel = s.h.rt().createObject("TestPanel");
+    auto& veil = panel.addComponent<rt::Image>();
+    veil.color = rt::Color::rgb(0x2a1a40, 0.5f);
+    veil.size = {1500, 1000};
+    auto& board = s.h.rt().createObject("Board", &panel).addComponent<rt::SpriteRenderer>();
+    board.sprite = rt::Sprite{"panel"};
+    board.size = {800, 560};
+    board.sortingLayerName = "UI";
+    panel.setActive(false);
+    s.frames(1);
+    const std::vector<Uint32> closed = s.picture();
+    EXPECT_LT(changedShare(menu, closed), 0.05) << "an inactive panel shows";
+    panel.setActive(true);
+    s.frames(1);
+    const std::vector<Uint32> open = s.picture();
+    EXPECT_GT(changedShare(closed, open), 0.9) << "opening the panel hardly changed the picture";
+}
+
+TEST(Render, AFilledImageShowsItsFillAmount) {
+    Scene0 s;
+    auto& go = s.h.rt().createObject("Bar");
+    auto& bar = go.addComponent<rt::Image>();
+    bar.sprite = rt::Sprite{"bar_fill"};
+    bar.size = {688, 42};
+    bar.filled = true;
+    const std::size_t row = 500 * 1500;  // the bar's middle row, across the screen
+    bar.setFillAmount(0);
+    s.frames(1);
+    const auto empty = s.picture();
+    bar.setFillAmount(0.5f);
+    s.frames(1);
+    const auto half = s.picture();
+    // The left half of the bar (x 406..750) changed, the right half (750..1094) did not.
+    EXPECT_GT(
+        changedShare(std::vector<Uint32>(empty.begin() + row + 420, empty.begin() + row + 740),
+                     std::vector<Uint32>(half.begin() + row + 420, half.begin() + row + 740)),
+        0.9);
+    EXPECT_EQ(
+        changedShare(std::vector<Uint32>(empty.begin() + row + 760, empty.begin() + row + 1080),
+                     std::vector<Uint32>(half.begin() + row + 760, half.begin() + row + 1080)),
+        0.0);
+    bar.fillMethod = rt::FillMethod::Radial;
+    s.frames(1);
+    EXPECT_GT(changedShare(half, s.picture()), 0.0) << "a radial fill drew like a horizontal one";
+}
+
+TEST(Render, PlayedEffectsAndTextShow) {
+    Scene0 s;
+    s.frames(1);
+    const auto before = s.picture();
+    auto& go = s.h.rt().createObject("Stars");
+    go.transform().setPosition({-400, -200, 0});
+    auto& ps = go.addComponent<rt::ParticleSystem>();
+    ps.emitter.shape = rt::ParticleShape::Star;
+    ps.emitter.size = 30;
+    ps.play();
+    auto& label = s.h.rt().createObject("Label");
+    label.transform().setPosition({400, -300, 0});
+    label.addComponent<rt::Text>().text = "Yum!";
+    s.frames(10);
+    const auto after = s.picture();
+    auto changedIn = [&](int x0, int x1, int y0, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const std::size_t i =
+                    static_cast<std::size_t>(y) * 1500 + static_cast<std::size_t>(x);
+                n += before[i] != after[i];
+            }
+        return n;
+    };
+    EXPECT_GT(changedIn(100, 600, 400, 1000), 500) << "no stars around the emitter";
+    EXPECT_GT(changedIn(1050, 1250, 760, 840), 200) << "no label";
+}
+
+TEST(Render, AMissingPictureIsABoxAndLoggedOnce) {
+    Scene0 s;
+    s.h.clearLog();
+    auto& go = s.h.rt().createObject("Mystery");
+    auto& sr = go.addComponent<rt::SpriteRenderer>();
+    sr.sprite = rt::Sprite{"no_such_picture"};
+    sr.size = {200, 200};
+    sr.color = rt::Color::rgb(0xff0000);
+    s.frames(1);
+    const auto p1 = s.picture();
+    s.frames(1);
+    s.picture();
+    int lines = 0;
+    for (const std::string& l : s.h.logLines())
+        lines += l.find("no_such_picture") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+    const Uint32 centre = p1[500 * 1500 + 750];
+    EXPECT_EQ(centre & 0xffffffu, 0xff0000u) << std::hex << centre;
+    // A name that tries to leave the asset folder is refused the same way.
+    sr.sprite = rt::Sprite{"../CMakeLists"};
+    s.frames(1);
+    EXPECT_EQ(s.picture()[500 * 1500 + 750] & 0xffffffu, 0xff0000u);
+}
+
+TEST(Render, TheRecorderWritesAPictureOfEverySceneVisited) {
+    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "scoop-shots";
+    std::filesystem::remove_all(dir);
+    Harness h(true);
+    rt::sdl::ParticleWorld particles;
+    rt::sdl::ScreenshotRecorder recorder(h.rt().log(), dir.string(), std::nullopt, SCOOP_ASSET_DIR);
+    ASSERT_TRUE(recorder.ok());
+    h.load(0);
+    for (int i = 0; i < 130; ++i) {
+        h.frame();
+        recorder.afterFrame(h.rt(), particles);
+    }
+    recorder.finish(h.rt(), particles);
+    ASSERT_EQ(recorder.written().size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(dir / "scene-0-0.MainMenu.png"));
+    EXPECT_GT(std::filesystem::file_size(dir / "scene-0-0.MainMenu.png"), 10000u);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include "runtime/sdl/ScreenshotPlan.h"
+
+#include <gtest/gtest.h>
+
+#include "support/Harness.h"
+
+namespace {
+
+using testing_support::Harness;
+
+struct PlanRun {
+    Harness h;
+    rt::sdl::ScreenshotPlan plan;
+    std::vector<std::pair<double, std::string>> shots;
+
+    explicit PlanRun(std::optional<double> every = std::nullopt) : plan(every) {
+        h.rt().scenes().add(0, "0.Menu", [](rt::Runtime&) {});
+        h.rt().scenes().add(1, "1.Odd name/here", [](rt::Runtime&) {});
+        h.load(0);
+    }
+    void seconds(double s) {
+        const int n = static_cast<int>(s * 60 + 0.5);
+        for (int i = 0; i < n; ++i) {
+            h.frame();
+            for (const std::string& name : plan.due(h.rt()))
+                shots.emplace_back(h.rt().time().unscaledTime, name);
+        }
+    }
+};
+
+TEST(ScreenshotPlan, OnePicturePerVisitAfterTwoSeconds) {
+    PlanRun r;
+    r.seconds(1.9);
+    EXPECT_TRUE(r.shots.empty());
+    r.seconds(0.2);
+    ASSERT_EQ(r.shots.size(), 1u);
+    EXPECT_EQ(r.shots[0].second, "scene-0-0.Menu.png");
+    EXPECT_NEAR(r.shots[0].first, 2.0, 1.0 / 60 + 1e-6);
+    r.seconds(5);
+    EXPECT_EQ(r.shots.size(), 1u);
+    r.h.rt().loadScene(1);
+    r.seconds(2.1);
+    ASSERT_EQ(r.shots.size(), 2u);
+    EXPECT_EQ(r.shots[1].second, "scene-1-1.Odd_name_here.png");
+    r.h.rt().loadScene(1);  // the same scene again is a new visit
+    r.seconds(2.1);
+    EXPECT_EQ(r.shots.size(), 3u);
+}
+
+TEST(ScreenshotPlan, TheTimeScaleDoesNotDelayPictures) {
+    PlanRun r;
+    r.h.rt().time().timeScale = 0;  // a paused game still gets its picture
+    r.seconds(2.1);
+    EXPECT_EQ(r.shots.size(), 1u);
+}
+
+TEST(ScreenshotPlan, EverySecondsAddsTimedPictures) {
+    PlanRun r(0.5);
+    r.seconds(1.55);
+    ASSERT_EQ(r.shots.size(), 3u);
+    EXPECT_EQ(r.shots[0].second, "time-00000500-scene-0-0.Menu.png");
+    EXPECT_EQ(r.shots[2].second, "time-00001500-scene-0-0.Menu.png");
+}
+
+TEST(ScreenshotPlan, AShortSceneGetsItsPictureAtTheEnd) {
+    PlanRun r;
+    r.seconds(0.5);
+    EXPECT_EQ(r.plan.atEnd(r.h.rt()), std::vector<std::string>{"scene-0-0.Menu.png"});
+    EXPECT_TRUE(r.plan.atEnd(r.h.rt()).empty());
+}
+
+TEST(ScreenshotPlan, SceneNamesCannotLeaveTheFolder) {
+    EXPECT_EQ(rt::sdl::ScreenshotPlan::fileSafe("../../etc"), ".._.._etc");
+    EXPECT_EQ(rt::sdl::ScreenshotPlan::fileSafe(".."), "_..");
+    EXPECT_EQ(rt::sdl::ScreenshotPlan::fileSafe(""), "_");
+}
+
+}  // namespace
