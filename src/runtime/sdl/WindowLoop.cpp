@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "runtime/Runtime.h"
 #include "runtime/sdl/Letterbox.h"
@@ -97,6 +98,10 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
             exitCode = 1;
         } else {
             Log& log = runtime.log();
+            SDL_RendererInfo info{};
+            if (SDL_GetRendererInfo(screen.renderer, &info) == 0)
+                runtime.trace(std::string("window renderer ") + (info.name ? info.name : "?") +
+                              ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : ""));
             screen.scene = std::make_unique<SceneRenderer>(screen.renderer, SCOOP_ASSET_DIR, log);
             PointerInput pointer(runtime.input());
             SdlAudio audio(log);
