@@ -24,9 +24,11 @@ GameObject* Input::capturedObject() const { return captured_.get(); }
 
 Runtime::Runtime()
     : defaultAudio_(std::make_unique<RecordingAudio>()),
-      defaultDevice_(std::make_unique<RecordingDevice>()) {
+      defaultDevice_(std::make_unique<RecordingDevice>()),
+      defaultPrefs_(std::make_unique<MemoryPreferences>()) {
     audio_ = defaultAudio_.get();
     device_ = defaultDevice_.get();
+    prefs_ = defaultPrefs_.get();
     previous_ = gCurrent;
     gCurrent = this;
     slots_.reserve(4096);
@@ -64,6 +66,7 @@ void Runtime::setAudio(AudioBackend* backend) { audio_ = backend ? backend : def
 void Runtime::setDevice(DeviceServices* device) {
     device_ = device ? device : defaultDevice_.get();
 }
+void Runtime::setPrefs(Preferences* prefs) { prefs_ = prefs ? prefs : defaultPrefs_.get(); }
 
 // ---- slots ----
 

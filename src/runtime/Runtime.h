@@ -28,6 +28,7 @@
 #include "runtime/GameObject.h"
 #include "runtime/Input.h"
 #include "runtime/Log.h"
+#include "runtime/Preferences.h"
 #include "runtime/Random.h"
 #include "runtime/Scenes.h"
 #include "runtime/Time.h"
@@ -115,6 +116,9 @@ public:
     void setAudio(AudioBackend* backend);
     DeviceServices& device() { return *device_; }
     void setDevice(DeviceServices* device);
+    // The preference store; in memory unless one is set (null: back to the in-memory one).
+    Preferences& prefs() { return *prefs_; }
+    void setPrefs(Preferences* prefs);
 
     // Pointer screen point to world point through the main camera (a 1500 x 1000 view
     // centred on the origin when the scene has no camera), and back.
@@ -216,6 +220,8 @@ private:
     DeviceServices* device_ = nullptr;
     std::unique_ptr<AudioBackend> defaultAudio_;
     std::unique_ptr<DeviceServices> defaultDevice_;
+    Preferences* prefs_ = nullptr;
+    std::unique_ptr<Preferences> defaultPrefs_;
     AudioListener listener_{audio_};
     Vec2 screen_{1500, 1000};
     std::function<void(std::string_view)> trace_;
