@@ -306,6 +306,7 @@ void Runtime::performSceneLoad(int buildIndex) {
     input_.pressedButton_.reset();
     sceneIndex_ = buildIndex;
     sceneName_ = entry->name;
+    ++sceneLoads_;
     const std::string name = entry->name;  // the builder may register scenes
     auto build = entry->build;
     building_ = true;

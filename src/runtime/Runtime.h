@@ -98,6 +98,8 @@ public:
     int activeSceneIndex() const { return sceneIndex_; }
     const std::string& activeSceneName() const { return sceneName_; }
     bool sceneLoadPending() const { return pendingScene_ >= 0; }
+    // How many scene loads have happened (a reload of the same scene counts too).
+    std::uint64_t sceneLoadCount() const { return sceneLoads_; }
 
     // One frame of `realSeconds`.
     void step(double realSeconds);
@@ -209,6 +211,7 @@ private:
     int sceneIndex_ = -1;
     std::string sceneName_;
     int pendingScene_ = -1;
+    std::uint64_t sceneLoads_ = 0;
 
     Time time_;
     Input input_;

@@ -1,0 +1,53 @@
+#include "autoplay/Autoplay.h"
+
+#include "autoplay/Players.h"
+
+namespace autoplay {
+
+Autoplay::Autoplay(rt::Runtime& runtime, std::FILE* out)
+    : runtime_(runtime), out_(out), actions_(runtime) {
+    registerPlayers(players_);
+}
+
+void Autoplay::beforeFrame() {
+    if (finished_) return;
+    if (runtime_.sceneLoadCount() != sceneLoads_) {
+        sceneLoads_ = runtime_.sceneLoadCount();
+        scene_ = runtime_.activeSceneIndex();
+        actions_.cancel();
+        player_ = players_.make(scene_);
+        step_ = player_ ? player_->step : "no player for this scene yet";
+        lastProgress_ = actions_.gameTime();
+        if (scene_ == kFinalScene) {
+            finish(0);
+            return;
+        }
+    }
+    if (player_ && !actions_.busy()) {
+        player_->play(actions_);
+        if (player_->step != step_) {
+            step_ = player_->step;
+            lastProgress_ = actions_.gameTime();
+        }
+    }
+    actions_.pump();
+    if (actions_.gameTime() - lastProgress_ >= kStuckSeconds) {
+        std::fprintf(out_, "autoplay: stuck in scene %d (%s) at step \"%s\" for %.0f s\n", scene_,
+                     runtime_.activeSceneName().c_str(), step_.c_str(), kStuckSeconds);
+        finish(1);
+    }
+}
+
+void Autoplay::stop() {
+    if (!finished_) finish(scene_ == kFinalScene ? 0 : 1);
+}
+
+void Autoplay::finish(int code) {
+    finished_ = true;
+    exitCode_ = code;
+    std::fprintf(out_, "autoplay: reached scene %d after %.1f s of game time\n", scene_,
+                 actions_.gameTime());
+    std::fflush(out_);
+}
+
+}  // namespace autoplay

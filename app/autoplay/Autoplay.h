@@ -1,0 +1,48 @@
+#pragma once
+// The built-in player: plays the main line through every scene that exists, as a child would,
+// only through pointer gestures and the back key (see Actions.h). Call beforeFrame() once
+// before every frame of the runtime; when finished() it has printed its last line:
+//   autoplay: reached scene N after T s of game time
+// and exitCode() is 0 only when N is the last scene of the line (12). When it makes no progress
+// (no change of scene or of the player's step) for 60 s of game time, it first prints where it
+// is stuck and ends with exit code 1.
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "autoplay/Actions.h"
+#include "autoplay/ScenePlayer.h"
+#include "runtime/Runtime.h"
+
+namespace autoplay {
+
+constexpr int kFinalScene = 12;
+constexpr double kStuckSeconds = 60;
+
+class Autoplay {
+public:
+    Autoplay(rt::Runtime& runtime, std::FILE* out);
+
+    void beforeFrame();
+    // Ends the run now (for example when a time limit is reached) with the usual last line.
+    void stop();
+    bool finished() const { return finished_; }
+    int exitCode() const { return exitCode_; }
+
+private:
+    void finish(int code);
+
+    rt::Runtime& runtime_;
+    std::FILE* out_;
+    Actions actions_;
+    PlayerRegistry players_;
+    std::unique_ptr<ScenePlayer> player_;
+    std::uint64_t sceneLoads_ = 0;  // the runtime's scene load count the player was made for
+    int scene_ = -1;
+    std::string step_;
+    double lastProgress_ = 0;
+    bool finished_ = false;
+    int exitCode_ = 1;
+};
+
+}  // namespace autoplay
