@@ -27,6 +27,8 @@ public:
     // Ends the run now (for example when a time limit is reached) with the usual last line.
     void stop();
     bool finished() const { return finished_; }
+    // The players by build index (registerPlayers() has filled it).
+    PlayerRegistry& players() { return players_; }
     int exitCode() const { return exitCode_; }
 
 private:
