@@ -1,5 +1,7 @@
 #include "scenes/GameScenes.h"
 
+#include "ads/MobAdsNetwork.h"
+#include "ads/RewardedVideo.h"
 #include "audio/AudioManager.h"
 #include "runtime/Camera.h"
 #include "runtime/Runtime.h"
@@ -24,6 +26,10 @@ void registerGameScenes(rt::SceneRegistry& registry) {
     registry.add(0, "0.MainMenu", buildMainMenu);
 }
 
-void resetProcessState() { AudioManager::ResetClassState(); }
+void resetProcessState() {
+    AudioManager::ResetClassState();
+    MobAdsNetwork::ResetClassState();
+    RewardedVideo::ResetClassState();
+}
 
 }  // namespace scenes
