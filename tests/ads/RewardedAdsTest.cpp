@@ -37,6 +37,18 @@ TEST_F(RewardedAds, BeforeInitialisationFailsAtOnceSilently) {
     EXPECT_EQ(requested(Kind::Rewarded), std::vector<std::string>{});
 }
 
+TEST_F(RewardedAds, WithoutAnAdYetFailsSilentlyAndStartsALoad) {
+    MobAdsNetwork& m = boot([](MobAdsNetwork& a) { a.rewardedAdUsed = false; });
+    h.seconds(1.5);
+    ASSERT_EQ(MobAdsNetwork::rewardedAd, nullptr);
+    m.rewardedAdUsed = true;
+    h.clearLog();
+    m.ShowRewardedAd(success(), failure());
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(h.logLines(), std::vector<std::string>{}) << "no ad existed, so nothing is logged";
+    EXPECT_EQ(requested(Kind::Rewarded).size(), 1u);
+}
+
 TEST_F(RewardedAds, EarnedRewardThenCloseSucceedsOnceAndReloads) {
     MobAdsNetwork& m = bootLoaded();
     m.ShowRewardedAd(success(), failure());

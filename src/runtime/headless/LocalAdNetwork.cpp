@@ -300,12 +300,11 @@ std::shared_ptr<RewardedAd> LocalAdNetwork::createRewardedAd(const std::string& 
 void LocalAdNetwork::dispatch(double realSeconds) {
     const std::shared_ptr<Core> core = core_;
     core->now += std::max(0.0, realSeconds);
-    // Only what was posted before this dispatch began and is due now; what the deliveries
-    // post waits for the next frame.
-    const std::uint64_t limit = core->nextSeq;
+    // Take out what is due before delivering any of it: what the deliveries post waits for
+    // the next frame.
     std::vector<Core::Pending> due, later;
     for (Core::Pending& p : core->pending)
-        (p.seq < limit && p.due <= core->now + 1e-9 ? due : later).push_back(std::move(p));
+        (p.due <= core->now + 1e-9 ? due : later).push_back(std::move(p));
     core->pending = std::move(later);
     std::sort(due.begin(), due.end(), [](const Core::Pending& a, const Core::Pending& b) {
         return a.due != b.due ? a.due < b.due : a.seq < b.seq;
