@@ -10,6 +10,7 @@ struct Options {
     bool trace = false;
     std::optional<std::string> prefsFile;  // preference file instead of the user's own
     bool autoplay = false;                 // the built-in player plays the main line
+    bool offline = false;                  // the device reports no network
     bool help = false;
     std::string error;  // non-empty when the flags could not be read
 };

@@ -8,6 +8,7 @@
 #include "autoplay/Autoplay.h"
 #include "runtime/Preferences.h"
 #include "runtime/Runtime.h"
+#include "runtime/headless/LocalAdNetwork.h"
 #include "runtime/headless/RecordingDevice.h"
 #include "scenes/GameScenes.h"
 
@@ -71,7 +72,10 @@ int main(int argc, char** argv) {
     }
     rt::Runtime runtime;
     rt::RecordingDevice device;
+    if (options.offline) device.setReachability(rt::Reachability::NotReachable);
     runtime.setDevice(&device);
+    rt::LocalAdNetwork ads;
+    runtime.setAds(&ads);
     attachLog(runtime, options.trace);
     const std::unique_ptr<rt::Preferences> prefs = openPreferences(options, runtime.log());
     runtime.setPrefs(prefs.get());

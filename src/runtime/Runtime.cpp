@@ -9,6 +9,7 @@
 #include "runtime/Button.h"
 #include "runtime/Camera.h"
 #include "runtime/Image.h"
+#include "runtime/headless/LocalAdNetwork.h"
 #include "runtime/headless/RecordingAudio.h"
 #include "runtime/headless/RecordingDevice.h"
 
@@ -25,10 +26,12 @@ GameObject* Input::capturedObject() const { return captured_.get(); }
 Runtime::Runtime()
     : defaultAudio_(std::make_unique<RecordingAudio>()),
       defaultDevice_(std::make_unique<RecordingDevice>()),
-      defaultPrefs_(std::make_unique<MemoryPreferences>()) {
+      defaultPrefs_(std::make_unique<MemoryPreferences>()),
+      defaultAds_(std::make_unique<LocalAdNetwork>()) {
     audio_ = defaultAudio_.get();
     device_ = defaultDevice_.get();
     prefs_ = defaultPrefs_.get();
+    ads_ = defaultAds_.get();
     previous_ = gCurrent;
     gCurrent = this;
     slots_.reserve(4096);
@@ -67,6 +70,7 @@ void Runtime::setDevice(DeviceServices* device) {
     device_ = device ? device : defaultDevice_.get();
 }
 void Runtime::setPrefs(Preferences* prefs) { prefs_ = prefs ? prefs : defaultPrefs_.get(); }
+void Runtime::setAds(AdNetwork* ads) { ads_ = ads ? ads : defaultAds_.get(); }
 
 // ---- slots ----
 
@@ -335,6 +339,7 @@ void Runtime::step(double realSeconds) {
     runUpdatePass();
     runAudio(real);
     timers_.advance(scaled, real);
+    ads_->dispatch(realSeconds);
     tweens_.advance(scaled, real);
     runOverlayPass();
     endOfFrame();

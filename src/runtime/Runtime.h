@@ -10,9 +10,10 @@
 //   5. update pass: update() of enabled components on active objects
 //   6. audio: playback time of sources
 //   7. timer pass: delayed calls by name and timed routines
-//   8. tween pass
-//   9. overlay pass: onOverlay() of enabled components
-//  10. end of frame: deferred destroys, then a requested scene load, then memory of destroyed
+//   8. ad pass: the ad network's completions and events that are due (AdNetwork.h)
+//   9. tween pass
+//  10. overlay pass: onOverlay() of enabled components
+//  11. end of frame: deferred destroys, then a requested scene load, then memory of destroyed
 //      entities is freed
 // Every pass walks a snapshot of handles: what a callback adds joins the next frame, what it
 // destroys is skipped.
@@ -22,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/AdNetwork.h"
 #include "runtime/Audio.h"
 #include "runtime/Device.h"
 #include "runtime/DrawList.h"
@@ -121,6 +123,8 @@ public:
     // The preference store; in memory unless one is set (null: back to the in-memory one).
     Preferences& prefs() { return *prefs_; }
     void setPrefs(Preferences* prefs);
+    AdNetwork& ads() { return *ads_; }
+    void setAds(AdNetwork* ads);
 
     // Pointer screen point to world point through the main camera (a 1500 x 1000 view
     // centred on the origin when the scene has no camera), and back.
@@ -221,10 +225,12 @@ private:
     Timers timers_;
     AudioBackend* audio_ = nullptr;
     DeviceServices* device_ = nullptr;
+    AdNetwork* ads_ = nullptr;
     std::unique_ptr<AudioBackend> defaultAudio_;
     std::unique_ptr<DeviceServices> defaultDevice_;
     Preferences* prefs_ = nullptr;
     std::unique_ptr<Preferences> defaultPrefs_;
+    std::unique_ptr<AdNetwork> defaultAds_;
     AudioListener listener_{audio_};
     Vec2 screen_{1500, 1000};
     std::function<void(std::string_view)> trace_;

@@ -1,26 +1,18 @@
 #include "scenes/GameScenes.h"
 
+#include <string>
+
+#include "ads/MobAdsNetwork.h"
+#include "ads/RewardedVideo.h"
 #include "audio/AudioManager.h"
-#include "runtime/Camera.h"
-#include "runtime/Runtime.h"
-#include "runtime/Text.h"
-#include "scenes/PersistentObjects.h"
 #include "scenes/SceneBuilders.h"
 #include "shell/LoadingScene.h"
 #include "shell/MainMenu.h"
+#include "shell/PrivacyPolicy.h"
 #include "shell/SettingController.h"
 
 namespace scenes {
 namespace {
-
-void buildTemporaryMainMenu(rt::Runtime& rt) {
-    addPersistentObjects(rt);
-    rt.createObject("Main Camera").addComponent<rt::Camera>();
-    auto& title = rt.createObject("Title");
-    auto& text = title.addComponent<rt::Text>();
-    text.text = "Scoop Studio";
-    text.fontSize = 96;
-}
 
 constexpr int kLastScene = 12;
 const char* const kSceneNames[kLastScene + 1] = {
@@ -32,7 +24,8 @@ const char* const kSceneNames[kLastScene + 1] = {
 }  // namespace
 
 void registerGameScenes(rt::SceneRegistry& registry) {
-    registry.add(0, "0.MainMenu", buildTemporaryMainMenu);
+    registry.add(0, kSceneNames[0], buildMainMenu);
+    registry.add(1, kSceneNames[1], buildLoadingScreen);
 
     // Scenes not built yet stand in as placeholders, so every transition lands somewhere.
     for (int index = 2; index <= kLastScene; ++index) {
@@ -44,9 +37,12 @@ void registerGameScenes(rt::SceneRegistry& registry) {
 
 void resetProcessState() {
     AudioManager::ResetClassState();
+    MobAdsNetwork::ResetClassState();
+    RewardedVideo::ResetClassState();
     LoadingScene::ResetClassState();
     MainMenu::ResetClassState();
     SettingController::ResetClassState();
+    PrivacyPolicy::ResetClassState();
 }
 
 }  // namespace scenes
