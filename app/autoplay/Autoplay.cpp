@@ -1,6 +1,7 @@
 #include "autoplay/Autoplay.h"
 
 #include "autoplay/Players.h"
+#include "runtime/headless/LocalAdNetwork.h"
 
 namespace autoplay {
 
@@ -23,7 +24,9 @@ void Autoplay::beforeFrame() {
             return;
         }
     }
-    if (player_ && !actions_.busy()) {
+    if (closeShownAd()) {
+        // The card covers the screen: nothing else is touched while it is up.
+    } else if (player_ && !actions_.busy()) {
         player_->play(actions_);
         if (player_->step != step_) {
             step_ = player_->step;
@@ -36,6 +39,20 @@ void Autoplay::beforeFrame() {
                      runtime_.activeSceneName().c_str(), step_.c_str(), kStuckSeconds);
         finish(1);
     }
+}
+
+bool Autoplay::closeShownAd() {
+    auto* local = dynamic_cast<rt::LocalAdNetwork*>(&runtime_.ads());
+    if (!local || !local->shownAd()) {
+        adShownAt_ = -1;
+        return false;
+    }
+    if (adShownAt_ < 0) adShownAt_ = actions_.gameTime();
+    if (actions_.gameTime() - adShownAt_ >= kAdLookSeconds) {
+        local->closeShownAd();
+        adShownAt_ = -1;
+    }
+    return true;
 }
 
 void Autoplay::stop() {

@@ -5,7 +5,8 @@
 //   autoplay: reached scene N after T s of game time
 // and exitCode() is 0 only when N is the last scene of the line (12). When it makes no progress
 // (no change of scene or of the player's step) for 60 s of game time, it first prints where it
-// is stuck and ends with exit code 1.
+// is stuck and ends with exit code 1. A full-screen ad of the local ad network is closed with
+// its close button after a short look, as a child would.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@ namespace autoplay {
 
 constexpr int kFinalScene = 12;
 constexpr double kStuckSeconds = 60;
+constexpr double kAdLookSeconds = 1;  // how long a shown interstitial is looked at before closing
 
 class Autoplay {
 public:
@@ -33,6 +35,8 @@ public:
 
 private:
     void finish(int code);
+    // Closes a full-screen ad of the local ad network after a look at it; true while one is up.
+    bool closeShownAd();
 
     rt::Runtime& runtime_;
     std::FILE* out_;
@@ -43,6 +47,7 @@ private:
     int scene_ = -1;
     std::string step_;
     double lastProgress_ = 0;
+    double adShownAt_ = -1;
     bool finished_ = false;
     int exitCode_ = 1;
 };
