@@ -16,6 +16,7 @@ void Autoplay::beforeFrame() {
         sceneLoads_ = runtime_.sceneLoadCount();
         scene_ = runtime_.activeSceneIndex();
         actions_.cancel();
+        actions_.wait(kLookSeconds);  // a look at the new scene before the first move
         player_ = players_.make(scene_);
         step_ = player_ ? player_->step : "no player for this scene yet";
         lastProgress_ = actions_.gameTime();

@@ -19,7 +19,9 @@ namespace autoplay {
 
 constexpr int kFinalScene = 12;
 constexpr double kStuckSeconds = 60;
-constexpr double kAdLookSeconds = 1;  // how long a shown interstitial is looked at before closing
+constexpr double kAdLookSeconds = 1;
+constexpr float kLookSeconds = 0.5f;  // at each new scene before the first move  // how long a
+                                      // shown interstitial is looked at before closing
 
 class Autoplay {
 public:

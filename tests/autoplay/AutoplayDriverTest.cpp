@@ -134,10 +134,11 @@ TEST(AutoplayDriver, NoProgressFor60SecondsNamesTheSceneAndTheStep) {
     h.load(20);
     playThrough(h, ap);
     EXPECT_EQ(ap.exitCode(), 1);
-    EXPECT_NEAR(h.rt().time().unscaledTime, 60, 0.1);
+    // The player first looks at the scene for half a second; its step was set then.
+    EXPECT_NEAR(h.rt().time().unscaledTime, 60.5, 0.1);
     EXPECT_EQ(out.text(),
               "autoplay: stuck in scene 20 (button scene) at step \"look for the door\" for 60 s\n"
-              "autoplay: reached scene 20 after 60.0 s of game time\n");
+              "autoplay: reached scene 20 after 60.5 s of game time\n");
 }
 
 TEST(AutoplayDriver, SceneWithoutAPlayerIsReportedAsSuch) {
