@@ -15,6 +15,10 @@ void Autoplay::beforeFrame() {
     if (runtime_.sceneLoadCount() != sceneLoads_) {
         sceneLoads_ = runtime_.sceneLoadCount();
         scene_ = runtime_.activeSceneIndex();
+        char line[160];
+        std::snprintf(line, sizeof line, "autoplay: in scene %d (%s) at %.1f s of game time",
+                      scene_, runtime_.activeSceneName().c_str(), actions_.gameTime());
+        runtime_.trace(line);
         actions_.cancel();
         actions_.wait(kLookSeconds);  // a look at the new scene before the first move
         player_ = players_.make(scene_);

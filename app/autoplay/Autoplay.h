@@ -6,7 +6,8 @@
 // and exitCode() is 0 only when N is the last scene of the line (12). When it makes no progress
 // (no change of scene or of the player's step) for 60 s of game time, it first prints where it
 // is stuck and ends with exit code 1. A full-screen ad of the local ad network is closed with
-// its close button after a short look, as a child would.
+// its close button after a short look, as a child would. Each scene it enters is noted on the
+// runtime's trace ("autoplay: in scene N (name) at T s of game time").
 #include <cstdio>
 #include <memory>
 #include <string>
