@@ -1,7 +1,6 @@
 // The preference store: values survive a restart, every write replaces the file atomically,
 // and a damaged file is reported, kept aside and treated as empty.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -40,7 +39,6 @@ protected:
     }
     void TearDown() override {
         std::error_code ec;
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
         fs::remove_all(dir_, ec);
     }
     std::vector<fs::path> entries() const {
@@ -191,16 +189,17 @@ TEST_F(PreferencesFile, UnreadablePathIsMovedAside) {
 }
 
 TEST_F(PreferencesFile, DamagedFileThatCannotBeMovedIsNeverOverwritten) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
     writeAll(file_, "junk\n");
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    // Every name it could be moved to is taken (earlier damaged files, kept).
+    writeAll(file_.string() + ".bad", "older");
+    for (int n = 1; n < 1000; ++n) writeAll(file_.string() + ".bad." + std::to_string(n), "older");
     FilePreferences prefs(file_, log_);
     ASSERT_EQ(lines_.size(), 1u);
     EXPECT_NE(lines_[0].find("left as it is"), std::string::npos) << lines_[0];
-    fs::permissions(dir_, fs::perms::owner_all);
     prefs.setInt("a", 1);  // kept in memory only
     EXPECT_EQ(prefs.getInt("a"), 1);
     EXPECT_EQ(readAll(file_), "junk\n");
+    EXPECT_EQ(readAll(file_.string() + ".bad.999"), "older");
 }
 
 TEST_F(PreferencesFile, FailedWriteIsLoggedAndKeptInMemory) {
