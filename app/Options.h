@@ -8,6 +8,9 @@ struct Options {
     bool headless = false;
     std::optional<double> seconds;  // stop after this much game time
     bool trace = false;
+    std::optional<std::string> prefsFile;   // preference file instead of the user's own
+    bool autoplay = false;                  // the built-in player plays the main line
+    bool offline = false;                   // the device reports no network
     std::string screenshotDir;              // pictures of every scene visited go here
     std::optional<double> screenshotEvery;  // and one every this many seconds as well
     bool help = false;

@@ -5,8 +5,12 @@
 #include <vector>
 
 #include "Options.h"
+#include "autoplay/Autoplay.h"
+#include "runtime/Preferences.h"
 #include "runtime/Runtime.h"
+#include "runtime/headless/LocalAdNetwork.h"
 #include "runtime/headless/RecordingDevice.h"
+#include "runtime/sdl/AdCards.h"
 #include "runtime/sdl/OffscreenPictures.h"
 #include "runtime/sdl/ParticleSim.h"
 #include "runtime/sdl/WindowLoop.h"
@@ -29,7 +33,21 @@ void attachLog(rt::Runtime& runtime, bool trace) {
         });
 }
 
-int runHeadless(rt::Runtime& runtime, const Options& options, rt::RecordingDevice& device) {
+// The preference file: --prefs FILE, else the one in the user's configuration folder.
+std::unique_ptr<rt::Preferences> openPreferences(const Options& options, rt::Log& log) {
+    const std::filesystem::path file = options.prefsFile ? std::filesystem::path(*options.prefsFile)
+                                                         : rt::preferences::defaultFile();
+    if (file.empty()) {
+        log.info(
+            "preferences: no configuration folder (HOME is not set); nothing is kept after this "
+            "run");
+        return std::make_unique<rt::MemoryPreferences>();
+    }
+    return std::make_unique<rt::FilePreferences>(file, log);
+}
+
+int runHeadless(rt::Runtime& runtime, const Options& options, rt::RecordingDevice& device,
+                autoplay::Autoplay* player) {
     // Pictures, when asked for, are drawn off-screen by SDL's software renderer.
     std::unique_ptr<rt::sdl::ScreenshotRecorder> pictures;
     rt::sdl::ParticleWorld particles;
@@ -38,6 +56,10 @@ int runHeadless(rt::Runtime& runtime, const Options& options, rt::RecordingDevic
             runtime.log(), options.screenshotDir, options.screenshotEvery, SCOOP_ASSET_DIR);
     runtime.loadSceneNow(0);
     while (!options.seconds || runtime.time().unscaledTime + 1e-9 < *options.seconds) {
+        if (player) {
+            player->beforeFrame();
+            if (player->finished()) break;
+        }
         runtime.step(kFrame);
         if (pictures) {
             particles.advance(runtime, runtime.time().deltaTime);
@@ -46,15 +68,31 @@ int runHeadless(rt::Runtime& runtime, const Options& options, rt::RecordingDevic
         if (device.quitRequests > 0) break;
     }
     if (pictures) pictures->finish(runtime, particles);
-    return 0;
+    if (!player) return 0;
+    player->stop();
+    return player->exitCode();
 }
 
-int runInWindow(rt::Runtime& runtime, const Options& options) {
+// The game in a window, with SDL sound, touch and device services, and the local ads drawn
+// as test cards.
+int runInWindow(rt::Runtime& runtime, const Options& options, rt::LocalAdNetwork& ads,
+                autoplay::Autoplay* player) {
+    rt::sdl::AdCards cards(ads);
     rt::sdl::WindowSettings window;
     window.seconds = options.seconds;
+    window.offline = options.offline;
     window.screenshotDir = options.screenshotDir;
     window.screenshotEvery = options.screenshotEvery;
-    return rt::sdl::runWindow(runtime, window);
+    window.layers.push_back(&cards);
+    if (player)
+        window.beforeFrame = [player] {
+            player->beforeFrame();
+            return !player->finished();
+        };
+    const int code = rt::sdl::runWindow(runtime, window);
+    if (!player || code != 0) return code;
+    player->stop();
+    return player->exitCode();
 }
 
 }  // namespace
@@ -71,9 +109,18 @@ int main(int argc, char** argv) {
     }
     rt::Runtime runtime;
     rt::RecordingDevice device;
+    if (options.offline) device.setReachability(rt::Reachability::NotReachable);
     runtime.setDevice(&device);
+    rt::LocalAdNetwork ads;
+    runtime.setAds(&ads);
     attachLog(runtime, options.trace);
+    const std::unique_ptr<rt::Preferences> prefs = openPreferences(options, runtime.log());
+    runtime.setPrefs(prefs.get());
     scenes::registerGameScenes(runtime.scenes());
-    if (!options.headless) return runInWindow(runtime, options);
-    return runHeadless(runtime, options, device);
+    std::unique_ptr<autoplay::Autoplay> player;
+    if (options.autoplay) player = std::make_unique<autoplay::Autoplay>(runtime, stdout);
+    const int code = options.headless ? runHeadless(runtime, options, device, player.get())
+                                      : runInWindow(runtime, options, ads, player.get());
+    runtime.setPrefs(nullptr);
+    return code;
 }

@@ -9,6 +9,7 @@
 #include "runtime/Button.h"
 #include "runtime/Camera.h"
 #include "runtime/Image.h"
+#include "runtime/headless/LocalAdNetwork.h"
 #include "runtime/headless/RecordingAudio.h"
 #include "runtime/headless/RecordingDevice.h"
 
@@ -24,9 +25,13 @@ GameObject* Input::capturedObject() const { return captured_.get(); }
 
 Runtime::Runtime()
     : defaultAudio_(std::make_unique<RecordingAudio>()),
-      defaultDevice_(std::make_unique<RecordingDevice>()) {
+      defaultDevice_(std::make_unique<RecordingDevice>()),
+      defaultPrefs_(std::make_unique<MemoryPreferences>()),
+      defaultAds_(std::make_unique<LocalAdNetwork>()) {
     audio_ = defaultAudio_.get();
     device_ = defaultDevice_.get();
+    prefs_ = defaultPrefs_.get();
+    ads_ = defaultAds_.get();
     previous_ = gCurrent;
     gCurrent = this;
     slots_.reserve(4096);
@@ -64,6 +69,8 @@ void Runtime::setAudio(AudioBackend* backend) { audio_ = backend ? backend : def
 void Runtime::setDevice(DeviceServices* device) {
     device_ = device ? device : defaultDevice_.get();
 }
+void Runtime::setPrefs(Preferences* prefs) { prefs_ = prefs ? prefs : defaultPrefs_.get(); }
+void Runtime::setAds(AdNetwork* ads) { ads_ = ads ? ads : defaultAds_.get(); }
 
 // ---- slots ----
 
@@ -303,7 +310,7 @@ void Runtime::performSceneLoad(int buildIndex) {
     input_.pressedButton_.reset();
     sceneIndex_ = buildIndex;
     sceneName_ = entry->name;
-    ++scenesLoaded_;
+    ++sceneLoads_;
     sceneLoadedAt_ = time_.unscaledTime;
     const std::string name = entry->name;  // the builder may register scenes
     auto build = entry->build;
@@ -333,6 +340,7 @@ void Runtime::step(double realSeconds) {
     runUpdatePass();
     runAudio(real);
     timers_.advance(scaled, real);
+    ads_->dispatch(realSeconds);
     tweens_.advance(scaled, real);
     runOverlayPass();
     endOfFrame();

@@ -10,9 +10,10 @@
 //   5. update pass: update() of enabled components on active objects
 //   6. audio: playback time of sources
 //   7. timer pass: delayed calls by name and timed routines
-//   8. tween pass
-//   9. overlay pass: onOverlay() of enabled components
-//  10. end of frame: deferred destroys, then a requested scene load, then memory of destroyed
+//   8. ad pass: the ad network's completions and events that are due (AdNetwork.h)
+//   9. tween pass
+//  10. overlay pass: onOverlay() of enabled components
+//  11. end of frame: deferred destroys, then a requested scene load, then memory of destroyed
 //      entities is freed
 // Every pass walks a snapshot of handles: what a callback adds joins the next frame, what it
 // destroys is skipped.
@@ -22,12 +23,14 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/AdNetwork.h"
 #include "runtime/Audio.h"
 #include "runtime/Device.h"
 #include "runtime/DrawList.h"
 #include "runtime/GameObject.h"
 #include "runtime/Input.h"
 #include "runtime/Log.h"
+#include "runtime/Preferences.h"
 #include "runtime/Random.h"
 #include "runtime/Scenes.h"
 #include "runtime/Time.h"
@@ -97,8 +100,8 @@ public:
     int activeSceneIndex() const { return sceneIndex_; }
     const std::string& activeSceneName() const { return sceneName_; }
     bool sceneLoadPending() const { return pendingScene_ >= 0; }
-    // Scene loads performed so far; tells a reload of the same scene from no load at all.
-    std::uint64_t scenesLoaded() const { return scenesLoaded_; }
+    // How many scene loads have happened (a reload of the same scene counts too).
+    std::uint64_t sceneLoadCount() const { return sceneLoads_; }
     // Real seconds since the active scene was loaded.
     double sceneUnscaledTime() const { return time_.unscaledTime - sceneLoadedAt_; }
 
@@ -119,6 +122,11 @@ public:
     void setAudio(AudioBackend* backend);
     DeviceServices& device() { return *device_; }
     void setDevice(DeviceServices* device);
+    // The preference store; in memory unless one is set (null: back to the in-memory one).
+    Preferences& prefs() { return *prefs_; }
+    void setPrefs(Preferences* prefs);
+    AdNetwork& ads() { return *ads_; }
+    void setAds(AdNetwork* ads);
 
     // Pointer screen point to world point through the main camera (a 1500 x 1000 view
     // centred on the origin when the scene has no camera), and back.
@@ -209,7 +217,7 @@ private:
     int sceneIndex_ = -1;
     std::string sceneName_;
     int pendingScene_ = -1;
-    std::uint64_t scenesLoaded_ = 0;
+    std::uint64_t sceneLoads_ = 0;
     double sceneLoadedAt_ = 0;
 
     Time time_;
@@ -220,8 +228,12 @@ private:
     Timers timers_;
     AudioBackend* audio_ = nullptr;
     DeviceServices* device_ = nullptr;
+    AdNetwork* ads_ = nullptr;
     std::unique_ptr<AudioBackend> defaultAudio_;
     std::unique_ptr<DeviceServices> defaultDevice_;
+    Preferences* prefs_ = nullptr;
+    std::unique_ptr<Preferences> defaultPrefs_;
+    std::unique_ptr<AdNetwork> defaultAds_;
     AudioListener listener_{audio_};
     Vec2 screen_{1500, 1000};
     std::function<void(std::string_view)> trace_;

@@ -1,46 +1,48 @@
 #include "scenes/GameScenes.h"
 
+#include <string>
+
+#include "ads/MobAdsNetwork.h"
+#include "ads/RewardedVideo.h"
 #include "audio/AudioManager.h"
-#include "runtime/Animator.h"
-#include "runtime/Camera.h"
-#include "runtime/Runtime.h"
-#include "runtime/SpriteRenderer.h"
-#include "runtime/Text.h"
-#include "scenes/PersistentObjects.h"
+#include "scenes/SceneBuilders.h"
+#include "shell/LoadingScene.h"
+#include "shell/MainMenu.h"
+#include "shell/PrivacyPolicy.h"
+#include "shell/SettingController.h"
 
 namespace scenes {
 namespace {
 
-void buildMainMenu(rt::Runtime& rt) {
-    addPersistentObjects(rt);
-    rt.createObject("Main Camera").addComponent<rt::Camera>();
-    auto& background = rt.createObject("Background").addComponent<rt::SpriteRenderer>();
-    background.sprite = rt::Sprite{"bg_menu"};
-    background.size = {1500, 1000};
-    background.sortingLayerName = "Background";
-    auto& logo = rt.createObject("Logo");
-    logo.transform().setLocalPosition({0, 250, 0});
-    auto& logoPicture = logo.addComponent<rt::SpriteRenderer>();
-    logoPicture.sprite = rt::Sprite{"logo"};
-    logoPicture.size = {300, 360};
-    auto& bob = logo.addComponent<rt::Animator>();
-    bob.motion = rt::Motion::Bob;
-    bob.speed = 0.5f;
-    auto& title = rt.createObject("Title");
-    auto& text = title.addComponent<rt::Text>();
-    text.text = "Scoop Studio";
-    text.fontSize = 96;
-    text.size = {900, 130};
-}
+constexpr int kLastScene = 12;
+const char* const kSceneNames[kLastScene + 1] = {
+    "0.MainMenu",     "1.Loading",      "2.Selection", "3.FruitDelivery", "4.MilkDelivery",
+    "5.Strawberry",   "6.Mango",        "7.Grape",     "8.ChocolateCone", "9.Cone",
+    "10.IceCreamCup", "11.IceCreamBox", "12.Finale",
+};
 
 }  // namespace
 
 void registerGameScenes(rt::SceneRegistry& registry) {
-    registry.add(0, "0.MainMenu", buildMainMenu);
+    registry.add(0, kSceneNames[0], buildMainMenu);
+    registry.add(1, kSceneNames[1], buildLoadingScreen);
+
+    // Scenes not built yet stand in as placeholders, so every transition lands somewhere.
+    for (int index = 2; index <= kLastScene; ++index) {
+        if (registry.find(index)) continue;
+        const std::string name = kSceneNames[index];
+        registry.add(index, name, [name](rt::Runtime& rt) { buildPlaceholder(rt, name); });
+    }
 }
 
 void resetProcessState() {
     AudioManager::ResetClassState();
+    MobAdsNetwork::ResetClassState();
+    RewardedVideo::ResetClassState();
+    LoadingScene::ResetClassState();
+    MainMenu::ResetClassState();
+    SettingController::ResetClassState();
+    PrivacyPolicy::ResetClassState();
 }
 
 }  // namespace scenes

@@ -126,9 +126,10 @@ PictureCache::Entry& PictureCache::entry(const std::string& name) {
     if (e.loaded) return e;
     e.loaded = true;
     const std::string path = assetDir_ + "/" + name + ".svg";
-    // Names come from scene data: never let one reach outside the asset folder.
-    const bool plainName = !name.empty() && name.find("..") == std::string::npos &&
-                           name.find('/') == std::string::npos &&
+    // Names come from scene data: folders inside assets/ are fine ("ui/close"), but a name
+    // never reaches outside it.
+    const bool plainName = !name.empty() && name.front() != '/' &&
+                           name.find("..") == std::string::npos &&
                            name.find('\\') == std::string::npos;
     if (!plainName || !readFile(path, e.svg)) {
         e.missing = true;

@@ -36,8 +36,8 @@ std::string ScreenshotPlan::fileSafe(const std::string& name) {
 std::vector<std::string> ScreenshotPlan::due(const Runtime& runtime) {
     std::vector<std::string> out;
     if (runtime.activeSceneIndex() < 0) return out;
-    if (runtime.scenesLoaded() != seenLoads_) {
-        seenLoads_ = runtime.scenesLoaded();
+    if (runtime.sceneLoadCount() != seenLoads_) {
+        seenLoads_ = runtime.sceneLoadCount();
         sceneShot_ = false;
     }
     if (!sceneShot_ && runtime.sceneUnscaledTime() + 1e-9 >= kSceneSettleSeconds) {
@@ -56,8 +56,8 @@ std::vector<std::string> ScreenshotPlan::due(const Runtime& runtime) {
 
 std::vector<std::string> ScreenshotPlan::atEnd(const Runtime& runtime) {
     if (runtime.activeSceneIndex() < 0) return {};
-    if (runtime.scenesLoaded() != seenLoads_) {
-        seenLoads_ = runtime.scenesLoaded();
+    if (runtime.sceneLoadCount() != seenLoads_) {
+        seenLoads_ = runtime.sceneLoadCount();
         sceneShot_ = false;
     }
     if (sceneShot_) return {};

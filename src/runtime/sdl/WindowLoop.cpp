@@ -189,6 +189,7 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
                 while (SDL_PollEvent(&e)) onEvent(e);
                 if (!running) break;
 
+                if (settings.beforeFrame && !settings.beforeFrame()) break;
                 const double now = nowSeconds();
                 const double real = std::clamp(now - last, 0.0, kLongestStep);
                 last = now;

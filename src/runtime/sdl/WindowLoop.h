@@ -4,6 +4,7 @@
 // where the display has it and by a steady 60 frames a second otherwise. A frame whose
 // picture would not change is not drawn, and the loop sleeps between frames, so a still
 // scene costs next to no CPU.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ struct WindowSettings {
     std::string title = "Scoop Studio";
     int startScene = 0;
     std::vector<WindowLayer*> layers;  // above the game, e.g. ads
+    // Runs before every frame (a built-in player); returning false ends the run.
+    std::function<bool()> beforeFrame;
 };
 
 // Runs until the window closes, the game quits, or the seconds are up. Returns the process
