@@ -300,6 +300,10 @@ void Runtime::loadScene(int buildIndex) { pendingScene_ = buildIndex; }
 
 void Runtime::loadSceneNow(int buildIndex) {
     performSceneLoad(buildIndex);
+    // Called from inside a frame, hooks of the old scene are still running on the stack: leave
+    // the rest to the end of the frame, which frees their memory once they have returned.
+    if (stepping_) return;
+    runDestroyQueues();
     compact();
 }
 
@@ -330,6 +334,8 @@ void Runtime::performSceneLoad(int buildIndex) {
 void Runtime::step(double realSeconds) {
     Runtime* outer = gCurrent;
     gCurrent = this;
+    const bool wasStepping = stepping_;
+    stepping_ = true;
     const float real = static_cast<float>(realSeconds);
     const float scaled = real * time_.timeScale;
     time_.unscaledDeltaTime = real;
@@ -347,6 +353,7 @@ void Runtime::step(double realSeconds) {
     tweens_.advance(scaled, real);
     runOverlayPass();
     endOfFrame();
+    stepping_ = wasStepping;
     gCurrent = outer;
 }
 
@@ -545,6 +552,18 @@ void Runtime::runInputPass() {
 }
 
 void Runtime::endOfFrame() {
+    runDestroyQueues();
+    if (pendingScene_ >= 0) {
+        const int index = pendingScene_;
+        pendingScene_ = -1;
+        performSceneLoad(index);
+        // What the new scene's creation hooks asked to destroy goes before its first frame.
+        runDestroyQueues();
+    }
+    compact();
+}
+
+void Runtime::runDestroyQueues() {
     // Destroy hooks may queue more destroys; bounded so a hook that keeps re-queueing
     // cannot hang the frame.
     for (int round = 0; round < 16 && (!destroyQueue_.empty() || !destroyComponentQueue_.empty()); ++round) {
@@ -557,12 +576,6 @@ void Runtime::endOfFrame() {
         for (auto& h : comps)
             if (Component* c = h.get()) destroyComponentNow(*c);
     }
-    if (pendingScene_ >= 0) {
-        const int index = pendingScene_;
-        pendingScene_ = -1;
-        performSceneLoad(index);
-    }
-    compact();
 }
 
 void Runtime::compact() {

@@ -12,8 +12,8 @@
 //   7. timer pass: delayed calls by name and timed routines
 //   8. tween pass
 //   9. overlay pass: onOverlay() of enabled components
-//  10. end of frame: deferred destroys, then a requested scene load, then memory of destroyed
-//      entities is freed
+//  10. end of frame: deferred destroys, then a requested scene load (and the destroys that its
+//      creation hooks ask for), then memory of destroyed entities is freed
 // Every pass walks a snapshot of handles: what a callback adds joins the next frame, what it
 // destroys is skipped.
 #include <functional>
@@ -92,7 +92,8 @@ public:
     // Replaces the current scene at the end of the frame. An index without a builder is
     // logged and ignored.
     void loadScene(int buildIndex);
-    // Loads a scene at once; for process start and tests, never from inside a frame.
+    // Loads a scene at once; for process start and tests. (From inside a frame the old scene's
+    // memory is freed at the end of the frame.)
     void loadSceneNow(int buildIndex);
     int activeSceneIndex() const { return sceneIndex_; }
     const std::string& activeSceneName() const { return sceneName_; }
@@ -164,6 +165,7 @@ private:
     void runAudio(float realSeconds);
     void runOverlayPass();
     void endOfFrame();
+    void runDestroyQueues();
     void performSceneLoad(int buildIndex);
     GameObject* findIn(const std::vector<Transform*>& level, std::string_view name,
                        bool includeInactive) const;
@@ -185,6 +187,7 @@ private:
     std::vector<std::unique_ptr<Component>> deadComponents_;
     bool componentsDirty_ = false;
     bool building_ = false;
+    bool stepping_ = false;  // inside step()
 
     struct Contact {
         std::uint64_t a, b;  // collider serials, a < b
