@@ -7,7 +7,9 @@
 //   read when its delay has run out. Scaled time unless realTime() is asked for.
 // - The end value is written exactly at the end, however the time is split into frames, and
 //   the completion runs exactly once, in the frame the end is reached (also for a zero
-//   duration, and when one frame jumps far past the end).
+//   duration, and when one frame jumps far past the end). Completions of one pass run after
+//   every tween has stepped, in the order the tweens ended.
+// - A handle kept past its runtime, or after its tween ended, reaches nothing.
 // - A tween whose target is destroyed stops silently, without its completion. kill() stops
 //   tweens without completing them.
 // - Completions may start tweens (they begin in the next pass), kill tweens, destroy objects
@@ -78,6 +80,11 @@ private:
 
 class Tweens {
 public:
+    Tweens();
+    ~Tweens();
+    Tweens(const Tweens&) = delete;
+    Tweens& operator=(const Tweens&) = delete;
+
     struct Spec {
         EntityRef target;
         TweenProperty property = TweenProperty::Position;
@@ -117,13 +124,19 @@ private:
         double elapsed = 0;
         std::function<void()> onComplete;
     };
+    struct Ending {
+        double at;          // when in this frame the tween ended: 0 its start, 1 its end
+        std::size_t index;  // into active_
+    };
     Record* find(std::uint64_t id);
+    // The record of a handle, while both the tween list that made it and the tween exist.
+    static Record* find(Tweens* owner, std::uint64_t id);
     bool step(Record& record, float scaled, float real);  // true when finished this pass
     void apply(Record& record, float t);
 
     std::vector<Record> active_;
     std::vector<Record> incoming_;
-    std::uint64_t nextId_ = 1;
+    std::vector<Ending> endings_;  // kept between passes so completing allocates nothing
     bool walking_ = false;
 };
 
