@@ -185,6 +185,14 @@ int Tweens::runningCountFor(EntityRef target) const {
     return n;
 }
 
+int Tweens::runningCountFor(EntityRef target, TweenFacility facility) const {
+    int n = 0;
+    for (const auto* list : {&active_, &incoming_})
+        for (const Record& r : *list)
+            n += (!r.done && r.spec.target == target && r.spec.facility == facility) ? 1 : 0;
+    return n;
+}
+
 void Tweens::apply(Record& r, float t) {
     Entity* target = detail::resolve(r.spec.target);
     if (!target) return;

@@ -103,6 +103,7 @@ public:
     int kill(EntityRef target, TweenFacility facility = TweenFacility::Action);
     int runningCount() const;
     int runningCountFor(EntityRef target) const;
+    int runningCountFor(EntityRef target, TweenFacility facility) const;
 
     void advance(float scaledSeconds, float realSeconds);
     void clear();
