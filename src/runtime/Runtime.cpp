@@ -258,6 +258,7 @@ void Runtime::destroyNow(GameObject& obj) {
             c.onDisable();
         }
         if (c.awoken_) c.onDestroy();
+        else stopUnwokenSource(c);
     }
     const std::vector<Transform*> children = obj.transform_.children_;
     for (Transform* child : children) destroyNow(child->gameObject());
@@ -276,6 +277,12 @@ void Runtime::destroyNow(GameObject& obj) {
     objects_.pop_back();
 }
 
+void Runtime::stopUnwokenSource(Component& c) {
+    // A source can be played before its object was ever active; it has had no creation hook,
+    // so it gets no destroy hook either, but its sound must not outlive it.
+    if (auto* source = dynamic_cast<AudioSource*>(&c)) source->stop();
+}
+
 void Runtime::destroyComponentNow(Component& c) {
     // A destroy hook may destroy its own component again: its hooks run once.
     if (!c.alive() || c.destroying_) return;
@@ -286,6 +293,7 @@ void Runtime::destroyComponentNow(Component& c) {
         c.onDisable();
     }
     if (c.awoken_) c.onDestroy();
+    else stopUnwokenSource(c);
     releaseSlot(c);
     componentsDirty_ = true;
     if (!owner.hasDeadComponents_) {

@@ -151,6 +151,7 @@ private:
     void releaseSlot(Entity& entity);
     void destroyNow(GameObject& object);
     void destroyComponentNow(Component& component);
+    void stopUnwokenSource(Component& component);
     void detach(GameObject& object);
     void snapshotComponents();
     void runStartPass();
