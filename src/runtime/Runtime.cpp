@@ -31,7 +31,6 @@ Runtime::Runtime()
     gCurrent = this;
     slots_.reserve(4096);
     components_.reserve(4096);
-    snapshot_.reserve(4096);
     tweens_.reserve(2048);
 }
 
@@ -365,14 +364,13 @@ void Runtime::step(double realSeconds) {
     gCurrent = outer;
 }
 
-void Runtime::snapshotComponents() {
-    snapshot_.assign(components_.begin(), components_.end());
-}
-
 void Runtime::runStartPass() {
-    snapshotComponents();
-    for (const EntityRef& ref : snapshot_) {
-        auto* c = static_cast<Component*>(resolve(ref));
+    // Walks the components there are now, by index: what a hook adds is appended past `n` and
+    // waits for the next frame; what it destroys no longer resolves. The list is only
+    // compacted at the end of the frame.
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        auto* c = static_cast<Component*>(resolve(components_[i]));
         if (!c || c->started_ || !c->awoken_ || !c->enabled_) continue;
         if (!c->owner_->activeInHierarchy()) continue;
         c->started_ = true;
@@ -381,9 +379,9 @@ void Runtime::runStartPass() {
 }
 
 void Runtime::runUpdatePass() {
-    snapshotComponents();
-    for (const EntityRef& ref : snapshot_) {
-        auto* c = static_cast<Component*>(resolve(ref));
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        auto* c = static_cast<Component*>(resolve(components_[i]));
         if (!c || !c->started_ || !c->enabled_ || !c->owner_->activeInHierarchy()) continue;
         c->update();
     }
@@ -391,9 +389,9 @@ void Runtime::runUpdatePass() {
 
 void Runtime::runOverlayPass() {
     overlay_.clear();
-    snapshotComponents();
-    for (const EntityRef& ref : snapshot_) {
-        auto* c = static_cast<Component*>(resolve(ref));
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        auto* c = static_cast<Component*>(resolve(components_[i]));
         if (!c || !c->started_ || !c->enabled_ || !c->owner_->activeInHierarchy()) continue;
         c->onOverlay();
     }

@@ -14,8 +14,8 @@
 //   9. overlay pass: onOverlay() of enabled components
 //  10. end of frame: deferred destroys, then a requested scene load (and the destroys that its
 //      creation hooks ask for), then memory of destroyed entities is freed
-// Every pass walks a snapshot of handles: what a callback adds joins the next frame, what it
-// destroys is skipped.
+// Every pass walks the entities there were when it began: what a callback adds joins the next
+// frame, what it destroys is skipped.
 #include <functional>
 #include <memory>
 #include <string>
@@ -153,7 +153,6 @@ private:
     void destroyComponentNow(Component& component);
     void stopUnwokenSource(Component& component);
     void detach(GameObject& object);
-    void snapshotComponents();
     void runStartPass();
     void runTriggerPass();
     void runInputPass();
@@ -180,7 +179,6 @@ private:
     std::vector<EntityRef> colliders_;
     std::vector<EntityRef> audioSources_;
     std::vector<Handle<GameObject>> ownersWithDeadComponents_;
-    std::vector<EntityRef> snapshot_;
     std::vector<EntityRef> awakeQueue_;
     std::vector<Handle<GameObject>> destroyQueue_;
     std::vector<Handle<Component>> destroyComponentQueue_;

@@ -97,7 +97,13 @@ TEST(DrawList, CanvasOrderLiftsItsWholeSubtree) {
     rt.createObject("backImage", &back).addComponent<rt::Image>();
     rt::GameObject& effect = rt.createObject("effect", &back);
     effect.addComponent<rt::ParticleSystem>();
-    EXPECT_EQ((Lines{"backImage:image", "deep:text", "effect:particles"}), drawOrder(rt))
+    // Items of one object share their key and keep the order of the components.
+    rt::GameObject& caption = rt.createObject("caption", &front);
+    caption.addComponent<rt::Text>();
+    caption.addComponent<rt::Image>();
+    EXPECT_EQ((Lines{"backImage:image", "deep:text", "caption:text", "caption:image",
+                     "effect:particles"}),
+              drawOrder(rt))
         << "an effect draws 50 orders above its canvas";
 }
 
