@@ -10,6 +10,8 @@
 #include <new>
 #include <vector>
 
+#include "runtime/BoxCollider2D.h"
+#include "runtime/Camera.h"
 #include "runtime/DrawList.h"
 #include "runtime/GameObject.h"
 #include "runtime/Runtime.h"
@@ -36,8 +38,12 @@ void* allocateAligned(std::size_t size, std::align_val_t align) {
 }
 }  // namespace
 
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
+void* operator new(std::size_t size) {
+    return allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return allocate(size);
+}
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     ++gAllocations;
     return std::malloc(size ? size : 1);
@@ -46,20 +52,42 @@ void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
     ++gAllocations;
     return std::malloc(size ? size : 1);
 }
-void* operator new(std::size_t size, std::align_val_t align) { return allocateAligned(size, align); }
+void* operator new(std::size_t size, std::align_val_t align) {
+    return allocateAligned(size, align);
+}
 void* operator new[](std::size_t size, std::align_val_t align) {
     return allocateAligned(size, align);
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
 
 // ---- the scene ----
 
@@ -82,6 +110,15 @@ protected:
 
 private:
     float sum_ = 0;
+};
+
+// Follows the pointer while it is held, as a carried prop does.
+class FollowPointer : public rt::Component {
+protected:
+    void onPointerDrag() override {
+        rt::Runtime& rt = runtime();
+        transform().setPosition(rt.screenToWorld(rt.input().pointerPosition()));
+    }
 };
 
 struct Scene {
@@ -122,6 +159,25 @@ struct Scene {
         runtime.step(kFrame);
         if (withDrawList) rt::collectDrawList(runtime, drawList);
     }
+
+    // A camera and a prop under the pointer, pressed and then carried every frame.
+    void carryAProp() {
+        runtime.createObject("Main Camera").addComponent<rt::Camera>();
+        rt::GameObject& prop = runtime.createObject("crate");
+        prop.addComponent<rt::SpriteRenderer>().sortingLayerName = "Drag";
+        prop.addComponent<rt::BoxCollider2D>();
+        prop.addComponent<FollowPointer>();
+        // The window queues pointer events in screen pixels: work them out beforehand.
+        for (int x = -100; x < 100; ++x)
+            path.push_back(runtime.worldToScreen({static_cast<float>(x), 0, 0}));
+        runtime.input().pointerDown(runtime.worldToScreen({0, 0, 0}));
+        for (int f = 0; f < 120; ++f) drag(f);
+    }
+    void drag(int f) {
+        runtime.input().pointerMove(path[static_cast<std::size_t>(f) % path.size()]);
+        frame(false);
+    }
+    std::vector<rt::Vec2> path;
 };
 
 void runFrames(benchmark::State& state, bool withDrawList) {
@@ -143,13 +199,34 @@ void runFrames(benchmark::State& state, bool withDrawList) {
 }
 
 // The runtime's own frame: clock, hooks, timers, tweens, end of frame.
-void BM_RuntimeFrame(benchmark::State& state) { runFrames(state, false); }
+void BM_RuntimeFrame(benchmark::State& state) {
+    runFrames(state, false);
+}
+
+// The same frame while the player carries a prop: a pointer move and a drag step each frame.
+void BM_RuntimeFrameWhileDragging(benchmark::State& state) {
+    Scene scene;
+    scene.carryAProp();
+    if (!scene.runtime.input().capturedObject()) {
+        state.SkipWithError("the press did not take the prop");
+        return;
+    }
+    const std::uint64_t before = gAllocations;
+    int f = 0;
+    for (auto _ : state) scene.drag(f++);
+    const auto allocations = static_cast<double>(gAllocations - before);
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
+}
 // The frame as the window runs it: the step, then the sorted draw list of what it shows.
-void BM_RuntimeFrameWithDrawList(benchmark::State& state) { runFrames(state, true); }
+void BM_RuntimeFrameWithDrawList(benchmark::State& state) {
+    runFrames(state, true);
+}
 
 }  // namespace
 
 BENCHMARK(BM_RuntimeFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RuntimeFrameWhileDragging)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RuntimeFrameWithDrawList)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -127,6 +127,7 @@ void Runtime::registerComponent(Component& c) {
     components_.push_back(c.ref());
     if (dynamic_cast<BoxCollider2D*>(&c)) colliders_.push_back(c.ref());
     if (dynamic_cast<AudioSource*>(&c)) audioSources_.push_back(c.ref());
+    if (dynamic_cast<Camera*>(&c)) cameras_.push_back(c.ref());
     if (building_) {
         awakeQueue_.push_back(c.ref());
     } else {
@@ -453,14 +454,25 @@ void Runtime::deliverTrigger(const Handle<BoxCollider2D>& self,
     }
 }
 
+Camera* Runtime::mainCamera() const {
+    Camera* any = nullptr;
+    for (const EntityRef& ref : cameras_) {
+        auto* c = static_cast<Camera*>(resolve(ref));
+        if (!c || !c->enabled() || !c->gameObject().activeInHierarchy()) continue;
+        if (c->isMain) return c;
+        if (!any) any = c;
+    }
+    return any;
+}
+
 Vec3 Runtime::screenToWorld(Vec2 screen) const {
-    if (const Camera* cam = Camera::main()) return cam->screenToWorldPoint({screen.x, screen.y, 0});
+    if (const Camera* cam = mainCamera()) return cam->screenToWorldPoint({screen.x, screen.y, 0});
     const float unit = 1000.f / std::max(1.f, screen_.y);
     return {(screen.x - screen_.x / 2) * unit, (screen_.y / 2 - screen.y) * unit, 0};
 }
 
 Vec2 Runtime::worldToScreen(Vec3 world) const {
-    if (const Camera* cam = Camera::main()) {
+    if (const Camera* cam = mainCamera()) {
         const Vec3 s = cam->worldToScreenPoint(world);
         return {s.x, s.y};
     }
@@ -601,6 +613,7 @@ void Runtime::compact() {
         colliders_.erase(std::remove_if(colliders_.begin(), colliders_.end(), dead), colliders_.end());
         audioSources_.erase(std::remove_if(audioSources_.begin(), audioSources_.end(), dead),
                             audioSources_.end());
+        cameras_.erase(std::remove_if(cameras_.begin(), cameras_.end(), dead), cameras_.end());
         componentsDirty_ = false;
     }
     deadComponents_.clear();

@@ -37,6 +37,7 @@
 namespace rt {
 
 class BoxCollider2D;
+class Camera;
 
 class Runtime {
 public:
@@ -121,6 +122,9 @@ public:
     // centred on the origin when the scene has no camera), and back.
     Vec3 screenToWorld(Vec2 screen) const;
     Vec2 worldToScreen(Vec3 world) const;
+    // The first enabled main camera on an active object, else any enabled one; null for none
+    // (what Camera::main() answers for this runtime).
+    Camera* mainCamera() const;
 
     // Screen size in pixels of the game's picture (the window's letterbox, or headless).
     Vec2 screenSize() const { return screen_; }
@@ -178,6 +182,7 @@ private:
     std::vector<EntityRef> components_;
     std::vector<EntityRef> colliders_;
     std::vector<EntityRef> audioSources_;
+    std::vector<EntityRef> cameras_;
     std::vector<Handle<GameObject>> ownersWithDeadComponents_;
     std::vector<EntityRef> awakeQueue_;
     std::vector<Handle<GameObject>> destroyQueue_;

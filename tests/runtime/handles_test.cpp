@@ -275,3 +275,37 @@ TEST(Handles, DestroyImmediateFromOwnOnDestroyRunsTheHookOnce) {
 }
 
 }  // namespace
+
+// Fault: a component added to an object already destroyed at once (through a pointer still
+// held in the same frame) took a live slot; the object then freed it, and the next update
+// pass called into freed memory.
+TEST(Handles, ComponentAddedToADestroyedObjectNeverComesAlive) {
+    Harness h;
+    Journal journal;
+    rt::GameObject& obj = h.rt().createObject("obj");
+    h.rt().destroyImmediate(obj);
+    Probe& late = obj.addComponent<Probe>(&journal, "late");
+    EXPECT_FALSE(rt::Handle<Probe>(&late));
+    h.frames(3);
+    EXPECT_TRUE(journal.lines.empty()) << "first line: " << journal.lines.front();
+    EXPECT_EQ(nullptr, h.rt().findObjectOfType<Probe>());
+}
+
+// Fault: re-parenting under (or moving out) an object destroyed at once in the same frame
+// left a live object linked to freed memory.
+TEST(Handles, ReparentingToOrFromADestroyedObjectIsIgnored) {
+    Harness h;
+    rt::GameObject& dead = h.rt().createObject("dead");
+    rt::GameObject& live = h.rt().createObject("live");
+    rt::GameObject& other = h.rt().createObject("other");
+    h.rt().destroyImmediate(dead);
+    live.transform().setParent(&dead.transform());
+    dead.transform().setParent(&other.transform());
+    EXPECT_EQ(nullptr, live.transform().parent());
+    EXPECT_EQ(0, other.transform().childCount());
+    h.frames(2);
+    EXPECT_EQ(&live, h.rt().find("live"));
+    EXPECT_EQ(2u, h.rt().roots().size());
+    live.transform().setParent(&other.transform());
+    EXPECT_EQ(&live, h.rt().find("live"));
+}

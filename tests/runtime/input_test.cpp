@@ -335,3 +335,34 @@ TEST(Input, ScreenAndWorldPointsConvertBothWays) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Input, MainCameraIsTheFirstEnabledMainOneElseAnyEnabledOne) {
+    Harness h;
+    auto camera = [&](const char* name, bool isMain) -> rt::Camera& {
+        rt::Camera& c = h.rt().createObject(name).addComponent<rt::Camera>();
+        c.isMain = isMain;
+        return c;
+    };
+    EXPECT_EQ(nullptr, rt::Camera::main());
+    rt::Camera& side = camera("side", false);
+    EXPECT_EQ(&side, rt::Camera::main()) << "any enabled camera when none is main";
+    rt::Camera& first = camera("first", true);
+    rt::Camera& second = camera("second", true);
+    EXPECT_EQ(&first, rt::Camera::main());
+    first.setEnabled(false);
+    EXPECT_EQ(&second, rt::Camera::main());
+    second.gameObject().setActive(false);
+    EXPECT_EQ(&side, rt::Camera::main());
+    rt::GameObject& copy = h.rt().instantiate(first.gameObject());
+    copy.getComponent<rt::Camera>()->setEnabled(true);
+    EXPECT_EQ(&side, rt::Camera::main()) << "a copied camera never takes over as the main one";
+    second.gameObject().setActive(true);
+    h.rt().destroyImmediate(second.gameObject());
+    h.frame();
+    EXPECT_EQ(&side, rt::Camera::main());
+    EXPECT_EQ(&side, h.rt().mainCamera());
+}
+
+}  // namespace
