@@ -33,6 +33,17 @@ float wrapDegrees(float d) {
     return d;
 }
 
+bool isWorldSpace(TweenProperty p) {
+    return p == TweenProperty::Position || p == TweenProperty::Rotation;
+}
+
+std::size_t depthOf(EntityRef target) {
+    std::size_t depth = 0;
+    if (auto* obj = static_cast<GameObject*>(detail::resolve(target)))
+        for (const Transform* t = obj->transform().parent(); t; t = t->parent()) ++depth;
+    return depth;
+}
+
 bool isTransform(TweenProperty p) {
     return p == TweenProperty::Position || p == TweenProperty::LocalPosition ||
            p == TweenProperty::Rotation || p == TweenProperty::LocalRotation ||
@@ -263,16 +274,32 @@ void Tweens::advance(float scaled, float real) {
     // Step every tween first, then complete those that ended, in the order they ended: one
     // long frame runs the completions in the same order as many short ones.
     endings_.clear();
-    const std::size_t n = active_.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    worldSpace_.clear();
+    auto stepAndNote = [&](std::size_t i) {
         Record& r = active_[i];
-        if (r.done || !step(r, scaled, real)) continue;
-        const double length = r.spec.duration <= 0 ? 0.0 : static_cast<double>(r.spec.duration) * r.loops;
+        if (!step(r, scaled, real)) return;
+        const double length =
+            r.spec.duration <= 0 ? 0.0 : static_cast<double>(r.spec.duration) * r.loops;
         const double overdue = r.elapsed - r.delay - length;
         const double frame = r.realTime ? real : scaled;
         const double at = frame > 0 ? 1 - overdue / frame : 0;
         endings_.push_back({std::clamp(at, 0.0, 1.0), i});
+    };
+    const std::size_t n = active_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Record& r = active_[i];
+        if (r.done) continue;
+        if (isWorldSpace(r.spec.property))
+            worldSpace_.push_back({depthOf(r.spec.target), i});
+        else
+            stepAndNote(i);
     }
+    // World-space tweens go last, parents before children, so that nothing stepped after them
+    // in this pass moves a parent and carries the child off the world value just written.
+    std::sort(worldSpace_.begin(), worldSpace_.end(), [](const Deferred& a, const Deferred& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.index < b.index;
+    });
+    for (const Deferred& d : worldSpace_) stepAndNote(d.index);
     std::sort(endings_.begin(), endings_.end(), [](const Ending& a, const Ending& b) {
         return a.at != b.at ? a.at < b.at : a.index < b.index;
     });

@@ -7,8 +7,10 @@
 //   read when its delay has run out. Scaled time unless realTime() is asked for.
 // - The end value is written exactly at the end, however the time is split into frames, and
 //   the completion runs exactly once, in the frame the end is reached (also for a zero
-//   duration, and when one frame jumps far past the end). Completions of one pass run after
-//   every tween has stepped, in the order the tweens ended.
+//   duration, and when one frame jumps far past the end). World-space tweens step after the
+//   others in each pass, parents before children, so a parent's tween cannot carry a child
+//   off its world end value. Completions of one pass run after every tween has stepped, in
+//   the order the tweens ended.
 // - A handle kept past its runtime, or after its tween ended, reaches nothing.
 // - A tween whose target is destroyed stops silently, without its completion. kill() stops
 //   tweens without completing them.
@@ -137,7 +139,12 @@ private:
 
     std::vector<Record> active_;
     std::vector<Record> incoming_;
+    struct Deferred {
+        std::size_t depth;  // of the target in the hierarchy
+        std::size_t index;  // into active_
+    };
     std::vector<Ending> endings_;  // kept between passes so completing allocates nothing
+    std::vector<Deferred> worldSpace_;
     bool walking_ = false;
 };
 

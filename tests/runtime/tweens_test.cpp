@@ -199,6 +199,36 @@ TEST_P(TweenEnd, IsExactAndTheSameForEveryFramingWithOneCompletion) {
 INSTANTIATE_TEST_SUITE_P(Kinds, TweenEnd, ::testing::ValuesIn(kKinds),
                          [](const auto& p) { return std::string(p.param.name); });
 
+// Fault: a world-space tween of a child ended off its world point when a tween of its parent
+// stepped after it in the same pass; in one long frame, by the parent's whole motion.
+TEST(Tweens, TenSecondsInOneFrameOrInSixHundredEndTheSame) {
+    auto runFor = [](int frames) {
+        Stage s;
+        rt::tween::move(s.obj, {-321.5f, 77.25f, 4}, 10).ease(rt::Ease::OutElastic);
+        rt::tween::localJump(s.parent, {40, 40, 0}, 120, 4, 10).ease(rt::Ease::InOutSine);
+        rt::tween::rotate(s.obj, {0, 0, -135}, 10);
+        for (int i = 0; i < frames; ++i) s.h.rt().step(10.0 / frames);
+        return Values{s.obj.transform().position().x, s.obj.transform().position().y,
+                      s.obj.transform().eulerAngles().z, s.parent.transform().localPosition().x,
+                      s.parent.transform().localPosition().y};
+    };
+    EXPECT_EQ(runFor(1), runFor(600));
+}
+
+TEST(Tweens, WorldTweensEndOnTheirWorldValuesWhileTheParentsMoveToo) {
+    Stage s;
+    rt::GameObject& child = s.h.rt().createObject("child", &s.obj);
+    rt::tween::move(child, {-300, 200, 0}, 1);
+    rt::tween::rotate(child, {0, 0, 10}, 1);
+    rt::tween::move(s.obj, {50, 50, 0}, 1);          // the parent, in world space
+    rt::tween::localRotate(s.parent, {0, 0, 0}, 1);  // the grandparent, in its own space
+    rt::tween::localMove(s.parent, {-80, 30, 0}, 1);
+    s.h.seconds(1.5);
+    EXPECT_TRUE(rt::nearlyEqual({-300, 200, 0}, child.transform().position()));
+    EXPECT_TRUE(rt::nearlyEqual({50, 50, 0}, s.obj.transform().position()));
+    EXPECT_NEAR(10.f, child.transform().eulerAngles().z, 1e-3f);
+}
+
 TEST(Tweens, WorldMoveEndsAtItsWorldPointUnderATurnedScaledParent) {
     Stage s;
     s.parent.transform().setLocalScale({2, 0.5f, 1});
