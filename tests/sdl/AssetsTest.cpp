@@ -43,7 +43,10 @@ void collect(const rt::Transform& t, std::set<std::string>& names) {
 TEST(Assets, EverySpriteNamedInTheSourcesHasAPicture) {
     const fs::path src = kAssets.parent_path() / "src";
     ASSERT_TRUE(fs::exists(src)) << src;
-    const std::regex named(R"(Sprite\s*\{\s*"([^"]+)\"\s*\})");
+    // Pictures are named Sprite{"..."}, or by a string in one of the asset folders
+    // ("ui/close") handed to a builder helper or a sprite field.
+    const std::regex named(
+        R"re((?:Sprite\s*\{\s*"([^"]+)"\s*\})|"((?:bg|ui|icons|fruit|goods|vehicles|tools|desserts|kitchen|toys|decor)/[A-Za-z0-9_]+)")re");
     int found = 0;
     for (const auto& entry : fs::recursive_directory_iterator(src)) {
         if (!entry.is_regular_file()) continue;
@@ -51,10 +54,10 @@ TEST(Assets, EverySpriteNamedInTheSourcesHasAPicture) {
         if (ext != ".cpp" && ext != ".h") continue;
         const std::string text = readAll(entry.path());
         for (std::sregex_iterator it(text.begin(), text.end(), named), end; it != end; ++it) {
+            const std::string name = (*it)[1].length() > 0 ? (*it)[1].str() : (*it)[2].str();
             ++found;
-            EXPECT_TRUE(hasFile((*it)[1]))
-                << entry.path().filename().string() << " names the sprite '" << (*it)[1]
-                << "' with no file in assets/";
+            EXPECT_TRUE(hasFile(name)) << entry.path().filename().string() << " names the sprite '"
+                                       << name << "' with no file in assets/";
         }
     }
     EXPECT_GT(found, 0) << "no sprite names found: has the way of naming sprites changed?";
@@ -74,10 +77,10 @@ TEST(Assets, EveryPictureOnEveryBuiltSceneHasAFile) {
 
 TEST(Assets, EveryFileIsADrawablePictureWithItsOwnSize) {
     int files = 0;
-    for (const auto& entry : fs::directory_iterator(kAssets)) {
+    for (const auto& entry : fs::recursive_directory_iterator(kAssets)) {
         if (entry.path().extension() != ".svg") continue;
         ++files;
-        const std::string name = entry.path().filename().string();
+        const std::string name = fs::relative(entry.path(), kAssets).string();
         const std::string svg = readAll(entry.path());
         float w = 0, h = 0;
         ASSERT_TRUE(rt::sdl::svgNaturalSize(svg, w, h)) << name << " has no width and height";
@@ -104,9 +107,10 @@ TEST(Assets, EveryFileIsADrawablePictureWithItsOwnSize) {
 
 TEST(Assets, TheCatalogueListsEveryPicture) {
     const std::string readme = readAll(kAssets / "README.md");
-    for (const auto& entry : fs::directory_iterator(kAssets)) {
+    for (const auto& entry : fs::recursive_directory_iterator(kAssets)) {
         if (entry.path().extension() != ".svg") continue;
-        const std::string name = entry.path().stem().string();
+        const std::string name =
+            (fs::relative(entry.path(), kAssets).parent_path() / entry.path().stem()).string();
         EXPECT_NE(readme.find("`" + name + "`"), std::string::npos)
             << name << " is not in assets/README.md";
     }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "runtime/Canvas.h"
 #include "runtime/GameObject.h"
 #include "runtime/Image.h"
 #include "runtime/ParticleSystem.h"
@@ -48,7 +49,11 @@ struct Scene0 {
     rt::sdl::OffscreenPictures pictures{h.rt().log(), SCOOP_ASSET_DIR};
     rt::sdl::ParticleWorld particles;
 
-    Scene0() { h.load(0); }
+    // A later launch: the privacy note dismisses itself and the menu shows.
+    Scene0() {
+        h.rt().prefs().setInt("StartPolicy", 100);
+        h.load(0);
+    }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
             h.frame();
@@ -67,16 +72,9 @@ TEST(Render, TheMainMenuIsAFullPictureAndAPanelChangesIt) {
     EXPECT_GT(distinctColours(menu), 40u) << "the picture is blank or nearly so";
     EXPECT_TRUE(s.pictures.savePng(testing::TempDir() + "scene0.png"));
 
-    // A panel, as the menu's settings button opens one: a veil and a board.
-    auto& panel = s.h.rt().createObject("TestPanel");
-    auto& veil = panel.addComponent<rt::Image>();
-    veil.color = rt::Color::rgb(0x2a1a40, 0.5f);
-    veil.size = {1500, 1000};
-    auto& board = s.h.rt().createObject("Board", &panel).addComponent<rt::SpriteRenderer>();
-    board.sprite = rt::Sprite{"panel"};
-    board.size = {800, 560};
-    board.sortingLayerName = "UI";
-    panel.setActive(false);
+    // The menu's settings panel, opened as its button opens it.
+    rt::GameObject& panel = s.h.object("SettingPanel");
+    ASSERT_FALSE(panel.activeInHierarchy());
     s.frames(1);
     const std::vector<Uint32> closed = s.picture();
     EXPECT_LT(changedShare(menu, closed), 0.05) << "an inactive panel shows";
@@ -84,13 +82,15 @@ TEST(Render, TheMainMenuIsAFullPictureAndAPanelChangesIt) {
     s.frames(1);
     const std::vector<Uint32> open = s.picture();
     EXPECT_GT(changedShare(closed, open), 0.9) << "opening the panel hardly changed the picture";
+    EXPECT_TRUE(s.pictures.savePng(testing::TempDir() + "scene0-settings.png"));
 }
 
 TEST(Render, AFilledImageShowsItsFillAmount) {
     Scene0 s;
     auto& go = s.h.rt().createObject("Bar");
+    go.addComponent<rt::Canvas>().sortingLayerName = "Overlay";  // above the menu
     auto& bar = go.addComponent<rt::Image>();
-    bar.sprite = rt::Sprite{"bar_fill"};
+    bar.sprite = rt::Sprite{"ui/bar_fill"};
     bar.size = {688, 42};
     bar.filled = true;
     const std::size_t row = 500 * 1500;  // the bar's middle row, across the screen
@@ -148,9 +148,10 @@ TEST(Render, AMissingPictureIsABoxAndLoggedOnce) {
     s.h.clearLog();
     auto& go = s.h.rt().createObject("Mystery");
     auto& sr = go.addComponent<rt::SpriteRenderer>();
-    sr.sprite = rt::Sprite{"no_such_picture"};
+    sr.sprite = rt::Sprite{"ui/no_such_picture"};
     sr.size = {200, 200};
     sr.color = rt::Color::rgb(0xff0000);
+    sr.sortingLayerName = "Overlay";  // above the menu
     s.frames(1);
     const auto p1 = s.picture();
     s.frames(1);
@@ -163,6 +164,9 @@ TEST(Render, AMissingPictureIsABoxAndLoggedOnce) {
     EXPECT_EQ(centre & 0xffffffu, 0xff0000u) << std::hex << centre;
     // A name that tries to leave the asset folder is refused the same way.
     sr.sprite = rt::Sprite{"../CMakeLists"};
+    s.frames(1);
+    EXPECT_EQ(s.picture()[500 * 1500 + 750] & 0xffffffu, 0xff0000u);
+    sr.sprite = rt::Sprite{"ui/../../CMakeLists"};
     s.frames(1);
     EXPECT_EQ(s.picture()[500 * 1500 + 750] & 0xffffffu, 0xff0000u);
 }
