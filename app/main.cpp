@@ -49,11 +49,12 @@ std::unique_ptr<rt::Preferences> openPreferences(const Options& options, rt::Log
 int runHeadless(rt::Runtime& runtime, const Options& options, rt::RecordingDevice& device,
                 autoplay::Autoplay* player) {
     // Pictures, when asked for, are drawn off-screen by SDL's software renderer.
-    std::unique_ptr<rt::sdl::ScreenshotRecorder> pictures;
     rt::sdl::ParticleWorld particles;
+    std::unique_ptr<rt::sdl::ScreenshotRecorder> pictures;
     if (!options.screenshotDir.empty())
         pictures = std::make_unique<rt::sdl::ScreenshotRecorder>(
             runtime.log(), options.screenshotDir, options.screenshotEvery, SCOOP_ASSET_DIR);
+    if (pictures) pictures->watch(runtime, particles);
     runtime.loadSceneNow(0);
     while (!options.seconds || runtime.time().unscaledTime + 1e-9 < *options.seconds) {
         if (player) {

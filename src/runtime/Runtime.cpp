@@ -584,6 +584,7 @@ void Runtime::endOfFrame() {
     if (pendingScene_ >= 0) {
         const int index = pendingScene_;
         pendingScene_ = -1;
+        if (beforeSceneLoad_) beforeSceneLoad_();
         performSceneLoad(index);
         // What the new scene's creation hooks asked to destroy goes before its first frame.
         runDestroyQueues();

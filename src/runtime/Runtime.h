@@ -104,6 +104,10 @@ public:
     bool sceneLoadPending() const { return pendingScene_ >= 0; }
     // How many scene loads have happened (a reload of the same scene counts too).
     std::uint64_t sceneLoadCount() const { return sceneLoads_; }
+    // Runs at the end of a frame just before a requested load replaces the active scene, while
+    // the old scene is still whole (for pictures of a scene being left); null for none. It
+    // must not change the scene.
+    void setBeforeSceneLoad(std::function<void()> hook) { beforeSceneLoad_ = std::move(hook); }
     // Real seconds since the active scene was loaded.
     double sceneUnscaledTime() const { return time_.unscaledTime - sceneLoadedAt_; }
 
@@ -226,6 +230,7 @@ private:
     int pendingScene_ = -1;
     std::uint64_t sceneLoads_ = 0;
     double sceneLoadedAt_ = 0;
+    std::function<void()> beforeSceneLoad_;
 
     Time time_;
     Input input_;

@@ -178,15 +178,23 @@ TEST(Render, TheRecorderWritesAPictureOfEverySceneVisited) {
     rt::sdl::ParticleWorld particles;
     rt::sdl::ScreenshotRecorder recorder(h.rt().log(), dir.string(), std::nullopt, SCOOP_ASSET_DIR);
     ASSERT_TRUE(recorder.ok());
+    recorder.watch(h.rt(), particles);
+    auto run = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            h.frame();
+            recorder.afterFrame(h.rt(), particles);
+        }
+    };
     h.load(0);
-    for (int i = 0; i < 130; ++i) {
-        h.frame();
-        recorder.afterFrame(h.rt(), particles);
-    }
+    run(30);  // left after half a second: its picture is taken as it goes
+    h.rt().loadScene(1);
+    run(130);
     recorder.finish(h.rt(), particles);
-    ASSERT_EQ(recorder.written().size(), 1u);
-    EXPECT_TRUE(std::filesystem::exists(dir / "scene-0-0.MainMenu.png"));
-    EXPECT_GT(std::filesystem::file_size(dir / "scene-0-0.MainMenu.png"), 10000u);
+    ASSERT_EQ(recorder.written().size(), 2u);
+    for (const char* name : {"scene-0-0.MainMenu.png", "scene-1-1.Loading.png"}) {
+        EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
+        EXPECT_GT(std::filesystem::file_size(dir / name), 10000u) << name;
+    }
     std::filesystem::remove_all(dir);
 }
 

@@ -78,4 +78,17 @@ void ScreenshotRecorder::finish(const Runtime& runtime, const ParticleWorld& par
     take(runtime, particles, plan_.atEnd(runtime));
 }
 
+void ScreenshotRecorder::leaving(const Runtime& runtime, const ParticleWorld& particles) {
+    take(runtime, particles, plan_.atEnd(runtime));
+}
+
+void ScreenshotRecorder::watch(Runtime& runtime, const ParticleWorld& particles) {
+    watched_ = &runtime;
+    runtime.setBeforeSceneLoad([this, &runtime, &particles] { leaving(runtime, particles); });
+}
+
+ScreenshotRecorder::~ScreenshotRecorder() {
+    if (watched_) watched_->setBeforeSceneLoad(nullptr);
+}
+
 }  // namespace rt::sdl

@@ -51,6 +51,14 @@ public:
     void afterFrame(const Runtime& runtime, const ParticleWorld& particles);
     // At the end of the run.
     void finish(const Runtime& runtime, const ParticleWorld& particles);
+    // Just before a scene is left (Runtime::setBeforeSceneLoad): a scene left before its 2 s
+    // still gets its picture.
+    void leaving(const Runtime& runtime, const ParticleWorld& particles);
+    // Hooks leaving() into the runtime for the recorder's life.
+    void watch(Runtime& runtime, const ParticleWorld& particles);
+    ~ScreenshotRecorder();
+    ScreenshotRecorder(const ScreenshotRecorder&) = delete;
+    ScreenshotRecorder& operator=(const ScreenshotRecorder&) = delete;
     const std::vector<std::string>& written() const { return written_; }
 
 private:
@@ -63,6 +71,7 @@ private:
     OffscreenPictures pictures_;
     bool ok_ = false;
     std::vector<std::string> written_;
+    Runtime* watched_ = nullptr;
 };
 
 }  // namespace rt::sdl

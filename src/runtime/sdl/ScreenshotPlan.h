@@ -1,8 +1,8 @@
 #pragma once
 // When to take pictures of a run: each time a scene has been running for 2 s of real time
 // ("scene-<index>-<name>.png"), and with an interval every that many seconds as well
-// ("time-<milliseconds>-scene-<index>-<name>.png"). A scene left (or a run ended) before its
-// 2 s gets its picture at the end of the run only if it is the one showing then.
+// ("time-<milliseconds>-scene-<index>-<name>.png"). A scene left, or a run ended, before its
+// 2 s gets its picture at that moment (atEnd), so every scene visited has one.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,7 +22,7 @@ public:
 
     // File names of the pictures due after the frame the runtime just ran.
     std::vector<std::string> due(const Runtime& runtime);
-    // At the end of a run: the picture of the scene showing, if it has none yet.
+    // When the scene is left or the run ends: its picture, if this visit has none yet.
     std::vector<std::string> atEnd(const Runtime& runtime);
 
     // A scene name made safe as part of a file name.

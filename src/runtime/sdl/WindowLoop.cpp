@@ -120,6 +120,7 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
             if (!settings.screenshotDir.empty())
                 recorder = std::make_unique<ScreenshotRecorder>(
                     log, settings.screenshotDir, settings.screenshotEvery, SCOOP_ASSET_DIR);
+            if (recorder) recorder->watch(runtime, particles);
 
             SDL_Rect output{0, 0, w, h}, picture{0, 0, w, h};
             auto remap = [&] {
