@@ -22,7 +22,7 @@ int bucket(float px) {
 }
 
 std::string roundedBoxSvg(int w, int h) {
-    const int r = std::max(2, std::min(w, h) / 4);
+    const int r = std::clamp(std::min(w, h) / 4, 2, 36);
     const int rim = std::max(1, std::min(w, h) / 24);
     char buf[512];
     std::snprintf(buf, sizeof buf,
