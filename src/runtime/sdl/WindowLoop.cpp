@@ -54,6 +54,28 @@ void initialWindowSize(int& w, int& h) {
     }
 }
 
+// A real press or release (not one SDL made up from the other kind of pointer) in renderer
+// output pixels; false for every other event.
+bool pressPoint(const SDL_Event& e, SDL_Window* window, SDL_Renderer* renderer, SDL_FPoint& at) {
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(window, &ww, &wh);
+    if (SDL_GetRendererOutputSize(renderer, &ow, &oh) != 0) ow = ww, oh = wh;
+    if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
+        if (e.button.which == SDL_TOUCH_MOUSEID) return false;
+        at = {static_cast<float>(e.button.x) * static_cast<float>(ow) /
+                  static_cast<float>(std::max(1, ww)),
+              static_cast<float>(e.button.y) * static_cast<float>(oh) /
+                  static_cast<float>(std::max(1, wh))};
+        return true;
+    }
+    if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP) {
+        if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return false;
+        at = {e.tfinger.x * static_cast<float>(ow), e.tfinger.y * static_cast<float>(oh)};
+        return true;
+    }
+    return false;
+}
+
 // Keeps the runtime's services pointing at live backends only while they live.
 struct ServiceScope {
     Runtime& runtime;
@@ -156,32 +178,16 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
                         std::make_unique<SceneRenderer>(screen.renderer, SCOOP_ASSET_DIR, log);
                     dirty = true;
                 }
-                if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP ||
-                    e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP) {
-                    // Layers (an ad card) take the pointer before the game does.
-                    SDL_FPoint at{};
-                    bool mine = true;
-                    if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
-                        mine = e.button.which != SDL_TOUCH_MOUSEID;
-                        int ww = 1, ow = 1, wh = 1, oh = 1;
-                        SDL_GetWindowSize(screen.window, &ww, &wh);
-                        SDL_GetRendererOutputSize(screen.renderer, &ow, &oh);
-                        at = {static_cast<float>(e.button.x) * static_cast<float>(ow) /
-                                  static_cast<float>(std::max(1, ww)),
-                              static_cast<float>(e.button.y) * static_cast<float>(oh) /
-                                  static_cast<float>(std::max(1, wh))};
-                    } else {
-                        mine = e.tfinger.touchId != SDL_MOUSE_TOUCHID;
-                        at = {e.tfinger.x * static_cast<float>(output.w),
-                              e.tfinger.y * static_cast<float>(output.h)};
-                    }
-                    if (mine)
-                        for (auto it = settings.layers.rbegin(); it != settings.layers.rend(); ++it)
-                            if ((*it)->pointer(static_cast<SDL_EventType>(e.type), at)) {
-                                dirty = true;
-                                return;
-                            }
-                }
+                SDL_FPoint at{};
+                if (pressPoint(e, screen.window, screen.renderer, at))
+                    for (auto it = settings.layers.rbegin(); it != settings.layers.rend(); ++it)
+                        if ((*it)->pointer(static_cast<SDL_EventType>(e.type), at)) {
+                            // A layer (an ad card) took it: a press the game had under way
+                            // ends where it was, and the game never sees this one.
+                            pointer.cancel();
+                            dirty = true;
+                            return;
+                        }
                 pointer.handle(e);
             };
 
