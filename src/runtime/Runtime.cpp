@@ -24,9 +24,11 @@ GameObject* Input::capturedObject() const { return captured_.get(); }
 
 Runtime::Runtime()
     : defaultAudio_(std::make_unique<RecordingAudio>()),
-      defaultDevice_(std::make_unique<RecordingDevice>()) {
+      defaultDevice_(std::make_unique<RecordingDevice>()),
+      defaultRatePrompt_(std::make_unique<LocalRatePrompt>(*this)) {
     audio_ = defaultAudio_.get();
     device_ = defaultDevice_.get();
+    ratePrompt_ = defaultRatePrompt_.get();
     previous_ = gCurrent;
     gCurrent = this;
     slots_.reserve(4096);
@@ -63,6 +65,9 @@ Runtime& Runtime::get() {
 void Runtime::setAudio(AudioBackend* backend) { audio_ = backend ? backend : defaultAudio_.get(); }
 void Runtime::setDevice(DeviceServices* device) {
     device_ = device ? device : defaultDevice_.get();
+}
+void Runtime::setRatePrompt(RatePrompt* prompt) {
+    ratePrompt_ = prompt ? prompt : defaultRatePrompt_.get();
 }
 
 // ---- slots ----

@@ -29,6 +29,7 @@
 #include "runtime/Input.h"
 #include "runtime/Log.h"
 #include "runtime/Random.h"
+#include "runtime/RatePrompt.h"
 #include "runtime/Scenes.h"
 #include "runtime/Time.h"
 #include "runtime/Timers.h"
@@ -115,6 +116,10 @@ public:
     void setAudio(AudioBackend* backend);
     DeviceServices& device() { return *device_; }
     void setDevice(DeviceServices* device);
+    // The rate prompt; our own LocalRatePrompt unless another one is plugged in.
+    RatePrompt& ratePrompt() { return *ratePrompt_; }
+    void setRatePrompt(RatePrompt* prompt);
+    LocalRatePrompt& localRatePrompt() { return *defaultRatePrompt_; }
 
     // Pointer screen point to world point through the main camera (a 1500 x 1000 view
     // centred on the origin when the scene has no camera), and back.
@@ -216,6 +221,8 @@ private:
     DeviceServices* device_ = nullptr;
     std::unique_ptr<AudioBackend> defaultAudio_;
     std::unique_ptr<DeviceServices> defaultDevice_;
+    std::unique_ptr<LocalRatePrompt> defaultRatePrompt_;
+    RatePrompt* ratePrompt_ = nullptr;
     AudioListener listener_{audio_};
     Vec2 screen_{1500, 1000};
     std::function<void(std::string_view)> trace_;
