@@ -4,6 +4,7 @@
 #include "runtime/Camera.h"
 #include "runtime/Runtime.h"
 #include "runtime/Text.h"
+#include "scenes/IngredientScenes.h"
 #include "scenes/PersistentObjects.h"
 
 namespace scenes {
@@ -22,6 +23,7 @@ void buildMainMenu(rt::Runtime& rt) {
 
 void registerGameScenes(rt::SceneRegistry& registry) {
     registry.add(0, "0.MainMenu", buildMainMenu);
+    registerIngredientScenes(registry);
 }
 
 void resetProcessState() {

@@ -1,0 +1,29 @@
+#pragma once
+// The stage shared by the three fruit-processing scenes (5, 6, 7): the washing panel, the
+// cutting panel and the cream panel with every object of the Washingmanager record, the four
+// receivers with their StrawberryWashing, the wipe, and the start state the steps expect.
+// Each scene gives its fruit's art and the end handler of its cream-done button.
+//
+// Panel parents put the stage's local coordinates on screen: "Net Rig" holds the net (it
+// waits at the top, snaps onto the trolley at the bottom left, then over the tub), "Trolley
+// Lane" the trolley, "Basket Rig" the basket, "Milk Rig" and "Essence Rig" the two bottles of
+// the cream panel.
+#include <string>
+
+#include "stages/ingredients/StrawberryWashing.h"
+
+namespace rt {
+class Runtime;
+}
+
+namespace scenes {
+
+struct FruitScene {
+    std::string fruit;      // art key: "strawberry", "mango", "grape"
+    std::string pieceName;  // object names of the pieces: "<pieceName> 1" ... "<pieceName> 8"
+    void (StrawberryWashing::*creamDone)();
+};
+
+void buildFruitProcessingScene(rt::Runtime& rt, const FruitScene& scene);
+
+}  // namespace scenes

@@ -1,0 +1,35 @@
+// Scene 4, the milk delivery: essence, milk packs and bottles onto the milk van.
+#include "runtime/Button.h"
+#include "scenes/DeliveryStage.h"
+#include "scenes/IngredientScenes.h"
+#include "scenes/SceneKit.h"
+#include "stages/ingredients/MilkVan.h"
+
+namespace scenes {
+
+void buildMilkDelivery(rt::Runtime& rt) {
+    const DeliveryArt art{
+        "Milk Van",
+        "delivery/milk-van",
+        "delivery/dairy-street",
+        "Drag the milk things onto the van!",
+        {{{"Milk Packs", "delivery/milk-packs", "Carton Icon", "delivery/carton-icon"},
+          {"Bottles", "delivery/milk-bottles", "Bottle Icon", "delivery/bottle-icon"},
+          {"Essence", "delivery/essence-box", "Essence Icon", "delivery/essence-icon"}}}};
+    const DeliveryStage stage = buildDeliveryStage(rt, art);
+    auto& van = stage.receiver->addComponent<MilkVan>();
+    van.Milkvan = stage.van;
+    van.Essence = stage.icons[2];
+    van.Bottle = stage.icons[1];
+    van.Carton = stage.icons[0];
+    van.Nextbtn = stage.nextbtn;
+    van.text = stage.hint;
+    van.Bottles = {stage.goods[1]};
+    van.Essences = {stage.goods[2]};
+    van.Cartons = {stage.goods[0]};
+    van.Fireworks = stage.fireworks;
+    van.Ribbons = stage.ribbons;
+    stage.nextbtn->getComponent<rt::Button>()->onClick(kit::bind(van, &MilkVan::NextBtn));
+}
+
+}  // namespace scenes
