@@ -1,0 +1,80 @@
+#pragma once
+// Playing a stage scene with the pointer, as a child would: press on what the scene shows,
+// carry it onto a target, wait for the next step. Shared by the stage tests.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "runtime/BoxCollider2D.h"
+#include "runtime/Button.h"
+#include "runtime/Image.h"
+#include "shell/LoadingScene.h"
+#include "support/Harness.h"
+
+namespace stage_play {
+
+using testing_support::Harness;
+
+inline rt::Vec3 colliderCentre(Harness& h, const std::string& name) {
+    rt::GameObject& o = h.object(name);
+    if (auto* c = o.getComponent<rt::BoxCollider2D>()) {
+        const rt::Rect b = c->worldBounds();
+        return {b.center.x, b.center.y, 0};
+    }
+    return o.transform().position();
+}
+
+// Presses on the object and carries it onto the target's collider; the pointer stays down.
+inline void carry(Harness& h, const std::string& object, const std::string& target, int steps = 8) {
+    h.pressAt(colliderCentre(h, object));
+    h.dragTo(colliderCentre(h, target), steps);
+}
+
+inline void drop(Harness& h, const std::string& object, const std::string& target) {
+    carry(h, object, target);
+    h.release();
+}
+
+inline bool active(Harness& h, const std::string& name) {
+    return h.object(name).activeInHierarchy();
+}
+
+// Steps frames until `done` holds and returns the seconds that took; fails after `limit`.
+inline double waitFor(Harness& h, const std::function<bool()>& done, double limit = 30) {
+    const double start = h.rt().time().unscaledTime;
+    EXPECT_TRUE(h.runUntil(done, limit)) << "gave up after " << limit << " s";
+    return h.rt().time().unscaledTime - start;
+}
+
+inline double waitUntilActive(Harness& h, const std::string& name, double limit = 30) {
+    return waitFor(
+        h, [&] { return active(h, name); }, limit);
+}
+
+inline void clickWhenShown(Harness& h, const std::string& name) {
+    waitUntilActive(h, name);
+    h.click(name);
+}
+
+inline float alpha(Harness& h, const std::string& name) {
+    return h.object(name).getComponent<rt::Image>()->color.a;
+}
+
+// Scene 1 and scene 2 stand-ins for the flow tests when the shell's scenes are not in the
+// build: the stand-in loading screen delivers the stored target at once.
+inline void ensureFlowScenes(Harness& h) {
+    auto& scenes = h.rt().scenes();
+    if (!scenes.find(1))
+        scenes.add(1, "1.Loading", [](rt::Runtime& rt) {
+            rt.createObject("Loading");
+            rt.loadScene(LoadingScene::sceneInd);
+        });
+    if (!scenes.find(2))
+        scenes.add(2, "2.Selection", [](rt::Runtime& rt) { rt.createObject("Selection"); });
+}
+
+// One frame is 1/60 s; timings are checked to within a frame and a half.
+constexpr double kFrameSlack = 1.5 / 60;
+
+}  // namespace stage_play
