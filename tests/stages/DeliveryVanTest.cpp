@@ -25,7 +25,8 @@ TEST(FruitVan, ALoadDroppedWhileTheVanDrivesInCompletesAndItsIconFillsAfterOnePo
     carry(h, "Grapes", "van", 4);
     Drag* grapes = h.object("Grapes").getComponent<Drag>();
     // Taken at once while the pointer is still down, before the van has stopped.
-    const double contact = waitFor(h, [&] { return !grapes->isColide; }, 1);
+    const double contact = waitFor(
+        h, [&] { return !grapes->isColide; }, 1);
     EXPECT_LT(contact, 0.2);
     // The contact was taken in the trigger pass at the start of the frame just run.
     const double contactAt = h.rt().time().unscaledTime - Harness::kFrame;
@@ -34,7 +35,8 @@ TEST(FruitVan, ALoadDroppedWhileTheVanDrivesInCompletesAndItsIconFillsAfterOnePo
     EXPECT_FALSE(active(h, "Hint"));
     EXPECT_EQ(h.audio().audibleStarts("Clicked"), 1);
     h.release();  // the release leaves the load to the van
-    waitFor(h, [&] { return alpha(h, "Grape Icon") > 0.31f; }, 3);
+    waitFor(
+        h, [&] { return alpha(h, "Grape Icon") > 0.31f; }, 3);
     EXPECT_NEAR(h.rt().time().unscaledTime - contactAt, 1.2, kFrameSlack);
     EXPECT_EQ(h.rt().find("Grapes"), nullptr) << "the load is destroyed when it arrives";
     EXPECT_TRUE(h.object("Fireworks").getComponent<rt::ParticleSystem>()->isPlaying());
@@ -114,7 +116,8 @@ TEST(MilkVan, ThreeLoadsThenTheNextButtonGoesThroughTheLoadingScreenToTheStrawbe
     ASSERT_NE(van, nullptr);
     drop(h, "Milk Packs", "van");
     EXPECT_FALSE(active(h, "Hint"));
-    waitFor(h, [&] { return alpha(h, "Carton Icon") > 0.31f; }, 3);
+    waitFor(
+        h, [&] { return alpha(h, "Carton Icon") > 0.31f; }, 3);
     h.seconds(0.1);
     EXPECT_LT(alpha(h, "Carton Icon"), 1) << "the milk van's icons fade over 0.2 s";
     h.seconds(0.1);
@@ -124,7 +127,8 @@ TEST(MilkVan, ThreeLoadsThenTheNextButtonGoesThroughTheLoadingScreenToTheStrawbe
     clickWhenShown(h, "Next Btn");
     EXPECT_EQ(LoadingScene::sceneInd, 5);
     EXPECT_EQ(h.rt().activeSceneIndex(), 1) << "the loading screen first";
-    waitFor(h, [&] { return h.rt().activeSceneIndex() == 5; }, 6);
+    waitFor(
+        h, [&] { return h.rt().activeSceneIndex() == 5; }, 6);
 }
 
 TEST(FruitVan, AContactWithoutDragOrOnAnotherReceiverIsIgnored) {

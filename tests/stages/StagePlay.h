@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "interaction/Drag.h"
 #include "runtime/BoxCollider2D.h"
 #include "runtime/Button.h"
 #include "runtime/Image.h"
@@ -29,6 +30,20 @@ inline rt::Vec3 colliderCentre(Harness& h, const std::string& name) {
 inline void carry(Harness& h, const std::string& object, const std::string& target, int steps = 8) {
     h.pressAt(colliderCentre(h, object));
     h.dragTo(colliderCentre(h, target), steps);
+}
+
+// Carries the object towards the target until a stage takes it over (clears isColide), and
+// returns the moment of that contact: the start of the frame whose trigger pass took it. The
+// pointer stays down.
+inline double carryUntilTaken(Harness& h, const std::string& object, const std::string& target) {
+    Drag* drag = h.object(object).getComponent<Drag>();
+    const rt::Vec3 from = colliderCentre(h, object);
+    const rt::Vec3 to = colliderCentre(h, target);
+    h.pressAt(from);
+    for (int i = 1; i <= 8 && drag->isColide; ++i)
+        h.moveTo(rt::lerp(from, to, static_cast<float>(i) / 8));
+    EXPECT_TRUE(h.runUntil([&] { return !drag->isColide; }, 1)) << object << " was not taken";
+    return h.rt().time().unscaledTime - Harness::kFrame;
 }
 
 inline void drop(Harness& h, const std::string& object, const std::string& target) {
