@@ -3,10 +3,11 @@
 #include <cstdlib>
 
 const char* usageText() {
-    return "usage: scoop-studio [--headless] [--seconds N] [--trace]\n"
+    return "usage: scoop-studio [--headless] [--seconds N] [--trace] [--offline]\n"
            "  --headless   no window or audio device; simulated clock at 1/60 s per frame\n"
            "  --seconds N  stop after N seconds of game time\n"
-           "  --trace      runtime diagnostics on standard error\n";
+           "  --trace      runtime diagnostics on standard error\n"
+           "  --offline    the device has no network\n";
 }
 
 Options parseOptions(const std::vector<std::string>& args) {
@@ -24,6 +25,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--trace") {
             o.trace = true;
+        } else if (a == "--offline") {
+            o.offline = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--seconds") {

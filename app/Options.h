@@ -8,6 +8,7 @@ struct Options {
     bool headless = false;
     std::optional<double> seconds;  // stop after this much game time
     bool trace = false;
+    bool offline = false;  // the device reports no network
     bool help = false;
     std::string error;  // non-empty when the flags could not be read
 };

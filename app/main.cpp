@@ -5,6 +5,7 @@
 
 #include "Options.h"
 #include "runtime/Runtime.h"
+#include "runtime/headless/LocalAdNetwork.h"
 #include "runtime/headless/RecordingDevice.h"
 #include "scenes/GameScenes.h"
 
@@ -48,7 +49,10 @@ int main(int argc, char** argv) {
     }
     rt::Runtime runtime;
     rt::RecordingDevice device;
+    if (options.offline) device.setReachability(rt::Reachability::NotReachable);
     runtime.setDevice(&device);
+    rt::LocalAdNetwork ads;
+    runtime.setAds(&ads);
     attachLog(runtime, options.trace);
     scenes::registerGameScenes(runtime.scenes());
     return runHeadless(runtime, options, device);

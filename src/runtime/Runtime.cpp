@@ -9,6 +9,7 @@
 #include "runtime/Button.h"
 #include "runtime/Camera.h"
 #include "runtime/Image.h"
+#include "runtime/headless/LocalAdNetwork.h"
 #include "runtime/headless/RecordingAudio.h"
 #include "runtime/headless/RecordingDevice.h"
 
@@ -25,9 +26,11 @@ GameObject* Input::capturedObject() const { return captured_.get(); }
 Runtime::Runtime()
     : defaultAudio_(std::make_unique<RecordingAudio>()),
       defaultDevice_(std::make_unique<RecordingDevice>()),
+      defaultAds_(std::make_unique<LocalAdNetwork>()),
       defaultRatePrompt_(std::make_unique<LocalRatePrompt>(*this)) {
     audio_ = defaultAudio_.get();
     device_ = defaultDevice_.get();
+    ads_ = defaultAds_.get();
     ratePrompt_ = defaultRatePrompt_.get();
     previous_ = gCurrent;
     gCurrent = this;
@@ -66,6 +69,7 @@ void Runtime::setAudio(AudioBackend* backend) { audio_ = backend ? backend : def
 void Runtime::setDevice(DeviceServices* device) {
     device_ = device ? device : defaultDevice_.get();
 }
+void Runtime::setAds(AdNetwork* ads) { ads_ = ads ? ads : defaultAds_.get(); }
 void Runtime::setRatePrompt(RatePrompt* prompt) {
     ratePrompt_ = prompt ? prompt : defaultRatePrompt_.get();
 }
@@ -336,6 +340,7 @@ void Runtime::step(double realSeconds) {
     runUpdatePass();
     runAudio(real);
     timers_.advance(scaled, real);
+    ads_->dispatch(realSeconds);
     tweens_.advance(scaled, real);
     runOverlayPass();
     endOfFrame();

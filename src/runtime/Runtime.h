@@ -10,9 +10,10 @@
 //   5. update pass: update() of enabled components on active objects
 //   6. audio: playback time of sources
 //   7. timer pass: delayed calls by name and timed routines
-//   8. tween pass
-//   9. overlay pass: onOverlay() of enabled components
-//  10. end of frame: deferred destroys, then a requested scene load, then memory of destroyed
+//   8. ad pass: the ad network's completions and events that are due (AdNetwork.h)
+//   9. tween pass
+//  10. overlay pass: onOverlay() of enabled components
+//  11. end of frame: deferred destroys, then a requested scene load, then memory of destroyed
 //      entities is freed
 // Every pass walks a snapshot of handles: what a callback adds joins the next frame, what it
 // destroys is skipped.
@@ -22,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/AdNetwork.h"
 #include "runtime/Audio.h"
 #include "runtime/Device.h"
 #include "runtime/DrawList.h"
@@ -116,6 +118,8 @@ public:
     void setAudio(AudioBackend* backend);
     DeviceServices& device() { return *device_; }
     void setDevice(DeviceServices* device);
+    AdNetwork& ads() { return *ads_; }
+    void setAds(AdNetwork* ads);
     // The rate prompt; our own LocalRatePrompt unless another one is plugged in.
     RatePrompt& ratePrompt() { return *ratePrompt_; }
     void setRatePrompt(RatePrompt* prompt);
@@ -219,8 +223,10 @@ private:
     Timers timers_;
     AudioBackend* audio_ = nullptr;
     DeviceServices* device_ = nullptr;
+    AdNetwork* ads_ = nullptr;
     std::unique_ptr<AudioBackend> defaultAudio_;
     std::unique_ptr<DeviceServices> defaultDevice_;
+    std::unique_ptr<AdNetwork> defaultAds_;
     std::unique_ptr<LocalRatePrompt> defaultRatePrompt_;
     RatePrompt* ratePrompt_ = nullptr;
     AudioListener listener_{audio_};

@@ -1,5 +1,7 @@
 #include "scenes/GameScenes.h"
 
+#include "ads/MobAdsNetwork.h"
+#include "ads/RewardedVideo.h"
 #include "audio/AudioManager.h"
 #include "runtime/Camera.h"
 #include "runtime/Runtime.h"
@@ -28,6 +30,8 @@ void registerGameScenes(rt::SceneRegistry& registry) {
 
 void resetProcessState() {
     AudioManager::ResetClassState();
+    MobAdsNetwork::ResetClassState();
+    RewardedVideo::ResetClassState();
 }
 
 }  // namespace scenes

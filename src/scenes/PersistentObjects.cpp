@@ -1,5 +1,6 @@
 #include "scenes/PersistentObjects.h"
 
+#include "ads/MobAdsNetwork.h"
 #include "audio/AudioManager.h"
 #include "runtime/Runtime.h"
 
@@ -33,10 +34,20 @@ void addSoundRegistry(rt::Runtime& rt) {
     };
 }
 
+void addAdManager(rt::Runtime& rt) {
+    auto& ads = rt.createObject("MobAdsNetwork").addComponent<MobAdsNetwork>();
+    ads.PackageName = "studio.scoop.frozendesserts";
+    const std::string testInterstitial = "ca-app-pub-3940256099942544/1033173712";
+    ads.InterstitialIdsP1 = {testInterstitial, testInterstitial, testInterstitial};
+    ads.InterstitialIdsP2 = ads.InterstitialIdsP1;
+    ads.InterstitialIdsP3 = ads.InterstitialIdsP1;
+}
+
 }  // namespace
 
 void addPersistentObjects(rt::Runtime& rt) {
     addSoundRegistry(rt);
+    addAdManager(rt);
 }
 
 }  // namespace scenes

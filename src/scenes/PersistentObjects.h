@@ -1,6 +1,6 @@
 #pragma once
 // The objects that the first scene carries and that live for the whole run: the sound registry
-// and (once it exists) the ad manager. Every scene that can open first may call this; later
+// and the ad manager. Every scene that can open first may call this; later
 // copies remove themselves.
 namespace rt {
 class Runtime;

@@ -12,6 +12,7 @@ namespace testing_support {
 Harness::Harness(bool withGameScenes) {
     runtime_.setAudio(&audio_);
     runtime_.setDevice(&device_);
+    runtime_.setAds(&ads_);
     runtime_.log().addSink([this](rt::LogLevel level, std::string_view line) {
         lines_.emplace_back(line);
         if (level == rt::LogLevel::Error) errors_.emplace_back(line);

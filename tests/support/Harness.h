@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/Runtime.h"
+#include "runtime/headless/LocalAdNetwork.h"
 #include "runtime/headless/RecordingAudio.h"
 #include "runtime/headless/RecordingDevice.h"
 
@@ -23,6 +24,7 @@ public:
     rt::Runtime& rt() { return runtime_; }
     rt::RecordingAudio& audio() { return audio_; }
     rt::RecordingDevice& device() { return device_; }
+    rt::LocalAdNetwork& ads() { return ads_; }
 
     void load(int buildIndex) { runtime_.loadSceneNow(buildIndex); }
     void frame() { runtime_.step(kFrame); }
@@ -60,6 +62,7 @@ private:
     rt::Runtime runtime_;
     rt::RecordingAudio audio_;
     rt::RecordingDevice device_;
+    rt::LocalAdNetwork ads_;
     std::vector<std::string> lines_, errors_, traces_;
     rt::Vec3 pointer_{};
 };

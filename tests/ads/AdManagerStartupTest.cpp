@@ -1,0 +1,218 @@
+// The ad manager's single instance, start-up, offline retry, banner and rate-us.
+#include "AdFixture.h"
+#include "scenes/GameScenes.h"
+#include "scenes/PersistentObjects.h"
+
+namespace ads_test {
+namespace {
+
+const std::string kRetry = "ads offline: retrying in 5 s";
+const std::string kTestBanner = "ca-app-pub-3940256099942544/6300978111";
+
+using AdManagerStartup = AdFixture;
+
+TEST_F(AdManagerStartup, SceneZeroPreloadsEverythingOnline) {
+    h.load(0);
+    h.seconds(3);
+    EXPECT_TRUE(h.logged("Package Name IS :studio.scoop.frozendesserts"));
+    for (const char* line :
+         {"HandleAdLoaded event received", "HandleInterstitialLoaded event received 1",
+          "HandleInterstitialLoaded event received 2", "HandleInterstitialLoaded event received 3",
+          "RewardedAdLoaded event received"})
+        EXPECT_EQ(count(line), 1) << line;
+    EXPECT_EQ(h.errors(), std::vector<std::string>{});
+    ASSERT_TRUE(h.ads().visibleBanner().has_value());
+    EXPECT_EQ(h.ads().visibleBanner()->adUnitId, kTestBanner);
+    EXPECT_EQ(h.ads().visibleBanner()->position, rt::AdPosition::Top);
+    EXPECT_EQ(h.ads().visibleBanner()->size, rt::AdSize::SmartBanner);
+    EXPECT_TRUE(h.ads().appPauseOnBackground());
+    for (const rt::LocalAdNetwork::LoadRecord& load : h.ads().loads())
+        EXPECT_EQ(load.request.keywords, std::vector<std::string>{}) << load.adUnitId;
+}
+
+TEST_F(AdManagerStartup, LaterCopyRemovesItselfAtOnceAndTheFirstKeepsItsAds) {
+    h.rt().scenes().add(kLaterScene, "later",
+                        [](rt::Runtime& rt) { scenes::addPersistentObjects(rt); });
+    h.load(0);
+    h.seconds(3);
+    MobAdsNetwork& first = manager();
+    ASSERT_TRUE(first.initialized);
+    const auto banner = MobAdsNetwork::bannerView;
+    const auto slot1 = MobAdsNetwork::interstitial1;
+    const auto rewarded = MobAdsNetwork::rewardedAd;
+
+    h.load(kLaterScene);
+    EXPECT_EQ(h.rt().findObjectsOfType<MobAdsNetwork>().size(), 1u)
+        << "the copy is gone before any frame runs";
+    EXPECT_EQ(MobAdsNetwork::instance.get(), &first);
+    h.seconds(3);
+    EXPECT_TRUE(first.initialized);
+    EXPECT_EQ(MobAdsNetwork::bannerView, banner);
+    EXPECT_EQ(MobAdsNetwork::interstitial1, slot1);
+    EXPECT_EQ(MobAdsNetwork::rewardedAd, rewarded);
+    EXPECT_EQ(count("Package Name IS :studio.scoop.frozendesserts"), 1);
+    EXPECT_EQ(h.ads().initializeCalls(), 1);
+}
+
+TEST_F(AdManagerStartup, EmptyPackageNameIsAnError) {
+    boot([](MobAdsNetwork& m) { m.PackageName.clear(); });
+    EXPECT_EQ(h.errors(),
+              std::vector<std::string>{"Enter a valid package name in inspector view!"});
+    EXPECT_EQ(manager().interstitialCounterP1, 0);
+    EXPECT_EQ(manager().nextInterstitialSlot(), 1);
+}
+
+TEST_F(AdManagerStartup, OfflineRetriesEveryFiveRealSecondsWithOnePendingRetry) {
+    offline();
+    MobAdsNetwork& m = boot();
+    EXPECT_EQ(traceCount(kRetry), 1);
+    EXPECT_TRUE(m.initializedCalled);
+    for (int i = 0; i < 20; ++i) m.InitializeAds();
+    m.InitializeWithTimeDelay();
+    EXPECT_EQ(traceCount(kRetry), 1) << "many calls still leave one pending retry";
+
+    h.rt().time().timeScale = 0;  // the retry runs on real time, also while paused
+    h.seconds(4.9);
+    EXPECT_EQ(traceCount(kRetry), 1);
+    h.seconds(0.2);
+    EXPECT_EQ(traceCount(kRetry), 2);
+    h.seconds(10);
+    EXPECT_EQ(traceCount(kRetry), 4);
+    EXPECT_EQ(h.ads().initializeCalls(), 0) << "no network call while offline";
+    EXPECT_FALSE(m.initialized);
+    EXPECT_EQ(count("HandleAdLoaded event received"), 0);
+
+    online();
+    h.seconds(5);
+    EXPECT_EQ(h.ads().initializeCalls(), 1);
+    EXPECT_TRUE(m.initialized);
+    EXPECT_FALSE(m.initializedCalled);
+    h.seconds(10);
+    EXPECT_EQ(traceCount(kRetry), 4) << "no retries once online";
+    EXPECT_EQ(count("HandleAdLoaded event received"), 1);
+}
+
+TEST_F(AdManagerStartup, StartingTwiceBeforeTheAnswerRunsTheCompletionTwice) {
+    h.ads().setInitializationLatency(0.5);
+    MobAdsNetwork& m = boot();
+    m.InitializeAds();  // e.g. the privacy panel, before the network has answered
+    h.seconds(3);
+    EXPECT_EQ(h.ads().initializeCalls(), 2);
+    EXPECT_EQ(requested(Kind::Banner).size(), 2u) << "the second completion replaces the banner";
+    EXPECT_EQ(count("HandleAdLoaded event received"), 1) << "the replaced banner was destroyed";
+    EXPECT_EQ(count("HandleInterstitialLoaded event received 1"), 1);
+    // The first rewarded ad was dropped, not destroyed: it still answers its subscriber.
+    EXPECT_EQ(count("RewardedAdLoaded event received"), 2);
+    m.InitializeAds();
+    EXPECT_EQ(h.ads().initializeCalls(), 2) << "no start once initialised";
+}
+
+TEST_F(AdManagerStartup, HideBeforeInitialisationHidesTheBannerWhenItLoads) {
+    h.ads().setInitializationLatency(1);
+    MobAdsNetwork& m = boot();
+    m.HideBanner();
+    EXPECT_EQ(m.statusOfBanner, BannerStatus::Hide);
+    EXPECT_EQ(MobAdsNetwork::bannerView, nullptr) << "before initialisation only the wish counts";
+    h.seconds(1.1);
+    ASSERT_NE(MobAdsNetwork::bannerView, nullptr) << "requested on initialisation";
+    EXPECT_TRUE(MobAdsNetwork::isBannerCreated) << "a requested banner counts as on screen";
+    h.seconds(1.1);
+    EXPECT_TRUE(h.logged("HandleAdLoaded event received"));
+    EXPECT_FALSE(MobAdsNetwork::isBannerCreated);
+    EXPECT_FALSE(h.ads().bannerVisible());
+    m.ShowBanner();
+    EXPECT_TRUE(h.ads().bannerVisible());
+    EXPECT_EQ(requested(Kind::Banner).size(), 1u);
+}
+
+TEST_F(AdManagerStartup, HideWhileLoadingHidesAtOnceAndAgainOnLoad) {
+    h.ads().setFill(kTestBanner, 2);
+    MobAdsNetwork& m = boot();
+    ASSERT_TRUE(m.initialized);
+    m.HideBanner();
+    EXPECT_FALSE(MobAdsNetwork::isBannerCreated);
+    h.seconds(2.1);
+    EXPECT_TRUE(h.logged("HandleAdLoaded event received"));
+    EXPECT_FALSE(h.ads().bannerVisible());
+    EXPECT_FALSE(MobAdsNetwork::isBannerCreated);
+}
+
+TEST_F(AdManagerStartup, ShowAndHideToggleTheLoadedBanner) {
+    MobAdsNetwork& m = boot();
+    h.seconds(1.1);
+    ASSERT_TRUE(h.ads().bannerVisible());
+    // Each call, and whether the banner is on screen after it.
+    const std::pair<bool, bool> steps[] = {{true, true}, {false, false}, {false, false},
+                                           {true, true}, {true, true},   {false, false}};
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const auto [show, visible] = steps[i];
+        if (show)
+            m.ShowBanner();
+        else
+            m.HideBanner();
+        EXPECT_EQ(h.ads().bannerVisible(), visible) << "step " << i;
+        EXPECT_EQ(MobAdsNetwork::isBannerCreated, visible) << "step " << i;
+    }
+    EXPECT_EQ(requested(Kind::Banner).size(), 1u) << "an existing banner view is never replaced";
+}
+
+TEST_F(AdManagerStartup, UnusedBannerIsRequestedByTheFirstShow) {
+    MobAdsNetwork& m = boot([](MobAdsNetwork& a) { a.bannerUsed = false; });
+    h.seconds(1.1);
+    EXPECT_EQ(MobAdsNetwork::bannerView, nullptr);
+    m.ShowBanner();
+    EXPECT_EQ(requested(Kind::Banner).size(), 1u);
+    h.seconds(1.1);
+    EXPECT_TRUE(h.ads().bannerVisible());
+}
+
+TEST_F(AdManagerStartup, FailedBannerLoadIsLoggedAndNotRetried) {
+    h.ads().setFail("banner-x", "No fill", 0.5);
+    MobAdsNetwork& m = boot([](MobAdsNetwork& a) { a.BannerID = "banner-x"; });
+    h.seconds(1);
+    EXPECT_TRUE(h.logged("HandleFailedToReceiveAd event received with message: No fill"));
+    ASSERT_NE(MobAdsNetwork::bannerView, nullptr) << "the empty banner view stays";
+    m.HideBanner();
+    EXPECT_FALSE(MobAdsNetwork::isBannerCreated);
+    m.ShowBanner();
+    EXPECT_TRUE(MobAdsNetwork::isBannerCreated);
+    h.seconds(2);
+    EXPECT_EQ(requested(Kind::Banner).size(), 1u);
+    EXPECT_FALSE(h.ads().bannerVisible());
+}
+
+TEST_F(AdManagerStartup, BannerTapLogsOpenedAndClosed) {
+    boot();
+    h.seconds(1.1);
+    h.ads().clickBanner();
+    h.frame();
+    EXPECT_TRUE(h.logged("HandleAdOpened event received"));
+    h.ads().closeShownAd();
+    h.frame();
+    EXPECT_TRUE(h.logged("HandleAdClosed event received"));
+}
+
+TEST_F(AdManagerStartup, RateUsOpensTheStorePageOfThePackage) {
+    MobAdsNetwork& m = boot();
+    m.RateUs();
+    m.PackageName.clear();
+    m.RateUs();
+    EXPECT_EQ(h.device().openedUrls,
+              (std::vector<std::string>{"market://details?id=studio.scoop.test",
+                                        "market://details?id="}));
+}
+
+TEST_F(AdManagerStartup, ProcessRestartStartsFromScratch) {
+    boot();
+    h.seconds(2);
+    ASSERT_TRUE(MobAdsNetwork::instance);
+    scenes::resetProcessState();
+    EXPECT_FALSE(MobAdsNetwork::instance);
+    EXPECT_EQ(MobAdsNetwork::bannerView, nullptr);
+    EXPECT_FALSE(MobAdsNetwork::isBannerCreated);
+    EXPECT_EQ(MobAdsNetwork::interstitial1, nullptr);
+    EXPECT_EQ(MobAdsNetwork::rewardedAd, nullptr);
+}
+
+}  // namespace
+}  // namespace ads_test

@@ -1,0 +1,231 @@
+// Rewarded ads: the ad manager's, shown plainly or with actions, and the standalone component.
+#include "AdFixture.h"
+#include "ads/RewardedVideo.h"
+
+namespace ads_test {
+namespace {
+
+const std::string kNotReady = "Rewarded ad is not ready yet";
+const std::string kRewardedId = "ca-app-pub-3940256099942544/5224354917";
+
+class RewardedAds : public AdFixture {
+protected:
+    int successes = 0, failures = 0;
+    std::function<void()> success() {
+        return [this] { ++successes; };
+    }
+    std::function<void()> failure() {
+        return [this] { ++failures; };
+    }
+    MobAdsNetwork& bootLoaded() {
+        MobAdsNetwork& m = boot();
+        h.seconds(1.5);
+        EXPECT_TRUE(MobAdsNetwork::rewardedAd && MobAdsNetwork::rewardedAd->isLoaded());
+        return m;
+    }
+};
+
+TEST_F(RewardedAds, BeforeInitialisationFailsAtOnceSilently) {
+    offline();
+    MobAdsNetwork& m = boot();
+    h.clearLog();
+    m.ShowRewardedAd(success(), failure());
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(successes, 0);
+    EXPECT_EQ(h.logLines(), std::vector<std::string>{});
+    EXPECT_EQ(MobAdsNetwork::rewardedAd, nullptr);
+    EXPECT_EQ(requested(Kind::Rewarded), std::vector<std::string>{});
+}
+
+TEST_F(RewardedAds, WithoutAnAdYetFailsSilentlyAndStartsALoad) {
+    MobAdsNetwork& m = boot([](MobAdsNetwork& a) { a.rewardedAdUsed = false; });
+    h.seconds(1.5);
+    ASSERT_EQ(MobAdsNetwork::rewardedAd, nullptr);
+    m.rewardedAdUsed = true;
+    h.clearLog();
+    m.ShowRewardedAd(success(), failure());
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(h.logLines(), std::vector<std::string>{}) << "no ad existed, so nothing is logged";
+    EXPECT_EQ(requested(Kind::Rewarded).size(), 1u);
+}
+
+TEST_F(RewardedAds, EarnedRewardThenCloseSucceedsOnceAndReloads) {
+    MobAdsNetwork& m = bootLoaded();
+    m.ShowRewardedAd(success(), failure());
+    ASSERT_TRUE(h.ads().shownAd().has_value());
+    EXPECT_EQ(h.ads().shownAd()->kind, rt::LocalAdNetwork::ShownKind::Rewarded);
+    h.frame();
+    EXPECT_TRUE(h.logged("RewardedAdOpening event received"));
+    h.ads().grantReward();
+    h.frame();
+    EXPECT_EQ(successes, 1);
+    h.ads().closeShownAd();
+    h.frame();
+    EXPECT_TRUE(h.logged("RewardedAdClosed event received"));
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(failures, 0) << "closing never reports failure";
+    EXPECT_EQ(requested(Kind::Rewarded), (std::vector<std::string>{kRewardedId, kRewardedId}));
+    h.seconds(1.5);
+    EXPECT_EQ(count("RewardedAdLoaded event received"), 2);
+}
+
+TEST_F(RewardedAds, ClosingWithoutTheRewardIsNeitherSuccessNorFailure) {
+    MobAdsNetwork& m = bootLoaded();
+    m.ShowRewardedAd(success(), failure());
+    h.frame();
+    h.ads().closeShownAd();
+    h.frame();
+    EXPECT_EQ(successes, 0);
+    EXPECT_EQ(failures, 0);
+}
+
+TEST_F(RewardedAds, ShowWhileLoadingReplacesTheAdAndFails) {
+    h.ads().setFill(kRewardedId, 5);
+    MobAdsNetwork& m = boot();
+    const auto loading = MobAdsNetwork::rewardedAd;
+    ASSERT_NE(loading, nullptr);
+    m.ShowRewardedAd(success(), failure());
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(count(kNotReady), 1);
+    EXPECT_NE(MobAdsNetwork::rewardedAd, loading) << "a fresh ad replaces the one not ready";
+    EXPECT_EQ(requested(Kind::Rewarded).size(), 2u);
+}
+
+TEST_F(RewardedAds, OfflineShowFailsWithoutLoading) {
+    h.ads().setFill(kRewardedId, 5);
+    MobAdsNetwork& m = boot();
+    offline();
+    m.ShowRewardedAd(success(), failure());
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(count(kNotReady), 1);
+    EXPECT_EQ(requested(Kind::Rewarded).size(), 1u);
+}
+
+TEST_F(RewardedAds, FailedShowFailsAndReloads) {
+    MobAdsNetwork& m = bootLoaded();
+    h.ads().failNextRewardedShow("Internal error");
+    m.ShowRewardedAd(success(), failure());
+    EXPECT_EQ(failures, 0) << "the failure comes with the network's event";
+    h.frame();
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(successes, 0);
+    EXPECT_TRUE(h.logged("RewardedAdFailedToShow event received with message: Internal error"));
+    EXPECT_EQ(requested(Kind::Rewarded).size(), 2u);
+    h.seconds(1.5);
+    EXPECT_TRUE(MobAdsNetwork::rewardedAd->isLoaded());
+}
+
+TEST_F(RewardedAds, PlainShowLogsWhenNotReadyAndUsesTheStoredActions) {
+    h.ads().setFill(kRewardedId, 0.5);
+    MobAdsNetwork& m = boot();
+    m.ShowRewardedAd();
+    EXPECT_EQ(count(kNotReady), 1);
+    h.seconds(1);
+    m.ShowRewardedAd(success(), failure());  // stores the actions and shows
+    h.frame();
+    h.ads().closeShownAd();
+    h.seconds(1);
+    m.ShowRewardedAd();  // the button: the actions of the last request still apply
+    h.frame();
+    h.ads().grantReward();
+    h.frame();
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(failures, 0);
+}
+
+TEST_F(RewardedAds, ActionThatAsksAgainGetsTheNewActions) {
+    h.ads().setFill(kRewardedId, 5);
+    MobAdsNetwork& m = boot();
+    int second = 0;
+    m.ShowRewardedAd(success(), [&] { m.ShowRewardedAd(success(), [&] { ++second; }); });
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(requested(Kind::Rewarded).size(), 3u);
+}
+
+// --- the standalone component ---
+
+constexpr int kFirstScene = 110;
+constexpr int kSecondScene = 111;
+
+class RewardedVideoTest : public AdFixture {
+protected:
+    void addScenes() {
+        auto scene = [](ActiveScene kind) {
+            return [kind](rt::Runtime& rt) {
+                rt.createObject("RewardedVideo").addComponent<RewardedVideo>().activeScene = kind;
+            };
+        };
+        h.rt().scenes().add(kFirstScene, "selection", scene(ActiveScene::Selection));
+        h.rt().scenes().add(kSecondScene, "gameplay", scene(ActiveScene::Gameplay));
+    }
+    RewardedVideo& component() { return *h.rt().findObjectOfType<RewardedVideo>(); }
+};
+
+TEST_F(RewardedVideoTest, OneLoadPerRunOneSecondAfterTheFirstStart) {
+    addScenes();
+    h.load(kFirstScene);
+    h.frame();
+    RewardedVideo::RewardedVideoId = "changed-after-first-start";
+    h.seconds(0.9);
+    EXPECT_EQ(requested(Kind::Rewarded), std::vector<std::string>{});
+    h.seconds(0.2);
+    ASSERT_EQ(requested(Kind::Rewarded), std::vector<std::string>{kRewardedId})
+        << "the id as it was at the first start";
+    EXPECT_EQ(h.ads().loads().back().request.keywords, std::vector<std::string>{"game"});
+    h.seconds(1.1);
+    EXPECT_TRUE(h.logged("RewardedAdLoaded event received"));
+
+    h.load(kSecondScene);
+    h.seconds(3);
+    EXPECT_EQ(requested(Kind::Rewarded).size(), 1u) << "later starts load nothing";
+    component().ShowRewardedAd();  // the second scene shows the shared ad
+    ASSERT_TRUE(h.ads().shownAd().has_value());
+    h.frame();
+    h.ads().grantReward();
+    h.frame();
+    h.ads().closeShownAd();
+    h.frame();
+    for (const char* line :
+         {"RewardedAdOpening event received", "onSuccess: SS", "RewardedAdClosed event received"})
+        EXPECT_TRUE(h.logged(line)) << line;
+    h.seconds(2);
+    EXPECT_EQ(requested(Kind::Rewarded).size(), 1u) << "no reload";
+    component().ShowRewardedAd();
+    EXPECT_EQ(count(kNotReady), 1);
+}
+
+TEST_F(RewardedVideoTest, RewardLineNamesTheKindOfScene) {
+    const std::pair<ActiveScene, const char*> cases[] = {
+        {ActiveScene::MainMenu, "onSuccess: MM"},
+        {ActiveScene::Selection, "onSuccess: SS"},
+        {ActiveScene::Level, "onSuccess: LS"},
+        {ActiveScene::Gameplay, "onSuccess: GP"},
+    };
+    for (const auto& [kind, line] : cases) {
+        Harness fresh{true};
+        fresh.rt().scenes().add(kFirstScene, "scene", [kind = kind](rt::Runtime& rt) {
+            rt.createObject("RewardedVideo").addComponent<RewardedVideo>().activeScene = kind;
+        });
+        fresh.load(kFirstScene);
+        fresh.seconds(2.5);
+        fresh.rt().findObjectOfType<RewardedVideo>()->ShowRewardedAd();
+        fresh.frame();
+        fresh.ads().grantReward();
+        fresh.frame();
+        EXPECT_EQ(fresh.logCount(line), 1) << line;
+    }
+}
+
+TEST_F(RewardedVideoTest, FailedShowIsLoggedWithoutReload) {
+    addScenes();
+    h.load(kFirstScene);
+    h.seconds(2.5);
+    h.ads().failNextRewardedShow("Internal error");
+    component().ShowRewardedAd();
+    h.seconds(2);
+    EXPECT_TRUE(h.logged("RewardedAdFailedToShow event received with message: Internal error"));
+    EXPECT_EQ(requested(Kind::Rewarded).size(), 1u);
+}
+
+}  // namespace
+}  // namespace ads_test

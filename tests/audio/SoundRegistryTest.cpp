@@ -1,0 +1,220 @@
+// The sound registry: single instance, named playback, mute, music and vibration.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "audio/AudioManager.h"
+#include "scenes/GameScenes.h"
+#include "scenes/PersistentObjects.h"
+#include "support/Harness.h"
+
+namespace {
+
+using testing_support::Harness;
+
+constexpr int kLaterScene = 101;
+constexpr int kDuplicateNames = 102;
+
+class SoundRegistry : public ::testing::Test {
+protected:
+    Harness h{true};
+
+    AudioManager& registry() {
+        AudioManager* a = AudioManager::instance.get();
+        if (!a) {
+            ADD_FAILURE() << "no sound registry instance";
+            std::abort();
+        }
+        return *a;
+    }
+    rt::AudioSource& source(const std::string& name) {
+        for (Sound& s : registry().sounds)
+            if (s.name == name) return *s.source.get();
+        ADD_FAILURE() << "no sound " << name;
+        std::abort();
+    }
+    bool playing(const std::string& name) { return source(name).isPlaying(); }
+    int starts(const std::string& clip) {
+        int n = 0;
+        for (const auto& e : h.audio().events()) n += (e.started && e.clip == clip) ? 1 : 0;
+        return n;
+    }
+    void boot() {
+        h.load(0);
+        h.frame();
+    }
+};
+
+TEST_F(SoundRegistry, ProcessStartsWithMusicPlayingUnmutedAndVibrating) {
+    boot();
+    AudioManager& a = registry();
+    EXPECT_FALSE(a.isSoundMute);
+    EXPECT_FALSE(a.isBgPlaying);
+    EXPECT_TRUE(a.canVibrate);
+    EXPECT_TRUE(a.musicPlaying());
+    EXPECT_EQ(a.sounds[0].name, "music");
+    for (std::size_t i = 1; i < a.sounds.size(); ++i)
+        EXPECT_FALSE(a.sounds[i].source->isPlaying()) << a.sounds[i].name;
+    EXPECT_EQ(a.gameObject().getComponents<rt::AudioSource>().size(), a.sounds.size())
+        << "one source per entry, on the registry's own object";
+    EXPECT_EQ(h.errors(), std::vector<std::string>{});
+}
+
+TEST_F(SoundRegistry, EveryNameInUseIsRegistered) {
+    boot();
+    for (const char* name : {"Clicked", "play", "wow", "jump", "water", "oven", "machine", "cream",
+                             "sprinkle", "bite", "box"}) {
+        registry().Play(name);
+        registry().Stop(name);
+    }
+    EXPECT_EQ(h.errors(), std::vector<std::string>{});
+}
+
+TEST_F(SoundRegistry, LaterCopyRemovesItselfAtTheEndOfTheFrame) {
+    h.rt().scenes().add(kLaterScene, "later",
+                        [](rt::Runtime& rt) { scenes::addPersistentObjects(rt); });
+    boot();
+    AudioManager& first = registry();
+    h.seconds(1);
+    h.load(kLaterScene);
+    auto copies = h.rt().findObjectsOfType<AudioManager>();
+    ASSERT_EQ(copies.size(), 2u) << "the copy waits for the end of the frame";
+    AudioManager* copy = copies[0] == &first ? copies[1] : copies[0];
+    EXPECT_EQ(copy->gameObject().getComponents<rt::AudioSource>().size(), 0u)
+        << "the copy creates no sources";
+    h.frame();
+    EXPECT_EQ(h.rt().findObjectsOfType<AudioManager>().size(), 1u);
+    EXPECT_EQ(AudioManager::instance.get(), &first);
+    EXPECT_EQ(starts("music"), 1) << "the music plays on across the load, not restarted";
+    EXPECT_TRUE(first.musicPlaying());
+    registry().Play("Clicked");
+    EXPECT_TRUE(first.sounds[1].source->isPlaying());
+}
+
+TEST_F(SoundRegistry, MuteSilencesPlayOnly) {
+    boot();
+    AudioManager& a = registry();
+    a.Play("water");
+    a.BgController(false);
+    a.isSoundMute = true;
+    EXPECT_TRUE(playing("water")) << "muting stops nothing";
+    a.Play("Clicked");
+    EXPECT_FALSE(playing("Clicked"));
+    EXPECT_EQ(starts("Clicked"), 0);
+    a.Stop("water");
+    EXPECT_FALSE(playing("water")) << "Stop works while muted";
+    a.BgController(true);
+    EXPECT_TRUE(a.musicPlaying()) << "the music switch ignores mute";
+    a.isSoundMute = false;
+    EXPECT_FALSE(playing("Clicked")) << "unmuting restarts nothing";
+    a.Play("Clicked");
+    EXPECT_TRUE(playing("Clicked"));
+}
+
+TEST_F(SoundRegistry, PlayRestartsAPlayingSoundFromTheBeginning) {
+    h.audio().setClipLength("water", 10);
+    boot();
+    registry().Play("water");  // looping
+    h.seconds(1);
+    EXPECT_GT(source("water").time(), 0.9f);
+    registry().Play("water");
+    EXPECT_EQ(source("water").time(), 0.f);
+    int playingSources = 0;
+    for (auto* s : registry().gameObject().getComponents<rt::AudioSource>())
+        playingSources += (s->isPlaying() && s->clip.name == "water") ? 1 : 0;
+    EXPECT_EQ(playingSources, 1) << "no second layer";
+}
+
+TEST_F(SoundRegistry, KillAllSoundsStopsEverythingButTheMusic) {
+    boot();
+    for (const char* name : {"Clicked", "water", "oven", "machine", "cream"}) registry().Play(name);
+    registry().KillAllSounds();
+    for (std::size_t i = 1; i < registry().sounds.size(); ++i)
+        EXPECT_FALSE(registry().sounds[i].source->isPlaying()) << registry().sounds[i].name;
+    EXPECT_TRUE(registry().musicPlaying());
+}
+
+TEST_F(SoundRegistry, NamesCompareExactly) {
+    boot();
+    struct Case {
+        const char* name;
+        bool muted;
+    };
+    const Case cases[] = {{"clicked", false},
+                          {"CLICKED", false},
+                          {"Clicked ", false},
+                          {"", false},
+                          {"clicked", true}};
+    for (const Case& c : cases) {
+        h.clearLog();
+        registry().isSoundMute = c.muted;
+        registry().Play(c.name);
+        EXPECT_EQ(h.errors(),
+                  std::vector<std::string>{"Sound " + std::string(c.name) + " not found"})
+            << "Play '" << c.name << "' muted " << c.muted;
+        h.clearLog();
+        registry().Stop(c.name);
+        EXPECT_EQ(h.errors(),
+                  std::vector<std::string>{"Sound " + std::string(c.name) + " not found"})
+            << "Stop '" << c.name << "'";
+    }
+    EXPECT_FALSE(playing("Clicked"));
+}
+
+TEST_F(SoundRegistry, FirstEntryOfADuplicatedNameWins) {
+    h.rt().scenes().add(kDuplicateNames, "dups", [](rt::Runtime& rt) {
+        auto& a = rt.createObject("AudioManager").addComponent<AudioManager>();
+        auto sound = [](const char* name, const char* clip) {
+            Sound s;
+            s.name = name;
+            s.clip = {clip};
+            return s;
+        };
+        a.sounds = {sound("music", "music"), sound("pop", "pop-first"), sound("pop", "pop-second")};
+    });
+    h.load(kDuplicateNames);
+    registry().Play("pop");
+    EXPECT_EQ(starts("pop-first"), 1);
+    EXPECT_EQ(starts("pop-second"), 0);
+    EXPECT_FALSE(registry().musicPlaying()) << "music without playOnAwake waits for its switch";
+}
+
+TEST_F(SoundRegistry, VibrateOnlyWhenAllowed) {
+    boot();
+    registry().Vibrate();
+    registry().canVibrate = false;
+    registry().Vibrate();
+    EXPECT_EQ(h.device().vibrations, 1);
+}
+
+TEST_F(SoundRegistry, SoundTraceOnlyWhileTheListenerIsAudible) {
+    boot();
+    h.rt().audioListener().setPaused(true);
+    registry().Play("wow");
+    h.rt().audioListener().setPaused(false);
+    h.rt().audioListener().setVolume(0);
+    registry().Play("jump");
+    h.rt().audioListener().setVolume(1);
+    registry().Play("box");
+    std::vector<std::string> sounds;
+    for (const std::string& t : h.traces())
+        if (t.rfind("sound ", 0) == 0) sounds.push_back(t);
+    EXPECT_EQ(sounds, (std::vector<std::string>{"sound music", "sound box"}));
+}
+
+TEST_F(SoundRegistry, ProcessRestartForgetsMuteAndStoppedMusic) {
+    boot();
+    registry().isSoundMute = true;
+    registry().BgController(false);
+    scenes::resetProcessState();
+    EXPECT_FALSE(AudioManager::instance);
+    Harness next{true};
+    next.load(0);
+    AudioManager& fresh = *AudioManager::instance.get();
+    EXPECT_FALSE(fresh.isSoundMute);
+    EXPECT_TRUE(fresh.canVibrate);
+    EXPECT_TRUE(fresh.musicPlaying());
+}
+
+}  // namespace
