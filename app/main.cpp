@@ -8,6 +8,7 @@
 #include "runtime/headless/LocalAdNetwork.h"
 #include "runtime/headless/RecordingDevice.h"
 #include "scenes/GameScenes.h"
+#include "shell/StoreListing.h"
 
 namespace {
 
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
     runtime.setDevice(&device);
     rt::LocalAdNetwork ads;
     runtime.setAds(&ads);
+    // The rate prompt's rate button opens the same store listing as the menus' rate buttons.
+    runtime.localRatePrompt().rateAddress = shell::storeListing();
     attachLog(runtime, options.trace);
     scenes::registerGameScenes(runtime.scenes());
     return runHeadless(runtime, options, device);
