@@ -70,13 +70,41 @@ TEST(FruitWashing, EightWashingJumpsThenEightSoakingJumpsThenTheWashDoneButton) 
     EXPECT_EQ(p.canvasOrder(p.piece(1)), 0) << "a piece's canvas goes up when its own jump starts";
     EXPECT_TRUE(p.piece(1).transform().isChildOf(p.h.object("container").transform()));
     const double soaking = waitFor(
-        p.h, [&] { return p.colliderOn("net"); }, 8);
-    EXPECT_NEAR(soaking, 6.4, 0.05);
+        p.h,
+        [&] {
+            return rt::nearlyEqual(p.piece(7).transform().localPosition(), {-58, -103, 0});
+        },
+        8);
+    EXPECT_NEAR(soaking, 6.4, kFrameSlack);
     EXPECT_EQ(p.h.audio().audibleStarts("jump"), 8);
     EXPECT_TRUE(rt::nearlyEqual(p.piece(2).transform().localPosition(), {-14, -112, 0}));
     EXPECT_NEAR(p.washed(), 0.7, kFrameSlack);
+    EXPECT_TRUE(p.colliderOn("net"));
     EXPECT_NEAR(p.h.object("net").transform().position().x, 30, 1e-3);
     EXPECT_NEAR(p.h.object("net").transform().localEulerAngles().z, 20, 1e-3) << "it stays tilted";
+}
+
+// A press on the net kills its tweens (the drag takes it up); if the net could be pressed
+// during its exit move, the wash-done button, which waits for that move, would never come.
+TEST(FruitWashing, TappingTheNetDuringItsExitMoveCannotKeepTheWashDoneButtonAway) {
+    FruitPlay p(kStrawberryScene);
+    p.netArrives();
+    p.netOntoTrolley();
+    p.washingJumpsEnd();
+    p.netIntoContainer();
+    ASSERT_TRUE(p.h.runUntil(
+        [&] {
+            return rt::nearlyEqual(p.piece(7).transform().localPosition(), {-58, -103, 0});
+        },
+        9));
+    EXPECT_FALSE(p.colliderOn("net")) << "off while the net moves out";
+    const double soaked = p.h.rt().time().unscaledTime;
+    const rt::Vec3 net = colliderCentre(p.h, "net");
+    p.h.pressAt(net);
+    p.h.releaseAt(net);
+    p.washed();
+    EXPECT_NEAR(p.h.rt().time().unscaledTime - soaked, 0.7, kFrameSlack);
+    EXPECT_TRUE(p.colliderOn("net"));
 }
 
 TEST(FruitWashing, WashDoneWipesToTheCuttingPanelAndTheBasketIsDraggableAfterEightPointSixSeconds) {

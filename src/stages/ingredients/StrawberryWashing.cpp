@@ -306,12 +306,14 @@ void StrawberryWashing::soakJump(std::size_t k, const Carried& carried) {
 }
 
 void StrawberryWashing::soakingJumpsDone(const Carried& carried) {
-    if (rt::BoxCollider2D* net = carried.collider.get()) net->setEnabled(true);
     Washingmanager* m = record();
     if (!m) return;
     auto* net = ra::object(m->Net, "Net");
     if (!net) return;
-    rt::tween::moveX(*net, 30, 0.7f).onComplete(then([](StrawberryWashing& s) {
+    // The net's collider comes back on once its exit move has ended, not before: a press on
+    // the net would kill the move, and the wash-done button waits for its completion.
+    rt::tween::moveX(*net, 30, 0.7f).onComplete(then([carried](StrawberryWashing& s) {
+        if (rt::BoxCollider2D* collider = carried.collider.get()) collider->setEnabled(true);
         if (Washingmanager* rec = s.record()) ra::setActive(rec->WashDoneBtn, true, "WashDoneBtn");
     }));
 }
