@@ -3,7 +3,7 @@
 #include "interaction/Drag.h"
 #include "runtime/Animator.h"
 #include "scenes/PlayHud.h"
-#include "scenes/SceneKit.h"
+#include "scenes/StageKit.h"
 
 namespace scenes {
 namespace {
@@ -24,22 +24,25 @@ constexpr rt::Vec2 kGoodSize{220, 170};
 DeliveryStage buildDeliveryStage(rt::Runtime& rt, const DeliveryArt& art) {
     DeliveryStage stage{};
     const PlayHud hud = addPlayHud(rt);
-    kit::sprite(kit::object(rt, "Background"), art.background, {1500, 1000}, "Background");
+    stage_kit::sprite(stage_kit::object(rt, "Background"), art.background, {1500, 1000},
+                      "Background");
 
-    rt::GameObject& delivery = kit::object(rt, "Delivery", nullptr, kDeliveryOrigin);
-    rt::GameObject& van = kit::object(rt, art.vanName, &delivery, kVanStart);
-    kit::sprite(van, art.vanSprite, kVanSize);
-    rt::GameObject& receiver = kit::object(rt, "van", &van);
-    kit::collider(receiver, kDropTarget);
+    rt::GameObject& delivery = stage_kit::object(rt, "Delivery", nullptr, kDeliveryOrigin);
+    rt::GameObject& van = stage_kit::object(rt, art.vanName, &delivery, kVanStart);
+    stage_kit::sprite(van, art.vanSprite, kVanSize);
+    rt::GameObject& receiver = stage_kit::object(rt, "van", &van);
+    stage_kit::collider(receiver, kDropTarget);
     stage.van = &van;
     stage.receiver = &receiver;
-    stage.fireworks = &kit::particles(rt, "Fireworks", &van, {120, 60, 0}, kit::fireworks());
+    stage.fireworks =
+        &stage_kit::particles(rt, "Fireworks", &van, {120, 60, 0}, stage_kit::fireworks());
 
     for (std::size_t i = 0; i < art.goods.size(); ++i) {
         const DeliveryArt::Good& g = art.goods[i];
-        rt::GameObject& good = kit::object(rt, g.name, &delivery, {kGoodsX[i], kPavementY, 0});
-        kit::sprite(good, g.sprite, kGoodSize);
-        kit::collider(good, {kGoodSize.x + 30, kGoodSize.y + 30});
+        rt::GameObject& good =
+            stage_kit::object(rt, g.name, &delivery, {kGoodsX[i], kPavementY, 0});
+        stage_kit::sprite(good, g.sprite, kGoodSize);
+        stage_kit::collider(good, {kGoodSize.x + 30, kGoodSize.y + 30});
         good.addComponent<Drag>().isTranslate = true;
         // The idle tween: a gentle bob until the kind is loaded.
         auto& idle = good.addComponent<rt::Animator>();
@@ -47,23 +50,24 @@ DeliveryStage buildDeliveryStage(rt::Runtime& rt, const DeliveryArt& art) {
         idle.speed = 0.7f + 0.15f * static_cast<float>(i);
         stage.goods[i] = &good;
 
-        rt::GameObject& icon =
-            kit::object(rt, g.iconName, hud.hud, {-640 + 125 * static_cast<float>(i), 420, 0});
-        kit::image(icon, g.iconSprite, {110, 110}).color.a = 0.3f;
+        rt::GameObject& icon = stage_kit::object(rt, g.iconName, hud.hud,
+                                                 {-640 + 125 * static_cast<float>(i), 420, 0});
+        stage_kit::image(icon, g.iconSprite, {110, 110}).color.a = 0.3f;
         stage.icons[i] = &icon;
     }
 
-    rt::GameObject& hint = kit::object(rt, "Hint", hud.hud, {0, 40, 0});
-    kit::label(rt, "Hint Text", &hint, {0, 0, 0}, art.hint, 44, {900, 80});
-    auto& hand = kit::picture(rt, "Hint Hand", &hint, {520, 0, 0}, "ui/hand", {110, 110})
+    rt::GameObject& hint = stage_kit::object(rt, "Hint", hud.hud, {0, 40, 0});
+    stage_kit::label(rt, "Hint Text", &hint, {0, 0, 0}, art.hint, 44, {900, 80});
+    auto& hand = stage_kit::picture(rt, "Hint Hand", &hint, {520, 0, 0}, "ui/hand", {110, 110})
                      .addComponent<rt::Animator>();
     hand.motion = rt::Motion::Bob;
     stage.hint = &hint;
 
-    stage.nextbtn =
-        &kit::button(rt, "Next Btn", hud.hud, {0, 0, 0}, "ui/button-next", "Next", {300, 140}, {});
+    stage.nextbtn = &stage_kit::button(rt, "Next Btn", hud.hud, {0, 0, 0}, "ui/button-next", "Next",
+                                       {300, 140}, {});
     stage.nextbtn->setActive(false);
-    stage.ribbons = &kit::particles(rt, "Ribbons", nullptr, {0, 520, 0}, kit::ribbons());
+    stage.ribbons =
+        &stage_kit::particles(rt, "Ribbons", nullptr, {0, 520, 0}, stage_kit::ribbons());
     return stage;
 }
 

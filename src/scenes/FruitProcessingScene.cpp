@@ -7,7 +7,7 @@
 #include "runtime/Animator.h"
 #include "runtime/Button.h"
 #include "scenes/PlayHud.h"
-#include "scenes/SceneKit.h"
+#include "scenes/StageKit.h"
 #include "stages/ingredients/Washingmanager.h"
 
 namespace scenes {
@@ -23,15 +23,15 @@ constexpr std::array<rt::Vec2, kPieces> kOnTrolley{
 
 rt::GameObject& panel(rt::Runtime& rt, const char* name, const std::string& background,
                       bool active) {
-    rt::GameObject& root = kit::object(rt, name);
-    kit::canvas(root, "Default", 0);
-    kit::picture(rt, std::string(name) + " Background", &root, {}, background, {1500, 1000});
+    rt::GameObject& root = stage_kit::object(rt, name);
+    stage_kit::canvas(root, "Default", 0);
+    stage_kit::picture(rt, std::string(name) + " Background", &root, {}, background, {1500, 1000});
     if (!active) root.setActive(false);
     return root;
 }
 
 rt::GameObject& indicator(rt::Runtime& rt, const char* name, rt::GameObject& parent, rt::Vec3 at) {
-    rt::GameObject& hand = kit::picture(rt, name, &parent, at, "ui/hand", {120, 120});
+    rt::GameObject& hand = stage_kit::picture(rt, name, &parent, at, "ui/hand", {120, 120});
     auto& bob = hand.addComponent<rt::Animator>();
     bob.motion = rt::Motion::Bob;
     bob.speed = 1.2f;
@@ -41,8 +41,8 @@ rt::GameObject& indicator(rt::Runtime& rt, const char* name, rt::GameObject& par
 
 rt::GameObject& doneButton(rt::Runtime& rt, const char* name, rt::GameObject& parent,
                            std::function<void()> onClick) {
-    rt::GameObject& b = kit::button(rt, name, &parent, kDoneButtonAt, "ui/button-done", "Done!",
-                                    kDoneButtonSize, std::move(onClick));
+    rt::GameObject& b = stage_kit::button(rt, name, &parent, kDoneButtonAt, "ui/button-done",
+                                          "Done!", kDoneButtonSize, std::move(onClick));
     b.setActive(false);
     return b;
 }
@@ -74,163 +74,167 @@ void buildWashingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager&
     rt::GameObject& root = panel(rt, "Washing Panel", "kitchen/washing-room", true);
     m.WashingPanel = &root;
 
-    rt::GameObject& container = kit::object(rt, "container", &root, {170, -35, 0});
-    kit::image(container, "wash/tub", {580, 260});
-    kit::collider(container, {600, 270}, {}, false);
+    rt::GameObject& container = stage_kit::object(rt, "container", &root, {170, -35, 0});
+    stage_kit::image(container, "wash/tub", {580, 260});
+    stage_kit::collider(container, {600, 270}, {}, false);
     m.Container = &container;
     StrawberryWashing& washer = receiver(container, m);
 
-    rt::GameObject& lane = kit::object(rt, "Trolley Lane", &root, {250, -400, 0});
-    rt::GameObject& trolley = kit::object(rt, "Trolley", &lane, {-1400, 0, 0});
-    kit::image(trolley, "wash/trolley", {380, 200});
-    kit::collider(trolley, {440, 300}, {0, 30});
+    rt::GameObject& lane = stage_kit::object(rt, "Trolley Lane", &root, {250, -400, 0});
+    rt::GameObject& trolley = stage_kit::object(rt, "Trolley", &lane, {-1400, 0, 0});
+    stage_kit::image(trolley, "wash/trolley", {380, 200});
+    stage_kit::collider(trolley, {440, 300}, {0, 30});
     m.Trolley = &trolley;
     receiver(trolley, m);
     for (std::size_t k = 0; k < kPieces; ++k) {
-        rt::GameObject& piece =
-            kit::picture(rt, scene.pieceName + " " + std::to_string(k + 1), &trolley,
-                         {kOnTrolley[k].x, kOnTrolley[k].y, 0}, "fruit/" + scene.fruit, {80, 80});
-        kit::canvas(piece, "Default", 0);
+        rt::GameObject& piece = stage_kit::picture(
+            rt, scene.pieceName + " " + std::to_string(k + 1), &trolley,
+            {kOnTrolley[k].x, kOnTrolley[k].y, 0}, "fruit/" + scene.fruit, {80, 80});
+        stage_kit::canvas(piece, "Default", 0);
         addMover(piece, k, -220, 150, 90);
         m.JumpStrawberries.emplace_back(&piece);
     }
 
-    rt::GameObject& rig = kit::object(rt, "Net Rig", &root, {-237, -216, 0});
-    rt::GameObject& net = kit::object(rt, "net", &rig, {1400, 596, 0});
-    kit::canvas(net, "Default", 2);
-    kit::picture(rt, "Net Art", &net, {-80, -100, 0}, "wash/net", {330, 300});
+    rt::GameObject& rig = stage_kit::object(rt, "Net Rig", &root, {-237, -216, 0});
+    rt::GameObject& net = stage_kit::object(rt, "net", &rig, {1400, 596, 0});
+    stage_kit::canvas(net, "Default", 2);
+    stage_kit::picture(rt, "Net Art", &net, {-80, -100, 0}, "wash/net", {330, 300});
     auto& netDrag = net.addComponent<Drag>();
     netDrag.isTranslate = true;
     netDrag.setEnabled(false);
-    kit::collider(net, {240, 180}, {-125, -160}, false);
+    stage_kit::collider(net, {240, 180}, {-125, -160}, false);
     m.Net = &net;
 
     m.netInd = &indicator(rt, "Net Ind", root, {350, 300, 0});
     m.Net2Ind = &indicator(rt, "Net2 Ind", root, {400, 160, 0});
-    m.WashDoneBtn =
-        &doneButton(rt, "Wash Done Btn", root, kit::bind(washer, &StrawberryWashing::WashDone));
+    m.WashDoneBtn = &doneButton(rt, "Wash Done Btn", root,
+                                stage_kit::bind(washer, &StrawberryWashing::WashDone));
 }
 
 void buildCuttingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager& m) {
     rt::GameObject& root = panel(rt, "Cutting Panel", "kitchen/cutting-room", false);
     m.CuttingPanel = &root;
 
-    kit::picture(rt, "Cutter Machine", &root, {-150, -330, 0}, "cutter/machine", {380, 200});
-    rt::GameObject& jar = kit::object(rt, "Wash Container", &root, {-150, -40, 0});
-    kit::collider(jar, {320, 440});
+    stage_kit::picture(rt, "Cutter Machine", &root, {-150, -330, 0}, "cutter/machine", {380, 200});
+    rt::GameObject& jar = stage_kit::object(rt, "Wash Container", &root, {-150, -40, 0});
+    stage_kit::collider(jar, {320, 440});
     StrawberryWashing& cutter = receiver(jar, m);
     m.washContainer = &jar;
     // The pieces go in as the jar's second child: behind the puree, the blade and the glass.
-    kit::picture(rt, "Jar Back", &jar, {}, "cutter/jar-back", {280, 380});
-    rt::GameObject& puree = kit::picture(rt, "Puree", &jar, {0, -90, 0},
-                                         "cutter/" + scene.fruit + "-puree", {240, 160});
+    stage_kit::picture(rt, "Jar Back", &jar, {}, "cutter/jar-back", {280, 380});
+    rt::GameObject& puree = stage_kit::picture(rt, "Puree", &jar, {0, -90, 0},
+                                               "cutter/" + scene.fruit + "-puree", {240, 160});
     puree.getComponent<rt::Image>()->color.a = 0;
     m.puree = &puree;
     rt::GameObject& blade =
-        kit::picture(rt, "Blade", &jar, {0, -150, 0}, "cutter/blade", {160, 50});
+        stage_kit::picture(rt, "Blade", &jar, {0, -150, 0}, "cutter/blade", {160, 50});
     auto& spin = blade.addComponent<rt::Animator>();
     spin.motion = rt::Motion::Spin;
     spin.speed = 3;
     spin.setEnabled(false);
     m.Blade = &blade;
-    kit::picture(rt, "Jar Front", &jar, {}, "cutter/jar-front", {280, 380});
+    stage_kit::picture(rt, "Jar Front", &jar, {}, "cutter/jar-front", {280, 380});
 
-    rt::GameObject& rig = kit::object(rt, "Basket Rig", &root, {-361, -58, 0});
-    rt::GameObject& basket = kit::object(rt, "basket", &rig, {-1300, -192, 0});
-    kit::canvas(basket, "Default", 0);
-    kit::image(basket, "cutter/basket", {260, 200});
+    rt::GameObject& rig = stage_kit::object(rt, "Basket Rig", &root, {-361, -58, 0});
+    rt::GameObject& basket = stage_kit::object(rt, "basket", &rig, {-1300, -192, 0});
+    stage_kit::canvas(basket, "Default", 0);
+    stage_kit::image(basket, "cutter/basket", {260, 200});
     auto& basketDrag = basket.addComponent<Drag>();
     basketDrag.isTranslate = true;
     basketDrag.setEnabled(false);
-    kit::collider(basket, {300, 240}, {}, false);
+    stage_kit::collider(basket, {300, 240}, {}, false);
     m.basket = &basket;
     for (std::size_t k = 0; k < kPieces; ++k) {
         const float x = (static_cast<float>(k) - 3.5f) * 30;
         const float y = 45 + static_cast<float>(k % 2) * 22;
-        rt::GameObject& piece =
-            kit::object(rt, scene.pieceName + " Cut " + std::to_string(k + 1), &basket, {x, y, 0});
+        rt::GameObject& piece = stage_kit::object(
+            rt, scene.pieceName + " Cut " + std::to_string(k + 1), &basket, {x, y, 0});
         // A UI hit target in its own canvas, tucked behind the basket's front.
-        kit::image(piece, "fruit/" + scene.fruit, {70, 70}, true);
-        kit::canvas(piece, "Default", -1);
-        rt::GameObject& look =
-            kit::picture(rt, "Cut Look", &piece, {}, "fruit/" + scene.fruit + "-cut", {70, 70});
+        stage_kit::image(piece, "fruit/" + scene.fruit, {70, 70}, true);
+        stage_kit::canvas(piece, "Default", -1);
+        rt::GameObject& look = stage_kit::picture(rt, "Cut Look", &piece, {},
+                                                  "fruit/" + scene.fruit + "-cut", {70, 70});
         look.getComponent<rt::Image>()->color.a = 0;
         addMover(piece, k, -80, 80, 150);
         m.CuttingJumpStrawberries.emplace_back(&piece);
     }
 
     m.BasketInd = &indicator(rt, "Basket Ind", root, {-641, -90, 0});
-    m.CuttingDonebtn =
-        &doneButton(rt, "Cutting Done Btn", root, kit::bind(cutter, &StrawberryWashing::CutDone));
+    m.CuttingDonebtn = &doneButton(rt, "Cutting Done Btn", root,
+                                   stage_kit::bind(cutter, &StrawberryWashing::CutDone));
 }
 
 void buildCreamPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager& m) {
     rt::GameObject& root = panel(rt, "Cream Panel", "kitchen/cream-room", false);
     m.CreamPanel = &root;
 
-    rt::GameObject& bowl = kit::object(rt, "Container", &root, {-60, -150, 0});
-    kit::image(bowl, "cream/bowl", {520, 300});
-    kit::collider(bowl, {540, 320});
+    rt::GameObject& bowl = stage_kit::object(rt, "Container", &root, {-60, -150, 0});
+    stage_kit::image(bowl, "cream/bowl", {520, 300});
+    stage_kit::collider(bowl, {540, 320});
     StrawberryWashing& creamer = receiver(bowl, m);
-    rt::GameObject& cream =
-        kit::picture(rt, "Cream", &bowl, {0, 40, 0}, "cream/" + scene.fruit + "-cream", {440, 180});
+    rt::GameObject& cream = stage_kit::picture(rt, "Cream", &bowl, {0, 40, 0},
+                                               "cream/" + scene.fruit + "-cream", {440, 180});
     cream.getComponent<rt::Image>()->color.a = 0;
     m.cream = &cream;
 
     // The milk rests upright at local z 81 and pours to the right at 0: its picture is turned
     // back by 81 degrees and set off to one side of the pivot.
-    rt::GameObject& milkRig = kit::object(rt, "Milk Rig", &root, {-41, -129, 0});
-    rt::GameObject& milk = kit::object(rt, "Milk", &milkRig, {-1300, -219, 0});
+    rt::GameObject& milkRig = stage_kit::object(rt, "Milk Rig", &root, {-41, -129, 0});
+    rt::GameObject& milk = stage_kit::object(rt, "Milk", &milkRig, {-1300, -219, 0});
     milk.transform().setLocalEulerAngles({0, 0, 81});
     rt::GameObject& carton =
-        kit::picture(rt, "Milk Art", &milk, {150, 0, 0}, "cream/milk-carton", {140, 240});
+        stage_kit::picture(rt, "Milk Art", &milk, {150, 0, 0}, "cream/milk-carton", {140, 240});
     carton.transform().setLocalEulerAngles({0, 0, -81});
-    m.cap1 = &kit::picture(rt, "Milk Cap", &carton, {0, 130, 0}, "cream/milk-cap", {70, 40});
+    m.cap1 = &stage_kit::picture(rt, "Milk Cap", &carton, {0, 130, 0}, "cream/milk-cap", {70, 40});
     auto& milkDrag = milk.addComponent<Drag>();
     milkDrag.isTranslate = true;
     milkDrag.setEnabled(false);
-    kit::collider(milk, {180, 280}, {23, 148}, false);
+    stage_kit::collider(milk, {180, 280}, {23, 148}, false);
     m.milk = &milk;
 
-    rt::GameObject& essenceRig = kit::object(rt, "Essence Rig", &root, {-127, -194, 0});
-    rt::GameObject& essence = kit::object(rt, "Essence", &essenceRig, {1300, -6, 0});
-    kit::image(essence, "cream/essence-bottle", {110, 220});
-    m.cap2 = &kit::picture(rt, "Essence Cap", &essence, {0, 120, 0}, "cream/essence-cap", {60, 40});
+    rt::GameObject& essenceRig = stage_kit::object(rt, "Essence Rig", &root, {-127, -194, 0});
+    rt::GameObject& essence = stage_kit::object(rt, "Essence", &essenceRig, {1300, -6, 0});
+    stage_kit::image(essence, "cream/essence-bottle", {110, 220});
+    m.cap2 = &stage_kit::picture(rt, "Essence Cap", &essence, {0, 120, 0}, "cream/essence-cap",
+                                 {60, 40});
     auto& essenceDrag = essence.addComponent<Drag>();
     essenceDrag.isTranslate = true;
     essenceDrag.setEnabled(false);
-    kit::collider(essence, {140, 250}, {}, false);
+    stage_kit::collider(essence, {140, 250}, {}, false);
     m.essence = &essence;
 
-    m.milks = &kit::particles(rt, "Milk Pour", &root, {-200, 190, 0},
-                              kit::pour(rt::Color::rgb(0xfffdf5)));
-    m.Essence = &kit::particles(rt, "Essence Pour", &root, {167, 190, 0},
-                                kit::pour(rt::Color::rgb(0xffb3c7)));
+    m.milks = &stage_kit::particles(rt, "Milk Pour", &root, {-200, 190, 0},
+                                    stage_kit::pour(rt::Color::rgb(0xfffdf5)));
+    m.Essence = &stage_kit::particles(rt, "Essence Pour", &root, {167, 190, 0},
+                                      stage_kit::pour(rt::Color::rgb(0xffb3c7)));
     m.MilkInd = &indicator(rt, "Milk Ind", root, {-505, 0, 0});
     m.EssenceInd = &indicator(rt, "Essence Ind", root, {300, 0, 0});
-    m.CreamDoneBtn = &doneButton(rt, "Cream Done Btn", root, kit::bind(creamer, scene.creamDone));
+    m.CreamDoneBtn =
+        &doneButton(rt, "Cream Done Btn", root, stage_kit::bind(creamer, scene.creamDone));
 }
 
 }  // namespace
 
 void buildFruitProcessingScene(rt::Runtime& rt, const FruitScene& scene) {
     const PlayHud hud = addPlayHud(rt);
-    auto& record = kit::object(rt, "Washing Manager").addComponent<Washingmanager>();
+    auto& record = stage_kit::object(rt, "Washing Manager").addComponent<Washingmanager>();
     record.settingBtn = hud.settingBtn;
-    record.Moveit = &kit::object(rt, "Moveit");
+    record.Moveit = &stage_kit::object(rt, "Moveit");
     buildWashingPanel(rt, scene, record);
     buildCuttingPanel(rt, scene, record);
     buildCreamPanel(rt, scene, record);
 
-    rt::GameObject& wipe = kit::object(rt, "Cut Scene");
-    kit::canvas(wipe, "Overlay", 0);
-    auto& wipeImage = kit::image(wipe, "ui/wipe", {1500, 1000});
+    rt::GameObject& wipe = stage_kit::object(rt, "Cut Scene");
+    stage_kit::canvas(wipe, "Overlay", 0);
+    auto& wipeImage = stage_kit::image(wipe, "ui/wipe", {1500, 1000});
     wipeImage.filled = true;
     wipeImage.fillMethod = rt::FillMethod::Horizontal;
     wipeImage.setFillAmount(0);
     record.CutScene = &wipe;
-    record.fireworks = &kit::particles(rt, "Fireworks", nullptr, {0, 100, 0}, kit::fireworks());
-    record.ribbons = &kit::particles(rt, "Ribbons", nullptr, {0, 520, 0}, kit::ribbons());
+    record.fireworks =
+        &stage_kit::particles(rt, "Fireworks", nullptr, {0, 100, 0}, stage_kit::fireworks());
+    record.ribbons =
+        &stage_kit::particles(rt, "Ribbons", nullptr, {0, 520, 0}, stage_kit::ribbons());
 }
 
 }  // namespace scenes

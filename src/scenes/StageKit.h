@@ -17,7 +17,7 @@
 #include "runtime/SpriteRenderer.h"
 #include "runtime/Text.h"
 
-namespace scenes::kit {
+namespace scenes::stage_kit {
 
 rt::GameObject& object(rt::Runtime& rt, const std::string& name, rt::GameObject* parent = nullptr,
                        rt::Vec3 local = {});
@@ -55,4 +55,4 @@ rt::EmitterSettings fireworks();
 rt::EmitterSettings ribbons();
 rt::EmitterSettings pour(rt::Color color);
 
-}  // namespace scenes::kit
+}  // namespace scenes::stage_kit

@@ -1,6 +1,6 @@
-#include "scenes/SceneKit.h"
+#include "scenes/StageKit.h"
 
-namespace scenes::kit {
+namespace scenes::stage_kit {
 
 rt::GameObject& object(rt::Runtime& rt, const std::string& name, rt::GameObject* parent,
                        rt::Vec3 local) {
@@ -123,4 +123,4 @@ rt::EmitterSettings pour(rt::Color color) {
     return e;
 }
 
-}  // namespace scenes::kit
+}  // namespace scenes::stage_kit
