@@ -3,11 +3,15 @@
 #include <cstdlib>
 
 const char* usageText() {
-    return "usage: scoop-studio [--headless] [--seconds N] [--trace] [--offline]\n"
+    return "usage: scoop-studio [--headless] [--seconds N] [--trace] [--offline] [--prefs FILE]\n"
+           "                    [--autoplay]\n"
            "  --headless   no window or audio device; simulated clock at 1/60 s per frame\n"
            "  --seconds N  stop after N seconds of game time\n"
            "  --trace      runtime diagnostics on standard error\n"
-           "  --offline    the device has no network\n";
+           "  --offline    the device has no network\n"
+           "  --prefs FILE keep preferences in FILE instead of the user's configuration folder\n"
+           "  --autoplay   a built-in player plays the game through; exit 0 when it reaches\n"
+           "               the last scene\n";
 }
 
 Options parseOptions(const std::vector<std::string>& args) {
@@ -25,6 +29,16 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--trace") {
             o.trace = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--prefs") {
+            const std::string* v = value("--prefs");
+            if (!v) break;
+            if (v->empty()) {
+                o.error = "--prefs needs a file name";
+                break;
+            }
+            o.prefsFile = *v;
         } else if (a == "--offline") {
             o.offline = true;
         } else if (a == "--help" || a == "-h") {

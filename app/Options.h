@@ -8,7 +8,9 @@ struct Options {
     bool headless = false;
     std::optional<double> seconds;  // stop after this much game time
     bool trace = false;
-    bool offline = false;  // the device reports no network
+    std::optional<std::string> prefsFile;  // preference file instead of the user's own
+    bool autoplay = false;                 // the built-in player plays the main line
+    bool offline = false;                  // the device reports no network
     bool help = false;
     std::string error;  // non-empty when the flags could not be read
 };

@@ -1,9 +1,12 @@
 // scoop-studio: boots scene 0 and runs the game's frames.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Options.h"
+#include "autoplay/Autoplay.h"
+#include "runtime/Preferences.h"
 #include "runtime/Runtime.h"
 #include "runtime/headless/LocalAdNetwork.h"
 #include "runtime/headless/RecordingDevice.h"
@@ -27,13 +30,33 @@ void attachLog(rt::Runtime& runtime, bool trace) {
         });
 }
 
-int runHeadless(rt::Runtime& runtime, const Options& options, rt::RecordingDevice& device) {
+// The preference file: --prefs FILE, else the one in the user's configuration folder.
+std::unique_ptr<rt::Preferences> openPreferences(const Options& options, rt::Log& log) {
+    const std::filesystem::path file = options.prefsFile ? std::filesystem::path(*options.prefsFile)
+                                                         : rt::preferences::defaultFile();
+    if (file.empty()) {
+        log.info(
+            "preferences: no configuration folder (HOME is not set); nothing is kept after this "
+            "run");
+        return std::make_unique<rt::MemoryPreferences>();
+    }
+    return std::make_unique<rt::FilePreferences>(file, log);
+}
+
+int runHeadless(rt::Runtime& runtime, const Options& options, rt::RecordingDevice& device,
+                autoplay::Autoplay* player) {
     runtime.loadSceneNow(0);
     while (!options.seconds || runtime.time().unscaledTime + 1e-9 < *options.seconds) {
+        if (player) {
+            player->beforeFrame();
+            if (player->finished()) break;
+        }
         runtime.step(kFrame);
         if (device.quitRequests > 0) break;
     }
-    return 0;
+    if (!player) return 0;
+    player->stop();
+    return player->exitCode();
 }
 
 }  // namespace
@@ -57,6 +80,12 @@ int main(int argc, char** argv) {
     // The rate prompt's rate button opens the same store listing as the menus' rate buttons.
     runtime.localRatePrompt().rateAddress = shell::storeListing();
     attachLog(runtime, options.trace);
+    const std::unique_ptr<rt::Preferences> prefs = openPreferences(options, runtime.log());
+    runtime.setPrefs(prefs.get());
     scenes::registerGameScenes(runtime.scenes());
-    return runHeadless(runtime, options, device);
+    std::unique_ptr<autoplay::Autoplay> player;
+    if (options.autoplay) player = std::make_unique<autoplay::Autoplay>(runtime, stdout);
+    const int code = runHeadless(runtime, options, device, player.get());
+    runtime.setPrefs(nullptr);
+    return code;
 }

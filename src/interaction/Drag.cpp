@@ -2,6 +2,7 @@
 
 #include "runtime/Animator.h"
 #include "runtime/BoxCollider2D.h"
+#include "runtime/Camera.h"
 #include "runtime/Runtime.h"
 #include "runtime/SpriteRenderer.h"
 #include "runtime/Tweens.h"
@@ -42,7 +43,10 @@ bool Drag::gamePaused() {
 }
 
 rt::Vec3 Drag::pointerWorld() const {
-    return runtime().screenToWorld(runtime().input().pointerPosition());
+    const rt::Vec2 screen = runtime().input().pointerPosition();
+    if (const rt::Camera* cam = rt::Camera::main())
+        return cam->screenToWorldPoint({screen.x, screen.y, screenPoint.z});
+    return runtime().screenToWorld(screen);
 }
 
 void Drag::setIndicatorColor(rt::Color color) {
@@ -71,6 +75,9 @@ void Drag::onPointerDown() {
         if (auto* animator = gameObject().getComponent<rt::Animator>()) animator->setEnabled(true);
     if (auto* particles = particlesOnTap.get()) particles->play();
     if (auto* sound = audioOnInteraction.get()) {
+        // A fade-out left from a quick earlier release would silence and stop the sound while
+        // the object is carried again: it ends here.
+        rt::tween::kill(*sound);
         sound->setVolume(1);
         sound->play();
     }

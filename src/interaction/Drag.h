@@ -11,20 +11,23 @@
 #include "runtime/Math.h"
 #include "runtime/ParticleSystem.h"
 
+// Fields are scene data or set by the component itself; nothing is set at construction, so an
+// unset flag is false and an unset reference is empty.
 class Drag : public rt::Component {
 public:
-    rt::Vec3 originalScale{1, 1, 1};
-    rt::Vec3 originalPosition{};
-    bool isColide = false;  // true while the object is being carried
-    bool isTranslate = false;
-    bool isAssembling = false;
-    float assemblingScale = 0;
-    bool isAnimate = false;
-    bool showIndicator = false;
-    rt::Handle<rt::GameObject> ind;
-    rt::Handle<rt::ParticleSystem> particlesOnTap;
-    rt::Handle<rt::AudioSource> audioOnInteraction;
+    rt::Vec3 originalScale{};        // local scale at scene start: the size while carried
+    rt::Vec3 originalPosition{};     // world position at the press: where a release returns to
+    bool isColide = false;           // true while the object is being carried
+    bool isTranslate = false;        // release: glide back in 0.5 s instead of jumping back
+    bool isAssembling = false;       // with isTranslate: also scale back to assemblingScale
+    float assemblingScale = 0;       // local x scale just before the press
+    bool isAnimate = false;          // the object's animator runs only while carried
+    bool showIndicator = false;      // ind's colour: opaque on press, transparent on release
+    rt::Handle<rt::GameObject> ind;  // shown only while the object is not carried
+    rt::Handle<rt::ParticleSystem> particlesOnTap;   // plays while carried
+    rt::Handle<rt::AudioSource> audioOnInteraction;  // plays while carried, fades out on release
 
+    // Raised at the end of a press, of each drag step and of a release.
     Callbacks ActionDownEvent;
     Callbacks ActionMoveEvent;
     Callbacks ActionUpEvent;
@@ -37,6 +40,7 @@ protected:
     void onPointerUp() override;
 
 private:
+    // Whether the scene's settings panel is open; looked up afresh on every pointer event.
     bool gamePaused();
     rt::Vec3 pointerWorld() const;
     void finishRelease();

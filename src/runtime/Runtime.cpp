@@ -26,10 +26,12 @@ GameObject* Input::capturedObject() const { return captured_.get(); }
 Runtime::Runtime()
     : defaultAudio_(std::make_unique<RecordingAudio>()),
       defaultDevice_(std::make_unique<RecordingDevice>()),
+      defaultPrefs_(std::make_unique<MemoryPreferences>()),
       defaultAds_(std::make_unique<LocalAdNetwork>()),
       defaultRatePrompt_(std::make_unique<LocalRatePrompt>(*this)) {
     audio_ = defaultAudio_.get();
     device_ = defaultDevice_.get();
+    prefs_ = defaultPrefs_.get();
     ads_ = defaultAds_.get();
     ratePrompt_ = defaultRatePrompt_.get();
     previous_ = gCurrent;
@@ -69,6 +71,7 @@ void Runtime::setAudio(AudioBackend* backend) { audio_ = backend ? backend : def
 void Runtime::setDevice(DeviceServices* device) {
     device_ = device ? device : defaultDevice_.get();
 }
+void Runtime::setPrefs(Preferences* prefs) { prefs_ = prefs ? prefs : defaultPrefs_.get(); }
 void Runtime::setAds(AdNetwork* ads) { ads_ = ads ? ads : defaultAds_.get(); }
 void Runtime::setRatePrompt(RatePrompt* prompt) {
     ratePrompt_ = prompt ? prompt : defaultRatePrompt_.get();
@@ -312,6 +315,7 @@ void Runtime::performSceneLoad(int buildIndex) {
     input_.pressedButton_.reset();
     sceneIndex_ = buildIndex;
     sceneName_ = entry->name;
+    ++sceneLoads_;
     const std::string name = entry->name;  // the builder may register scenes
     auto build = entry->build;
     building_ = true;

@@ -30,6 +30,7 @@
 #include "runtime/GameObject.h"
 #include "runtime/Input.h"
 #include "runtime/Log.h"
+#include "runtime/Preferences.h"
 #include "runtime/Random.h"
 #include "runtime/RatePrompt.h"
 #include "runtime/Scenes.h"
@@ -100,6 +101,8 @@ public:
     int activeSceneIndex() const { return sceneIndex_; }
     const std::string& activeSceneName() const { return sceneName_; }
     bool sceneLoadPending() const { return pendingScene_ >= 0; }
+    // How many scene loads have happened (a reload of the same scene counts too).
+    std::uint64_t sceneLoadCount() const { return sceneLoads_; }
 
     // One frame of `realSeconds`.
     void step(double realSeconds);
@@ -118,6 +121,9 @@ public:
     void setAudio(AudioBackend* backend);
     DeviceServices& device() { return *device_; }
     void setDevice(DeviceServices* device);
+    // The preference store; in memory unless one is set (null: back to the in-memory one).
+    Preferences& prefs() { return *prefs_; }
+    void setPrefs(Preferences* prefs);
     AdNetwork& ads() { return *ads_; }
     void setAds(AdNetwork* ads);
     // The rate prompt; our own LocalRatePrompt unless another one is plugged in.
@@ -214,6 +220,7 @@ private:
     int sceneIndex_ = -1;
     std::string sceneName_;
     int pendingScene_ = -1;
+    std::uint64_t sceneLoads_ = 0;
 
     Time time_;
     Input input_;
@@ -226,6 +233,8 @@ private:
     AdNetwork* ads_ = nullptr;
     std::unique_ptr<AudioBackend> defaultAudio_;
     std::unique_ptr<DeviceServices> defaultDevice_;
+    Preferences* prefs_ = nullptr;
+    std::unique_ptr<Preferences> defaultPrefs_;
     std::unique_ptr<AdNetwork> defaultAds_;
     std::unique_ptr<LocalRatePrompt> defaultRatePrompt_;
     RatePrompt* ratePrompt_ = nullptr;

@@ -2,8 +2,7 @@
 // Builders of the ingredient scenes: the two deliveries and the three fruit-processing scenes.
 namespace rt {
 class Runtime;
-class SceneRegistry;
-}  // namespace rt
+}
 
 namespace scenes {
 
@@ -12,8 +11,5 @@ void buildMilkDelivery(rt::Runtime& rt);     // 4
 void buildStrawberryScene(rt::Runtime& rt);  // 5
 void buildMangoScene(rt::Runtime& rt);       // 6
 void buildGrapeScene(rt::Runtime& rt);       // 7
-
-// Registers scenes 3 to 7 by build index.
-void registerIngredientScenes(rt::SceneRegistry& registry);
 
 }  // namespace scenes

@@ -1,6 +1,9 @@
 #pragma once
 // The loading screen (scene 1): fills its bar in two 2 s halves, asks for the banner, shows
-// the next interstitial between the halves, then loads the stored target.
+// the next interstitial between the halves (without waiting for it), then loads the stored
+// target. Targets above 4 lose the banner before the load is requested, target 2 right after;
+// a stored target of 1 (itself) delivers the main menu instead, so it never loops.
+// Without a network the notice keeps the scene's text; online it reads "LOADING AD...".
 #include "runtime/Component.h"
 #include "runtime/Handle.h"
 #include "runtime/Image.h"
@@ -8,12 +11,13 @@
 
 class LoadingScene : public rt::Component {
 public:
-    rt::Handle<rt::Image> fillBar;
-    rt::Handle<rt::Text> loadingAd;
+    rt::Handle<rt::Image> fillBar;   // filled image, 0 to 1
+    rt::Handle<rt::Text> loadingAd;  // the notice
 
     // Build index the loading screen delivers next; 0 at process start, never reset after use.
     inline static int sceneInd = 0;
 
+    // The two halves; the first starts the second when it is full.
     void FillBarFilling();
     void ComplateLoading();
 

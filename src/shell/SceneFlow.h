@@ -4,9 +4,13 @@
 // the target. A direct load replaces the scene at once and leaves the stored target alone.
 namespace shell {
 
+constexpr int kMainMenu = 0;
 constexpr int kLoadingScreen = 1;
+constexpr int kSelection = 2;
 
+// Stores the target in LoadingScene::sceneInd and loads the loading screen.
 void routeTo(int buildIndex);
+// Replaces the scene with `buildIndex` (at the end of the frame); sceneInd is left alone.
 void loadDirect(int buildIndex);
 
 }  // namespace shell

@@ -4,11 +4,6 @@
 #include "shell/SceneFlow.h"
 #include "shell/StoreListing.h"
 
-namespace {
-constexpr int kMainMenu = 0;
-constexpr int kSelection = 2;
-}  // namespace
-
 void SettingController::start() {
     manager = runtime().findObjectOfType<AudioManager>();
     if (auto* m = rt::need(manager, "SettingController.manager"))
@@ -96,7 +91,7 @@ void SettingController::PlayBtnClicked() {
 }
 
 void SettingController::LoadScene() {
-    shell::routeTo(kSelection);
+    shell::routeTo(shell::kSelection);
 }
 
 void SettingController::resumeAudioAndTime() {
@@ -108,7 +103,7 @@ void SettingController::resumeAudioAndTime() {
 void SettingController::Home() {
     resumeAudioAndTime();
     play("Clicked");
-    shell::routeTo(kMainMenu);
+    shell::routeTo(shell::kMainMenu);
 }
 
 void SettingController::ExitYesBtn() {

@@ -1,0 +1,56 @@
+#pragma once
+// What the autoplay's players can see and do. They see the scene only through the runtime's
+// objects (found by name: whether shown, where, whether a button can be pressed) and act only
+// as a child would: pointer presses, drags and releases, and the back key, queued into the
+// runtime's input. A gesture takes a few frames; the driver asks a player for its next move
+// only when the last gesture is over.
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "runtime/Math.h"
+#include "runtime/Runtime.h"
+
+namespace autoplay {
+
+class Actions {
+public:
+    explicit Actions(rt::Runtime& runtime) : runtime_(runtime) {}
+
+    // The named object when it is active in the scene (its parents too), else null.
+    rt::GameObject* shown(std::string_view name) const;
+    // Shown and ready for a finger: an interactable, enabled button, or an enabled collider.
+    bool canPress(std::string_view name) const;
+    // Centre of what a finger would aim at on the named object (button or collider), in the
+    // world; the object's position when it has neither.
+    rt::Vec3 aimAt(const rt::GameObject& object) const;
+    double gameTime() const { return runtime_.time().unscaledTime; }
+
+    // Press and release on the named object (it must be shown).
+    void tap(std::string_view name);
+    // Press on the named object, carry it to `to` (world) over `seconds`, let go there.
+    void drag(std::string_view name, rt::Vec3 to, float seconds = 0.8f);
+    void back();
+    // Do nothing for a while (to let an animation play out).
+    void wait(float seconds);
+
+    bool busy() const { return !queue_.empty(); }
+    // Drops the rest of a gesture (the scene it was meant for is gone); a finger still down is
+    // lifted where it is.
+    void cancel();
+    // Called by the driver once before every frame: hands the events that are due to the input.
+    void pump();
+
+private:
+    enum class Kind { Down, Move, Up, Back, Idle };
+    struct Event {
+        Kind kind;
+        rt::Vec3 world;
+    };
+    void push(Kind kind, rt::Vec3 world = {}) { queue_.push_back({kind, world}); }
+
+    rt::Runtime& runtime_;
+    std::deque<Event> queue_;  // one event per frame
+};
+
+}  // namespace autoplay

@@ -1,0 +1,39 @@
+// Main menu: dismiss the privacy note if it is up, close any panel left open, press Play.
+#include "autoplay/Players.h"
+
+namespace autoplay {
+namespace {
+
+class MainMenuPlayer : public ScenePlayer {
+public:
+    void play(Actions& act) override {
+        if (act.shown("PrivacyPanel")) {
+            step = "close the privacy panel";
+            if (act.canPress("PrivacyCloseButton")) act.tap("PrivacyCloseButton");
+            return;
+        }
+        if (act.shown("ExitPanel")) {
+            step = "close the exit panel";
+            if (act.canPress("ExitNoButton")) act.tap("ExitNoButton");
+            return;
+        }
+        if (act.shown("SettingPanel")) {
+            step = "close the settings panel";
+            if (act.canPress("SettingCloseButton")) act.tap("SettingCloseButton");
+            return;
+        }
+        step = "press Play";
+        if (act.canPress("PlayButton")) {
+            act.tap("PlayButton");
+            act.wait(0.5f);
+        }
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<ScenePlayer> makeMainMenuPlayer() {
+    return std::make_unique<MainMenuPlayer>();
+}
+
+}  // namespace autoplay

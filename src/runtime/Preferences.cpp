@@ -1,0 +1,346 @@
+#include "runtime/Preferences.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "runtime/Log.h"
+
+namespace rt {
+
+// ---- in memory ----
+
+int MemoryPreferences::getInt(std::string_view key, int fallback) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? fallback : it->second;
+}
+
+void MemoryPreferences::setInt(std::string_view key, int value) {
+    put(key, value);
+}
+bool MemoryPreferences::hasKey(std::string_view key) const {
+    return values_.contains(key);
+}
+void MemoryPreferences::deleteKey(std::string_view key) {
+    erase(key);
+}
+
+bool MemoryPreferences::put(std::string_view key, int value) {
+    auto it = values_.find(key);
+    if (it != values_.end()) {
+        if (it->second == value) return false;
+        it->second = value;
+        return true;
+    }
+    values_.emplace(std::string(key), value);
+    return true;
+}
+
+bool MemoryPreferences::erase(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return false;
+    values_.erase(it);
+    return true;
+}
+
+// ---- the file format ----
+
+namespace preferences {
+namespace {
+
+constexpr std::string_view kHeader = "scoop-studio preferences 1";
+constexpr std::string_view kTrailer = "end";
+
+bool plainKeyByte(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
+           c == '_' || c == '-';
+}
+
+std::string encodeKey(std::string_view key) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (char c : key) {
+        if (plainKeyByte(c)) {
+            out += c;
+        } else {
+            const auto byte = static_cast<unsigned char>(c);
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xf];
+        }
+    }
+    return out;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+std::optional<std::string> decodeKey(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (plainKeyByte(c)) {
+            out += c;
+            continue;
+        }
+        if (c != '%' || i + 2 >= text.size()) return std::nullopt;
+        const int hi = hexDigit(text[i + 1]), lo = hexDigit(text[i + 2]);
+        if (hi < 0 || lo < 0) return std::nullopt;
+        out += static_cast<char>(hi * 16 + lo);
+        i += 2;
+    }
+    if (out.empty()) return std::nullopt;
+    return out;
+}
+
+void setReason(std::string* reason, std::string text) {
+    if (reason) *reason = std::move(text);
+}
+
+std::string errnoText(int error) {
+    return std::strerror(error);
+}
+
+}  // namespace
+
+std::string serialize(const std::map<std::string, int, std::less<>>& values) {
+    std::string out;
+    out += kHeader;
+    out += '\n';
+    for (const auto& [key, value] : values) {
+        out += encodeKey(key);
+        out += '=';
+        out += std::to_string(value);
+        out += '\n';
+    }
+    out += kTrailer;
+    out += '\n';
+    return out;
+}
+
+std::optional<std::map<std::string, int, std::less<>>> parse(std::string_view text,
+                                                             std::string* reason) {
+    std::map<std::string, int, std::less<>> values;
+    if (text.empty() || text.back() != '\n') {
+        setReason(reason, "it does not end with a complete line");
+        return std::nullopt;
+    }
+    std::size_t lineNo = 0;
+    bool ended = false;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t eol = text.find('\n', at);
+        const std::string_view line = text.substr(at, eol - at);
+        at = eol + 1;
+        ++lineNo;
+        const std::string where = "line " + std::to_string(lineNo) + ": ";
+        if (ended) {
+            setReason(reason, where + "text after the end line");
+            return std::nullopt;
+        }
+        if (lineNo == 1) {
+            if (line != kHeader) {
+                setReason(reason, where + "not a preference file header");
+                return std::nullopt;
+            }
+            continue;
+        }
+        if (line == kTrailer) {
+            ended = true;
+            continue;
+        }
+        const std::size_t eq = line.find('=');
+        if (eq == std::string_view::npos) {
+            setReason(reason, where + "no '=' in the entry");
+            return std::nullopt;
+        }
+        const auto key = decodeKey(line.substr(0, eq));
+        if (!key) {
+            setReason(reason, where + "bad key");
+            return std::nullopt;
+        }
+        const std::string_view number = line.substr(eq + 1);
+        int value = 0;
+        const auto [end, error] =
+            std::from_chars(number.data(), number.data() + number.size(), value);
+        if (number.empty() || error != std::errc() || end != number.data() + number.size()) {
+            setReason(reason, where + "the value is not an integer");
+            return std::nullopt;
+        }
+        if (!values.emplace(*key, value).second) {
+            setReason(reason, where + "the key appears twice");
+            return std::nullopt;
+        }
+    }
+    if (!ended) {
+        setReason(reason, "the end line is missing (the file was cut off)");
+        return std::nullopt;
+    }
+    return values;
+}
+
+bool replaceFileAtomically(const std::filesystem::path& target, std::string_view content,
+                           std::string* reason, std::size_t crashAfterBytes) {
+    std::filesystem::path temp = target;
+    temp += ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        setReason(reason, "cannot create " + temp.string() + ": " + errnoText(errno));
+        return false;
+    }
+    const std::size_t limit = std::min(content.size(), crashAfterBytes);
+    std::size_t written = 0;
+    while (written < limit) {
+        const ssize_t n = ::write(fd, content.data() + written, limit - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int error = errno;
+            ::close(fd);
+            ::unlink(temp.c_str());
+            setReason(reason, "cannot write " + temp.string() + ": " + errnoText(error));
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    if (limit < content.size()) {
+        // A simulated crash: the process "dies" here, leaving the partial temporary file.
+        ::close(fd);
+        setReason(reason, "interrupted");
+        return false;
+    }
+    if (::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(temp.c_str());
+        setReason(reason, "cannot sync " + temp.string() + ": " + errnoText(error));
+        return false;
+    }
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        setReason(reason, "cannot close " + temp.string() + ": " + errnoText(error));
+        return false;
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        setReason(reason, "cannot rename " + temp.string() + ": " + errnoText(error));
+        return false;
+    }
+    // The rename itself is durable only once the folder is synced.
+    std::filesystem::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+std::filesystem::path defaultFile() {
+    std::filesystem::path base;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/') {
+        base = xdg;
+    } else if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
+        base = std::filesystem::path(home) / ".config";
+    } else {
+        return {};
+    }
+    return base / "scoop-studio" / "preferences.txt";
+}
+
+}  // namespace preferences
+
+// ---- in a file ----
+
+FilePreferences::FilePreferences(std::filesystem::path file, Log& log)
+    : file_(std::move(file)), log_(log) {
+    load();
+}
+
+void FilePreferences::load() {
+    std::error_code ec;
+    const auto status = std::filesystem::status(file_, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return;  // a first launch
+
+    std::string problem;
+    if (ec) {
+        problem = "cannot read it (" + ec.message() + ")";
+    } else if (!std::filesystem::is_regular_file(status)) {
+        problem = "cannot read it (not a regular file)";
+    } else {
+        std::ifstream in(file_, std::ios::binary);
+        std::ostringstream text;
+        if (in) text << in.rdbuf();
+        if (!in || in.bad()) {
+            problem = std::string("cannot read it (") + std::strerror(errno) + ")";
+        } else {
+            std::string reason;
+            if (auto values = preferences::parse(text.str(), &reason)) {
+                replaceAll(std::move(*values));
+                return;
+            }
+            problem = "cannot parse it (" + reason + ")";
+        }
+    }
+
+    // Keep the damaged file for whoever wants to look at it, under a name not yet taken.
+    std::filesystem::path aside;
+    for (int n = 0; n < 1000 && aside.empty(); ++n) {
+        std::filesystem::path candidate = file_;
+        candidate += n == 0 ? std::string(".bad") : ".bad." + std::to_string(n);
+        std::error_code unused;
+        if (std::filesystem::symlink_status(candidate, unused).type() ==
+            std::filesystem::file_type::not_found)
+            aside = candidate;
+    }
+    std::error_code moved;
+    if (!aside.empty()) std::filesystem::rename(file_, aside, moved);
+    if (aside.empty() || moved) {
+        writable_ = false;
+        log_.info("preferences: " + file_.string() + ": " + problem +
+                  "; it could not be moved aside (" +
+                  (moved ? moved.message() : std::string("no free name")) +
+                  "), so it is left as it is and nothing is saved in this run; starting empty");
+        return;
+    }
+    log_.info("preferences: " + file_.string() + ": " + problem + "; moved it to " +
+              aside.string() + " and starting empty");
+}
+
+void FilePreferences::setInt(std::string_view key, int value) {
+    if (put(key, value) || dirty_) save();
+}
+
+void FilePreferences::deleteKey(std::string_view key) {
+    if (erase(key) || dirty_) save();
+}
+
+void FilePreferences::save() {
+    if (!writable_) return;
+    std::error_code ec;
+    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
+    std::string reason;
+    if (preferences::replaceFileAtomically(file_, preferences::serialize(values()), &reason)) {
+        dirty_ = false;
+        return;
+    }
+    dirty_ = true;
+    log_.info("preferences: could not save " + file_.string() + " (" + reason +
+              "); the change is kept until the game closes");
+}
+
+}  // namespace rt

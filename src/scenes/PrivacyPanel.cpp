@@ -1,0 +1,36 @@
+#include "runtime/Canvas.h"
+#include "scenes/SceneBuilders.h"
+#include "scenes/SceneKit.h"
+#include "shell/PrivacyPolicy.h"
+
+namespace scenes {
+
+rt::GameObject& addPrivacyPanel(rt::Runtime& rt, int order, bool shownAtStart) {
+    auto& panel = kit::canvas(rt, "PrivacyPanel", order);
+    kit::dimmer(panel);
+    auto& policy = panel.addComponent<PrivacyPolicy>();
+    auto& box =
+        kit::image(rt, panel, "PrivacyBox", "ui/panel", {0, 0, 0}, {1150, 820}).gameObject();
+    kit::label(rt, box, "PrivacyTitle", "Privacy", {0, 300, 0}, 80);
+    const char* lines[] = {
+        "Scoop Studio keeps only two small settings on this device,",
+        "so that it knows this note has been seen.",
+        "It collects nothing about you and sends nothing anywhere.",
+        "The game shows advertisements between scenes.",
+        "Grown-ups: you can read this note again from the settings.",
+    };
+    float y = 170;
+    int n = 0;
+    for (const char* line : lines) {
+        kit::label(rt, box, "PrivacyText" + std::to_string(++n), line, {0, y, 0}, 38, {1050, 60});
+        y -= 70;
+    }
+    kit::button(rt, box, "PrivacyOkButton", "ui/yes", {0, -290, 0}, {170, 170},
+                kit::on(policy, &PrivacyPolicy::OnDisablePolicy));
+    kit::button(rt, box, "PrivacyCloseButton", "ui/close", {500, 335, 0}, {130, 130},
+                kit::on(policy, &PrivacyPolicy::OnDisablePolicy));
+    panel.setActive(shownAtStart);
+    return panel;
+}
+
+}  // namespace scenes

@@ -1,0 +1,103 @@
+// Scene 0: the main menu, with the objects that live for the whole run.
+#include "runtime/Runtime.h"
+#include "scenes/PersistentObjects.h"
+#include "scenes/SceneBuilders.h"
+#include "scenes/SceneKit.h"
+#include "shell/MainMenu.h"
+#include "shell/RouteButton.h"
+
+namespace scenes {
+namespace {
+
+// The mini-games by build index: each gets a button on the menu once a scene is registered
+// under its index.
+struct MiniGameLink {
+    int buildIndex;
+    const char* sprite;
+};
+constexpr MiniGameLink kMiniGames[] = {
+    {13, "ui/minigame_memory"},
+    {14, "ui/minigame_stove"},
+    {16, "ui/minigame_boiling"},
+};
+
+void addMiniGameButtons(rt::Runtime& rt, rt::GameObject& canvas) {
+    std::vector<MiniGameLink> present;
+    for (const MiniGameLink& link : kMiniGames)
+        if (rt.scenes().find(link.buildIndex)) present.push_back(link);
+    const float spacing = 220;
+    float x = -spacing * static_cast<float>(present.size() - 1) / 2;
+    for (const MiniGameLink& link : present) {
+        auto& button = kit::button(rt, canvas, "MiniGameButton" + std::to_string(link.buildIndex),
+                                   link.sprite, {x, -370, 0}, {180, 180}, nullptr);
+        auto& route = button.gameObject().addComponent<RouteButton>();
+        route.buildIndex = link.buildIndex;
+        button.onClick(kit::on(route, &RouteButton::Go));
+        x += spacing;
+    }
+}
+
+rt::GameObject& addPanel(rt::Runtime& rt, const char* name, const char* boxName, rt::Vec2 size) {
+    auto& panel = kit::canvas(rt, name, 10);
+    kit::dimmer(panel);
+    kit::image(rt, panel, boxName, "ui/panel", {0, 0, 0}, size);  // the first child pops open
+    return panel;
+}
+
+}  // namespace
+
+void buildMainMenu(rt::Runtime& rt) {
+    addPersistentObjects(rt);
+    kit::mainCamera(rt);
+    kit::background(rt, "bg/menu");
+    auto& menu = rt.createObject("MainMenu").addComponent<MainMenu>();
+    menu.on = {"ui/switch_on"};
+    menu.off = {"ui/switch_off"};
+
+    auto& screen = kit::canvas(rt, "MenuCanvas", 0);
+    kit::label(rt, screen, "Title", "Scoop Studio", {0, 300, 0}, 120, {1100, 180});
+    kit::button(rt, screen, "PlayButton", "ui/button_play", {0, -40, 0}, {320, 320},
+                kit::on(menu, &MainMenu::PlayBtnClicked));
+    auto& settings = kit::button(rt, screen, "SettingsButton", "ui/settings", {-620, 380, 0},
+                                 {150, 150}, kit::on(menu, &MainMenu::SettingBtnClicked));
+    settings.onClick(kit::on(menu, &MainMenu::InitItems));
+    addMiniGameButtons(rt, screen);
+
+    auto& settingPanel = addPanel(rt, "SettingPanel", "SettingBox", {900, 660});
+    auto& settingBox = settingPanel.transform().child(0)->gameObject();
+    kit::label(rt, settingBox, "SettingTitle", "Settings", {0, 240, 0}, 80);
+    kit::image(rt, settingBox, "MusicIcon", "ui/music", {-300, 110, 0}, {110, 110});
+    kit::image(rt, settingBox, "SoundIcon", "ui/sound", {-100, 110, 0}, {110, 110});
+    auto& music =
+        kit::button(rt, settingBox, "MusicButton", "ui/switch_on", {-300, -40, 0}, {170, 170},
+                    kit::on(menu, [](MainMenu& m) { m.SoundMusicBtnClicked(1); }));
+    auto& sound =
+        kit::button(rt, settingBox, "SoundButton", "ui/switch_on", {-100, -40, 0}, {170, 170},
+                    kit::on(menu, [](MainMenu& m) { m.SoundMusicBtnClicked(2); }));
+    kit::button(rt, settingBox, "RateButton", "ui/rate", {100, -40, 0}, {170, 170},
+                kit::on(menu, &MainMenu::RateBtnClicked));
+    kit::button(rt, settingBox, "PrivacyButton", "ui/privacy", {300, -40, 0}, {170, 170},
+                kit::on(menu, &MainMenu::PolicyBtnClicked));
+    kit::button(rt, settingBox, "SettingCloseButton", "ui/close", {420, 300, 0}, {130, 130},
+                kit::on(menu, &MainMenu::ClosePanels));
+    settingPanel.setActive(false);
+
+    auto& exitPanel = addPanel(rt, "ExitPanel", "ExitBox", {780, 500});
+    auto& exitBox = exitPanel.transform().child(0)->gameObject();
+    kit::label(rt, exitBox, "ExitQuestion", "Leave the game?", {0, 120, 0}, 72);
+    kit::button(rt, exitBox, "ExitYesButton", "ui/yes", {-170, -90, 0}, {180, 180},
+                kit::on(menu, &MainMenu::ExitYesBtn));
+    kit::button(rt, exitBox, "ExitNoButton", "ui/no", {170, -90, 0}, {180, 180},
+                kit::on(menu, &MainMenu::ExitNoBtn));
+    exitPanel.setActive(false);
+
+    auto& privacy = addPrivacyPanel(rt, 20, true);
+
+    menu.exitPanel = &exitPanel;
+    menu.settingPanel = &settingPanel;
+    menu.privecyPanel = &privacy;
+    menu.musicBtn = music.gameObject().getComponent<rt::Image>();
+    menu.soundBtn = sound.gameObject().getComponent<rt::Image>();
+}
+
+}  // namespace scenes

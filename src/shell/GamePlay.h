@@ -1,0 +1,9 @@
+#pragma once
+// A button handler that opens the product selection at once, without the loading screen.
+#include "runtime/Component.h"
+
+class GamePlay : public rt::Component {
+public:
+    // Stores 1 in LoadingScene::sceneInd and loads scene 2 directly.
+    void LoadMain();
+};

@@ -1,0 +1,62 @@
+#include "shell/LoadingScene.h"
+
+#include "ads/MobAdsNetwork.h"
+#include "runtime/Runtime.h"
+#include "runtime/Tweens.h"
+#include "shell/SceneFlow.h"
+
+namespace {
+
+constexpr float kHalfSeconds = 2;
+
+MobAdsNetwork* ads() {
+    return rt::need(MobAdsNetwork::instance, "MobAdsNetwork.instance");
+}
+
+}  // namespace
+
+void LoadingScene::start() {
+    if (rt::isReachable(runtime().device().reachability()))
+        if (auto* notice = rt::need(loadingAd, "LoadingScene.loadingAd"))
+            notice->text = "LOADING AD...";
+    FillBarFilling();
+    if (auto* a = ads()) a->ShowBanner();
+}
+
+void LoadingScene::FillBarFilling() {
+    rt::Handle<LoadingScene> self(this);
+    auto secondHalf = [self] {
+        if (auto* a = ads()) a->ShowInterstitialInGame();
+        if (auto* s = self.get()) s->ComplateLoading();
+    };
+    if (auto* bar = rt::need(fillBar, "LoadingScene.fillBar")) {
+        bar->setFillAmount(0);
+        rt::tween::fill(*bar, 0.5f, kHalfSeconds).ease(rt::Ease::Linear).onComplete(secondHalf);
+    } else {
+        // Without its bar the screen still keeps its timing and delivers the target.
+        startRoutine(kHalfSeconds, rt::TimeKind::Scaled, secondHalf);
+    }
+}
+
+void LoadingScene::ComplateLoading() {
+    auto deliver = [] {
+        // The loading screen opening itself would loop for ever (loading screen, interstitial,
+        // loading screen, ...): a stored target of 1 delivers the main menu instead.
+        int target = sceneInd;
+        if (target == shell::kLoadingScreen) {
+            rt::Runtime::get().log().info(
+                "loading screen: the stored target is the loading screen itself; opening the main "
+                "menu");
+            target = shell::kMainMenu;
+        }
+        if (target > 4)
+            if (auto* a = ads()) a->HideBanner();
+        shell::loadDirect(target);
+        if (target == shell::kSelection)
+            if (auto* a = ads()) a->HideBanner();
+    };
+    if (auto* bar = rt::need(fillBar, "LoadingScene.fillBar"))
+        rt::tween::fill(*bar, 1, kHalfSeconds).ease(rt::Ease::Linear).onComplete(deliver);
+    else
+        startRoutine(kHalfSeconds, rt::TimeKind::Scaled, deliver);
+}

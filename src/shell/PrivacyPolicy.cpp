@@ -1,0 +1,45 @@
+#include "shell/PrivacyPolicy.h"
+
+#include "ads/MobAdsNetwork.h"
+#include "audio/AudioManager.h"
+#include "runtime/Runtime.h"
+
+namespace {
+
+constexpr const char* kStartPolicy = "StartPolicy";
+constexpr const char* kConsentSet = "ConsentSet";
+
+void clicked() {
+    if (auto* r = rt::need(AudioManager::instance, "AudioManager.instance")) r->Play("Clicked");
+}
+
+}  // namespace
+
+void PrivacyPolicy::start() {
+    rt::Preferences& prefs = runtime().prefs();
+    if (prefs.hasKey(kStartPolicy)) {
+        OnDisablePolicy();
+        return;
+    }
+    // Stored at once, so a launch that ends before the player dismisses the note still counts.
+    prefs.setInt(kStartPolicy, 100);
+    runtime().trace("privacy panel up (first launch)");
+}
+
+void PrivacyPolicy::OnDisablePolicy() {
+    auto* ads = rt::need(MobAdsNetwork::instance, "MobAdsNetwork.instance");
+    if (isFisrtTime) {
+        isFisrtTime = false;
+        runtime().prefs().setInt(kConsentSet, 0);
+        if (ads && !ads->initialized) ads->InitializeAds();
+    }
+    gameObject().setActive(false);
+    runtime().trace("privacy panel dismissed");
+    if (ads) ads->ShowBanner();
+    clicked();
+}
+
+void PrivacyPolicy::OnEnablePolicy() {
+    gameObject().setActive(true);
+    clicked();
+}

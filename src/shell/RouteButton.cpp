@@ -1,0 +1,11 @@
+#include "shell/RouteButton.h"
+
+#include "audio/AudioManager.h"
+#include "runtime/Runtime.h"
+#include "shell/SceneFlow.h"
+
+void RouteButton::Go() {
+    if (clickSound)
+        if (auto* r = rt::need(AudioManager::instance, "AudioManager.instance")) r->Play("Clicked");
+    shell::routeTo(buildIndex);
+}

@@ -1,0 +1,15 @@
+#include "shell/SplashScreen.h"
+
+#include "shell/SceneFlow.h"
+
+void SplashScreen::awake() {
+    registerOperation("LoadMainMenu", [this] { LoadMainMenu(); });
+}
+
+void SplashScreen::start() {
+    invoke("LoadMainMenu", 3);
+}
+
+void SplashScreen::LoadMainMenu() {
+    shell::loadDirect(shell::kLoadingScreen);
+}

@@ -1,0 +1,58 @@
+// The built-in player on the real game: the main menu on a first and a later launch, the
+// loading screen with its interstitial, and on to the fruit delivery.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+
+#include "autoplay/Autoplay.h"
+#include "support/Harness.h"
+
+namespace {
+
+using testing_support::Harness;
+
+// Plays until `scene` opens; the game time of every scene's first arrival on the way.
+std::map<int, double> playUntilScene(Harness& h, autoplay::Autoplay& player, int scene,
+                                     double limit = 30) {
+    std::map<int, double> arrivals;
+    h.load(0);
+    while (h.rt().time().unscaledTime < limit && !player.finished()) {
+        arrivals.emplace(h.rt().activeSceneIndex(), h.rt().time().unscaledTime);
+        if (h.rt().activeSceneIndex() == scene) break;
+        player.beforeFrame();
+        h.frame();
+    }
+    return arrivals;
+}
+
+TEST(AutoplayGame, FirstLaunchClosesThePrivacyNotePressesPlayAndReachesTheFruitDelivery) {
+    Harness h(true);
+    std::FILE* quiet = std::tmpfile();
+    autoplay::Autoplay player(h.rt(), quiet);
+    const auto arrivals = playUntilScene(h, player, 3);
+    ASSERT_TRUE(arrivals.contains(1) && arrivals.contains(3));
+    EXPECT_NEAR(arrivals.at(3) - arrivals.at(1), 4, 2.0 / 60);
+    EXPECT_EQ(h.rt().prefs().getInt("StartPolicy"), 100);
+    EXPECT_EQ(h.rt().prefs().getInt("ConsentSet", -1), 0);
+    EXPECT_EQ(h.audio().audibleStarts("Clicked"), 2);  // the note's close button, then Play
+    // The interstitial of the loading screen was looked at and closed with its button.
+    EXPECT_FALSE(h.ads().shownAd());
+    EXPECT_EQ(h.logCount("HandleInterstitialOpened event received 1"), 1);
+    EXPECT_EQ(h.logCount("HandleInterstitialClosed event received 1"), 1);
+    std::fclose(quiet);
+}
+
+TEST(AutoplayGame, LaterLaunchGoesStraightToPlay) {
+    Harness h(true);
+    h.rt().prefs().setInt("StartPolicy", 100);
+    std::FILE* quiet = std::tmpfile();
+    autoplay::Autoplay player(h.rt(), quiet);
+    const auto arrivals = playUntilScene(h, player, 3);
+    ASSERT_TRUE(arrivals.contains(1) && arrivals.contains(3));
+    EXPECT_LT(arrivals.at(1), 1.5);
+    EXPECT_EQ(h.audio().audibleStarts("Clicked"), 2);  // the note's own dismissal, then Play
+    std::fclose(quiet);
+}
+
+}  // namespace

@@ -1,0 +1,245 @@
+// The preference store: values survive a restart, every write replaces the file atomically,
+// and a damaged file is reported, kept aside and treated as empty.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "runtime/Log.h"
+#include "runtime/Preferences.h"
+#include "runtime/Runtime.h"
+
+namespace fs = std::filesystem;
+using rt::FilePreferences;
+
+namespace {
+
+std::string readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeAll(const fs::path& p, std::string_view text) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+class PreferencesFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "scoop-prefs-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        file_ = dir_ / "preferences.txt";
+        log_.addSink([this](rt::LogLevel, std::string_view line) { lines_.emplace_back(line); });
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    std::vector<fs::path> entries() const {
+        std::vector<fs::path> out;
+        for (const auto& e : fs::directory_iterator(dir_)) out.push_back(e.path().filename());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+    fs::path dir_, file_;
+    rt::Log log_;
+    std::vector<std::string> lines_;
+};
+
+const std::string kTwoKeys = "scoop-studio preferences 1\nConsentSet=0\nStartPolicy=100\nend\n";
+
+TEST_F(PreferencesFile, ValuesSurviveARestartAndTheFileReadsAsDocumented) {
+    {
+        FilePreferences prefs(file_, log_);
+        EXPECT_FALSE(prefs.hasKey("StartPolicy"));
+        EXPECT_EQ(prefs.getInt("StartPolicy", 7), 7);
+        prefs.setInt("StartPolicy", 100);
+        prefs.setInt("ConsentSet", 0);
+        prefs.setInt("Gone", -5);
+        prefs.deleteKey("Gone");
+    }
+    EXPECT_EQ(readAll(file_), kTwoKeys);
+    FilePreferences again(file_, log_);
+    EXPECT_TRUE(again.hasKey("StartPolicy"));
+    EXPECT_EQ(again.getInt("StartPolicy"), 100);
+    EXPECT_TRUE(again.hasKey("ConsentSet"));
+    EXPECT_EQ(again.getInt("ConsentSet", 9), 0);
+    EXPECT_FALSE(again.hasKey("Gone"));
+    EXPECT_TRUE(lines_.empty()) << lines_.front();
+    EXPECT_EQ(entries(), std::vector<fs::path>{"preferences.txt"});  // no temporary left over
+}
+
+TEST_F(PreferencesFile, EveryWriteIsOnDiskAtOnceAndTheFolderIsCreated) {
+    const fs::path nested = dir_ / "a" / "b" / "prefs.txt";
+    FilePreferences prefs(nested, log_);
+    prefs.setInt("x", 1);
+    EXPECT_EQ(readAll(nested), "scoop-studio preferences 1\nx=1\nend\n");
+    prefs.setInt("x", 2);
+    EXPECT_EQ(readAll(nested), "scoop-studio preferences 1\nx=2\nend\n");
+    prefs.deleteKey("x");
+    EXPECT_EQ(readAll(nested), "scoop-studio preferences 1\nend\n");
+    EXPECT_TRUE(lines_.empty());
+}
+
+TEST_F(PreferencesFile, AnyKeyRoundTrips) {
+    const std::vector<std::string> keys = {"a=b", "with space", "line\nbreak", "100%", "#x", "é"};
+    {
+        FilePreferences prefs(file_, log_);
+        int v = 0;
+        for (const auto& k : keys) prefs.setInt(k, ++v);
+    }
+    FilePreferences again(file_, log_);
+    int v = 0;
+    for (const auto& k : keys) EXPECT_EQ(again.getInt(k, -1), ++v) << k;
+    EXPECT_TRUE(lines_.empty());
+}
+
+// A crash at any byte of a write leaves the previous content, and the next launch reads it.
+TEST_F(PreferencesFile, TornWriteAtEveryByteLeavesTheOldContent) {
+    writeAll(file_, kTwoKeys);
+    std::map<std::string, int, std::less<>> next{{"ConsentSet", 0}, {"StartPolicy", 100}, {"Z", 3}};
+    const std::string newText = rt::preferences::serialize(next);
+    for (std::size_t cut = 0; cut < newText.size(); ++cut) {
+        std::string reason;
+        ASSERT_FALSE(rt::preferences::replaceFileAtomically(file_, newText, &reason, cut));
+        EXPECT_EQ(readAll(file_), kTwoKeys) << "crash after " << cut << " bytes";
+        FilePreferences reopened(file_, log_);
+        EXPECT_EQ(reopened.getInt("StartPolicy"), 100) << "crash after " << cut << " bytes";
+        EXPECT_FALSE(reopened.hasKey("Z")) << "crash after " << cut << " bytes";
+    }
+    EXPECT_TRUE(lines_.empty()) << lines_.front();
+    // The leftover temporary file does no harm: the next write replaces it and the file.
+    FilePreferences prefs(file_, log_);
+    prefs.setInt("Z", 3);
+    EXPECT_EQ(readAll(file_), newText);
+    EXPECT_EQ(entries(), std::vector<fs::path>{"preferences.txt"});
+}
+
+// A file cut off at any point (by something other than us) is never misread as other values.
+TEST_F(PreferencesFile, CutOffFileIsDetectedMovedAsideAndEmpty) {
+    for (std::size_t cut = 0; cut < kTwoKeys.size(); ++cut) {
+        if (cut == 0) continue;  // an empty file is covered by the table below
+        writeAll(file_, kTwoKeys.substr(0, cut));
+        lines_.clear();
+        {
+            FilePreferences prefs(file_, log_);
+            EXPECT_FALSE(prefs.hasKey("StartPolicy")) << "cut at " << cut;
+            EXPECT_FALSE(prefs.hasKey("ConsentSet")) << "cut at " << cut;
+        }
+        ASSERT_EQ(lines_.size(), 1u) << "cut at " << cut;
+        EXPECT_FALSE(fs::exists(file_)) << "cut at " << cut;
+        EXPECT_EQ(readAll(file_.string() + ".bad"), kTwoKeys.substr(0, cut)) << "cut at " << cut;
+        fs::remove(file_.string() + ".bad");
+    }
+}
+
+TEST_F(PreferencesFile, DamagedFilesAreReportedOnceKeptAsideAndNeverDeleted) {
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"empty", ""},
+        {"garbage", "\x01\x02 hello\n"},
+        {"wrong header", "preferences 2\nStartPolicy=100\nend\n"},
+        {"no equals", "scoop-studio preferences 1\nStartPolicy 100\nend\n"},
+        {"not a number", "scoop-studio preferences 1\nStartPolicy=ten\nend\n"},
+        {"trailing junk in value", "scoop-studio preferences 1\nStartPolicy=100x\nend\n"},
+        {"too large", "scoop-studio preferences 1\nStartPolicy=99999999999\nend\n"},
+        {"empty key", "scoop-studio preferences 1\n=4\nend\n"},
+        {"bad escape", "scoop-studio preferences 1\na%4=4\nend\n"},
+        {"duplicate", "scoop-studio preferences 1\na=1\na=2\nend\n"},
+        {"after end", "scoop-studio preferences 1\nend\na=1\n"},
+        {"windows line ends", "scoop-studio preferences 1\r\na=1\r\nend\r\n"},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        writeAll(file_, c.text);
+        lines_.clear();
+        FilePreferences prefs(file_, log_);
+        EXPECT_FALSE(prefs.hasKey("StartPolicy")) << c.what;
+        ASSERT_EQ(lines_.size(), 1u) << c.what;
+        EXPECT_NE(lines_[0].find(file_.string()), std::string::npos) << lines_[0];
+        // Each damaged file gets its own name; earlier ones are never overwritten.
+        const std::string aside = file_.string() + (i == 0 ? ".bad" : ".bad." + std::to_string(i));
+        EXPECT_EQ(readAll(aside), c.text) << c.what;
+        EXPECT_NE(lines_[0].find(aside), std::string::npos) << lines_[0];
+        // The store works normally afterwards.
+        prefs.setInt("StartPolicy", 100);
+        EXPECT_EQ(FilePreferences(file_, log_).getInt("StartPolicy"), 100) << c.what;
+        fs::remove(file_);
+    }
+}
+
+TEST_F(PreferencesFile, UnreadablePathIsMovedAside) {
+    fs::create_directory(file_);
+    FilePreferences prefs(file_, log_);
+    ASSERT_EQ(lines_.size(), 1u);
+    EXPECT_NE(lines_[0].find("cannot read"), std::string::npos) << lines_[0];
+    EXPECT_TRUE(fs::is_directory(file_.string() + ".bad"));
+    prefs.setInt("a", 1);
+    EXPECT_EQ(FilePreferences(file_, log_).getInt("a"), 1);
+}
+
+TEST_F(PreferencesFile, DamagedFileThatCannotBeMovedIsNeverOverwritten) {
+    writeAll(file_, "junk\n");
+    // Every name it could be moved to is taken (earlier damaged files, kept).
+    writeAll(file_.string() + ".bad", "older");
+    for (int n = 1; n < 1000; ++n) writeAll(file_.string() + ".bad." + std::to_string(n), "older");
+    FilePreferences prefs(file_, log_);
+    ASSERT_EQ(lines_.size(), 1u);
+    EXPECT_NE(lines_[0].find("left as it is"), std::string::npos) << lines_[0];
+    prefs.setInt("a", 1);  // kept in memory only
+    EXPECT_EQ(prefs.getInt("a"), 1);
+    EXPECT_EQ(readAll(file_), "junk\n");
+    EXPECT_EQ(readAll(file_.string() + ".bad.999"), "older");
+}
+
+TEST_F(PreferencesFile, FailedWriteIsLoggedAndKeptInMemory) {
+    const fs::path inMissingFolder = dir_ / "blocker" / "prefs.txt";
+    writeAll(dir_ / "blocker", "a file where the folder should be");
+    FilePreferences prefs(inMissingFolder, log_);
+    prefs.setInt("a", 1);
+    EXPECT_EQ(prefs.getInt("a"), 1);
+    ASSERT_EQ(lines_.size(), 1u);
+    EXPECT_NE(lines_[0].find("could not save"), std::string::npos) << lines_[0];
+}
+
+TEST(PreferencesDefaultFile, FollowsTheConfigurationFolderRules) {
+    const char* oldXdg = std::getenv("XDG_CONFIG_HOME");
+    const char* oldHome = std::getenv("HOME");
+    const std::string savedXdg = oldXdg ? oldXdg : "", savedHome = oldHome ? oldHome : "";
+    ::setenv("HOME", "/home/kid", 1);
+    ::setenv("XDG_CONFIG_HOME", "/cfg", 1);
+    EXPECT_EQ(rt::preferences::defaultFile(), fs::path("/cfg/scoop-studio/preferences.txt"));
+    ::setenv("XDG_CONFIG_HOME", "relative", 1);  // not absolute: ignored
+    EXPECT_EQ(rt::preferences::defaultFile(),
+              fs::path("/home/kid/.config/scoop-studio/preferences.txt"));
+    ::unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(rt::preferences::defaultFile(),
+              fs::path("/home/kid/.config/scoop-studio/preferences.txt"));
+    ::unsetenv("HOME");
+    EXPECT_TRUE(rt::preferences::defaultFile().empty());
+    if (oldXdg) ::setenv("XDG_CONFIG_HOME", savedXdg.c_str(), 1);
+    if (oldHome) ::setenv("HOME", savedHome.c_str(), 1);
+}
+
+TEST(PreferencesRuntime, InMemoryByDefaultAndReplaceable) {
+    rt::Runtime runtime;
+    runtime.prefs().setInt("k", 3);
+    EXPECT_EQ(runtime.prefs().getInt("k"), 3);
+    rt::MemoryPreferences other;
+    runtime.setPrefs(&other);
+    EXPECT_FALSE(runtime.prefs().hasKey("k"));
+    runtime.setPrefs(nullptr);
+    EXPECT_EQ(runtime.prefs().getInt("k"), 3);
+}
+
+}  // namespace

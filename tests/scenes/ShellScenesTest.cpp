@@ -1,0 +1,216 @@
+// The shell's scenes played with the pointer and the back key: the main menu (scene 0), the
+// loading screen (scene 1), the placeholders, and the settings panel that play scenes carry.
+#include <gtest/gtest.h>
+
+#include "ads/MobAdsNetwork.h"
+#include "audio/AudioManager.h"
+#include "runtime/Camera.h"
+#include "runtime/Image.h"
+#include "scenes/PersistentObjects.h"
+#include "scenes/SceneBuilders.h"
+#include "scenes/SceneKit.h"
+#include "shell/LoadingScene.h"
+#include "shell/MainMenu.h"
+#include "shell/SettingController.h"
+#include "support/Harness.h"
+
+namespace {
+
+using testing_support::Harness;
+
+constexpr int kPlayScene = 48;
+
+class ShellScenes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        h_.rt().scenes().add(kPlayScene, "play test", [](rt::Runtime& rt) {
+            scenes::kit::mainCamera(rt);
+            scenes::addSettingsPanel(rt);
+        });
+    }
+    // The main menu of a later launch: the privacy note dismisses itself.
+    void openMenu(bool firstLaunch = false) {
+        if (!firstLaunch) h_.rt().prefs().setInt("StartPolicy", 100);
+        h_.load(0);
+        h_.frame();
+    }
+    bool shown(const char* name) { return h_.object(name).activeInHierarchy(); }
+    std::string sprite(const char* name) {
+        return h_.object(name).getComponent<rt::Image>()->sprite.name;
+    }
+    int clicks() { return h_.audio().audibleStarts("Clicked"); }
+    bool arrive(int scene, double limit = 10) {
+        return h_.runUntil([&] { return h_.rt().activeSceneIndex() == scene; }, limit);
+    }
+    // Clicks a button that pops open and waits for the pop-open to finish.
+    void clickAndSettle(const char* name) {
+        h_.click(name);
+        h_.seconds(0.5);
+    }
+
+    Harness h_{true};
+};
+
+TEST_F(ShellScenes, EveryBuildIndexOfTheSceneTableLandsSomewhere) {
+    const char* names[] = {"0.MainMenu",      "1.Loading",    "2.Selection",    "3.FruitDelivery",
+                           "4.MilkDelivery",  "5.Strawberry", "6.Mango",        "7.Grape",
+                           "8.ChocolateCone", "9.Cone",       "10.IceCreamCup", "11.IceCreamBox",
+                           "12.Finale"};
+    openMenu();
+    for (int i = 0; i <= 12; ++i) {
+        h_.load(i);
+        h_.frame();
+        EXPECT_EQ(h_.rt().activeSceneIndex(), i);
+        EXPECT_EQ(h_.rt().activeSceneName(), names[i]);
+        const auto* cam = rt::Camera::main();
+        ASSERT_NE(cam, nullptr) << names[i];
+        EXPECT_FLOAT_EQ(cam->aspect, 1.5f) << names[i];
+    }
+    EXPECT_TRUE(h_.errors().empty()) << h_.errors().front();
+}
+
+TEST_F(ShellScenes, BackKeyOnTheMenuWithAndWithoutThePrivacyPanel) {
+    openMenu(true);
+    ASSERT_TRUE(shown("PrivacyPanel"));
+    h_.back();
+    EXPECT_FALSE(shown("ExitPanel"));
+    h_.click("PrivacyCloseButton");
+    h_.audio().clear();
+    h_.back();
+    EXPECT_TRUE(shown("ExitPanel"));
+    EXPECT_EQ(clicks(), 1);
+    h_.seconds(0.5);
+    h_.back();
+    EXPECT_FALSE(shown("ExitPanel"));
+    EXPECT_EQ(clicks(), 1);
+    h_.back();
+    h_.seconds(0.5);
+    h_.click("ExitYesButton");
+    EXPECT_EQ(h_.device().quitRequests, 1);
+}
+
+TEST_F(ShellScenes, PlayGoesThroughTheLoadingScreenToTheFruitDelivery) {
+    openMenu();
+    h_.audio().clear();
+    h_.click("PlayButton");
+    EXPECT_EQ(clicks(), 1);
+    EXPECT_EQ(h_.rt().activeSceneIndex(), 1);  // opened in the same frame
+    const double opened = h_.rt().time().unscaledTime;
+    ASSERT_TRUE(arrive(3));
+    EXPECT_NEAR(h_.rt().time().unscaledTime - opened, 4, 1.5 / 60);
+    EXPECT_EQ(h_.rt().activeSceneName(), "3.FruitDelivery");
+}
+
+TEST_F(ShellScenes, MenuSettingsPanelSwitchesRateAndPrivacy) {
+    openMenu();
+    clickAndSettle("SettingsButton");
+    EXPECT_TRUE(shown("SettingPanel"));
+    EXPECT_EQ(sprite("MusicButton"), "ui/switch_on");
+    h_.click("MusicButton");
+    EXPECT_FALSE(AudioManager::instance->musicPlaying());
+    EXPECT_EQ(sprite("MusicButton"), "ui/switch_off");
+    h_.click("SoundButton");
+    EXPECT_TRUE(AudioManager::instance->isSoundMute);
+    EXPECT_EQ(sprite("SoundButton"), "ui/switch_off");
+    h_.click("SoundButton");
+    h_.click("RateButton");
+    EXPECT_EQ(h_.device().openedUrls.size(), 1u);
+    h_.click("PrivacyButton");
+    EXPECT_TRUE(shown("PrivacyPanel"));
+    h_.back();  // ignored while the note is up
+    EXPECT_TRUE(shown("SettingPanel"));
+    h_.click("PrivacyCloseButton");
+    h_.click("SettingCloseButton");
+    EXPECT_FALSE(shown("SettingPanel"));
+    EXPECT_FALSE(MainMenu::isActivePanel);
+}
+
+TEST_F(ShellScenes, MenuButtonsUnderAnOpenPanelCannotBePressed) {
+    openMenu();
+    clickAndSettle("SettingsButton");
+    h_.click("PlayButton");
+    h_.frames(5);
+    EXPECT_EQ(h_.rt().activeSceneIndex(), 0);
+}
+
+TEST_F(ShellScenes, MiniGameButtonsAppearOnceTheirSceneExists) {
+    openMenu();
+    EXPECT_EQ(h_.rt().findIncludingInactive("MiniGameButton13"), nullptr);
+    h_.rt().scenes().add(13, "13.MemoryMatch",
+                         [](rt::Runtime& rt) { scenes::kit::mainCamera(rt); });
+    openMenu();
+    h_.click("MiniGameButton13");
+    EXPECT_EQ(LoadingScene::sceneInd, 13);
+    EXPECT_TRUE(arrive(13));
+}
+
+TEST_F(ShellScenes, MusicOffInAPlaySceneReadsOffOnTheMenuAndCanBeSwitchedBackOn) {
+    openMenu();
+    h_.load(kPlayScene);
+    h_.frame();
+    h_.click("SettingsButton");
+    h_.click("MusicButton");
+    h_.click("SettingCloseButton");
+    EXPECT_FALSE(AudioManager::instance->musicPlaying());
+    h_.click("SettingsButton");
+    h_.click("HomeButton");
+    ASSERT_TRUE(arrive(0));
+    h_.frame();
+    EXPECT_FALSE(AudioManager::instance->musicPlaying());
+    clickAndSettle("SettingsButton");
+    EXPECT_EQ(sprite("MusicButton"), "ui/switch_off");
+    h_.click("MusicButton");
+    EXPECT_TRUE(AudioManager::instance->musicPlaying());
+    EXPECT_EQ(sprite("MusicButton"), "ui/switch_on");
+}
+
+TEST_F(ShellScenes, HomeFromTheOpenPanelRunsTheMenuNormallyAndKeepsTheBanner) {
+    openMenu();
+    h_.seconds(2);
+    ASSERT_TRUE(h_.ads().bannerVisible());
+    h_.load(kPlayScene);
+    h_.frame();
+    h_.click("SettingsButton");
+    EXPECT_EQ(h_.rt().time().timeScale, 0);
+    h_.click("HomeButton");
+    ASSERT_TRUE(arrive(0));
+    EXPECT_EQ(h_.rt().time().timeScale, 1);
+    EXPECT_TRUE(h_.rt().audioListener().audible());
+    EXPECT_TRUE(h_.ads().bannerVisible());
+    // The next play scene still has the panel flag set: its first back key only closes.
+    h_.load(kPlayScene);
+    h_.frame();
+    h_.audio().clear();
+    h_.back();
+    EXPECT_EQ(clicks(), 1);
+    EXPECT_FALSE(SettingController::isActivePanel);
+}
+
+TEST_F(ShellScenes, PanelPlayButtonResumesAndReachesTheSelection) {
+    openMenu();
+    h_.load(kPlayScene);
+    h_.frame();
+    h_.click("SettingsButton");
+    h_.audio().clear();
+    h_.click("PlayButton");
+    EXPECT_EQ(h_.audio().audibleStarts("play"), 1);
+    EXPECT_EQ(LoadingScene::sceneInd, 2);
+    ASSERT_TRUE(arrive(2));  // not frozen on the loading screen
+    EXPECT_FALSE(h_.ads().bannerVisible());
+}
+
+TEST_F(ShellScenes, PausedPlaySceneIgnoresTheHudUnderThePanel) {
+    openMenu();
+    h_.load(kPlayScene);
+    h_.frame();
+    h_.click("SettingsButton");
+    h_.audio().clear();
+    h_.click("SettingsButton");  // under the panel's dimmer: nothing happens
+    EXPECT_TRUE(h_.audio().events().empty());
+    EXPECT_TRUE(shown("SettingPanel"));
+    h_.click("SettingCloseButton");
+    EXPECT_EQ(clicks(), 1);
+    EXPECT_EQ(h_.rt().time().timeScale, 1);
+}
+
+}  // namespace

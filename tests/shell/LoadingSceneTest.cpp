@@ -1,0 +1,169 @@
+// The loading screen: two 2 s halves, the banner rule by target, the interstitial half-way,
+// and what it delivers when the stored target is unusual.
+#include <gtest/gtest.h>
+
+#include "ads/MobAdsNetwork.h"
+#include "runtime/Image.h"
+#include "runtime/Text.h"
+#include "shell/LoadingScene.h"
+#include "shell/SceneFlow.h"
+#include "shell/SplashScreen.h"
+#include "support/Harness.h"
+
+namespace {
+
+using testing_support::Harness;
+
+constexpr int kSplashScene = 46;
+
+// Boots the game on the main menu and waits until the ad service is up and the banner shows.
+void bootToMenu(Harness& h) {
+    h.load(shell::kMainMenu);
+    h.seconds(2);
+}
+
+// Steps until the scene is active; the game time at that moment, or -1.
+double timeOfScene(Harness& h, int index, double limit = 30) {
+    if (!h.runUntil([&] { return h.rt().activeSceneIndex() == index; }, limit)) return -1;
+    return h.rt().time().unscaledTime;
+}
+
+int loadsOf(const Harness& h, int index) {
+    const std::string prefix = "scene " + std::to_string(index) + " ";
+    int n = 0;
+    for (const auto& t : h.traces()) n += t.rfind(prefix, 0) == 0 ? 1 : 0;
+    return n;
+}
+
+float fill(Harness& h) {
+    return h.object("BarFill").getComponent<rt::Image>()->fillAmount();
+}
+
+TEST(LoadingSceneTest, BannerRuleByTarget) {
+    struct Case {
+        int target;
+        bool bannerShown;
+    };
+    const Case cases[] = {{0, true},  {2, false},  {3, true},   {4, true},
+                          {5, false}, {6, false},  {7, false},  {8, false},
+                          {9, false}, {10, false}, {11, false}, {12, false}};
+    for (const Case& c : cases) {
+        Harness h(true);
+        bootToMenu(h);
+        ASSERT_TRUE(h.ads().bannerVisible()) << "target " << c.target;
+        shell::routeTo(c.target);
+        const double opened = timeOfScene(h, shell::kLoadingScreen);
+        const double arrived = timeOfScene(h, c.target);
+        ASSERT_GT(arrived, 0) << "target " << c.target;
+        EXPECT_NEAR(arrived - opened, 4, 1.5 / 60) << "target " << c.target;
+        EXPECT_EQ(h.ads().bannerVisible(), c.bannerShown) << "target " << c.target;
+        EXPECT_EQ(MobAdsNetwork::instance->statusOfBanner,
+                  c.bannerShown ? BannerStatus::Show : BannerStatus::Hide)
+            << "target " << c.target;
+        EXPECT_EQ(LoadingScene::sceneInd, c.target);  // never reset after use
+    }
+}
+
+TEST(LoadingSceneTest, TwoHalvesOfTwoSecondsWithTheInterstitialBetweenThem) {
+    Harness h(true);
+    bootToMenu(h);
+    shell::routeTo(3);
+    const double opened = timeOfScene(h, shell::kLoadingScreen);
+    EXPECT_EQ(h.object("LoadingAd").getComponent<rt::Text>()->text, "LOADING...");  // the scene's
+    h.seconds(1);
+    EXPECT_EQ(h.object("LoadingAd").getComponent<rt::Text>()->text, "LOADING AD...");
+    EXPECT_NEAR(fill(h), 0.25, 0.02);
+    EXPECT_FALSE(h.ads().shownAd());
+    EXPECT_EQ(MobAdsNetwork::instance->nextInterstitialSlot(), 1);
+    h.runUntil([&] { return h.ads().shownAd().has_value(); }, 2);
+    EXPECT_NEAR(h.rt().time().unscaledTime - opened, 2, 1.5 / 60);
+    EXPECT_NEAR(fill(h), 0.5, 0.02);
+    EXPECT_EQ(h.ads().shownAd()->kind, rt::LocalAdNetwork::ShownKind::Interstitial);
+    EXPECT_EQ(MobAdsNetwork::instance->nextInterstitialSlot(), 2);
+    // The second half does not wait for the interstitial to be closed.
+    const double arrived = timeOfScene(h, 3);
+    EXPECT_NEAR(arrived - opened, 4, 1.5 / 60);
+    EXPECT_TRUE(h.ads().shownAd().has_value());
+}
+
+TEST(LoadingSceneTest, WithoutNetworkTheNoticeKeepsItsTextNoAdShowsAndTheTimingHolds) {
+    Harness h(true);
+    h.device().setReachability(rt::Reachability::NotReachable);
+    bootToMenu(h);
+    shell::routeTo(3);
+    const double opened = timeOfScene(h, shell::kLoadingScreen);
+    h.frame();
+    EXPECT_EQ(h.object("LoadingAd").getComponent<rt::Text>()->text, "LOADING...");
+    bool adShown = false;
+    const double arrived = [&] {
+        h.runUntil([&] {
+            adShown = adShown || h.ads().shownAd().has_value();
+            return h.rt().activeSceneIndex() == 3;
+        });
+        return h.rt().time().unscaledTime;
+    }();
+    EXPECT_NEAR(arrived - opened, 4, 1.5 / 60);
+    EXPECT_FALSE(adShown);
+    EXPECT_EQ(MobAdsNetwork::instance->nextInterstitialSlot(), 2);  // the rotation still moved
+}
+
+// Regression: a stored target of 1 made the loading screen load itself for ever.
+TEST(LoadingSceneTest, StoredTargetOfOneDeliversTheMainMenuInsteadOfLoopingForEver) {
+    Harness h(true);
+    bootToMenu(h);
+    LoadingScene::sceneInd = shell::kLoadingScreen;  // as GamePlay's LoadMain leaves it
+    shell::loadDirect(shell::kLoadingScreen);        // a kitchen routine or the splash
+    const double opened = timeOfScene(h, shell::kLoadingScreen);
+    const double arrived = timeOfScene(h, shell::kMainMenu);
+    EXPECT_NEAR(arrived - opened, 4, 1.5 / 60);
+    h.seconds(10);
+    EXPECT_EQ(h.rt().activeSceneIndex(), shell::kMainMenu);
+    EXPECT_EQ(loadsOf(h, shell::kLoadingScreen), 1);
+    EXPECT_EQ(h.logCount("loading screen: the stored target is the loading screen itself; "
+                         "opening the main menu"),
+              1);
+    EXPECT_TRUE(h.ads().bannerVisible());
+}
+
+TEST(LoadingSceneTest, OpenedWithoutANewTargetItDeliversTheLastStoredOne) {
+    Harness h(true);
+    bootToMenu(h);
+    shell::routeTo(5);
+    ASSERT_GT(timeOfScene(h, 5), 0);
+    shell::loadDirect(shell::kLoadingScreen);  // a kitchen routine: no target stored
+    ASSERT_GT(timeOfScene(h, shell::kLoadingScreen), 0);
+    h.frame();
+    EXPECT_GT(timeOfScene(h, 5), 0);
+    EXPECT_EQ(loadsOf(h, 5), 2);
+}
+
+TEST(LoadingSceneTest, SplashOpensTheLoadingScreenAfterThreeSecondsAndThenTheMainMenu) {
+    Harness h(true);
+    h.rt().scenes().add(kSplashScene, "splash", [](rt::Runtime& rt) {
+        rt.createObject("Splash").addComponent<SplashScreen>();
+    });
+    h.load(kSplashScene);
+    const double opened = timeOfScene(h, shell::kLoadingScreen, 10);
+    EXPECT_NEAR(opened, 3, 1.5 / 60);
+    // The ad manager lives in the main menu, which has not run yet: the loading screen says so
+    // and still delivers.
+    const double arrived = timeOfScene(h, shell::kMainMenu);
+    EXPECT_NEAR(arrived - opened, 4, 1.5 / 60);
+    EXPECT_EQ(LoadingScene::sceneInd, 0);
+}
+
+TEST(LoadingSceneTest, AMissingFillBarKeepsTheTimingAndStillDelivers) {
+    Harness h(true);
+    bootToMenu(h);
+    shell::routeTo(4);
+    ASSERT_GT(timeOfScene(h, shell::kLoadingScreen), 0);
+    const double opened = h.rt().time().unscaledTime;
+    // Scene data lost its bar before the screen started.
+    h.object("LoadingScene").getComponent<LoadingScene>()->fillBar.reset();
+    h.rt().destroy(h.object("BarFill"));
+    h.frame();
+    EXPECT_EQ(h.rt().activeSceneIndex(), 1);
+    EXPECT_NEAR(timeOfScene(h, 4) - opened, 4, 1.5 / 60);
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+// The privacy panel of the main menu and of the settings panel, on a first and a later launch,
+// with the preference file on disk.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "ads/MobAdsNetwork.h"
+#include "runtime/Preferences.h"
+#include "scenes/PersistentObjects.h"
+#include "scenes/SceneBuilders.h"
+#include "shell/PrivacyPolicy.h"
+#include "support/Harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::Harness;
+
+constexpr int kPlayScene = 47;
+
+// One launch of the game: a fresh process state on the given preference file.
+class Launch {
+public:
+    explicit Launch(const fs::path& file)
+        : prefs_(std::make_unique<rt::FilePreferences>(file, h.rt().log())) {
+        h.rt().setPrefs(prefs_.get());
+        h.rt().scenes().add(kPlayScene, "play test", [](rt::Runtime& rt) {
+            scenes::addPersistentObjects(rt);
+            scenes::addSettingsPanel(rt);
+        });
+    }
+    ~Launch() { h.rt().setPrefs(nullptr); }
+    rt::Preferences& prefs() { return *prefs_; }
+    void openMenu() {
+        h.load(0);
+        h.frame();
+    }
+    bool panelUp() { return h.object("PrivacyPanel").activeSelf(); }
+    int clicks() { return h.audio().audibleStarts("Clicked"); }
+
+    Harness h{true};
+
+private:
+    std::unique_ptr<rt::FilePreferences> prefs_;
+};
+
+class PrivacyPolicyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "scoop-privacy-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        file_ = dir_ / "preferences.txt";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::string fileText() {
+        std::ifstream in(file_);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    fs::path dir_, file_;
+};
+
+TEST_F(PrivacyPolicyTest, FirstLaunchStaysUpUntilClosedThenSecondLaunchDismissesItself) {
+    {
+        Launch first(file_);
+        first.openMenu();
+        EXPECT_TRUE(first.panelUp());
+        // Stored at once: a launch that ends here still counts as seen.
+        EXPECT_EQ(fileText(), "scoop-studio preferences 1\nStartPolicy=100\nend\n");
+        first.h.seconds(5);
+        EXPECT_TRUE(first.panelUp());
+        EXPECT_EQ(first.clicks(), 0);
+        const int starts = first.h.ads().initializeCalls();
+
+        first.h.click("PrivacyCloseButton");
+        EXPECT_FALSE(first.panelUp());
+        EXPECT_EQ(first.clicks(), 1);
+        EXPECT_EQ(fileText(), "scoop-studio preferences 1\nConsentSet=0\nStartPolicy=100\nend\n");
+        EXPECT_EQ(first.h.ads().initializeCalls(), starts);  // the ad service was already up
+        EXPECT_EQ(MobAdsNetwork::instance->statusOfBanner, BannerStatus::Show);
+        EXPECT_TRUE(first.h.ads().bannerVisible());
+    }
+    {
+        Launch second(file_);
+        second.openMenu();
+        EXPECT_FALSE(second.panelUp());
+        EXPECT_EQ(second.clicks(), 1);
+        second.h.seconds(2);
+        EXPECT_TRUE(second.h.ads().bannerVisible());
+        EXPECT_EQ(second.prefs().getInt("ConsentSet", -1), 0);
+    }
+}
+
+TEST_F(PrivacyPolicyTest, ClosedBeforeTheAdServiceIsUpItAsksTheServiceToStart) {
+    Launch first(file_);
+    first.h.ads().setInitializationLatency(3);
+    first.openMenu();
+    const int starts = first.h.ads().initializeCalls();
+    ASSERT_FALSE(MobAdsNetwork::instance->initialized);
+    first.h.click("PrivacyOkButton");
+    EXPECT_EQ(first.h.ads().initializeCalls(), starts + 1);
+    EXPECT_FALSE(first.panelUp());
+}
+
+TEST_F(PrivacyPolicyTest, ReopenedFromTheMenuItStaysUpAndItsConsentStepsRunOncePerProcess) {
+    Launch later(file_);
+    later.prefs().setInt("StartPolicy", 100);
+    later.openMenu();
+    ASSERT_FALSE(later.panelUp());
+    later.h.seconds(2);
+    later.prefs().deleteKey("ConsentSet");
+    const int starts = later.h.ads().initializeCalls();
+
+    later.h.click("SettingsButton");
+    later.h.seconds(0.5);
+    later.h.click("PrivacyButton");
+    later.h.seconds(3);
+    EXPECT_TRUE(later.panelUp());  // the first-launch check does not run again
+    later.h.audio().clear();
+    later.h.click("PrivacyCloseButton");
+    EXPECT_FALSE(later.panelUp());
+    EXPECT_EQ(later.clicks(), 1);
+    EXPECT_FALSE(later.prefs().hasKey("ConsentSet"));
+    EXPECT_EQ(later.h.ads().initializeCalls(), starts);
+    EXPECT_TRUE(later.h.object("SettingPanel").activeSelf());  // back on the settings panel
+}
+
+TEST_F(PrivacyPolicyTest, PanelHiddenAtSceneStartRunsItsCheckWhenFirstOpened) {
+    {
+        // A later launch: opening it from a play scene's settings dismisses it at once.
+        Launch later(file_);
+        later.prefs().setInt("StartPolicy", 100);
+        later.h.load(kPlayScene);
+        later.h.frame();
+        later.h.click("SettingsButton");
+        later.h.click("PrivacyButton");
+        later.h.frame();
+        EXPECT_FALSE(later.panelUp());
+    }
+    fs::remove(file_);
+    {
+        // The very first launch starting in such a scene: it stays up and records the key.
+        Launch first(file_);
+        first.h.load(kPlayScene);
+        first.h.frame();
+        first.h.click("SettingsButton");
+        first.h.click("PrivacyButton");
+        first.h.frames(30);
+        EXPECT_TRUE(first.panelUp());
+        EXPECT_EQ(first.prefs().getInt("StartPolicy"), 100);
+    }
+}
+
+TEST_F(PrivacyPolicyTest, DamagedPreferenceFileIsReportedAndTheNoteShowsAgain) {
+    {
+        std::ofstream out(file_);
+        out << "scoop-studio preferences 1\nStartPolicy=1";  // cut off mid-write by someone
+    }
+    Launch launch(file_);
+    EXPECT_EQ(launch.h.logLines().size(), 1u);
+    EXPECT_TRUE(fs::exists(file_.string() + ".bad"));
+    launch.openMenu();
+    EXPECT_TRUE(launch.panelUp());
+    EXPECT_EQ(fileText(), "scoop-studio preferences 1\nStartPolicy=100\nend\n");
+}
+
+}  // namespace
