@@ -16,7 +16,7 @@ GameObject& addButton(Runtime& runtime, GameObject& parent, const char* name, co
     auto& image = object.addComponent<Image>();
     image.sprite = {sprite};
     image.size = {220, 90};
-    auto& text = runtime.createObject(std::string(name) + " Label", &object).addComponent<Text>();
+    auto& text = runtime.createObject(std::string(name) + "Label", &object).addComponent<Text>();
     text.text = label;
     text.fontSize = 40;
     text.size = {220, 90};
@@ -30,22 +30,22 @@ GameObject& addButton(Runtime& runtime, GameObject& parent, const char* name, co
 void LocalRatePrompt::requestShow() {
     if (shown_ || events_ < eventsBeforePrompt) return;
     shown_ = true;
-    GameObject& root = runtime_.createObject("Rate Prompt");
+    GameObject& root = runtime_.createObject("RatePrompt");
     auto& canvas = root.addComponent<Canvas>();
     canvas.sortingLayerName = "Overlay";
     canvas.sortingOrder = 100;
     auto& panel = root.addComponent<Image>();
-    panel.sprite = {"ui/rate-panel"};
+    panel.sprite = {"ui/rate_panel"};
     panel.size = {640, 380};
-    auto& question = runtime_.createObject("Rate Prompt Question", &root).addComponent<Text>();
+    auto& question = runtime_.createObject("RatePromptQuestion", &root).addComponent<Text>();
     question.transform().setLocalPosition({0, 80, 0});
     question.text = "Do you like this game?";
     question.fontSize = 46;
     question.size = {600, 90};
     GameObject& rateButton =
-        addButton(runtime_, root, "Rate Prompt Rate", "ui/button-rate", "Rate", {-140, -80, 0});
+        addButton(runtime_, root, "RatePromptRate", "ui/button_rate", "Rate", {-140, -80, 0});
     GameObject& laterButton =
-        addButton(runtime_, root, "Rate Prompt Later", "ui/button-later", "Later", {140, -80, 0});
+        addButton(runtime_, root, "RatePromptLater", "ui/button_later", "Later", {140, -80, 0});
     rateButton.getComponent<Button>()->onClick([this] { rate(); });
     laterButton.getComponent<Button>()->onClick([this] { later(); });
     root_ = &root;

@@ -27,9 +27,9 @@ public:
 // (the panel belongs to the scene it opened in).
 //
 // The panel is made of ordinary scene objects, so the window draws it and tests and the
-// autoplay press its buttons like any other: "Rate Prompt" (root, an image that takes presses
-// so nothing under it is dragged), "Rate Prompt Question" (label), "Rate Prompt Rate" and
-// "Rate Prompt Later" (buttons).
+// autoplay press its buttons like any other: "RatePrompt" (root, an image that takes presses
+// so nothing under it is dragged), "RatePromptQuestion" (label), "RatePromptRate" and
+// "RatePromptLater" (buttons).
 class LocalRatePrompt : public RatePrompt {
 public:
     explicit LocalRatePrompt(Runtime& runtime) : runtime_(runtime) {}

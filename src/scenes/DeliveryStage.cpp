@@ -3,6 +3,7 @@
 #include "interaction/Drag.h"
 #include "runtime/Animator.h"
 #include "scenes/PlayHud.h"
+#include "scenes/SceneKit.h"
 #include "scenes/StageKit.h"
 
 namespace scenes {
@@ -24,8 +25,7 @@ constexpr rt::Vec2 kGoodSize{220, 170};
 DeliveryStage buildDeliveryStage(rt::Runtime& rt, const DeliveryArt& art) {
     DeliveryStage stage{};
     const PlayHud hud = addPlayHud(rt);
-    stage_kit::sprite(stage_kit::object(rt, "Background"), art.background, {1500, 1000},
-                      "Background");
+    kit::background(rt, art.background);
 
     rt::GameObject& delivery = stage_kit::object(rt, "Delivery", nullptr, kDeliveryOrigin);
     rt::GameObject& van = stage_kit::object(rt, art.vanName, &delivery, kVanStart);
@@ -50,21 +50,21 @@ DeliveryStage buildDeliveryStage(rt::Runtime& rt, const DeliveryArt& art) {
         idle.speed = 0.7f + 0.15f * static_cast<float>(i);
         stage.goods[i] = &good;
 
-        rt::GameObject& icon = stage_kit::object(rt, g.iconName, hud.hud,
-                                                 {-640 + 125 * static_cast<float>(i), 420, 0});
+        rt::GameObject& icon =
+            stage_kit::object(rt, g.iconName, hud.hud, {400 + 125 * static_cast<float>(i), 420, 0});
         stage_kit::image(icon, g.iconSprite, {110, 110}).color.a = 0.3f;
         stage.icons[i] = &icon;
     }
 
     rt::GameObject& hint = stage_kit::object(rt, "Hint", hud.hud, {0, 40, 0});
-    stage_kit::label(rt, "Hint Text", &hint, {0, 0, 0}, art.hint, 44, {900, 80});
-    auto& hand = stage_kit::picture(rt, "Hint Hand", &hint, {520, 0, 0}, "ui/hand", {110, 110})
+    stage_kit::label(rt, "HintText", &hint, {0, 0, 0}, art.hint, 44, {900, 80});
+    auto& hand = stage_kit::picture(rt, "HintHand", &hint, {520, 0, 0}, "ui/hand", {110, 110})
                      .addComponent<rt::Animator>();
     hand.motion = rt::Motion::Bob;
     stage.hint = &hint;
 
-    stage.nextbtn = &stage_kit::button(rt, "Next Btn", hud.hud, {0, 0, 0}, "ui/button-next", "Next",
-                                       {300, 140}, {});
+    stage.nextbtn = &stage_kit::button(rt, "NextButton", hud.hud, {0, 0, 0}, "ui/button_next",
+                                       "Next", {300, 140}, {});
     stage.nextbtn->setActive(false);
     stage.ribbons =
         &stage_kit::particles(rt, "Ribbons", nullptr, {0, 520, 0}, stage_kit::ribbons());

@@ -25,7 +25,7 @@ rt::GameObject& panel(rt::Runtime& rt, const char* name, const std::string& back
                       bool active) {
     rt::GameObject& root = stage_kit::object(rt, name);
     stage_kit::canvas(root, "Default", 0);
-    stage_kit::picture(rt, std::string(name) + " Background", &root, {}, background, {1500, 1000});
+    stage_kit::picture(rt, std::string(name) + "Background", &root, {}, background, {1500, 1000});
     if (!active) root.setActive(false);
     return root;
 }
@@ -41,7 +41,7 @@ rt::GameObject& indicator(rt::Runtime& rt, const char* name, rt::GameObject& par
 
 rt::GameObject& doneButton(rt::Runtime& rt, const char* name, rt::GameObject& parent,
                            std::function<void()> onClick) {
-    rt::GameObject& b = stage_kit::button(rt, name, &parent, kDoneButtonAt, "ui/button-done",
+    rt::GameObject& b = stage_kit::button(rt, name, &parent, kDoneButtonAt, "ui/button_done",
                                           "Done!", kDoneButtonSize, std::move(onClick));
     b.setActive(false);
     return b;
@@ -71,7 +71,7 @@ StrawberryWashing& receiver(rt::GameObject& on, Washingmanager& record) {
 }
 
 void buildWashingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager& m) {
-    rt::GameObject& root = panel(rt, "Washing Panel", "kitchen/washing-room", true);
+    rt::GameObject& root = panel(rt, "WashingPanel", "kitchen/washing_room", true);
     m.WashingPanel = &root;
 
     rt::GameObject& container = stage_kit::object(rt, "container", &root, {170, -35, 0});
@@ -80,50 +80,50 @@ void buildWashingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager&
     m.Container = &container;
     StrawberryWashing& washer = receiver(container, m);
 
-    rt::GameObject& lane = stage_kit::object(rt, "Trolley Lane", &root, {250, -400, 0});
+    rt::GameObject& lane = stage_kit::object(rt, "TrolleyLane", &root, {250, -400, 0});
     rt::GameObject& trolley = stage_kit::object(rt, "Trolley", &lane, {-1400, 0, 0});
     stage_kit::image(trolley, "wash/trolley", {380, 200});
     stage_kit::collider(trolley, {440, 300}, {0, 30});
     m.Trolley = &trolley;
     receiver(trolley, m);
     for (std::size_t k = 0; k < kPieces; ++k) {
-        rt::GameObject& piece = stage_kit::picture(
-            rt, scene.pieceName + " " + std::to_string(k + 1), &trolley,
-            {kOnTrolley[k].x, kOnTrolley[k].y, 0}, "fruit/" + scene.fruit, {80, 80});
+        rt::GameObject& piece = stage_kit::picture(rt, scene.pieceName + std::to_string(k + 1),
+                                                   &trolley, {kOnTrolley[k].x, kOnTrolley[k].y, 0},
+                                                   "fruit/" + scene.fruit, {80, 80});
         stage_kit::canvas(piece, "Default", 0);
         addMover(piece, k, -220, 150, 90);
         m.JumpStrawberries.emplace_back(&piece);
     }
 
-    rt::GameObject& rig = stage_kit::object(rt, "Net Rig", &root, {-237, -216, 0});
+    rt::GameObject& rig = stage_kit::object(rt, "NetRig", &root, {-237, -216, 0});
     rt::GameObject& net = stage_kit::object(rt, "net", &rig, {1400, 596, 0});
     stage_kit::canvas(net, "Default", 2);
-    stage_kit::picture(rt, "Net Art", &net, {-80, -100, 0}, "wash/net", {330, 300});
+    stage_kit::picture(rt, "NetArt", &net, {-80, -100, 0}, "wash/net", {330, 300});
     auto& netDrag = net.addComponent<Drag>();
     netDrag.isTranslate = true;
     netDrag.setEnabled(false);
     stage_kit::collider(net, {240, 180}, {-125, -160}, false);
     m.Net = &net;
 
-    m.netInd = &indicator(rt, "Net Ind", root, {350, 300, 0});
-    m.Net2Ind = &indicator(rt, "Net2 Ind", root, {400, 160, 0});
-    m.WashDoneBtn = &doneButton(rt, "Wash Done Btn", root,
+    m.netInd = &indicator(rt, "NetInd", root, {350, 300, 0});
+    m.Net2Ind = &indicator(rt, "Net2Ind", root, {400, 160, 0});
+    m.WashDoneBtn = &doneButton(rt, "WashDoneButton", root,
                                 stage_kit::bind(washer, &StrawberryWashing::WashDone));
 }
 
 void buildCuttingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager& m) {
-    rt::GameObject& root = panel(rt, "Cutting Panel", "kitchen/cutting-room", false);
+    rt::GameObject& root = panel(rt, "CuttingPanel", "kitchen/cutting_room", false);
     m.CuttingPanel = &root;
 
-    stage_kit::picture(rt, "Cutter Machine", &root, {-150, -330, 0}, "cutter/machine", {380, 200});
+    stage_kit::picture(rt, "CutterMachine", &root, {-150, -330, 0}, "cutter/machine", {380, 200});
     rt::GameObject& jar = stage_kit::object(rt, "Wash Container", &root, {-150, -40, 0});
     stage_kit::collider(jar, {320, 440});
     StrawberryWashing& cutter = receiver(jar, m);
     m.washContainer = &jar;
     // The pieces go in as the jar's second child: behind the puree, the blade and the glass.
-    stage_kit::picture(rt, "Jar Back", &jar, {}, "cutter/jar-back", {280, 380});
+    stage_kit::picture(rt, "JarBack", &jar, {}, "cutter/jar_back", {280, 380});
     rt::GameObject& puree = stage_kit::picture(rt, "Puree", &jar, {0, -90, 0},
-                                               "cutter/" + scene.fruit + "-puree", {240, 160});
+                                               "cutter/" + scene.fruit + "_puree", {240, 160});
     puree.getComponent<rt::Image>()->color.a = 0;
     m.puree = &puree;
     rt::GameObject& blade =
@@ -133,9 +133,9 @@ void buildCuttingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager&
     spin.speed = 3;
     spin.setEnabled(false);
     m.Blade = &blade;
-    stage_kit::picture(rt, "Jar Front", &jar, {}, "cutter/jar-front", {280, 380});
+    stage_kit::picture(rt, "JarFront", &jar, {}, "cutter/jar_front", {280, 380});
 
-    rt::GameObject& rig = stage_kit::object(rt, "Basket Rig", &root, {-361, -58, 0});
+    rt::GameObject& rig = stage_kit::object(rt, "BasketRig", &root, {-361, -58, 0});
     rt::GameObject& basket = stage_kit::object(rt, "basket", &rig, {-1300, -192, 0});
     stage_kit::canvas(basket, "Default", 0);
     stage_kit::image(basket, "cutter/basket", {260, 200});
@@ -148,24 +148,24 @@ void buildCuttingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager&
         const float x = (static_cast<float>(k) - 3.5f) * 30;
         const float y = 45 + static_cast<float>(k % 2) * 22;
         rt::GameObject& piece = stage_kit::object(
-            rt, scene.pieceName + " Cut " + std::to_string(k + 1), &basket, {x, y, 0});
+            rt, scene.pieceName + "Cut" + std::to_string(k + 1), &basket, {x, y, 0});
         // A UI hit target in its own canvas, tucked behind the basket's front.
         stage_kit::image(piece, "fruit/" + scene.fruit, {70, 70}, true);
         stage_kit::canvas(piece, "Default", -1);
-        rt::GameObject& look = stage_kit::picture(rt, "Cut Look", &piece, {},
-                                                  "fruit/" + scene.fruit + "-cut", {70, 70});
+        rt::GameObject& look = stage_kit::picture(rt, "CutLook", &piece, {},
+                                                  "fruit/" + scene.fruit + "_cut", {70, 70});
         look.getComponent<rt::Image>()->color.a = 0;
         addMover(piece, k, -80, 80, 150);
         m.CuttingJumpStrawberries.emplace_back(&piece);
     }
 
-    m.BasketInd = &indicator(rt, "Basket Ind", root, {-641, -90, 0});
-    m.CuttingDonebtn = &doneButton(rt, "Cutting Done Btn", root,
+    m.BasketInd = &indicator(rt, "BasketInd", root, {-641, -90, 0});
+    m.CuttingDonebtn = &doneButton(rt, "CuttingDoneButton", root,
                                    stage_kit::bind(cutter, &StrawberryWashing::CutDone));
 }
 
 void buildCreamPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager& m) {
-    rt::GameObject& root = panel(rt, "Cream Panel", "kitchen/cream-room", false);
+    rt::GameObject& root = panel(rt, "CreamPanel", "kitchen/cream_room", false);
     m.CreamPanel = &root;
 
     rt::GameObject& bowl = stage_kit::object(rt, "Container", &root, {-60, -150, 0});
@@ -173,58 +173,58 @@ void buildCreamPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager& m
     stage_kit::collider(bowl, {540, 320});
     StrawberryWashing& creamer = receiver(bowl, m);
     rt::GameObject& cream = stage_kit::picture(rt, "Cream", &bowl, {0, 40, 0},
-                                               "cream/" + scene.fruit + "-cream", {440, 180});
+                                               "cream/" + scene.fruit + "_cream", {440, 180});
     cream.getComponent<rt::Image>()->color.a = 0;
     m.cream = &cream;
 
     // The milk rests upright at local z 81 and pours to the right at 0: its picture is turned
     // back by 81 degrees and set off to one side of the pivot.
-    rt::GameObject& milkRig = stage_kit::object(rt, "Milk Rig", &root, {-41, -129, 0});
+    rt::GameObject& milkRig = stage_kit::object(rt, "MilkRig", &root, {-41, -129, 0});
     rt::GameObject& milk = stage_kit::object(rt, "Milk", &milkRig, {-1300, -219, 0});
     milk.transform().setLocalEulerAngles({0, 0, 81});
     rt::GameObject& carton =
-        stage_kit::picture(rt, "Milk Art", &milk, {150, 0, 0}, "cream/milk-carton", {140, 240});
+        stage_kit::picture(rt, "MilkArt", &milk, {150, 0, 0}, "cream/milk_carton", {140, 240});
     carton.transform().setLocalEulerAngles({0, 0, -81});
-    m.cap1 = &stage_kit::picture(rt, "Milk Cap", &carton, {0, 130, 0}, "cream/milk-cap", {70, 40});
+    m.cap1 = &stage_kit::picture(rt, "MilkCap", &carton, {0, 130, 0}, "cream/milk_cap", {70, 40});
     auto& milkDrag = milk.addComponent<Drag>();
     milkDrag.isTranslate = true;
     milkDrag.setEnabled(false);
     stage_kit::collider(milk, {180, 280}, {23, 148}, false);
     m.milk = &milk;
 
-    rt::GameObject& essenceRig = stage_kit::object(rt, "Essence Rig", &root, {-127, -194, 0});
+    rt::GameObject& essenceRig = stage_kit::object(rt, "EssenceRig", &root, {-127, -194, 0});
     rt::GameObject& essence = stage_kit::object(rt, "Essence", &essenceRig, {1300, -6, 0});
-    stage_kit::image(essence, "cream/essence-bottle", {110, 220});
-    m.cap2 = &stage_kit::picture(rt, "Essence Cap", &essence, {0, 120, 0}, "cream/essence-cap",
-                                 {60, 40});
+    stage_kit::image(essence, "cream/essence_bottle", {110, 220});
+    m.cap2 =
+        &stage_kit::picture(rt, "EssenceCap", &essence, {0, 120, 0}, "cream/essence_cap", {60, 40});
     auto& essenceDrag = essence.addComponent<Drag>();
     essenceDrag.isTranslate = true;
     essenceDrag.setEnabled(false);
     stage_kit::collider(essence, {140, 250}, {}, false);
     m.essence = &essence;
 
-    m.milks = &stage_kit::particles(rt, "Milk Pour", &root, {-200, 190, 0},
+    m.milks = &stage_kit::particles(rt, "MilkPour", &root, {-200, 190, 0},
                                     stage_kit::pour(rt::Color::rgb(0xfffdf5)));
-    m.Essence = &stage_kit::particles(rt, "Essence Pour", &root, {167, 190, 0},
+    m.Essence = &stage_kit::particles(rt, "EssencePour", &root, {167, 190, 0},
                                       stage_kit::pour(rt::Color::rgb(0xffb3c7)));
-    m.MilkInd = &indicator(rt, "Milk Ind", root, {-505, 0, 0});
-    m.EssenceInd = &indicator(rt, "Essence Ind", root, {300, 0, 0});
+    m.MilkInd = &indicator(rt, "MilkInd", root, {-505, 0, 0});
+    m.EssenceInd = &indicator(rt, "EssenceInd", root, {300, 0, 0});
     m.CreamDoneBtn =
-        &doneButton(rt, "Cream Done Btn", root, stage_kit::bind(creamer, scene.creamDone));
+        &doneButton(rt, "CreamDoneButton", root, stage_kit::bind(creamer, scene.creamDone));
 }
 
 }  // namespace
 
 void buildFruitProcessingScene(rt::Runtime& rt, const FruitScene& scene) {
     const PlayHud hud = addPlayHud(rt);
-    auto& record = stage_kit::object(rt, "Washing Manager").addComponent<Washingmanager>();
+    auto& record = stage_kit::object(rt, "WashingManager").addComponent<Washingmanager>();
     record.settingBtn = hud.settingBtn;
     record.Moveit = &stage_kit::object(rt, "Moveit");
     buildWashingPanel(rt, scene, record);
     buildCuttingPanel(rt, scene, record);
     buildCreamPanel(rt, scene, record);
 
-    rt::GameObject& wipe = stage_kit::object(rt, "Cut Scene");
+    rt::GameObject& wipe = stage_kit::object(rt, "CutScene");
     stage_kit::canvas(wipe, "Overlay", 0);
     auto& wipeImage = stage_kit::image(wipe, "ui/wipe", {1500, 1000});
     wipeImage.filled = true;

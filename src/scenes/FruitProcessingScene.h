@@ -4,9 +4,9 @@
 // receivers with their StrawberryWashing, the wipe, and the start state the steps expect.
 // Each scene gives its fruit's art and the end handler of its cream-done button.
 //
-// Panel parents put the stage's local coordinates on screen: "Net Rig" holds the net (it
+// Panel parents put the stage's local coordinates on screen: "NetRig" holds the net (it
 // waits at the top, snaps onto the trolley at the bottom left, then over the tub), "Trolley
-// Lane" the trolley, "Basket Rig" the basket, "Milk Rig" and "Essence Rig" the two bottles of
+// Lane" the trolley, "BasketRig" the basket, "MilkRig" and "EssenceRig" the two bottles of
 // the cream panel.
 #include <string>
 

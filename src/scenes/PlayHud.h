@@ -1,11 +1,8 @@
 #pragma once
-// What every play scene carries around its stage: the main camera, the run-wide objects (so
-// the scene also works when it is the first one opened), the pause-and-settings panel with its
-// controller, and the settings button at the top right.
-//
-// Objects: "Main Camera", "HUD" (canvas), "Setting Btn", "Setting Controller",
-// "Setting Panel" (inactive; "Close Btn", "Music Btn", "Sound Btn", "Rate Btn",
-// "Privacy Btn", "Home Btn", "Selection Btn"), "Privacy Panel" (inactive; "Privacy Close Btn").
+// What every stage scene carries around its stage: the fitted main camera, the run-wide
+// objects (so the scene also works when it is the first one opened), the pause-and-settings
+// panel with its settings button (scenes::addSettingsPanel), and a canvas for the scene's own
+// buttons and icons ("StageHud", below the settings panel).
 namespace rt {
 class Runtime;
 class GameObject;
@@ -17,7 +14,7 @@ namespace scenes {
 
 struct PlayHud {
     rt::GameObject* hud;         // canvas on the UI layer for the scene's own buttons and icons
-    rt::GameObject* settingBtn;  // hidden by stages while a panel transition runs
+    rt::GameObject* settingBtn;  // "SettingsButton": hidden by stages while a wipe runs
     SettingController* settings;
 };
 

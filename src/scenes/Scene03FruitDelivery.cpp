@@ -9,14 +9,14 @@ namespace scenes {
 
 void buildFruitDelivery(rt::Runtime& rt) {
     const DeliveryArt art{
-        "Fruit Van",
-        "delivery/fruit-van",
+        "FruitVanBody",
+        "delivery/fruit_van",
         "delivery/street",
         "Drag the fruit onto the van!",
-        {{{"Strawberries", "delivery/strawberry-crate", "Strawberry Icon",
-           "delivery/strawberry-icon"},
-          {"Magoes", "delivery/mango-crate", "Mango Icon", "delivery/mango-icon"},
-          {"Grapes", "delivery/grape-crate", "Grape Icon", "delivery/grape-icon"}}}};
+        {{{"Strawberries", "delivery/strawberry_crate", "StrawberryIcon",
+           "delivery/strawberry_icon"},
+          {"Magoes", "delivery/mango_crate", "MangoIcon", "delivery/mango_icon"},
+          {"Grapes", "delivery/grape_crate", "GrapeIcon", "delivery/grape_icon"}}}};
     const DeliveryStage stage = buildDeliveryStage(rt, art);
     auto& van = stage.receiver->addComponent<FruitVan>();
     van.Fruitvan = stage.van;

@@ -9,13 +9,13 @@ namespace scenes {
 
 void buildMilkDelivery(rt::Runtime& rt) {
     const DeliveryArt art{
-        "Milk Van",
-        "delivery/milk-van",
-        "delivery/dairy-street",
+        "MilkVanBody",
+        "delivery/milk_van",
+        "delivery/dairy_street",
         "Drag the milk things onto the van!",
-        {{{"Milk Packs", "delivery/milk-packs", "Carton Icon", "delivery/carton-icon"},
-          {"Bottles", "delivery/milk-bottles", "Bottle Icon", "delivery/bottle-icon"},
-          {"Essence", "delivery/essence-box", "Essence Icon", "delivery/essence-icon"}}}};
+        {{{"Milk Packs", "delivery/milk_packs", "CartonIcon", "delivery/carton_icon"},
+          {"Bottles", "delivery/milk_bottles", "BottleIcon", "delivery/bottle_icon"},
+          {"Essence", "delivery/essence_box", "EssenceIcon", "delivery/essence_icon"}}}};
     const DeliveryStage stage = buildDeliveryStage(rt, art);
     auto& van = stage.receiver->addComponent<MilkVan>();
     van.Milkvan = stage.van;

@@ -65,7 +65,7 @@ rt::GameObject& button(rt::Runtime& rt, const std::string& name, rt::GameObject*
     rt::GameObject& o = object(rt, name, parent, local);
     image(o, sprite, size);
     if (!text.empty()) {
-        auto& t = label(rt, name + " Label", &o, {}, text, size.y * 0.4f, size);
+        auto& t = label(rt, name + "Label", &o, {}, text, size.y * 0.4f, size);
         t.color = rt::Color::white();
     }
     o.addComponent<rt::Button>().onClick(std::move(onClick));

@@ -32,13 +32,13 @@ TEST(RatePrompt, ShowsOnlyAfterEnoughEventsAndAtMostOncePerRun) {
     f.h.rt().ratePrompt().requestShow();
     ASSERT_NE(f.prompt.visible(), nullptr);
     f.h.frame();
-    auto* question = f.h.rt().find("Rate Prompt Question");
+    auto* question = f.h.rt().find("RatePromptQuestion");
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->getComponent<rt::Text>()->text, "Do you like this game?");
-    f.h.click("Rate Prompt Later");
+    f.h.click("RatePromptLater");
     f.h.frame();
     EXPECT_EQ(f.prompt.visible(), nullptr);
-    EXPECT_EQ(f.h.rt().find("Rate Prompt"), nullptr);
+    EXPECT_EQ(f.h.rt().find("RatePrompt"), nullptr);
     EXPECT_TRUE(f.h.device().openedUrls.empty()) << "later opens nothing";
     f.count(10);
     f.h.rt().ratePrompt().requestShow();
@@ -51,7 +51,7 @@ TEST(RatePrompt, RateOpensTheAddressThroughTheDevice) {
     f.count(1);
     f.h.rt().ratePrompt().requestShow();
     f.h.frame();
-    f.h.click("Rate Prompt Rate");
+    f.h.click("RatePromptRate");
     ASSERT_EQ(f.h.device().openedUrls.size(), 1u);
     EXPECT_EQ(f.h.device().openedUrls[0], "market://details?id=test");
     f.h.frame();

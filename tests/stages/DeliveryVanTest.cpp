@@ -31,17 +31,17 @@ TEST(FruitVan, ALoadDroppedWhileTheVanDrivesInCompletesAndItsIconFillsAfterOnePo
     // The contact was taken in the trigger pass at the start of the frame just run.
     const double contactAt = h.rt().time().unscaledTime - Harness::kFrame;
     EXPECT_TRUE(h.rt().input().pointerHeld());
-    EXPECT_GT(vanX(h, "Fruit Van"), 220) << "the van is still driving in";
+    EXPECT_GT(vanX(h, "FruitVanBody"), 220) << "the van is still driving in";
     EXPECT_FALSE(active(h, "Hint"));
     EXPECT_EQ(h.audio().audibleStarts("Clicked"), 1);
     h.release();  // the release leaves the load to the van
     waitFor(
-        h, [&] { return alpha(h, "Grape Icon") > 0.31f; }, 3);
+        h, [&] { return alpha(h, "GrapeIcon") > 0.31f; }, 3);
     EXPECT_NEAR(h.rt().time().unscaledTime - contactAt, 1.2, kFrameSlack);
     EXPECT_EQ(h.rt().find("Grapes"), nullptr) << "the load is destroyed when it arrives";
     EXPECT_TRUE(h.object("Fireworks").getComponent<rt::ParticleSystem>()->isPlaying());
     h.seconds(0.1);
-    EXPECT_EQ(alpha(h, "Grape Icon"), 1);
+    EXPECT_EQ(alpha(h, "GrapeIcon"), 1);
     EXPECT_EQ(h.rt().findObjectOfType<FruitVan>()->Counter, 1);
 }
 
@@ -56,7 +56,7 @@ TEST(FruitVan, OnlyTheExactNameMagoesIsAcceptedAsMangoes) {
         EXPECT_TRUE(h.object(name).getComponent<Drag>()->isColide) << name << " was taken";
         h.release();
         h.seconds(0.6);
-        EXPECT_EQ(alpha(h, "Mango Icon"), 0.3f) << name;
+        EXPECT_EQ(alpha(h, "MangoIcon"), 0.3f) << name;
         EXPECT_NEAR(h.object(name).transform().position().y, 230, 1) << name << " glides back";
     }
     Harness h(true);
@@ -89,27 +89,26 @@ TEST(FruitVan, ALoadedKindCanNoLongerBeDraggedAndTheVanLeavesOnlyAfterTheThirdLo
     EXPECT_EQ(van->Counter, 2);
     drop(h, "Grapes", "van");
     h.seconds(1.1);
-    EXPECT_EQ(vanX(h, "Fruit Van"), 220) << "not before the third load's second leg has ended";
+    EXPECT_EQ(vanX(h, "FruitVanBody"), 220) << "not before the third load's second leg has ended";
     const double leaving = waitFor(
-        h, [&] { return vanX(h, "Fruit Van") < 220; }, 1);
+        h, [&] { return vanX(h, "FruitVanBody") < 220; }, 1);
     EXPECT_LT(leaving, 0.2);
     EXPECT_EQ(van->Counter, 0);
     EXPECT_TRUE(spare.activeInHierarchy()) << "the spare crate stays where it is";
 
-    const double gone = waitUntilActive(h, "Next Btn", 4);
+    const double gone = waitUntilActive(h, "NextButton", 4);
     EXPECT_NEAR(gone, 2.5, 2 * kFrameSlack);
-    EXPECT_EQ(vanX(h, "Fruit Van"), -1400);
+    EXPECT_EQ(vanX(h, "FruitVanBody"), -1400);
     EXPECT_EQ(h.audio().audibleStarts("wow"), 1);
     EXPECT_TRUE(h.object("Ribbons").getComponent<rt::ParticleSystem>()->isPlaying());
 
-    h.click("Next Btn");
+    h.click("NextButton");
     h.frame();
     EXPECT_EQ(h.rt().activeSceneIndex(), kMilkDelivery) << "straight on, no loading screen";
 }
 
 TEST(MilkVan, ThreeLoadsThenTheNextButtonGoesThroughTheLoadingScreenToTheStrawberryScene) {
     Harness h(true);
-    ensureFlowScenes(h);
     h.load(kMilkDelivery);
     h.seconds(2);
     auto* van = h.rt().findObjectOfType<MilkVan>();
@@ -117,14 +116,14 @@ TEST(MilkVan, ThreeLoadsThenTheNextButtonGoesThroughTheLoadingScreenToTheStrawbe
     drop(h, "Milk Packs", "van");
     EXPECT_FALSE(active(h, "Hint"));
     waitFor(
-        h, [&] { return alpha(h, "Carton Icon") > 0.31f; }, 3);
+        h, [&] { return alpha(h, "CartonIcon") > 0.31f; }, 3);
     h.seconds(0.1);
-    EXPECT_LT(alpha(h, "Carton Icon"), 1) << "the milk van's icons fade over 0.2 s";
+    EXPECT_LT(alpha(h, "CartonIcon"), 1) << "the milk van's icons fade over 0.2 s";
     h.seconds(0.1);
-    EXPECT_EQ(alpha(h, "Carton Icon"), 1);
+    EXPECT_EQ(alpha(h, "CartonIcon"), 1);
     drop(h, "Bottles", "van");
     drop(h, "Essence", "van");
-    clickWhenShown(h, "Next Btn");
+    clickWhenShown(h, "NextButton");
     EXPECT_EQ(LoadingScene::sceneInd, 5);
     EXPECT_EQ(h.rt().activeSceneIndex(), 1) << "the loading screen first";
     waitFor(
@@ -138,7 +137,7 @@ TEST(FruitVan, AContactWithoutDragOrOnAnotherReceiverIsIgnored) {
     h.object("van").setName("truck");
     drop(h, "Grapes", "truck");
     h.seconds(1.5);
-    EXPECT_EQ(alpha(h, "Grape Icon"), 0.3f);
+    EXPECT_EQ(alpha(h, "GrapeIcon"), 0.3f);
     h.object("truck").setName("van");
     rt::GameObject& stone = h.rt().createObject("Grapes");
     stone.addComponent<rt::BoxCollider2D>().size = {50, 50};

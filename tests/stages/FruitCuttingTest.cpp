@@ -13,7 +13,7 @@ constexpr int kGrapeScene = 7;
 TEST(FruitCutting, EachPieceMovesFromItsLandingAndTheMachineStopsWithTheFirstPureeFade) {
     FruitPlay p(kStrawberryScene);
     p.washing();
-    p.h.click("Wash Done Btn");
+    p.h.click("WashDoneButton");
     p.basketReady();
     p.basketOntoCutter();
     EXPECT_FALSE(p.colliderOn("Wash Container"));
@@ -35,7 +35,7 @@ TEST(FruitCutting, EachPieceMovesFromItsLandingAndTheMachineStopsWithTheFirstPur
     waitFor(
         p.h, [&] { return !p.playing("machine"); }, 6);
     EXPECT_NEAR(p.h.rt().time().unscaledTime - cuttingStep, 4, 0.05);
-    EXPECT_TRUE(active(p.h, "Cutting Done Btn")) << "shown with the first puree fade";
+    EXPECT_TRUE(active(p.h, "CuttingDoneButton")) << "shown with the first puree fade";
     EXPECT_EQ(p.h.object("Puree").getComponent<rt::Image>()->color.a, 1);
     for (std::size_t k = 0; k < 8; ++k) {
         EXPECT_FALSE(p.cuttingPiece(k).activeSelf()) << "piece " << k;
@@ -48,16 +48,16 @@ TEST(FruitCutting, MilkThenEssenceThroughOneContainerAndTheCreamDoneButtonAfterT
     FruitPlay p(kStrawberryScene);
     p.washing();
     p.cutting();
-    p.h.click("Cutting Done Btn");
-    EXPECT_FALSE(active(p.h, "Setting Btn"));
+    p.h.click("CuttingDoneButton");
+    EXPECT_FALSE(active(p.h, "SettingsButton"));
     const double arrival = p.milkReady();
     EXPECT_NEAR(arrival, 0.5 + 0.5 + 2 + 1, 0.05);
-    EXPECT_TRUE(active(p.h, "Cream Panel"));
-    EXPECT_TRUE(active(p.h, "Milk Ind"));
+    EXPECT_TRUE(active(p.h, "CreamPanel"));
+    EXPECT_TRUE(active(p.h, "MilkInd"));
 
     p.milkIntoBowl();
     EXPECT_TRUE(p.colliderOn("Container")) << "the milk leaves the container open";
-    auto* milkPour = p.h.object("Milk Pour").getComponent<rt::ParticleSystem>();
+    auto* milkPour = p.h.object("MilkPour").getComponent<rt::ParticleSystem>();
     ASSERT_TRUE(p.h.runUntil([&] { return milkPour->isPlaying(); }, 2));
     EXPECT_TRUE(p.playing("water"));
     const double pouring = waitFor(
@@ -70,7 +70,7 @@ TEST(FruitCutting, MilkThenEssenceThroughOneContainerAndTheCreamDoneButtonAfterT
     EXPECT_FALSE(active(p.h, "Milk"));
     p.essenceIntoBowl();
     EXPECT_FALSE(p.colliderOn("Container")) << "the essence closes it";
-    auto* essencePour = p.h.object("Essence Pour").getComponent<rt::ParticleSystem>();
+    auto* essencePour = p.h.object("EssencePour").getComponent<rt::ParticleSystem>();
     ASSERT_TRUE(p.h.runUntil([&] { return essencePour->isPlaying(); }, 2));
     EXPECT_NEAR(waitFor(
                     p.h, [&] { return !essencePour->isPlaying(); }, 5),
@@ -104,7 +104,7 @@ TEST(FruitCutting, TheCreamDoneButtonsChainTheScenesAndTheGrapeSceneGoesThroughT
         p.cutting();
         p.cream();
         p.h.audio().clear();
-        p.h.click("Cream Done Btn");
+        p.h.click("CreamDoneButton");
         EXPECT_EQ(p.h.audio().audibleStarts("play"), 1) << "scene " << c.scene;
         EXPECT_EQ(p.h.rt().activeSceneIndex(), c.routed ? 1 : c.next) << "scene " << c.scene;
         EXPECT_EQ(LoadingScene::sceneInd, c.routed ? c.next : 0) << "scene " << c.scene;

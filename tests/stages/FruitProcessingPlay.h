@@ -16,7 +16,6 @@ struct FruitPlay {
     Harness h{true};
 
     explicit FruitPlay(int scene) {
-        ensureFlowScenes(h);
         h.load(scene);
     }
 
@@ -36,7 +35,7 @@ struct FruitPlay {
             if (s->clip.name == sound) return s->isPlaying();
         return false;
     }
-    float wipe() { return h.object("Cut Scene").getComponent<rt::Image>()->fillAmount(); }
+    float wipe() { return h.object("CutScene").getComponent<rt::Image>()->fillAmount(); }
 
     // Each step waits for what the child would wait for, then acts, and returns how long it
     // waited.
@@ -50,13 +49,13 @@ struct FruitPlay {
             h, [&] { return colliderOn("container"); }, 6);
     }
     void netIntoContainer() { drop(h, "net", "container"); }
-    double washed() { return waitUntilActive(h, "Wash Done Btn", 12); }
+    double washed() { return waitUntilActive(h, "WashDoneButton", 12); }
     double basketReady() {
         return waitFor(
             h, [&] { return drag("basket").enabled(); }, 12);
     }
     void basketOntoCutter() { drop(h, "basket", "Wash Container"); }
-    double cut() { return waitUntilActive(h, "Cutting Done Btn", 16); }
+    double cut() { return waitUntilActive(h, "CuttingDoneButton", 16); }
     double milkReady() {
         return waitFor(
             h, [&] { return colliderOn("Milk"); }, 8);
@@ -67,7 +66,7 @@ struct FruitPlay {
             h, [&] { return colliderOn("Essence"); }, 12);
     }
     void essenceIntoBowl() { drop(h, "Essence", "Container"); }
-    double creamDone() { return waitUntilActive(h, "Cream Done Btn", 14); }
+    double creamDone() { return waitUntilActive(h, "CreamDoneButton", 14); }
 
     void washing() {
         netArrives();
@@ -77,13 +76,13 @@ struct FruitPlay {
         washed();
     }
     void cutting() {
-        h.click("Wash Done Btn");
+        h.click("WashDoneButton");
         basketReady();
         basketOntoCutter();
         cut();
     }
     void cream() {
-        h.click("Cutting Done Btn");
+        h.click("CuttingDoneButton");
         milkReady();
         milkIntoBowl();
         essenceReady();

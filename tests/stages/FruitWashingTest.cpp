@@ -12,10 +12,10 @@ TEST(FruitWashing, TheNetBecomesDraggableWhenTheArrivalEndsTwoSecondsAfterTheSta
     FruitPlay p(kStrawberryScene);
     EXPECT_FALSE(p.drag("net").enabled());
     EXPECT_FALSE(p.colliderOn("net"));
-    EXPECT_FALSE(active(p.h, "Net Ind"));
+    EXPECT_FALSE(active(p.h, "NetInd"));
     EXPECT_NEAR(p.netArrives(), 2.0, kFrameSlack);
     EXPECT_TRUE(p.colliderOn("net"));
-    EXPECT_TRUE(active(p.h, "Net Ind"));
+    EXPECT_TRUE(active(p.h, "NetInd"));
     EXPECT_NEAR(p.h.object("Trolley").transform().localPosition().x, -300, 1e-3);
     EXPECT_NEAR(p.h.object("net").transform().localPosition().x, 470, 1e-3);
     // One counted event for each receiver that started with the scene.
@@ -32,8 +32,8 @@ TEST(FruitWashing, TheContainerRefusesTheNetUntilTheWashingJumpsEndAndTheTrolley
     p.h.dragTo(colliderCentre(p.h, "Trolley"), 6);
     ASSERT_TRUE(p.h.runUntil([&] { return !p.drag("net").isColide; }, 0.5));
     EXPECT_TRUE(p.h.rt().input().pointerHeld());
-    EXPECT_FALSE(p.h.object("Net Ind").getComponent<rt::Image>()->enabled());
-    EXPECT_TRUE(active(p.h, "Net Ind")) << "only the indicator's image goes off";
+    EXPECT_FALSE(p.h.object("NetInd").getComponent<rt::Image>()->enabled());
+    EXPECT_TRUE(active(p.h, "NetInd")) << "only the indicator's image goes off";
     EXPECT_FALSE(p.colliderOn("Trolley"));
     p.h.frames(3);  // 0.04 s
     EXPECT_TRUE(rt::nearlyEqual(p.h.object("net").transform().localPosition(), {312, 96, 0}));
@@ -57,8 +57,8 @@ TEST(FruitWashing, EightWashingJumpsThenEightSoakingJumpsThenTheWashDoneButton) 
     EXPECT_EQ(p.h.audio().audibleStarts("jump"), 8);
     EXPECT_TRUE(rt::nearlyEqual(p.piece(7).transform().localPosition(), {-148, -128, 0}));
     EXPECT_TRUE(p.colliderOn("net"));
-    EXPECT_TRUE(active(p.h, "Net2 Ind"));
-    EXPECT_EQ(p.drag("net").ind.get(), &p.h.object("Net2 Ind"));
+    EXPECT_TRUE(active(p.h, "Net2Ind"));
+    EXPECT_EQ(p.drag("net").ind.get(), &p.h.object("Net2Ind"));
     p.h.seconds(1);
     EXPECT_NEAR(p.h.object("Trolley").transform().position().x, -18, 1e-3);
 
@@ -110,31 +110,31 @@ TEST(FruitWashing, TappingTheNetDuringItsExitMoveCannotKeepTheWashDoneButtonAway
 TEST(FruitWashing, WashDoneWipesToTheCuttingPanelAndTheBasketIsDraggableAfterEightPointSixSeconds) {
     FruitPlay p(kStrawberryScene);
     p.washing();
-    p.h.click("Wash Done Btn");
+    p.h.click("WashDoneButton");
     const double pressed = p.h.rt().time().unscaledTime;
-    EXPECT_FALSE(active(p.h, "Wash Done Btn"));
+    EXPECT_FALSE(active(p.h, "WashDoneButton"));
     EXPECT_TRUE(p.playing("oven"));
     for (std::size_t k = 0; k < 8; ++k) EXPECT_TRUE(p.moverOn(p.piece(k))) << "piece " << k;
 
     const double wipeStarts = waitFor(
         p.h, [&] { return p.wipe() > 0; }, 5);
     EXPECT_NEAR(wipeStarts, 4, 0.05);
-    EXPECT_FALSE(active(p.h, "Setting Btn")) << "hidden from the start of the wipe";
+    EXPECT_FALSE(active(p.h, "SettingsButton")) << "hidden from the start of the wipe";
     EXPECT_TRUE(p.h.object("Fireworks").getComponent<rt::ParticleSystem>()->isPlaying());
     EXPECT_FALSE(p.playing("oven"));
     const double swap = waitFor(
-        p.h, [&] { return active(p.h, "Cutting Panel"); }, 2);
+        p.h, [&] { return active(p.h, "CuttingPanel"); }, 2);
     EXPECT_NEAR(swap, 0.8, 0.05);
-    EXPECT_FALSE(active(p.h, "Washing Panel"));
+    EXPECT_FALSE(active(p.h, "WashingPanel"));
     EXPECT_EQ(p.wipe(), 1) << "the panels change under the full wipe";
-    const double open = waitUntilActive(p.h, "Setting Btn", 2);
+    const double open = waitUntilActive(p.h, "SettingsButton", 2);
     EXPECT_NEAR(open, 0.8, 0.05);
     EXPECT_EQ(p.wipe(), 0);
 
     p.basketReady();
     EXPECT_NEAR(p.h.rt().time().unscaledTime - pressed, 8.6, 0.05);
     EXPECT_TRUE(p.colliderOn("basket"));
-    EXPECT_TRUE(active(p.h, "Basket Ind"));
+    EXPECT_TRUE(active(p.h, "BasketInd"));
     EXPECT_TRUE(p.h.object("Blade").getComponent<rt::Animator>()->enabled());
     EXPECT_TRUE(p.playing("machine"));
     EXPECT_EQ(p.h.rt().localRatePrompt().countedEvents(), 3) << "the cutter's receiver started";

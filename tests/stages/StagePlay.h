@@ -76,19 +76,6 @@ inline float alpha(Harness& h, const std::string& name) {
     return h.object(name).getComponent<rt::Image>()->color.a;
 }
 
-// Scene 1 and scene 2 stand-ins for the flow tests when the shell's scenes are not in the
-// build: the stand-in loading screen delivers the stored target at once.
-inline void ensureFlowScenes(Harness& h) {
-    auto& scenes = h.rt().scenes();
-    if (!scenes.find(1))
-        scenes.add(1, "1.Loading", [](rt::Runtime& rt) {
-            rt.createObject("Loading");
-            rt.loadScene(LoadingScene::sceneInd);
-        });
-    if (!scenes.find(2))
-        scenes.add(2, "2.Selection", [](rt::Runtime& rt) { rt.createObject("Selection"); });
-}
-
 // One frame is 1/60 s; timings are checked to within a frame and a half.
 constexpr double kFrameSlack = 1.5 / 60;
 
