@@ -15,11 +15,11 @@ GameObject& addButton(Runtime& runtime, GameObject& parent, const char* name, co
     object.transform().setLocalPosition(at);
     auto& image = object.addComponent<Image>();
     image.sprite = {sprite};
-    image.size = {220, 90};
+    image.size = {250, 100};
     auto& text = runtime.createObject(std::string(name) + "Label", &object).addComponent<Text>();
     text.text = label;
     text.fontSize = 40;
-    text.size = {220, 90};
+    text.size = {250, 100};
     text.color = Color::white();
     object.addComponent<Button>();
     return object;
@@ -35,17 +35,17 @@ void LocalRatePrompt::requestShow() {
     canvas.sortingLayerName = "Overlay";
     canvas.sortingOrder = 100;
     auto& panel = root.addComponent<Image>();
-    panel.sprite = {"ui/rate_panel"};
-    panel.size = {640, 380};
+    panel.sprite = {"panel_small"};
+    panel.size = {620, 453};
     auto& question = runtime_.createObject("RatePromptQuestion", &root).addComponent<Text>();
     question.transform().setLocalPosition({0, 80, 0});
     question.text = "Do you like this game?";
     question.fontSize = 46;
     question.size = {600, 90};
     GameObject& rateButton =
-        addButton(runtime_, root, "RatePromptRate", "ui/button_rate", "Rate", {-140, -80, 0});
+        addButton(runtime_, root, "RatePromptRate", "btn_wide_green", "Rate", {-140, -80, 0});
     GameObject& laterButton =
-        addButton(runtime_, root, "RatePromptLater", "ui/button_later", "Later", {140, -80, 0});
+        addButton(runtime_, root, "RatePromptLater", "btn_wide_blue", "Later", {140, -80, 0});
     rateButton.getComponent<Button>()->onClick([this] { rate(); });
     laterButton.getComponent<Button>()->onClick([this] { later(); });
     root_ = &root;

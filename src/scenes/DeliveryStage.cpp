@@ -14,11 +14,11 @@ namespace {
 // open back and inside it.
 constexpr rt::Vec3 kDeliveryOrigin{-220, 0, 0};
 constexpr rt::Vec3 kVanStart{1700, -300, 0};  // off screen to the right
-constexpr rt::Vec2 kVanSize{620, 330};
+constexpr rt::Vec2 kVanSize{624, 360};
 constexpr rt::Vec2 kDropTarget{680, 400};  // roomy for small fingers
 constexpr float kPavementY = 230;
 constexpr std::array<float, 3> kGoodsX{-230, 220, 670};
-constexpr rt::Vec2 kGoodSize{220, 170};
+constexpr float kIconHeight = 100;
 
 }  // namespace
 
@@ -29,7 +29,8 @@ DeliveryStage buildDeliveryStage(rt::Runtime& rt, const DeliveryArt& art) {
 
     rt::GameObject& delivery = stage_kit::object(rt, "Delivery", nullptr, kDeliveryOrigin);
     rt::GameObject& van = stage_kit::object(rt, art.vanName, &delivery, kVanStart);
-    stage_kit::sprite(van, art.vanSprite, kVanSize);
+    // The van pictures face right; this van drives in from the right and leaves to the left.
+    stage_kit::sprite(van, art.vanSprite, kVanSize).flipX = true;
     rt::GameObject& receiver = stage_kit::object(rt, "van", &van);
     stage_kit::collider(receiver, kDropTarget);
     stage.van = &van;
@@ -41,8 +42,8 @@ DeliveryStage buildDeliveryStage(rt::Runtime& rt, const DeliveryArt& art) {
         const DeliveryArt::Good& g = art.goods[i];
         rt::GameObject& good =
             stage_kit::object(rt, g.name, &delivery, {kGoodsX[i], kPavementY, 0});
-        stage_kit::sprite(good, g.sprite, kGoodSize);
-        stage_kit::collider(good, {kGoodSize.x + 30, kGoodSize.y + 30});
+        stage_kit::sprite(good, g.sprite, g.size);
+        stage_kit::collider(good, {g.size.x + 40, g.size.y + 30});
         good.addComponent<Drag>().isTranslate = true;
         // The idle tween: a gentle bob until the kind is loaded.
         auto& idle = good.addComponent<rt::Animator>();
@@ -52,19 +53,20 @@ DeliveryStage buildDeliveryStage(rt::Runtime& rt, const DeliveryArt& art) {
 
         rt::GameObject& icon =
             stage_kit::object(rt, g.iconName, hud.hud, {400 + 125 * static_cast<float>(i), 420, 0});
-        stage_kit::image(icon, g.iconSprite, {110, 110}).color.a = 0.3f;
+        const float iconScale = kIconHeight / g.size.y;
+        stage_kit::image(icon, g.sprite, {g.size.x * iconScale, kIconHeight}).color.a = 0.3f;
         stage.icons[i] = &icon;
     }
 
     rt::GameObject& hint = stage_kit::object(rt, "Hint", hud.hud, {0, 40, 0});
     stage_kit::label(rt, "HintText", &hint, {0, 0, 0}, art.hint, 44, {900, 80});
-    auto& hand = stage_kit::picture(rt, "HintHand", &hint, {520, 0, 0}, "ui/hand", {110, 110})
+    auto& hand = stage_kit::picture(rt, "HintHand", &hint, {520, 0, 0}, "hand", {110, 124})
                      .addComponent<rt::Animator>();
     hand.motion = rt::Motion::Bob;
     stage.hint = &hint;
 
-    stage.nextbtn = &stage_kit::button(rt, "NextButton", hud.hud, {0, 0, 0}, "ui/button_next",
-                                       "Next", {300, 140}, {});
+    stage.nextbtn =
+        &stage_kit::button(rt, "NextButton", hud.hud, {0, 0, 0}, "btn_next", "", {180, 180}, {});
     stage.nextbtn->setActive(false);
     stage.ribbons =
         &stage_kit::particles(rt, "Ribbons", nullptr, {0, 520, 0}, stage_kit::ribbons());

@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+#include "runtime/Math.h"
+
 namespace rt {
 class Runtime;
 class GameObject;
@@ -23,8 +25,8 @@ struct DeliveryArt {
     struct Good {
         std::string name;  // the name the van compares
         std::string sprite;
-        std::string iconName;
-        std::string iconSprite;
+        rt::Vec2 size;
+        std::string iconName;  // the icon shows the same picture, 100 units high
     };
     std::array<Good, 3> goods;  // left to right on the pavement
 };

@@ -1,6 +1,7 @@
 #include "scenes/FruitProcessingScene.h"
 
 #include <array>
+#include <string>
 
 #include "interaction/Drag.h"
 #include "interaction/MoveLeftRight.h"
@@ -15,9 +16,16 @@ namespace {
 
 constexpr std::size_t kPieces = 8;
 constexpr rt::Vec3 kDoneButtonAt{560, -380, 0};
-constexpr rt::Vec2 kDoneButtonSize{260, 130};
+constexpr rt::Vec2 kDoneButtonSize{300, 120};
+constexpr rt::Vec2 kHandSize{120, 135};
+constexpr float kCuttingPieceScale = 0.875f;  // the cutting panel's pieces are a bit smaller
 
-// Where each washing piece sits on the trolley: just under the spot it hops to in the net.
+rt::Vec2 times(rt::Vec2 size, float factor) {
+    return {size.x * factor, size.y * factor};
+}
+
+// Where each washing piece sits on the trolley's crate: just under the spot it hops to in the
+// net once the net is on the trolley.
 constexpr std::array<rt::Vec2, kPieces> kOnTrolley{
     {{1, 68}, {40, 91}, {56, 121}, {-38, 80}, {-12, 104}, {18, 130}, {-56, 108}, {-23, 137}}};
 
@@ -31,7 +39,7 @@ rt::GameObject& panel(rt::Runtime& rt, const char* name, const std::string& back
 }
 
 rt::GameObject& indicator(rt::Runtime& rt, const char* name, rt::GameObject& parent, rt::Vec3 at) {
-    rt::GameObject& hand = stage_kit::picture(rt, name, &parent, at, "ui/hand", {120, 120});
+    rt::GameObject& hand = stage_kit::picture(rt, name, &parent, at, "hand", kHandSize);
     auto& bob = hand.addComponent<rt::Animator>();
     bob.motion = rt::Motion::Bob;
     bob.speed = 1.2f;
@@ -41,10 +49,18 @@ rt::GameObject& indicator(rt::Runtime& rt, const char* name, rt::GameObject& par
 
 rt::GameObject& doneButton(rt::Runtime& rt, const char* name, rt::GameObject& parent,
                            std::function<void()> onClick) {
-    rt::GameObject& b = stage_kit::button(rt, name, &parent, kDoneButtonAt, "ui/button_done",
+    rt::GameObject& b = stage_kit::button(rt, name, &parent, kDoneButtonAt, "btn_wide_green",
                                           "Done!", kDoneButtonSize, std::move(onClick));
     b.setActive(false);
     return b;
+}
+
+// A small lid drawn as a plain rounded shape in its colour.
+rt::GameObject& cap(rt::Runtime& rt, const char* name, rt::GameObject& parent, rt::Vec3 at,
+                    rt::Color color) {
+    rt::GameObject& c = stage_kit::picture(rt, name, &parent, at, "", {56, 24});
+    c.getComponent<rt::Image>()->color = color;
+    return c;
 }
 
 // A piece that moves left and right between two local bounds once its mover is switched on.
@@ -70,26 +86,29 @@ StrawberryWashing& receiver(rt::GameObject& on, Washingmanager& record) {
     return washing;
 }
 
+// The net waits at the top, is dragged down onto the trolley (bottom left), its fruit hops in,
+// and it is then dragged over the tub (middle). "NetRig" puts the net's local spots there.
 void buildWashingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager& m) {
-    rt::GameObject& root = panel(rt, "WashingPanel", "kitchen/washing_room", true);
+    rt::GameObject& root = panel(rt, "WashingPanel", "bg_kitchen", true);
     m.WashingPanel = &root;
 
     rt::GameObject& container = stage_kit::object(rt, "container", &root, {170, -35, 0});
-    stage_kit::image(container, "wash/tub", {580, 260});
+    stage_kit::image(container, "wash_container", {540, 300});
     stage_kit::collider(container, {600, 270}, {}, false);
     m.Container = &container;
     StrawberryWashing& washer = receiver(container, m);
 
     rt::GameObject& lane = stage_kit::object(rt, "TrolleyLane", &root, {250, -400, 0});
     rt::GameObject& trolley = stage_kit::object(rt, "Trolley", &lane, {-1400, 0, 0});
-    stage_kit::image(trolley, "wash/trolley", {380, 200});
+    stage_kit::image(trolley, "trolley", {360, 288});
     stage_kit::collider(trolley, {440, 300}, {0, 30});
     m.Trolley = &trolley;
     receiver(trolley, m);
+    stage_kit::picture(rt, "TrolleyCrate", &trolley, {0, 20, 0}, "crate_empty", {240, 180});
     for (std::size_t k = 0; k < kPieces; ++k) {
-        rt::GameObject& piece = stage_kit::picture(rt, scene.pieceName + std::to_string(k + 1),
-                                                   &trolley, {kOnTrolley[k].x, kOnTrolley[k].y, 0},
-                                                   "fruit/" + scene.fruit, {80, 80});
+        rt::GameObject& piece =
+            stage_kit::picture(rt, scene.pieceName + std::to_string(k + 1), &trolley,
+                               {kOnTrolley[k].x, kOnTrolley[k].y, 0}, scene.fruit, scene.pieceSize);
         stage_kit::canvas(piece, "Default", 0);
         addMover(piece, k, -220, 150, 90);
         m.JumpStrawberries.emplace_back(&piece);
@@ -98,7 +117,10 @@ void buildWashingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager&
     rt::GameObject& rig = stage_kit::object(rt, "NetRig", &root, {-237, -216, 0});
     rt::GameObject& net = stage_kit::object(rt, "net", &rig, {1400, 596, 0});
     stage_kit::canvas(net, "Default", 2);
-    stage_kit::picture(rt, "NetArt", &net, {-80, -100, 0}, "wash/net", {330, 300});
+    // The net's pivot is the end of its handle; the round net hangs below and to the left.
+    rt::GameObject& netArt =
+        stage_kit::picture(rt, "NetArt", &net, {-76, -97, 0}, "net", {320, 170});
+    netArt.transform().setLocalEulerAngles({0, 0, 52});
     auto& netDrag = net.addComponent<Drag>();
     netDrag.isTranslate = true;
     netDrag.setEnabled(false);
@@ -106,39 +128,39 @@ void buildWashingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager&
     m.Net = &net;
 
     m.netInd = &indicator(rt, "NetInd", root, {350, 300, 0});
-    m.Net2Ind = &indicator(rt, "Net2Ind", root, {400, 160, 0});
+    m.Net2Ind = &indicator(rt, "Net2Ind", root, {400, 170, 0});
     m.WashDoneBtn = &doneButton(rt, "WashDoneButton", root,
                                 stage_kit::bind(washer, &StrawberryWashing::WashDone));
 }
 
+// The basket arrives at the bottom left and is dragged onto the cutter; it tips over it from
+// the upper right ("BasketRig" puts its local spots there).
 void buildCuttingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager& m) {
-    rt::GameObject& root = panel(rt, "CuttingPanel", "kitchen/cutting_room", false);
+    rt::GameObject& root = panel(rt, "CuttingPanel", "bg_cooking", false);
     m.CuttingPanel = &root;
 
-    stage_kit::picture(rt, "CutterMachine", &root, {-150, -330, 0}, "cutter/machine", {380, 200});
-    rt::GameObject& jar = stage_kit::object(rt, "Wash Container", &root, {-150, -40, 0});
-    stage_kit::collider(jar, {320, 440});
-    StrawberryWashing& cutter = receiver(jar, m);
-    m.washContainer = &jar;
-    // The pieces go in as the jar's second child: behind the puree, the blade and the glass.
-    stage_kit::picture(rt, "JarBack", &jar, {}, "cutter/jar_back", {280, 380});
-    rt::GameObject& puree = stage_kit::picture(rt, "Puree", &jar, {0, -90, 0},
-                                               "cutter/" + scene.fruit + "_puree", {240, 160});
+    rt::GameObject& cutter = stage_kit::object(rt, "Wash Container", &root, {-150, -40, 0});
+    stage_kit::collider(cutter, {340, 420});
+    StrawberryWashing& cutting = receiver(cutter, m);
+    m.washContainer = &cutter;
+    // The pieces go in as the cutter's second child, over its body and under the puree.
+    stage_kit::picture(rt, "CutterBody", &cutter, {}, "cutter", {312, 360});
+    rt::GameObject& puree =
+        stage_kit::picture(rt, "Puree", &cutter, {0, -100, 0}, "puree_" + scene.fruit, {240, 150});
     puree.getComponent<rt::Image>()->color.a = 0;
     m.puree = &puree;
     rt::GameObject& blade =
-        stage_kit::picture(rt, "Blade", &jar, {0, -150, 0}, "cutter/blade", {160, 50});
+        stage_kit::picture(rt, "Blade", &cutter, {0, 40, 0}, "blade", {192, 80});
     auto& spin = blade.addComponent<rt::Animator>();
-    spin.motion = rt::Motion::Spin;
-    spin.speed = 3;
+    spin.motion = rt::Motion::Wiggle;
+    spin.speed = 4;
     spin.setEnabled(false);
     m.Blade = &blade;
-    stage_kit::picture(rt, "JarFront", &jar, {}, "cutter/jar_front", {280, 380});
 
     rt::GameObject& rig = stage_kit::object(rt, "BasketRig", &root, {-361, -58, 0});
     rt::GameObject& basket = stage_kit::object(rt, "basket", &rig, {-1300, -192, 0});
     stage_kit::canvas(basket, "Default", 0);
-    stage_kit::image(basket, "cutter/basket", {260, 200});
+    stage_kit::image(basket, "basket", {260, 190});
     auto& basketDrag = basket.addComponent<Drag>();
     basketDrag.isTranslate = true;
     basketDrag.setEnabled(false);
@@ -150,65 +172,66 @@ void buildCuttingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager&
         rt::GameObject& piece = stage_kit::object(
             rt, scene.pieceName + "Cut" + std::to_string(k + 1), &basket, {x, y, 0});
         // A UI hit target in its own canvas, tucked behind the basket's front.
-        stage_kit::image(piece, "fruit/" + scene.fruit, {70, 70}, true);
+        stage_kit::image(piece, scene.fruit, times(scene.pieceSize, kCuttingPieceScale), true);
         stage_kit::canvas(piece, "Default", -1);
-        rt::GameObject& look = stage_kit::picture(rt, "CutLook", &piece, {},
-                                                  "fruit/" + scene.fruit + "_cut", {70, 70});
+        rt::GameObject& look = stage_kit::picture(rt, "CutLook", &piece, {}, scene.fruit + "_cut",
+                                                  times(scene.cutSize, kCuttingPieceScale));
         look.getComponent<rt::Image>()->color.a = 0;
         addMover(piece, k, -80, 80, 150);
         m.CuttingJumpStrawberries.emplace_back(&piece);
     }
 
-    m.BasketInd = &indicator(rt, "BasketInd", root, {-641, -90, 0});
+    m.BasketInd = &indicator(rt, "BasketInd", root, {-641, -80, 0});
     m.CuttingDonebtn = &doneButton(rt, "CuttingDoneButton", root,
-                                   stage_kit::bind(cutter, &StrawberryWashing::CutDone));
+                                   stage_kit::bind(cutting, &StrawberryWashing::CutDone));
 }
 
+// The milk waits at the left and pours from the upper left; the essence waits at the right and
+// pours from the upper right ("MilkRig" and "EssenceRig" put their local spots there).
 void buildCreamPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager& m) {
-    rt::GameObject& root = panel(rt, "CreamPanel", "kitchen/cream_room", false);
+    rt::GameObject& root = panel(rt, "CreamPanel", "bg_parlour", false);
     m.CreamPanel = &root;
 
-    rt::GameObject& bowl = stage_kit::object(rt, "Container", &root, {-60, -150, 0});
-    stage_kit::image(bowl, "cream/bowl", {520, 300});
-    stage_kit::collider(bowl, {540, 320});
-    StrawberryWashing& creamer = receiver(bowl, m);
-    rt::GameObject& cream = stage_kit::picture(rt, "Cream", &bowl, {0, 40, 0},
-                                               "cream/" + scene.fruit + "_cream", {440, 180});
+    rt::GameObject& jar = stage_kit::object(rt, "Container", &root, {-40, -150, 0});
+    stage_kit::image(jar, "container", {360, 414});
+    stage_kit::collider(jar, {380, 380});
+    StrawberryWashing& creamer = receiver(jar, m);
+    rt::GameObject& cream =
+        stage_kit::picture(rt, "Cream", &jar, {}, "container_" + scene.fruit, {360, 414});
     cream.getComponent<rt::Image>()->color.a = 0;
     m.cream = &cream;
 
     // The milk rests upright at local z 81 and pours to the right at 0: its picture is turned
-    // back by 81 degrees and set off to one side of the pivot.
-    rt::GameObject& milkRig = stage_kit::object(rt, "MilkRig", &root, {-41, -129, 0});
+    // back by 81 degrees.
+    rt::GameObject& milkRig = stage_kit::object(rt, "MilkRig", &root, {144, -110, 0});
     rt::GameObject& milk = stage_kit::object(rt, "Milk", &milkRig, {-1300, -219, 0});
     milk.transform().setLocalEulerAngles({0, 0, 81});
     rt::GameObject& carton =
-        stage_kit::picture(rt, "MilkArt", &milk, {150, 0, 0}, "cream/milk_carton", {140, 240});
+        stage_kit::picture(rt, "MilkArt", &milk, {20, 0, 0}, "milk_carton", {144, 240});
     carton.transform().setLocalEulerAngles({0, 0, -81});
-    m.cap1 = &stage_kit::picture(rt, "MilkCap", &carton, {0, 130, 0}, "cream/milk_cap", {70, 40});
+    m.cap1 = &cap(rt, "MilkCap", carton, {0, 126, 0}, rt::Color::rgb(0x3d7dd8));
     auto& milkDrag = milk.addComponent<Drag>();
     milkDrag.isTranslate = true;
     milkDrag.setEnabled(false);
-    stage_kit::collider(milk, {180, 280}, {23, 148}, false);
+    stage_kit::collider(milk, {180, 270}, {3, 20}, false);
     m.milk = &milk;
 
-    rt::GameObject& essenceRig = stage_kit::object(rt, "EssenceRig", &root, {-127, -194, 0});
+    rt::GameObject& essenceRig = stage_kit::object(rt, "EssenceRig", &root, {-187, -174, 0});
     rt::GameObject& essence = stage_kit::object(rt, "Essence", &essenceRig, {1300, -6, 0});
-    stage_kit::image(essence, "cream/essence_bottle", {110, 220});
-    m.cap2 =
-        &stage_kit::picture(rt, "EssenceCap", &essence, {0, 120, 0}, "cream/essence_cap", {60, 40});
+    stage_kit::image(essence, "essence_" + scene.fruit, {117, 221});
+    m.cap2 = &cap(rt, "EssenceCap", essence, {0, 118, 0}, rt::Color::rgb(0xff6f9c));
     auto& essenceDrag = essence.addComponent<Drag>();
     essenceDrag.isTranslate = true;
     essenceDrag.setEnabled(false);
-    stage_kit::collider(essence, {140, 250}, {}, false);
+    stage_kit::collider(essence, {150, 250}, {}, false);
     m.essence = &essence;
 
-    m.milks = &stage_kit::particles(rt, "MilkPour", &root, {-200, 190, 0},
+    m.milks = &stage_kit::particles(rt, "MilkPour", &root, {-145, 210, 0},
                                     stage_kit::pour(rt::Color::rgb(0xfffdf5)));
-    m.Essence = &stage_kit::particles(rt, "EssencePour", &root, {167, 190, 0},
+    m.Essence = &stage_kit::particles(rt, "EssencePour", &root, {107, 214, 0},
                                       stage_kit::pour(rt::Color::rgb(0xffb3c7)));
-    m.MilkInd = &indicator(rt, "MilkInd", root, {-505, 0, 0});
-    m.EssenceInd = &indicator(rt, "EssenceInd", root, {300, 0, 0});
+    m.MilkInd = &indicator(rt, "MilkInd", root, {-340, -100, 0});
+    m.EssenceInd = &indicator(rt, "EssenceInd", root, {240, 10, 0});
     m.CreamDoneBtn =
         &doneButton(rt, "CreamDoneButton", root, stage_kit::bind(creamer, scene.creamDone));
 }
@@ -224,9 +247,11 @@ void buildFruitProcessingScene(rt::Runtime& rt, const FruitScene& scene) {
     buildCuttingPanel(rt, scene, record);
     buildCreamPanel(rt, scene, record);
 
+    // The wipe: a plain full-screen shape in its colour, filled from the left.
     rt::GameObject& wipe = stage_kit::object(rt, "CutScene");
     stage_kit::canvas(wipe, "Overlay", 0);
-    auto& wipeImage = stage_kit::image(wipe, "ui/wipe", {1500, 1000});
+    auto& wipeImage = stage_kit::image(wipe, "", {1500, 1000});
+    wipeImage.color = rt::Color::rgb(0xff9ec4);
     wipeImage.filled = true;
     wipeImage.fillMethod = rt::FillMethod::Horizontal;
     wipeImage.setFillAmount(0);

@@ -10,6 +10,8 @@
 // the cream panel.
 #include <string>
 
+#include "runtime/Math.h"
+
 #include "stages/ingredients/StrawberryWashing.h"
 
 namespace rt {
@@ -19,8 +21,11 @@ class Runtime;
 namespace scenes {
 
 struct FruitScene {
-    std::string fruit;      // art key: "strawberry", "mango", "grape"
-    std::string pieceName;  // object names of the pieces: "<pieceName> 1" ... "<pieceName> 8"
+    // Picture key: the pictures "<fruit>", "<fruit>_cut", "puree_<fruit>", "container_<fruit>".
+    std::string fruit;
+    std::string pieceName;  // the pieces' object names: "<pieceName>1".."8", "<pieceName>Cut1"..
+    rt::Vec2 pieceSize;     // a whole piece and a cut one, in scene units
+    rt::Vec2 cutSize;
     void (StrawberryWashing::*creamDone)();
 };
 

@@ -8,15 +8,13 @@
 namespace scenes {
 
 void buildFruitDelivery(rt::Runtime& rt) {
-    const DeliveryArt art{
-        "FruitVanBody",
-        "delivery/fruit_van",
-        "delivery/street",
-        "Drag the fruit onto the van!",
-        {{{"Strawberries", "delivery/strawberry_crate", "StrawberryIcon",
-           "delivery/strawberry_icon"},
-          {"Magoes", "delivery/mango_crate", "MangoIcon", "delivery/mango_icon"},
-          {"Grapes", "delivery/grape_crate", "GrapeIcon", "delivery/grape_icon"}}}};
+    const DeliveryArt art{"FruitVanBody",
+                          "van_fruit",
+                          "bg_street",
+                          "Drag the fruit onto the van!",
+                          {{{"Strawberries", "crate_strawberry", {240, 180}, "StrawberryIcon"},
+                            {"Magoes", "crate_mango", {240, 180}, "MangoIcon"},
+                            {"Grapes", "crate_grape", {240, 180}, "GrapeIcon"}}}};
     const DeliveryStage stage = buildDeliveryStage(rt, art);
     auto& van = stage.receiver->addComponent<FruitVan>();
     van.Fruitvan = stage.van;

@@ -8,14 +8,13 @@
 namespace scenes {
 
 void buildMilkDelivery(rt::Runtime& rt) {
-    const DeliveryArt art{
-        "MilkVanBody",
-        "delivery/milk_van",
-        "delivery/dairy_street",
-        "Drag the milk things onto the van!",
-        {{{"Milk Packs", "delivery/milk_packs", "CartonIcon", "delivery/carton_icon"},
-          {"Bottles", "delivery/milk_bottles", "BottleIcon", "delivery/bottle_icon"},
-          {"Essence", "delivery/essence_box", "EssenceIcon", "delivery/essence_icon"}}}};
+    const DeliveryArt art{"MilkVanBody",
+                          "van_milk",
+                          "bg_street",
+                          "Drag the milk things onto the van!",
+                          {{{"Milk Packs", "milk_carton", {132, 220}, "CartonIcon"},
+                            {"Bottles", "milk_bottle", {110, 220}, "BottleIcon"},
+                            {"Essence", "essence_bottle", {106, 200}, "EssenceIcon"}}}};
     const DeliveryStage stage = buildDeliveryStage(rt, art);
     auto& van = stage.receiver->addComponent<MilkVan>();
     van.Milkvan = stage.van;

@@ -5,7 +5,8 @@
 namespace scenes {
 
 void buildStrawberryScene(rt::Runtime& rt) {
-    buildFruitProcessingScene(rt, {"strawberry", "Strawberry", &StrawberryWashing::CreamDone});
+    buildFruitProcessingScene(
+        rt, {"strawberry", "Strawberry", {80, 80}, {83, 80}, &StrawberryWashing::CreamDone});
 }
 
 }  // namespace scenes

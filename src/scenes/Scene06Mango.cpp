@@ -5,7 +5,8 @@
 namespace scenes {
 
 void buildMangoScene(rt::Runtime& rt) {
-    buildFruitProcessingScene(rt, {"mango", "Mango", &StrawberryWashing::MangoDone});
+    buildFruitProcessingScene(
+        rt, {"mango", "Mango", {93, 80}, {93, 80}, &StrawberryWashing::MangoDone});
 }
 
 }  // namespace scenes

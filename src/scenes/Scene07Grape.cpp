@@ -5,7 +5,8 @@
 namespace scenes {
 
 void buildGrapeScene(rt::Runtime& rt) {
-    buildFruitProcessingScene(rt, {"grape", "Grape", &StrawberryWashing::GrapeDone});
+    buildFruitProcessingScene(
+        rt, {"grape", "Grape", {72, 90}, {87, 80}, &StrawberryWashing::GrapeDone});
 }
 
 }  // namespace scenes
