@@ -90,6 +90,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enableHookDone_ = false;  // onEnable ran and onDisable has not
+    bool destroying_ = false;      // its destroy hooks are running or have run
     std::vector<Operation> operations_;
 };
 

@@ -139,14 +139,7 @@ Vec3 Camera::worldToScreenPoint(Vec3 world) const {
 }
 Camera* Camera::main() {
     Runtime* rt = Runtime::current();
-    if (!rt) return nullptr;
-    Camera* any = nullptr;
-    for (Camera* c : rt->findObjectsOfType<Camera>()) {
-        if (!c->enabled()) continue;
-        if (c->isMain) return c;
-        if (!any) any = c;
-    }
-    return any;
+    return rt ? rt->mainCamera() : nullptr;
 }
 std::unique_ptr<Component> Camera::clone() const {
     auto c = std::make_unique<Camera>();

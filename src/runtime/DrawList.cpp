@@ -29,6 +29,13 @@ SortKey canvasKey(const GameObject& object, std::uint32_t tree) {
     return {0, 0, tree};
 }
 
+std::size_t componentIndex(const Component& c) {
+    const auto& list = c.gameObject().components();
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == &c) return i;
+    return list.size();
+}
+
 void collect(const Transform& t, std::uint32_t& tree, std::vector<DrawItem>& out) {
     const GameObject& go = t.gameObject();
     if (!go.alive() || !go.activeSelf()) return;
@@ -64,8 +71,13 @@ void collectDrawList(const Runtime& runtime, std::vector<DrawItem>& out) {
     out.clear();
     std::uint32_t tree = 0;
     for (const Transform* root : runtime.roots()) collect(*root, tree, out);
-    std::stable_sort(out.begin(), out.end(),
-                     [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
+    // Keys tie only for items of one object (the tree position is per object); those keep the
+    // order of their components. An in-place sort with that last key orders exactly as a stable
+    // sort would, without the scratch buffer a stable sort allocates every frame.
+    std::sort(out.begin(), out.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.key != b.key) return a.key < b.key;
+        return componentIndex(*a.component) < componentIndex(*b.component);
+    });
 }
 
 }  // namespace rt

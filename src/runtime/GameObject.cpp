@@ -47,7 +47,8 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
     components_.push_back(std::move(component));
-    runtime_.registerComponent(c);
+    // On an object already destroyed the component never comes alive: it is freed with it.
+    if (alive()) runtime_.registerComponent(c);
 }
 
 }  // namespace rt

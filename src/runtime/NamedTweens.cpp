@@ -92,7 +92,9 @@ TweenHandle scaleFrom(GameObject& t, const TweenArgs& a) {
 int stop(GameObject& target) {
     return Runtime::get().tweens().kill(target.ref(), TweenFacility::Named);
 }
-int count(const GameObject& target) { return Runtime::get().tweens().runningCountFor(target.ref()); }
+int count(const GameObject& target) {
+    return Runtime::get().tweens().runningCountFor(target.ref(), TweenFacility::Named);
+}
 }  // namespace named
 
 }  // namespace rt

@@ -46,6 +46,7 @@ TweenHandle scaleTo(GameObject& target, const TweenArgs& args);
 TweenHandle scaleFrom(GameObject& target, const TweenArgs& args);
 // Removes every named tween from the object; it stays where it is at that moment.
 int stop(GameObject& target);
+// How many named tweens the object has running.
 int count(const GameObject& target);
 }  // namespace named
 

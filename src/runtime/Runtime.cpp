@@ -38,7 +38,6 @@ Runtime::Runtime()
     gCurrent = this;
     slots_.reserve(4096);
     components_.reserve(4096);
-    snapshot_.reserve(4096);
     tweens_.reserve(2048);
 }
 
@@ -54,7 +53,17 @@ Runtime::~Runtime() {
     objects_.clear();
     deadObjects_.clear();
     deadComponents_.clear();
-    gCurrent = previous_;
+    // Runtimes need not end in the reverse order of their creation: unlink this one from the
+    // chain wherever it stands, so "current" never names a runtime that is gone.
+    if (gCurrent == this) {
+        gCurrent = previous_;
+    } else {
+        for (Runtime* r = gCurrent; r; r = r->previous_)
+            if (r->previous_ == this) {
+                r->previous_ = previous_;
+                break;
+            }
+    }
 }
 
 Runtime* Runtime::current() { return gCurrent; }
@@ -130,6 +139,7 @@ void Runtime::registerComponent(Component& c) {
     components_.push_back(c.ref());
     if (dynamic_cast<BoxCollider2D*>(&c)) colliders_.push_back(c.ref());
     if (dynamic_cast<AudioSource*>(&c)) audioSources_.push_back(c.ref());
+    if (dynamic_cast<Camera*>(&c)) cameras_.push_back(c.ref());
     if (building_) {
         awakeQueue_.push_back(c.ref());
     } else {
@@ -253,12 +263,14 @@ void Runtime::destroyNow(GameObject& obj) {
     obj.dying_ = true;
     for (std::size_t i = 0; i < obj.components_.size(); ++i) {
         Component& c = *obj.components_[i];
-        if (!c.alive()) continue;
+        if (!c.alive() || c.destroying_) continue;
+        c.destroying_ = true;
         if (c.enableHookDone_) {
             c.enableHookDone_ = false;
             c.onDisable();
         }
         if (c.awoken_) c.onDestroy();
+        else stopUnwokenSource(c);
     }
     const std::vector<Transform*> children = obj.transform_.children_;
     for (Transform* child : children) destroyNow(child->gameObject());
@@ -277,14 +289,23 @@ void Runtime::destroyNow(GameObject& obj) {
     objects_.pop_back();
 }
 
+void Runtime::stopUnwokenSource(Component& c) {
+    // A source can be played before its object was ever active; it has had no creation hook,
+    // so it gets no destroy hook either, but its sound must not outlive it.
+    if (auto* source = dynamic_cast<AudioSource*>(&c)) source->stop();
+}
+
 void Runtime::destroyComponentNow(Component& c) {
-    if (!c.alive()) return;
+    // A destroy hook may destroy its own component again: its hooks run once.
+    if (!c.alive() || c.destroying_) return;
+    c.destroying_ = true;
     GameObject& owner = *c.owner_;
     if (c.enableHookDone_) {
         c.enableHookDone_ = false;
         c.onDisable();
     }
     if (c.awoken_) c.onDestroy();
+    else stopUnwokenSource(c);
     releaseSlot(c);
     componentsDirty_ = true;
     if (!owner.hasDeadComponents_) {
@@ -299,6 +320,10 @@ void Runtime::loadScene(int buildIndex) { pendingScene_ = buildIndex; }
 
 void Runtime::loadSceneNow(int buildIndex) {
     performSceneLoad(buildIndex);
+    // Called from inside a frame, hooks of the old scene are still running on the stack: leave
+    // the rest to the end of the frame, which frees their memory once they have returned.
+    if (stepping_) return;
+    runDestroyQueues();
     compact();
 }
 
@@ -330,6 +355,8 @@ void Runtime::performSceneLoad(int buildIndex) {
 void Runtime::step(double realSeconds) {
     Runtime* outer = gCurrent;
     gCurrent = this;
+    const bool wasStepping = stepping_;
+    stepping_ = true;
     const float real = static_cast<float>(realSeconds);
     const float scaled = real * time_.timeScale;
     time_.unscaledDeltaTime = real;
@@ -348,17 +375,17 @@ void Runtime::step(double realSeconds) {
     tweens_.advance(scaled, real);
     runOverlayPass();
     endOfFrame();
+    stepping_ = wasStepping;
     gCurrent = outer;
 }
 
-void Runtime::snapshotComponents() {
-    snapshot_.assign(components_.begin(), components_.end());
-}
-
 void Runtime::runStartPass() {
-    snapshotComponents();
-    for (const EntityRef& ref : snapshot_) {
-        auto* c = static_cast<Component*>(resolve(ref));
+    // Walks the components there are now, by index: what a hook adds is appended past `n` and
+    // waits for the next frame; what it destroys no longer resolves. The list is only
+    // compacted at the end of the frame.
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        auto* c = static_cast<Component*>(resolve(components_[i]));
         if (!c || c->started_ || !c->awoken_ || !c->enabled_) continue;
         if (!c->owner_->activeInHierarchy()) continue;
         c->started_ = true;
@@ -367,9 +394,9 @@ void Runtime::runStartPass() {
 }
 
 void Runtime::runUpdatePass() {
-    snapshotComponents();
-    for (const EntityRef& ref : snapshot_) {
-        auto* c = static_cast<Component*>(resolve(ref));
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        auto* c = static_cast<Component*>(resolve(components_[i]));
         if (!c || !c->started_ || !c->enabled_ || !c->owner_->activeInHierarchy()) continue;
         c->update();
     }
@@ -377,9 +404,9 @@ void Runtime::runUpdatePass() {
 
 void Runtime::runOverlayPass() {
     overlay_.clear();
-    snapshotComponents();
-    for (const EntityRef& ref : snapshot_) {
-        auto* c = static_cast<Component*>(resolve(ref));
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        auto* c = static_cast<Component*>(resolve(components_[i]));
         if (!c || !c->started_ || !c->enabled_ || !c->owner_->activeInHierarchy()) continue;
         c->onOverlay();
     }
@@ -441,14 +468,25 @@ void Runtime::deliverTrigger(const Handle<BoxCollider2D>& self,
     }
 }
 
+Camera* Runtime::mainCamera() const {
+    Camera* any = nullptr;
+    for (const EntityRef& ref : cameras_) {
+        auto* c = static_cast<Camera*>(resolve(ref));
+        if (!c || !c->enabled() || !c->gameObject().activeInHierarchy()) continue;
+        if (c->isMain) return c;
+        if (!any) any = c;
+    }
+    return any;
+}
+
 Vec3 Runtime::screenToWorld(Vec2 screen) const {
-    if (const Camera* cam = Camera::main()) return cam->screenToWorldPoint({screen.x, screen.y, 0});
+    if (const Camera* cam = mainCamera()) return cam->screenToWorldPoint({screen.x, screen.y, 0});
     const float unit = 1000.f / std::max(1.f, screen_.y);
     return {(screen.x - screen_.x / 2) * unit, (screen_.y / 2 - screen.y) * unit, 0};
 }
 
 Vec2 Runtime::worldToScreen(Vec3 world) const {
-    if (const Camera* cam = Camera::main()) {
+    if (const Camera* cam = mainCamera()) {
         const Vec3 s = cam->worldToScreenPoint(world);
         return {s.x, s.y};
     }
@@ -546,6 +584,18 @@ void Runtime::runInputPass() {
 }
 
 void Runtime::endOfFrame() {
+    runDestroyQueues();
+    if (pendingScene_ >= 0) {
+        const int index = pendingScene_;
+        pendingScene_ = -1;
+        performSceneLoad(index);
+        // What the new scene's creation hooks asked to destroy goes before its first frame.
+        runDestroyQueues();
+    }
+    compact();
+}
+
+void Runtime::runDestroyQueues() {
     // Destroy hooks may queue more destroys; bounded so a hook that keeps re-queueing
     // cannot hang the frame.
     for (int round = 0; round < 16 && (!destroyQueue_.empty() || !destroyComponentQueue_.empty()); ++round) {
@@ -558,12 +608,6 @@ void Runtime::endOfFrame() {
         for (auto& h : comps)
             if (Component* c = h.get()) destroyComponentNow(*c);
     }
-    if (pendingScene_ >= 0) {
-        const int index = pendingScene_;
-        pendingScene_ = -1;
-        performSceneLoad(index);
-    }
-    compact();
 }
 
 void Runtime::compact() {
@@ -583,6 +627,7 @@ void Runtime::compact() {
         colliders_.erase(std::remove_if(colliders_.begin(), colliders_.end(), dead), colliders_.end());
         audioSources_.erase(std::remove_if(audioSources_.begin(), audioSources_.end(), dead),
                             audioSources_.end());
+        cameras_.erase(std::remove_if(cameras_.begin(), cameras_.end(), dead), cameras_.end());
         componentsDirty_ = false;
     }
     deadComponents_.clear();

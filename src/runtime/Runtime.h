@@ -13,10 +13,10 @@
 //   8. ad pass: the ad network's completions and events that are due (AdNetwork.h)
 //   9. tween pass
 //  10. overlay pass: onOverlay() of enabled components
-//  11. end of frame: deferred destroys, then a requested scene load, then memory of destroyed
-//      entities is freed
-// Every pass walks a snapshot of handles: what a callback adds joins the next frame, what it
-// destroys is skipped.
+//  11. end of frame: deferred destroys, then a requested scene load (and the destroys that its
+//      creation hooks ask for), then memory of destroyed entities is freed
+// Every pass walks the entities there were when it began: what a callback adds joins the next
+// frame, what it destroys is skipped.
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,6 +41,7 @@
 namespace rt {
 
 class BoxCollider2D;
+class Camera;
 
 class Runtime {
 public:
@@ -96,7 +97,8 @@ public:
     // Replaces the current scene at the end of the frame. An index without a builder is
     // logged and ignored.
     void loadScene(int buildIndex);
-    // Loads a scene at once; for process start and tests, never from inside a frame.
+    // Loads a scene at once; for process start and tests. (From inside a frame the old scene's
+    // memory is freed at the end of the frame.)
     void loadSceneNow(int buildIndex);
     int activeSceneIndex() const { return sceneIndex_; }
     const std::string& activeSceneName() const { return sceneName_; }
@@ -135,6 +137,9 @@ public:
     // centred on the origin when the scene has no camera), and back.
     Vec3 screenToWorld(Vec2 screen) const;
     Vec2 worldToScreen(Vec3 world) const;
+    // The first enabled main camera on an active object, else any enabled one; null for none
+    // (what Camera::main() answers for this runtime).
+    Camera* mainCamera() const;
 
     // Screen size in pixels of the game's picture (the window's letterbox, or headless).
     Vec2 screenSize() const { return screen_; }
@@ -165,8 +170,8 @@ private:
     void releaseSlot(Entity& entity);
     void destroyNow(GameObject& object);
     void destroyComponentNow(Component& component);
+    void stopUnwokenSource(Component& component);
     void detach(GameObject& object);
-    void snapshotComponents();
     void runStartPass();
     void runTriggerPass();
     void runInputPass();
@@ -179,6 +184,7 @@ private:
     void runAudio(float realSeconds);
     void runOverlayPass();
     void endOfFrame();
+    void runDestroyQueues();
     void performSceneLoad(int buildIndex);
     GameObject* findIn(const std::vector<Transform*>& level, std::string_view name,
                        bool includeInactive) const;
@@ -191,8 +197,8 @@ private:
     std::vector<EntityRef> components_;
     std::vector<EntityRef> colliders_;
     std::vector<EntityRef> audioSources_;
+    std::vector<EntityRef> cameras_;
     std::vector<Handle<GameObject>> ownersWithDeadComponents_;
-    std::vector<EntityRef> snapshot_;
     std::vector<EntityRef> awakeQueue_;
     std::vector<Handle<GameObject>> destroyQueue_;
     std::vector<Handle<Component>> destroyComponentQueue_;
@@ -200,6 +206,7 @@ private:
     std::vector<std::unique_ptr<Component>> deadComponents_;
     bool componentsDirty_ = false;
     bool building_ = false;
+    bool stepping_ = false;  // inside step()
 
     struct Contact {
         std::uint64_t a, b;  // collider serials, a < b

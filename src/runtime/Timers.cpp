@@ -49,24 +49,45 @@ int Timers::pendingCount() const {
     return n;
 }
 
+bool Timers::live(Timer& t) {
+    auto* owner = static_cast<Component*>(detail::resolve(t.owner));
+    if (!owner) {
+        t.cancelled = true;
+        return false;
+    }
+    if (t.routine && !owner->gameObject().activeInHierarchy()) {
+        t.cancelled = true;  // a routine ends when its object is switched off
+        return false;
+    }
+    return true;
+}
+
 void Timers::advance(float scaled, float real) {
     for (Timer& t : incoming_) active_.push_back(std::move(t));
     incoming_.clear();
+    // Count down first, then fire what fell due, the longest overdue first: a long frame
+    // keeps the order in which the waits ended.
+    due_.clear();
     const std::size_t n = active_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Timer& t = active_[i];
-        if (t.cancelled) continue;
-        auto* owner = static_cast<Component*>(detail::resolve(t.owner));
-        if (!owner) {
-            t.cancelled = true;
-            continue;
-        }
-        if (t.routine && !owner->gameObject().activeInHierarchy()) {
-            t.cancelled = true;  // a routine ends when its object is switched off
-            continue;
-        }
-        t.remaining -= t.kind == TimeKind::Real ? real : scaled;
+        if (t.cancelled || !live(t)) continue;
+        const double step = t.kind == TimeKind::Real ? real : scaled;
+        t.remaining -= step;
         if (t.remaining > kTimeEpsilon) continue;
+        // Where in this frame it fell due, 0 (its start) to 1 (its end), so scaled and real
+        // waits compare on one clock.
+        const double at = step > 0 ? 1 + t.remaining / step : 0;
+        due_.push_back({std::clamp(at, 0.0, 1.0), i});
+    }
+    std::sort(due_.begin(), due_.end(), [](const Due& a, const Due& b) {
+        return a.at != b.at ? a.at < b.at : a.index < b.index;
+    });
+    for (const Due& d : due_) {
+        // An earlier call of this pass may have cancelled this one or ended its owner.
+        Timer& t = active_[d.index];
+        if (t.cancelled || !live(t)) continue;
+        auto* owner = static_cast<Component*>(detail::resolve(t.owner));
         t.cancelled = true;
         if (t.routine) {
             auto then = std::move(t.routine);

@@ -1,7 +1,8 @@
 #pragma once
 // Delayed calls of a component's operations by name, and timed routines.
-// Both fire in the timer pass of the first frame in which their time has run out; both are
-// dropped when their component is destroyed, and routines also when its object is inactive.
+// Both fire in the timer pass of the first frame in which their time has run out, in the order
+// they fell due (also when one long frame overruns several); both are dropped when their
+// component is destroyed, and routines also when its object is inactive.
 // Calls scheduled from inside a firing call wait at least until the next pass.
 #include <functional>
 #include <string>
@@ -33,8 +34,14 @@ private:
         TimeKind kind = TimeKind::Scaled;
         bool cancelled = false;
     };
+    static bool live(Timer& timer);  // false (and cancelled) once its owner or object is gone
+    struct Due {
+        double at;          // when in this frame it fell due: 0 its start, 1 its end
+        std::size_t index;  // into active_
+    };
     std::vector<Timer> active_;
     std::vector<Timer> incoming_;
+    std::vector<Due> due_;  // kept between passes so firing allocates nothing
 };
 
 }  // namespace rt

@@ -55,6 +55,8 @@ std::vector<Transform*>& Transform::siblings() const {
 
 void Transform::setParent(Transform* parent, bool keepWorld) {
     if (parent == parent_) return;
+    // A destroyed object has left the hierarchy for good; nothing joins or leaves it.
+    if (!owner_.alive() || (parent && !parent->owner_.alive())) return;
     for (Transform* p = parent; p; p = p->parent_)
         if (p == this) return;  // would make a cycle
     const Vec3 pos = position(), euler = eulerAngles(), scale = lossyScale();

@@ -43,7 +43,8 @@ public:
     // Hierarchy. Children are ordered; the order is the sibling index and the drawing order.
     Transform* parent() const { return parent_; }
     // Re-parents this object (null: top level). With keepWorld the world position, rotation
-    // and scale are kept; otherwise the local values are.
+    // and scale are kept; otherwise the local values are. Ignored for destroyed objects (this
+    // one or the new parent).
     void setParent(Transform* parent, bool keepWorld = true);
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* child(int index) const;

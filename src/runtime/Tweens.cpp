@@ -16,11 +16,32 @@ namespace {
 // Sums of 1/60 s steps fall a hair short of round durations; do not lose a frame to that.
 constexpr double kTimeEpsilon = 1e-6;
 
+// Tween numbers are never reused in a process, so a handle that outlived its runtime cannot
+// name a tween of a later one.
+std::uint64_t gNextTweenId = 1;
+
+// Every tween list that exists, so a handle can tell whether its list is still there.
+std::vector<const Tweens*>& liveTweenLists() {
+    static std::vector<const Tweens*> lists;
+    return lists;
+}
+
 float wrapDegrees(float d) {
     d = std::fmod(d, 360.f);
     if (d > 180) d -= 360;
     if (d < -180) d += 360;
     return d;
+}
+
+bool isWorldSpace(TweenProperty p) {
+    return p == TweenProperty::Position || p == TweenProperty::Rotation;
+}
+
+std::size_t depthOf(EntityRef target) {
+    std::size_t depth = 0;
+    if (auto* obj = static_cast<GameObject*>(detail::resolve(target)))
+        for (const Transform* t = obj->transform().parent(); t; t = t->parent()) ++depth;
+    return depth;
 }
 
 bool isTransform(TweenProperty p) {
@@ -80,34 +101,48 @@ void write(Entity& target, TweenProperty p, std::uint8_t axes, Vec3 v) {
 }  // namespace
 
 TweenHandle& TweenHandle::ease(Ease curve) {
-    if (auto* r = owner_ ? owner_->find(id_) : nullptr) r->curve = curve;
+    if (auto* r = Tweens::find(owner_, id_)) r->curve = curve;
     return *this;
 }
 TweenHandle& TweenHandle::delay(float seconds) {
-    if (auto* r = owner_ ? owner_->find(id_) : nullptr) r->delay = std::max(0.f, seconds);
+    if (auto* r = Tweens::find(owner_, id_)) r->delay = std::max(0.f, seconds);
     return *this;
 }
 TweenHandle& TweenHandle::onComplete(std::function<void()> action) {
-    if (auto* r = owner_ ? owner_->find(id_) : nullptr) r->onComplete = std::move(action);
+    if (auto* r = Tweens::find(owner_, id_)) r->onComplete = std::move(action);
     return *this;
 }
 TweenHandle& TweenHandle::loops(int count, LoopType type) {
-    if (auto* r = owner_ ? owner_->find(id_) : nullptr) {
+    if (auto* r = Tweens::find(owner_, id_)) {
         r->loops = count == 0 ? 1 : count;
         r->loopType = type;
     }
     return *this;
 }
 TweenHandle& TweenHandle::realTime() {
-    if (auto* r = owner_ ? owner_->find(id_) : nullptr) r->realTime = true;
+    if (auto* r = Tweens::find(owner_, id_)) r->realTime = true;
     return *this;
 }
 bool TweenHandle::running() const {
-    const auto* r = owner_ ? owner_->find(id_) : nullptr;
+    const auto* r = Tweens::find(owner_, id_);
     return r && !r->done;
 }
 void TweenHandle::kill() {
-    if (auto* r = owner_ ? owner_->find(id_) : nullptr) r->done = true;
+    if (auto* r = Tweens::find(owner_, id_)) r->done = true;
+}
+
+Tweens::Tweens() { liveTweenLists().push_back(this); }
+
+Tweens::~Tweens() {
+    auto& lists = liveTweenLists();
+    lists.erase(std::remove(lists.begin(), lists.end(), this), lists.end());
+}
+
+Tweens::Record* Tweens::find(Tweens* owner, std::uint64_t id) {
+    if (!owner) return nullptr;
+    const auto& lists = liveTweenLists();
+    if (std::find(lists.begin(), lists.end(), owner) == lists.end()) return nullptr;
+    return owner->find(id);
 }
 
 Tweens::Record* Tweens::find(std::uint64_t id) {
@@ -122,7 +157,7 @@ Tweens::Record* Tweens::find(std::uint64_t id) {
 TweenHandle Tweens::start(const Spec& spec) {
     Record r;
     r.spec = spec;
-    r.id = nextId_++;
+    r.id = gNextTweenId++;
     r.curve = spec.facility == TweenFacility::Named ? Ease::Linear : Ease::OutQuad;
     if (spec.runBackFromEnd) {
         if (Entity* target = detail::resolve(spec.target)) {
@@ -158,6 +193,14 @@ int Tweens::runningCountFor(EntityRef target) const {
     int n = 0;
     for (const auto* list : {&active_, &incoming_})
         for (const Record& r : *list) n += (!r.done && r.spec.target == target) ? 1 : 0;
+    return n;
+}
+
+int Tweens::runningCountFor(EntityRef target, TweenFacility facility) const {
+    int n = 0;
+    for (const auto* list : {&active_, &incoming_})
+        for (const Record& r : *list)
+            n += (!r.done && r.spec.target == target && r.spec.facility == facility) ? 1 : 0;
     return n;
 }
 
@@ -228,17 +271,47 @@ void Tweens::advance(float scaled, float real) {
     for (Record& r : incoming_) active_.push_back(std::move(r));
     incoming_.clear();
     walking_ = true;
+    // Step every tween first, then complete those that ended, in the order they ended: one
+    // long frame runs the completions in the same order as many short ones.
+    endings_.clear();
+    worldSpace_.clear();
+    auto stepAndNote = [&](std::size_t i) {
+        Record& r = active_[i];
+        if (!step(r, scaled, real)) return;
+        const double length =
+            r.spec.duration <= 0 ? 0.0 : static_cast<double>(r.spec.duration) * r.loops;
+        const double overdue = r.elapsed - r.delay - length;
+        const double frame = r.realTime ? real : scaled;
+        const double at = frame > 0 ? 1 - overdue / frame : 0;
+        endings_.push_back({std::clamp(at, 0.0, 1.0), i});
+    };
     const std::size_t n = active_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Record& r = active_[i];
+        const Record& r = active_[i];
         if (r.done) continue;
-        if (step(r, scaled, real)) {
-            r.done = true;
-            // Move the action out first: it may kill or start tweens, or load a scene.
-            auto action = std::move(r.onComplete);
-            r.onComplete = nullptr;
-            if (action) action();
-        }
+        if (isWorldSpace(r.spec.property))
+            worldSpace_.push_back({depthOf(r.spec.target), i});
+        else
+            stepAndNote(i);
+    }
+    // World-space tweens go last, parents before children, so that nothing stepped after them
+    // in this pass moves a parent and carries the child off the world value just written.
+    std::sort(worldSpace_.begin(), worldSpace_.end(), [](const Deferred& a, const Deferred& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.index < b.index;
+    });
+    for (const Deferred& d : worldSpace_) stepAndNote(d.index);
+    std::sort(endings_.begin(), endings_.end(), [](const Ending& a, const Ending& b) {
+        return a.at != b.at ? a.at < b.at : a.index < b.index;
+    });
+    for (const Ending& ending : endings_) {
+        Record& r = active_[ending.index];
+        if (r.done) continue;  // killed by an earlier completion of this pass
+        r.done = true;
+        // Move the action out first: it may kill or start tweens, or load a scene.
+        auto action = std::move(r.onComplete);
+        r.onComplete = nullptr;
+        // A target destroyed by an earlier completion ends its tweens silently.
+        if (action && detail::resolve(r.spec.target)) action();
     }
     walking_ = false;
     active_.erase(std::remove_if(active_.begin(), active_.end(),

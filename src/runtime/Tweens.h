@@ -7,7 +7,11 @@
 //   read when its delay has run out. Scaled time unless realTime() is asked for.
 // - The end value is written exactly at the end, however the time is split into frames, and
 //   the completion runs exactly once, in the frame the end is reached (also for a zero
-//   duration, and when one frame jumps far past the end).
+//   duration, and when one frame jumps far past the end). World-space tweens step after the
+//   others in each pass, parents before children, so a parent's tween cannot carry a child
+//   off its world end value. Completions of one pass run after every tween has stepped, in
+//   the order the tweens ended.
+// - A handle kept past its runtime, or after its tween ended, reaches nothing.
 // - A tween whose target is destroyed stops silently, without its completion. kill() stops
 //   tweens without completing them.
 // - Completions may start tweens (they begin in the next pass), kill tweens, destroy objects
@@ -78,6 +82,11 @@ private:
 
 class Tweens {
 public:
+    Tweens();
+    ~Tweens();
+    Tweens(const Tweens&) = delete;
+    Tweens& operator=(const Tweens&) = delete;
+
     struct Spec {
         EntityRef target;
         TweenProperty property = TweenProperty::Position;
@@ -96,6 +105,7 @@ public:
     int kill(EntityRef target, TweenFacility facility = TweenFacility::Action);
     int runningCount() const;
     int runningCountFor(EntityRef target) const;
+    int runningCountFor(EntityRef target, TweenFacility facility) const;
 
     void advance(float scaledSeconds, float realSeconds);
     void clear();
@@ -117,13 +127,24 @@ private:
         double elapsed = 0;
         std::function<void()> onComplete;
     };
+    struct Ending {
+        double at;          // when in this frame the tween ended: 0 its start, 1 its end
+        std::size_t index;  // into active_
+    };
     Record* find(std::uint64_t id);
+    // The record of a handle, while both the tween list that made it and the tween exist.
+    static Record* find(Tweens* owner, std::uint64_t id);
     bool step(Record& record, float scaled, float real);  // true when finished this pass
     void apply(Record& record, float t);
 
     std::vector<Record> active_;
     std::vector<Record> incoming_;
-    std::uint64_t nextId_ = 1;
+    struct Deferred {
+        std::size_t depth;  // of the target in the hierarchy
+        std::size_t index;  // into active_
+    };
+    std::vector<Ending> endings_;  // kept between passes so completing allocates nothing
+    std::vector<Deferred> worldSpace_;
     bool walking_ = false;
 };
 

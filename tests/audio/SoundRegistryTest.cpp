@@ -72,20 +72,32 @@ TEST_F(SoundRegistry, EveryNameInUseIsRegistered) {
 }
 
 TEST_F(SoundRegistry, LaterCopyRemovesItselfAtTheEndOfTheFrame) {
+    boot();
+    AudioManager& first = registry();
+    h.seconds(1);
+    // A copy made during a frame stays until that frame ends, and creates no sources.
+    auto& copy = h.rt().createObject("AudioManager copy").addComponent<AudioManager>();
+    copy.sounds = first.sounds;
+    rt::Handle<AudioManager> copyHandle(&copy);
+    EXPECT_EQ(h.rt().findObjectsOfType<AudioManager>().size(), 2u)
+        << "the copy waits for the end of the frame";
+    EXPECT_EQ(copy.gameObject().getComponents<rt::AudioSource>().size(), 0u)
+        << "the copy creates no sources";
+    h.frame();
+    EXPECT_FALSE(copyHandle) << "the copy is gone after the frame";
+    EXPECT_EQ(AudioManager::instance.get(), &first);
+}
+
+TEST_F(SoundRegistry, CopyCarriedByALaterSceneIsGoneBeforeThatSceneRuns) {
     h.rt().scenes().add(kLaterScene, "later",
                         [](rt::Runtime& rt) { scenes::addPersistentObjects(rt); });
     boot();
     AudioManager& first = registry();
     h.seconds(1);
     h.load(kLaterScene);
-    auto copies = h.rt().findObjectsOfType<AudioManager>();
-    ASSERT_EQ(copies.size(), 2u) << "the copy waits for the end of the frame";
-    AudioManager* copy = copies[0] == &first ? copies[1] : copies[0];
-    EXPECT_EQ(copy->gameObject().getComponents<rt::AudioSource>().size(), 0u)
-        << "the copy creates no sources";
-    h.frame();
     EXPECT_EQ(h.rt().findObjectsOfType<AudioManager>().size(), 1u);
     EXPECT_EQ(AudioManager::instance.get(), &first);
+    h.frame();
     EXPECT_EQ(starts("music"), 1) << "the music plays on across the load, not restarted";
     EXPECT_TRUE(first.musicPlaying());
     registry().Play("Clicked");
