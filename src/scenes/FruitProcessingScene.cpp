@@ -55,10 +55,10 @@ rt::GameObject& doneButton(rt::Runtime& rt, const char* name, rt::GameObject& pa
     return b;
 }
 
-// A small lid drawn as a plain rounded shape in its colour.
+// A bottle's lid, drawn as a plain rounded shape in its colour over the picture's own lid.
 rt::GameObject& cap(rt::Runtime& rt, const char* name, rt::GameObject& parent, rt::Vec3 at,
-                    rt::Color color) {
-    rt::GameObject& c = stage_kit::picture(rt, name, &parent, at, "", {56, 24});
+                    rt::Vec2 size, rt::Color color) {
+    rt::GameObject& c = stage_kit::picture(rt, name, &parent, at, "", size);
     c.getComponent<rt::Image>()->color = color;
     return c;
 }
@@ -92,13 +92,13 @@ void buildWashingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager&
     rt::GameObject& root = panel(rt, "WashingPanel", "bg_kitchen", true);
     m.WashingPanel = &root;
 
-    rt::GameObject& container = stage_kit::object(rt, "container", &root, {170, -35, 0});
+    rt::GameObject& container = stage_kit::object(rt, "container", &root, {170, -15, 0});
     stage_kit::image(container, "wash_container", {540, 300});
     stage_kit::collider(container, {600, 270}, {}, false);
     m.Container = &container;
     StrawberryWashing& washer = receiver(container, m);
 
-    rt::GameObject& lane = stage_kit::object(rt, "TrolleyLane", &root, {250, -400, 0});
+    rt::GameObject& lane = stage_kit::object(rt, "TrolleyLane", &root, {250, -360, 0});
     rt::GameObject& trolley = stage_kit::object(rt, "Trolley", &lane, {-1400, 0, 0});
     stage_kit::image(trolley, "trolley", {360, 288});
     stage_kit::collider(trolley, {440, 300}, {0, 30});
@@ -209,7 +209,7 @@ void buildCreamPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager& m
     rt::GameObject& carton =
         stage_kit::picture(rt, "MilkArt", &milk, {20, 0, 0}, "milk_carton", {144, 240});
     carton.transform().setLocalEulerAngles({0, 0, -81});
-    m.cap1 = &cap(rt, "MilkCap", carton, {0, 126, 0}, rt::Color::rgb(0x3d7dd8));
+    m.cap1 = &cap(rt, "MilkCap", carton, {0, 108, 0}, {44, 22}, rt::Color::rgb(0x3d7dd8));
     auto& milkDrag = milk.addComponent<Drag>();
     milkDrag.isTranslate = true;
     milkDrag.setEnabled(false);
@@ -219,7 +219,7 @@ void buildCreamPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager& m
     rt::GameObject& essenceRig = stage_kit::object(rt, "EssenceRig", &root, {-187, -174, 0});
     rt::GameObject& essence = stage_kit::object(rt, "Essence", &essenceRig, {1300, -6, 0});
     stage_kit::image(essence, "essence_" + scene.fruit, {117, 221});
-    m.cap2 = &cap(rt, "EssenceCap", essence, {0, 118, 0}, rt::Color::rgb(0xff6f9c));
+    m.cap2 = &cap(rt, "EssenceCap", essence, {0, 96, 0}, {34, 28}, rt::Color::rgb(0x6b3d8f));
     auto& essenceDrag = essence.addComponent<Drag>();
     essenceDrag.isTranslate = true;
     essenceDrag.setEnabled(false);
