@@ -35,7 +35,7 @@ void LocalRatePrompt::requestShow() {
     canvas.sortingLayerName = "Overlay";
     canvas.sortingOrder = 100;
     auto& panel = root.addComponent<Image>();
-    panel.sprite = {"panel_small"};
+    panel.sprite = {"ui/panel_small"};
     panel.size = {620, 453};
     auto& question = runtime_.createObject("RatePromptQuestion", &root).addComponent<Text>();
     question.transform().setLocalPosition({0, 80, 0});
@@ -43,9 +43,9 @@ void LocalRatePrompt::requestShow() {
     question.fontSize = 46;
     question.size = {600, 90};
     GameObject& rateButton =
-        addButton(runtime_, root, "RatePromptRate", "btn_wide_green", "Rate", {-140, -80, 0});
+        addButton(runtime_, root, "RatePromptRate", "ui/wide_green", "Rate", {-140, -80, 0});
     GameObject& laterButton =
-        addButton(runtime_, root, "RatePromptLater", "btn_wide_blue", "Later", {140, -80, 0});
+        addButton(runtime_, root, "RatePromptLater", "ui/wide_blue", "Later", {140, -80, 0});
     rateButton.getComponent<Button>()->onClick([this] { rate(); });
     laterButton.getComponent<Button>()->onClick([this] { later(); });
     root_ = &root;

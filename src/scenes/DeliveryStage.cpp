@@ -60,13 +60,13 @@ DeliveryStage buildDeliveryStage(rt::Runtime& rt, const DeliveryArt& art) {
 
     rt::GameObject& hint = stage_kit::object(rt, "Hint", hud.hud, {0, 40, 0});
     stage_kit::label(rt, "HintText", &hint, {0, 0, 0}, art.hint, 44, {900, 80});
-    auto& hand = stage_kit::picture(rt, "HintHand", &hint, {520, 0, 0}, "hand", {110, 124})
+    auto& hand = stage_kit::picture(rt, "HintHand", &hint, {520, 0, 0}, "ui/hand", {110, 124})
                      .addComponent<rt::Animator>();
     hand.motion = rt::Motion::Bob;
     stage.hint = &hint;
 
     stage.nextbtn =
-        &stage_kit::button(rt, "NextButton", hud.hud, {0, 0, 0}, "btn_next", "", {180, 180}, {});
+        &stage_kit::button(rt, "NextButton", hud.hud, {0, 0, 0}, "ui/next", "", {180, 180}, {});
     stage.nextbtn->setActive(false);
     stage.ribbons =
         &stage_kit::particles(rt, "Ribbons", nullptr, {0, 520, 0}, stage_kit::ribbons());

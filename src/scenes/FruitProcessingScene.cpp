@@ -24,6 +24,11 @@ rt::Vec2 times(rt::Vec2 size, float factor) {
     return {size.x * factor, size.y * factor};
 }
 
+// A picture of a folder of the art: art("fruit", "puree_mango") names fruit/puree_mango.
+std::string art(const char* folder, const std::string& name) {
+    return std::string(folder) + "/" + name;
+}
+
 // Where each washing piece sits on the trolley's crate: just under the spot it hops to in the
 // net once the net is on the trolley.
 constexpr std::array<rt::Vec2, kPieces> kOnTrolley{
@@ -39,7 +44,7 @@ rt::GameObject& panel(rt::Runtime& rt, const char* name, const std::string& back
 }
 
 rt::GameObject& indicator(rt::Runtime& rt, const char* name, rt::GameObject& parent, rt::Vec3 at) {
-    rt::GameObject& hand = stage_kit::picture(rt, name, &parent, at, "hand", kHandSize);
+    rt::GameObject& hand = stage_kit::picture(rt, name, &parent, at, "ui/hand", kHandSize);
     auto& bob = hand.addComponent<rt::Animator>();
     bob.motion = rt::Motion::Bob;
     bob.speed = 1.2f;
@@ -49,7 +54,7 @@ rt::GameObject& indicator(rt::Runtime& rt, const char* name, rt::GameObject& par
 
 rt::GameObject& doneButton(rt::Runtime& rt, const char* name, rt::GameObject& parent,
                            std::function<void()> onClick) {
-    rt::GameObject& b = stage_kit::button(rt, name, &parent, kDoneButtonAt, "btn_wide_green",
+    rt::GameObject& b = stage_kit::button(rt, name, &parent, kDoneButtonAt, "ui/wide_green",
                                           "Done!", kDoneButtonSize, std::move(onClick));
     b.setActive(false);
     return b;
@@ -89,26 +94,26 @@ StrawberryWashing& receiver(rt::GameObject& on, Washingmanager& record) {
 // The net waits at the top, is dragged down onto the trolley (bottom left), its fruit hops in,
 // and it is then dragged over the tub (middle). "NetRig" puts the net's local spots there.
 void buildWashingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager& m) {
-    rt::GameObject& root = panel(rt, "WashingPanel", "bg_kitchen", true);
+    rt::GameObject& root = panel(rt, "WashingPanel", "bg/kitchen", true);
     m.WashingPanel = &root;
 
     rt::GameObject& container = stage_kit::object(rt, "container", &root, {170, -15, 0});
-    stage_kit::image(container, "wash_container", {540, 300});
+    stage_kit::image(container, "tools/wash_container", {540, 300});
     stage_kit::collider(container, {600, 270}, {}, false);
     m.Container = &container;
     StrawberryWashing& washer = receiver(container, m);
 
     rt::GameObject& lane = stage_kit::object(rt, "TrolleyLane", &root, {250, -360, 0});
     rt::GameObject& trolley = stage_kit::object(rt, "Trolley", &lane, {-1400, 0, 0});
-    stage_kit::image(trolley, "trolley", {360, 288});
+    stage_kit::image(trolley, "goods/trolley", {360, 288});
     stage_kit::collider(trolley, {440, 300}, {0, 30});
     m.Trolley = &trolley;
     receiver(trolley, m);
-    stage_kit::picture(rt, "TrolleyCrate", &trolley, {0, 20, 0}, "crate_empty", {240, 180});
+    stage_kit::picture(rt, "TrolleyCrate", &trolley, {0, 20, 0}, "goods/crate_empty", {240, 180});
     for (std::size_t k = 0; k < kPieces; ++k) {
-        rt::GameObject& piece =
-            stage_kit::picture(rt, scene.pieceName + std::to_string(k + 1), &trolley,
-                               {kOnTrolley[k].x, kOnTrolley[k].y, 0}, scene.fruit, scene.pieceSize);
+        rt::GameObject& piece = stage_kit::picture(rt, scene.pieceName + std::to_string(k + 1),
+                                                   &trolley, {kOnTrolley[k].x, kOnTrolley[k].y, 0},
+                                                   art("fruit", scene.fruit), scene.pieceSize);
         stage_kit::canvas(piece, "Default", 0);
         addMover(piece, k, -220, 150, 90);
         m.JumpStrawberries.emplace_back(&piece);
@@ -119,7 +124,7 @@ void buildWashingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager&
     stage_kit::canvas(net, "Default", 2);
     // The net's pivot is the end of its handle; the round net hangs below and to the left.
     rt::GameObject& netArt =
-        stage_kit::picture(rt, "NetArt", &net, {-76, -97, 0}, "net", {320, 170});
+        stage_kit::picture(rt, "NetArt", &net, {-76, -97, 0}, "tools/net", {320, 170});
     netArt.transform().setLocalEulerAngles({0, 0, 52});
     auto& netDrag = net.addComponent<Drag>();
     netDrag.isTranslate = true;
@@ -136,7 +141,7 @@ void buildWashingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager&
 // The basket arrives at the bottom left and is dragged onto the cutter; it tips over it from
 // the upper right ("BasketRig" puts its local spots there).
 void buildCuttingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager& m) {
-    rt::GameObject& root = panel(rt, "CuttingPanel", "bg_cooking", false);
+    rt::GameObject& root = panel(rt, "CuttingPanel", "bg/cooking", false);
     m.CuttingPanel = &root;
 
     rt::GameObject& cutter = stage_kit::object(rt, "Wash Container", &root, {-150, -40, 0});
@@ -144,13 +149,13 @@ void buildCuttingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager&
     StrawberryWashing& cutting = receiver(cutter, m);
     m.washContainer = &cutter;
     // The pieces go in as the cutter's second child, over its body and under the puree.
-    stage_kit::picture(rt, "CutterBody", &cutter, {}, "cutter", {312, 360});
-    rt::GameObject& puree =
-        stage_kit::picture(rt, "Puree", &cutter, {0, -100, 0}, "puree_" + scene.fruit, {240, 150});
+    stage_kit::picture(rt, "CutterBody", &cutter, {}, "tools/cutter", {312, 360});
+    rt::GameObject& puree = stage_kit::picture(rt, "Puree", &cutter, {0, -100, 0},
+                                               art("fruit", "puree_" + scene.fruit), {240, 150});
     puree.getComponent<rt::Image>()->color.a = 0;
     m.puree = &puree;
     rt::GameObject& blade =
-        stage_kit::picture(rt, "Blade", &cutter, {0, 40, 0}, "blade", {192, 80});
+        stage_kit::picture(rt, "Blade", &cutter, {0, 40, 0}, "tools/blade", {192, 80});
     auto& spin = blade.addComponent<rt::Animator>();
     spin.motion = rt::Motion::Wiggle;
     spin.speed = 4;
@@ -160,7 +165,7 @@ void buildCuttingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager&
     rt::GameObject& rig = stage_kit::object(rt, "BasketRig", &root, {-361, -58, 0});
     rt::GameObject& basket = stage_kit::object(rt, "basket", &rig, {-1300, -192, 0});
     stage_kit::canvas(basket, "Default", 0);
-    stage_kit::image(basket, "basket", {260, 190});
+    stage_kit::image(basket, "tools/basket", {260, 190});
     auto& basketDrag = basket.addComponent<Drag>();
     basketDrag.isTranslate = true;
     basketDrag.setEnabled(false);
@@ -172,10 +177,12 @@ void buildCuttingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager&
         rt::GameObject& piece = stage_kit::object(
             rt, scene.pieceName + "Cut" + std::to_string(k + 1), &basket, {x, y, 0});
         // A UI hit target in its own canvas, tucked behind the basket's front.
-        stage_kit::image(piece, scene.fruit, times(scene.pieceSize, kCuttingPieceScale), true);
+        stage_kit::image(piece, art("fruit", scene.fruit),
+                         times(scene.pieceSize, kCuttingPieceScale), true);
         stage_kit::canvas(piece, "Default", -1);
-        rt::GameObject& look = stage_kit::picture(rt, "CutLook", &piece, {}, scene.fruit + "_cut",
-                                                  times(scene.cutSize, kCuttingPieceScale));
+        rt::GameObject& look =
+            stage_kit::picture(rt, "CutLook", &piece, {}, art("fruit", scene.fruit + "_cut"),
+                               times(scene.cutSize, kCuttingPieceScale));
         look.getComponent<rt::Image>()->color.a = 0;
         addMover(piece, k, -80, 80, 150);
         m.CuttingJumpStrawberries.emplace_back(&piece);
@@ -189,15 +196,15 @@ void buildCuttingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager&
 // The milk waits at the left and pours from the upper left; the essence waits at the right and
 // pours from the upper right ("MilkRig" and "EssenceRig" put their local spots there).
 void buildCreamPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager& m) {
-    rt::GameObject& root = panel(rt, "CreamPanel", "bg_parlour", false);
+    rt::GameObject& root = panel(rt, "CreamPanel", "bg/parlour", false);
     m.CreamPanel = &root;
 
     rt::GameObject& jar = stage_kit::object(rt, "Container", &root, {-40, -150, 0});
-    stage_kit::image(jar, "container", {360, 414});
+    stage_kit::image(jar, "tools/container", {360, 414});
     stage_kit::collider(jar, {380, 380});
     StrawberryWashing& creamer = receiver(jar, m);
-    rt::GameObject& cream =
-        stage_kit::picture(rt, "Cream", &jar, {}, "container_" + scene.fruit, {360, 414});
+    rt::GameObject& cream = stage_kit::picture(
+        rt, "Cream", &jar, {}, art("tools", "container_" + scene.fruit), {360, 414});
     cream.getComponent<rt::Image>()->color.a = 0;
     m.cream = &cream;
 
@@ -207,7 +214,7 @@ void buildCreamPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager& m
     rt::GameObject& milk = stage_kit::object(rt, "Milk", &milkRig, {-1300, -219, 0});
     milk.transform().setLocalEulerAngles({0, 0, 81});
     rt::GameObject& carton =
-        stage_kit::picture(rt, "MilkArt", &milk, {20, 0, 0}, "milk_carton", {144, 240});
+        stage_kit::picture(rt, "MilkArt", &milk, {20, 0, 0}, "goods/milk_carton", {144, 240});
     carton.transform().setLocalEulerAngles({0, 0, -81});
     m.cap1 = &cap(rt, "MilkCap", carton, {0, 108, 0}, {44, 22}, rt::Color::rgb(0x3d7dd8));
     auto& milkDrag = milk.addComponent<Drag>();
@@ -218,7 +225,7 @@ void buildCreamPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager& m
 
     rt::GameObject& essenceRig = stage_kit::object(rt, "EssenceRig", &root, {-187, -174, 0});
     rt::GameObject& essence = stage_kit::object(rt, "Essence", &essenceRig, {1300, -6, 0});
-    stage_kit::image(essence, "essence_" + scene.fruit, {117, 221});
+    stage_kit::image(essence, art("goods", "essence_" + scene.fruit), {117, 221});
     m.cap2 = &cap(rt, "EssenceCap", essence, {0, 96, 0}, {34, 28}, rt::Color::rgb(0x6b3d8f));
     auto& essenceDrag = essence.addComponent<Drag>();
     essenceDrag.isTranslate = true;

@@ -21,7 +21,8 @@ class Runtime;
 namespace scenes {
 
 struct FruitScene {
-    // Picture key: the pictures "<fruit>", "<fruit>_cut", "puree_<fruit>", "container_<fruit>".
+    // Picture key: "fruit/<fruit>", "fruit/<fruit>_cut", "fruit/puree_<fruit>",
+    // "tools/container_<fruit>", "goods/essence_<fruit>".
     std::string fruit;
     std::string pieceName;  // the pieces' object names: "<pieceName>1".."8", "<pieceName>Cut1"..
     rt::Vec2 pieceSize;     // a whole piece and a cut one, in scene units

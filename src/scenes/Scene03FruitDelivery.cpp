@@ -8,13 +8,14 @@
 namespace scenes {
 
 void buildFruitDelivery(rt::Runtime& rt) {
-    const DeliveryArt art{"FruitVanBody",
-                          "van_fruit",
-                          "bg_street",
-                          "Drag the fruit onto the van!",
-                          {{{"Strawberries", "crate_strawberry", {240, 180}, "StrawberryIcon"},
-                            {"Magoes", "crate_mango", {240, 180}, "MangoIcon"},
-                            {"Grapes", "crate_grape", {240, 180}, "GrapeIcon"}}}};
+    const DeliveryArt art{
+        "FruitVanBody",
+        "vehicles/van_fruit",
+        "bg/street",
+        "Drag the fruit onto the van!",
+        {{{"Strawberries", "goods/crate_strawberry", {240, 180}, "StrawberryIcon"},
+          {"Magoes", "goods/crate_mango", {240, 180}, "MangoIcon"},
+          {"Grapes", "goods/crate_grape", {240, 180}, "GrapeIcon"}}}};
     const DeliveryStage stage = buildDeliveryStage(rt, art);
     auto& van = stage.receiver->addComponent<FruitVan>();
     van.Fruitvan = stage.van;

@@ -9,12 +9,12 @@ namespace scenes {
 
 void buildMilkDelivery(rt::Runtime& rt) {
     const DeliveryArt art{"MilkVanBody",
-                          "van_milk",
-                          "bg_street",
+                          "vehicles/van_milk",
+                          "bg/street",
                           "Drag the milk things onto the van!",
-                          {{{"Milk Packs", "milk_carton", {132, 220}, "CartonIcon"},
-                            {"Bottles", "milk_bottle", {110, 220}, "BottleIcon"},
-                            {"Essence", "essence_bottle", {106, 200}, "EssenceIcon"}}}};
+                          {{{"Milk Packs", "goods/milk_carton", {132, 220}, "CartonIcon"},
+                            {"Bottles", "goods/milk_bottle", {110, 220}, "BottleIcon"},
+                            {"Essence", "goods/essence_bottle", {106, 200}, "EssenceIcon"}}}};
     const DeliveryStage stage = buildDeliveryStage(rt, art);
     auto& van = stage.receiver->addComponent<MilkVan>();
     van.Milkvan = stage.van;
