@@ -43,6 +43,8 @@ rt::GameObject& panel(rt::Runtime& rt, const char* name, const std::string& back
     return root;
 }
 
+// A hint hand; its fingertip is near the picture's top left, so it sits below and to the right
+// of what it points at. It never takes a press.
 rt::GameObject& indicator(rt::Runtime& rt, const char* name, rt::GameObject& parent, rt::Vec3 at) {
     rt::GameObject& hand = stage_kit::picture(rt, name, &parent, at, "ui/hand", kHandSize);
     auto& bob = hand.addComponent<rt::Animator>();
@@ -132,8 +134,8 @@ void buildWashingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager&
     stage_kit::collider(net, {240, 180}, {-125, -160}, false);
     m.Net = &net;
 
-    m.netInd = &indicator(rt, "NetInd", root, {350, 300, 0});
-    m.Net2Ind = &indicator(rt, "Net2Ind", root, {400, 170, 0});
+    m.netInd = &indicator(rt, "NetInd", root, {158, 160, 0});
+    m.Net2Ind = &indicator(rt, "Net2Ind", root, {220, -75, 0});
     m.WashDoneBtn = &doneButton(rt, "WashDoneButton", root,
                                 stage_kit::bind(washer, &StrawberryWashing::WashDone));
 }
@@ -188,7 +190,7 @@ void buildCuttingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager&
         m.CuttingJumpStrawberries.emplace_back(&piece);
     }
 
-    m.BasketInd = &indicator(rt, "BasketInd", root, {-641, -80, 0});
+    m.BasketInd = &indicator(rt, "BasketInd", root, {-591, -310, 0});
     m.CuttingDonebtn = &doneButton(rt, "CuttingDoneButton", root,
                                    stage_kit::bind(cutting, &StrawberryWashing::CutDone));
 }
@@ -237,8 +239,8 @@ void buildCreamPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager& m
                                     stage_kit::pour(rt::Color::rgb(0xfffdf5)));
     m.Essence = &stage_kit::particles(rt, "EssencePour", &root, {107, 214, 0},
                                       stage_kit::pour(rt::Color::rgb(0xffb3c7)));
-    m.MilkInd = &indicator(rt, "MilkInd", root, {-340, -100, 0});
-    m.EssenceInd = &indicator(rt, "EssenceInd", root, {240, 10, 0});
+    m.MilkInd = &indicator(rt, "MilkInd", root, {-290, -369, 0});
+    m.EssenceInd = &indicator(rt, "EssenceInd", root, {290, -240, 0});
     m.CreamDoneBtn =
         &doneButton(rt, "CreamDoneButton", root, stage_kit::bind(creamer, scene.creamDone));
 }
