@@ -15,6 +15,7 @@
 #include "runtime/sdl/ParticleSim.h"
 #include "runtime/sdl/WindowLoop.h"
 #include "scenes/GameScenes.h"
+#include "shell/StoreListing.h"
 
 namespace {
 
@@ -114,6 +115,8 @@ int main(int argc, char** argv) {
     runtime.setDevice(&device);
     rt::LocalAdNetwork ads;
     runtime.setAds(&ads);
+    // The rate prompt's rate button opens the same store listing as the menus' rate buttons.
+    runtime.localRatePrompt().rateAddress = shell::storeListing();
     attachLog(runtime, options.trace);
     const std::unique_ptr<rt::Preferences> prefs = openPreferences(options, runtime.log());
     runtime.setPrefs(prefs.get());

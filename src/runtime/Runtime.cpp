@@ -27,11 +27,13 @@ Runtime::Runtime()
     : defaultAudio_(std::make_unique<RecordingAudio>()),
       defaultDevice_(std::make_unique<RecordingDevice>()),
       defaultPrefs_(std::make_unique<MemoryPreferences>()),
-      defaultAds_(std::make_unique<LocalAdNetwork>()) {
+      defaultAds_(std::make_unique<LocalAdNetwork>()),
+      defaultRatePrompt_(std::make_unique<LocalRatePrompt>(*this)) {
     audio_ = defaultAudio_.get();
     device_ = defaultDevice_.get();
     prefs_ = defaultPrefs_.get();
     ads_ = defaultAds_.get();
+    ratePrompt_ = defaultRatePrompt_.get();
     previous_ = gCurrent;
     gCurrent = this;
     slots_.reserve(4096);
@@ -80,6 +82,9 @@ void Runtime::setDevice(DeviceServices* device) {
 }
 void Runtime::setPrefs(Preferences* prefs) { prefs_ = prefs ? prefs : defaultPrefs_.get(); }
 void Runtime::setAds(AdNetwork* ads) { ads_ = ads ? ads : defaultAds_.get(); }
+void Runtime::setRatePrompt(RatePrompt* prompt) {
+    ratePrompt_ = prompt ? prompt : defaultRatePrompt_.get();
+}
 
 // ---- slots ----
 

@@ -32,6 +32,7 @@
 #include "runtime/Log.h"
 #include "runtime/Preferences.h"
 #include "runtime/Random.h"
+#include "runtime/RatePrompt.h"
 #include "runtime/Scenes.h"
 #include "runtime/Time.h"
 #include "runtime/Timers.h"
@@ -133,6 +134,10 @@ public:
     void setPrefs(Preferences* prefs);
     AdNetwork& ads() { return *ads_; }
     void setAds(AdNetwork* ads);
+    // The rate prompt; our own LocalRatePrompt unless another one is plugged in.
+    RatePrompt& ratePrompt() { return *ratePrompt_; }
+    void setRatePrompt(RatePrompt* prompt);
+    LocalRatePrompt& localRatePrompt() { return *defaultRatePrompt_; }
 
     // Pointer screen point to world point through the main camera (a 1500 x 1000 view
     // centred on the origin when the scene has no camera), and back.
@@ -246,6 +251,8 @@ private:
     Preferences* prefs_ = nullptr;
     std::unique_ptr<Preferences> defaultPrefs_;
     std::unique_ptr<AdNetwork> defaultAds_;
+    std::unique_ptr<LocalRatePrompt> defaultRatePrompt_;
+    RatePrompt* ratePrompt_ = nullptr;
     AudioListener listener_{audio_};
     Vec2 screen_{1500, 1000};
     std::function<void(std::string_view)> trace_;

@@ -5,6 +5,7 @@
 #include "ads/MobAdsNetwork.h"
 #include "ads/RewardedVideo.h"
 #include "audio/AudioManager.h"
+#include "scenes/IngredientScenes.h"
 #include "scenes/SceneBuilders.h"
 #include "shell/LoadingScene.h"
 #include "shell/MainMenu.h"
@@ -26,6 +27,11 @@ const char* const kSceneNames[kLastScene + 1] = {
 void registerGameScenes(rt::SceneRegistry& registry) {
     registry.add(0, kSceneNames[0], buildMainMenu);
     registry.add(1, kSceneNames[1], buildLoadingScreen);
+    registry.add(3, kSceneNames[3], buildFruitDelivery);
+    registry.add(4, kSceneNames[4], buildMilkDelivery);
+    registry.add(5, kSceneNames[5], buildStrawberryScene);
+    registry.add(6, kSceneNames[6], buildMangoScene);
+    registry.add(7, kSceneNames[7], buildGrapeScene);
 
     // Scenes not built yet stand in as placeholders, so every transition lands somewhere.
     for (int index = 2; index <= kLastScene; ++index) {

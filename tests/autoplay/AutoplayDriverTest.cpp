@@ -145,10 +145,11 @@ TEST(AutoplayDriver, SceneWithoutAPlayerIsReportedAsSuch) {
     Harness h(true);
     Output out;
     autoplay::Autoplay ap(h.rt(), out.file());
-    h.load(5);  // a placeholder
+    h.rt().scenes().add(20, "20.Empty", [](rt::Runtime&) {});  // a scene no player knows
+    h.load(20);
     playThrough(h, ap);
     EXPECT_EQ(ap.exitCode(), 1);
-    EXPECT_NE(out.text().find("stuck in scene 5 (5.Strawberry) at step \"no player for this "
+    EXPECT_NE(out.text().find("stuck in scene 20 (20.Empty) at step \"no player for this "
                               "scene yet\""),
               std::string::npos)
         << out.text();

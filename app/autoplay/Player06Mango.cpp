@@ -1,0 +1,11 @@
+// The mango scene: wash, cut and make the cream.
+#include "autoplay/FruitProcessingPlayer.h"
+#include "autoplay/Players.h"
+
+namespace autoplay {
+
+std::unique_ptr<ScenePlayer> makeMangoPlayer() {
+    return std::make_unique<FruitProcessingPlayer>();
+}
+
+}  // namespace autoplay

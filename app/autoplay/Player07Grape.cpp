@@ -1,0 +1,11 @@
+// The grape scene: wash, cut and make the cream.
+#include "autoplay/FruitProcessingPlayer.h"
+#include "autoplay/Players.h"
+
+namespace autoplay {
+
+std::unique_ptr<ScenePlayer> makeGrapePlayer() {
+    return std::make_unique<FruitProcessingPlayer>();
+}
+
+}  // namespace autoplay

@@ -1,0 +1,69 @@
+#include "runtime/RatePrompt.h"
+
+#include "runtime/Button.h"
+#include "runtime/Canvas.h"
+#include "runtime/Image.h"
+#include "runtime/Runtime.h"
+#include "runtime/Text.h"
+
+namespace rt {
+namespace {
+
+GameObject& addButton(Runtime& runtime, GameObject& parent, const char* name, const char* sprite,
+                      const char* label, Vec3 at) {
+    GameObject& object = runtime.createObject(name, &parent);
+    object.transform().setLocalPosition(at);
+    auto& image = object.addComponent<Image>();
+    image.sprite = {sprite};
+    image.size = {250, 100};
+    auto& text = runtime.createObject(std::string(name) + "Label", &object).addComponent<Text>();
+    text.text = label;
+    text.fontSize = 40;
+    text.size = {250, 100};
+    text.color = Color::white();
+    object.addComponent<Button>();
+    return object;
+}
+
+}  // namespace
+
+void LocalRatePrompt::requestShow() {
+    if (shown_ || events_ < eventsBeforePrompt) return;
+    shown_ = true;
+    GameObject& root = runtime_.createObject("RatePrompt");
+    auto& canvas = root.addComponent<Canvas>();
+    canvas.sortingLayerName = "Overlay";
+    canvas.sortingOrder = 100;
+    auto& panel = root.addComponent<Image>();
+    panel.sprite = {"ui/panel_small"};
+    panel.size = {620, 453};
+    auto& question = runtime_.createObject("RatePromptQuestion", &root).addComponent<Text>();
+    question.transform().setLocalPosition({0, 80, 0});
+    question.text = "Do you like this game?";
+    question.fontSize = 46;
+    question.size = {600, 90};
+    GameObject& rateButton =
+        addButton(runtime_, root, "RatePromptRate", "ui/wide_green", "Rate", {-140, -80, 0});
+    GameObject& laterButton =
+        addButton(runtime_, root, "RatePromptLater", "ui/wide_blue", "Later", {140, -80, 0});
+    rateButton.getComponent<Button>()->onClick([this] { rate(); });
+    laterButton.getComponent<Button>()->onClick([this] { later(); });
+    root_ = &root;
+}
+
+void LocalRatePrompt::rate() {
+    if (!root_) return;
+    if (!rateAddress.empty()) runtime_.device().openUrl(rateAddress);
+    close();
+}
+
+void LocalRatePrompt::later() {
+    close();
+}
+
+void LocalRatePrompt::close() {
+    if (GameObject* root = root_.get()) runtime_.destroy(*root);
+    root_.reset();
+}
+
+}  // namespace rt

@@ -1,0 +1,19 @@
+#include "scenes/PlayHud.h"
+
+#include "runtime/Runtime.h"
+#include "scenes/PersistentObjects.h"
+#include "scenes/SceneBuilders.h"
+#include "scenes/SceneKit.h"
+#include "shell/SettingController.h"
+
+namespace scenes {
+
+PlayHud addPlayHud(rt::Runtime& rt) {
+    addPersistentObjects(rt);
+    kit::mainCamera(rt);
+    SettingController& settings = addSettingsPanel(rt);
+    rt::GameObject& hud = kit::canvas(rt, "StageHud", 10);
+    return {&hud, rt.findIncludingInactive("SettingsButton"), &settings};
+}
+
+}  // namespace scenes

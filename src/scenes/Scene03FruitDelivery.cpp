@@ -1,0 +1,35 @@
+// Scene 3, the fruit delivery: strawberries, mangoes and grapes onto the fruit van.
+#include "runtime/Button.h"
+#include "scenes/DeliveryStage.h"
+#include "scenes/IngredientScenes.h"
+#include "scenes/StageKit.h"
+#include "stages/ingredients/FruitVan.h"
+
+namespace scenes {
+
+void buildFruitDelivery(rt::Runtime& rt) {
+    const DeliveryArt art{
+        "FruitVanBody",
+        "vehicles/van_fruit",
+        "bg/street",
+        "Drag the fruit onto the van!",
+        {{{"Strawberries", "goods/crate_strawberry", {240, 180}, "StrawberryIcon"},
+          {"Magoes", "goods/crate_mango", {240, 180}, "MangoIcon"},
+          {"Grapes", "goods/crate_grape", {240, 180}, "GrapeIcon"}}}};
+    const DeliveryStage stage = buildDeliveryStage(rt, art);
+    auto& van = stage.receiver->addComponent<FruitVan>();
+    van.Fruitvan = stage.van;
+    van.Strawberry = stage.icons[0];
+    van.Mango = stage.icons[1];
+    van.Grape = stage.icons[2];
+    van.Nextbtn = stage.nextbtn;
+    van.Text = stage.hint;
+    van.Strawberries = {stage.goods[0]};
+    van.Mangoes = {stage.goods[1]};
+    van.Grapes = {stage.goods[2]};
+    van.fireworks = stage.fireworks;
+    van.Ribbons = stage.ribbons;
+    stage.nextbtn->getComponent<rt::Button>()->onClick(stage_kit::bind(van, &FruitVan::NextBtn));
+}
+
+}  // namespace scenes

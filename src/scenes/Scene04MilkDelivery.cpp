@@ -1,0 +1,34 @@
+// Scene 4, the milk delivery: essence, milk packs and bottles onto the milk van.
+#include "runtime/Button.h"
+#include "scenes/DeliveryStage.h"
+#include "scenes/IngredientScenes.h"
+#include "scenes/StageKit.h"
+#include "stages/ingredients/MilkVan.h"
+
+namespace scenes {
+
+void buildMilkDelivery(rt::Runtime& rt) {
+    const DeliveryArt art{"MilkVanBody",
+                          "vehicles/van_milk",
+                          "bg/street",
+                          "Drag the milk things onto the van!",
+                          {{{"Milk Packs", "goods/milk_carton", {132, 220}, "CartonIcon"},
+                            {"Bottles", "goods/milk_bottle", {110, 220}, "BottleIcon"},
+                            {"Essence", "goods/essence_bottle", {106, 200}, "EssenceIcon"}}}};
+    const DeliveryStage stage = buildDeliveryStage(rt, art);
+    auto& van = stage.receiver->addComponent<MilkVan>();
+    van.Milkvan = stage.van;
+    van.Essence = stage.icons[2];
+    van.Bottle = stage.icons[1];
+    van.Carton = stage.icons[0];
+    van.Nextbtn = stage.nextbtn;
+    van.text = stage.hint;
+    van.Bottles = {stage.goods[1]};
+    van.Essences = {stage.goods[2]};
+    van.Cartons = {stage.goods[0]};
+    van.Fireworks = stage.fireworks;
+    van.Ribbons = stage.ribbons;
+    stage.nextbtn->getComponent<rt::Button>()->onClick(stage_kit::bind(van, &MilkVan::NextBtn));
+}
+
+}  // namespace scenes

@@ -1,0 +1,12 @@
+// Scene 6, the mangoes; on to the grape scene.
+#include "scenes/FruitProcessingScene.h"
+#include "scenes/IngredientScenes.h"
+
+namespace scenes {
+
+void buildMangoScene(rt::Runtime& rt) {
+    buildFruitProcessingScene(
+        rt, {"mango", "Mango", {93, 80}, {93, 80}, &StrawberryWashing::MangoDone});
+}
+
+}  // namespace scenes

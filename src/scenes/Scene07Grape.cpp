@@ -1,0 +1,12 @@
+// Scene 7, the grapes; then through the loading screen to the product selection.
+#include "scenes/FruitProcessingScene.h"
+#include "scenes/IngredientScenes.h"
+
+namespace scenes {
+
+void buildGrapeScene(rt::Runtime& rt) {
+    buildFruitProcessingScene(
+        rt, {"grape", "Grape", {72, 90}, {87, 80}, &StrawberryWashing::GrapeDone});
+}
+
+}  // namespace scenes

@@ -1,0 +1,57 @@
+#pragma once
+// The steps shared by the two delivery vans (FruitVan, MilkVan). The component sits on the
+// van's drop target, an object named "van" with a 2D trigger collider. The van drives in on
+// scene start; a held good that touches the trigger is taken at once: it flies into the van in
+// two legs, is destroyed, its icon fades in and fireworks play. The third load sends the van
+// away, then "wow", ribbons and the next button.
+//
+// Each twin keeps its own fields; layout() tells these steps where they are.
+#include <array>
+#include <vector>
+
+#include "runtime/BoxCollider2D.h"
+#include "runtime/Component.h"
+#include "runtime/GameObject.h"
+#include "runtime/Handle.h"
+#include "runtime/Math.h"
+#include "runtime/ParticleSystem.h"
+
+class DeliveryVan : public rt::Component {
+protected:
+    using Object = rt::Handle<rt::GameObject>;
+    using Group = std::vector<Object>;
+
+    // One row of the load table: the dragged object's name, its group, where the second leg
+    // ends (local) and the icon that fades in.
+    struct Load {
+        const char* name;
+        const Group* group;
+        rt::Vec3 end;
+        const Object* icon;
+        const char* iconField;
+    };
+    struct Layout {
+        const char* component;  // the twin's class name, for log lines
+        const Object* van;
+        const char* vanField;
+        const Object* hint;
+        const char* hintField;
+        const rt::Handle<rt::ParticleSystem>* burst;
+        const char* burstField;
+        const rt::Handle<rt::ParticleSystem>* ribbons;
+        const Object* nextbtn;
+        int* counter;
+        float iconFadeSeconds;
+        std::array<Load, 3> loads;  // in the order they are tested
+    };
+    virtual Layout layout() = 0;
+
+    void start() override;
+    void onTriggerEnter2D(rt::BoxCollider2D& other) override;
+
+private:
+    void accept(rt::BoxCollider2D& collider, std::size_t row);
+    void secondLeg(const rt::Handle<rt::BoxCollider2D>& collider, std::size_t row);
+    void finishLoad(const rt::Handle<rt::BoxCollider2D>& collider, std::size_t row);
+    void Check();
+};

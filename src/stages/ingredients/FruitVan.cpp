@@ -1,0 +1,30 @@
+#include "stages/ingredients/FruitVan.h"
+
+#include "shell/SceneFlow.h"
+#include "stages/ingredients/StageSound.h"
+
+namespace {
+constexpr int kMilkDelivery = 4;
+}
+
+DeliveryVan::Layout FruitVan::layout() {
+    return {"FruitVan",
+            &Fruitvan,
+            "Fruitvan",
+            &Text,
+            "Text",
+            &fireworks,
+            "fireworks",
+            &Ribbons,
+            &Nextbtn,
+            &Counter,
+            0.1f,
+            {{{"Grapes", &Grapes, {310, -311, 0}, &Grape, "Grape"},
+              {"Magoes", &Mangoes, {360, -311, 0}, &Mango, "Mango"},
+              {"Strawberries", &Strawberries, {430, -311, 0}, &Strawberry, "Strawberry"}}}};
+}
+
+void FruitVan::NextBtn() {
+    stage_sound::play("Clicked");
+    shell::loadDirect(kMilkDelivery);
+}

@@ -1,0 +1,30 @@
+#include "stages/ingredients/MilkVan.h"
+
+#include "shell/SceneFlow.h"
+#include "stages/ingredients/StageSound.h"
+
+namespace {
+constexpr int kStrawberryScene = 5;
+}
+
+DeliveryVan::Layout MilkVan::layout() {
+    return {"MilkVan",
+            &Milkvan,
+            "Milkvan",
+            &text,
+            "text",
+            &Fireworks,
+            "Fireworks",
+            &Ribbons,
+            &Nextbtn,
+            &Counter,
+            0.2f,
+            {{{"Essence", &Essences, {420, -311, 0}, &Essence, "Essence"},
+              {"Milk Packs", &Cartons, {300, -311, 0}, &Carton, "Carton"},
+              {"Bottles", &Bottles, {330, -311, 0}, &Bottle, "Bottle"}}}};
+}
+
+void MilkVan::NextBtn() {
+    stage_sound::play("Clicked");
+    shell::routeTo(kStrawberryScene);
+}

@@ -1,0 +1,37 @@
+// The built-in player through the ingredient line: both deliveries and the three fruits, from
+// the main menu to the product selection, by pointer gestures only.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "autoplay/Autoplay.h"
+#include "support/Harness.h"
+
+namespace {
+
+using testing_support::Harness;
+
+TEST(AutoplayIngredients, PlaysBothDeliveriesAndAllThreeFruitsToTheProductSelection) {
+    Harness h(true);
+    h.rt().prefs().setInt("StartPolicy", 100);
+    std::FILE* quiet = std::tmpfile();
+    autoplay::Autoplay player(h.rt(), quiet);
+    h.load(0);
+    std::vector<int> scenes{0};
+    while (h.rt().time().unscaledTime < 400 && !player.finished() &&
+           h.rt().activeSceneIndex() != 2) {
+        player.beforeFrame();
+        h.frame();
+        if (h.rt().activeSceneIndex() != scenes.back()) scenes.push_back(h.rt().activeSceneIndex());
+    }
+    EXPECT_EQ(scenes, (std::vector<int>{0, 1, 3, 4, 1, 5, 6, 7, 1, 2}));
+    EXPECT_EQ(h.rt().activeSceneName(), "2.Selection");
+    for (const std::string& line : h.logLines())
+        EXPECT_EQ(line.find("missing reference"), std::string::npos) << line;
+    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+    std::fclose(quiet);
+}
+
+}  // namespace

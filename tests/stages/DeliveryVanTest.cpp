@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "StagePlay.h"
+#include "interaction/Drag.h"
+#include "runtime/Animator.h"
+#include "runtime/ParticleSystem.h"
+#include "stages/ingredients/FruitVan.h"
+#include "stages/ingredients/MilkVan.h"
+
+namespace {
+
+using namespace stage_play;
+
+constexpr int kFruitDelivery = 3;
+constexpr int kMilkDelivery = 4;
+
+float vanX(Harness& h, const char* van) {
+    return h.object(van).transform().localPosition().x;
+}
+
+TEST(FruitVan, ALoadDroppedWhileTheVanDrivesInCompletesAndItsIconFillsAfterOnePointTwoSeconds) {
+    Harness h(true);
+    h.load(kFruitDelivery);
+    h.seconds(0.6);
+    carry(h, "Grapes", "van", 4);
+    Drag* grapes = h.object("Grapes").getComponent<Drag>();
+    // Taken at once while the pointer is still down, before the van has stopped.
+    const double contact = waitFor(
+        h, [&] { return !grapes->isColide; }, 1);
+    EXPECT_LT(contact, 0.2);
+    // The contact was taken in the trigger pass at the start of the frame just run.
+    const double contactAt = h.rt().time().unscaledTime - Harness::kFrame;
+    EXPECT_TRUE(h.rt().input().pointerHeld());
+    EXPECT_GT(vanX(h, "FruitVanBody"), 220) << "the van is still driving in";
+    EXPECT_FALSE(active(h, "Hint"));
+    EXPECT_EQ(h.audio().audibleStarts("Clicked"), 1);
+    h.release();  // the release leaves the load to the van
+    waitFor(
+        h, [&] { return alpha(h, "GrapeIcon") > 0.31f; }, 3);
+    EXPECT_NEAR(h.rt().time().unscaledTime - contactAt, 1.2, kFrameSlack);
+    EXPECT_EQ(h.rt().find("Grapes"), nullptr) << "the load is destroyed when it arrives";
+    EXPECT_TRUE(h.object("Fireworks").getComponent<rt::ParticleSystem>()->isPlaying());
+    h.seconds(0.1);
+    EXPECT_EQ(alpha(h, "GrapeIcon"), 1);
+    EXPECT_EQ(h.rt().findObjectOfType<FruitVan>()->Counter, 1);
+}
+
+TEST(FruitVan, OnlyTheExactNameMagoesIsAcceptedAsMangoes) {
+    for (const char* name : {"Mangoes", "magoes", "Magoes ", "Mango"}) {
+        Harness h(true);
+        h.load(kFruitDelivery);
+        h.seconds(2);
+        h.object("Magoes").setName(name);
+        carry(h, name, "van");
+        h.frames(3);
+        EXPECT_TRUE(h.object(name).getComponent<Drag>()->isColide) << name << " was taken";
+        h.release();
+        h.seconds(0.6);
+        EXPECT_EQ(alpha(h, "MangoIcon"), 0.3f) << name;
+        EXPECT_NEAR(h.object(name).transform().position().y, 230, 1) << name << " glides back";
+    }
+    Harness h(true);
+    h.load(kFruitDelivery);
+    h.seconds(2);
+    carry(h, "Magoes", "van");
+    h.frames(2);
+    EXPECT_FALSE(h.object("Magoes").getComponent<Drag>()->isColide);
+}
+
+TEST(FruitVan, ALoadedKindCanNoLongerBeDraggedAndTheVanLeavesOnlyAfterTheThirdLoad) {
+    Harness h(true);
+    h.load(kFruitDelivery);
+    // A second crate of strawberries in the same group.
+    rt::GameObject& spare = h.rt().createObject("Strawberries", &h.object("Delivery"));
+    spare.transform().setLocalPosition({-230, -20, 0});
+    spare.addComponent<rt::BoxCollider2D>().size = {200, 150};
+    spare.addComponent<Drag>();
+    spare.addComponent<rt::Animator>();
+    auto* van = h.rt().findObjectOfType<FruitVan>();
+    van->Strawberries.emplace_back(&spare);
+    h.seconds(2);
+
+    drop(h, "Strawberries", "van");
+    EXPECT_FALSE(spare.getComponent<Drag>()->enabled());
+    EXPECT_FALSE(spare.getComponent<rt::BoxCollider2D>()->enabled());
+    EXPECT_FALSE(spare.getComponent<rt::Animator>()->enabled());
+    drop(h, "Magoes", "van");  // a second kind in quick succession
+    h.seconds(1.3);
+    EXPECT_EQ(van->Counter, 2);
+    drop(h, "Grapes", "van");
+    h.seconds(1.1);
+    EXPECT_EQ(vanX(h, "FruitVanBody"), 220) << "not before the third load's second leg has ended";
+    const double leaving = waitFor(
+        h, [&] { return vanX(h, "FruitVanBody") < 220; }, 1);
+    EXPECT_LT(leaving, 0.2);
+    EXPECT_EQ(van->Counter, 0);
+    EXPECT_TRUE(spare.activeInHierarchy()) << "the spare crate stays where it is";
+
+    const double gone = waitUntilActive(h, "NextButton", 4);
+    EXPECT_NEAR(gone, 2.5, 2 * kFrameSlack);
+    EXPECT_EQ(vanX(h, "FruitVanBody"), -1400);
+    EXPECT_EQ(h.audio().audibleStarts("wow"), 1);
+    EXPECT_TRUE(h.object("Ribbons").getComponent<rt::ParticleSystem>()->isPlaying());
+
+    h.click("NextButton");
+    h.frame();
+    EXPECT_EQ(h.rt().activeSceneIndex(), kMilkDelivery) << "straight on, no loading screen";
+}
+
+TEST(MilkVan, ThreeLoadsThenTheNextButtonGoesThroughTheLoadingScreenToTheStrawberryScene) {
+    Harness h(true);
+    h.load(kMilkDelivery);
+    h.seconds(2);
+    auto* van = h.rt().findObjectOfType<MilkVan>();
+    ASSERT_NE(van, nullptr);
+    drop(h, "Milk Packs", "van");
+    EXPECT_FALSE(active(h, "Hint"));
+    waitFor(
+        h, [&] { return alpha(h, "CartonIcon") > 0.31f; }, 3);
+    h.seconds(0.1);
+    EXPECT_LT(alpha(h, "CartonIcon"), 1) << "the milk van's icons fade over 0.2 s";
+    h.seconds(0.1);
+    EXPECT_EQ(alpha(h, "CartonIcon"), 1);
+    drop(h, "Bottles", "van");
+    drop(h, "Essence", "van");
+    clickWhenShown(h, "NextButton");
+    EXPECT_EQ(LoadingScene::sceneInd, 5);
+    EXPECT_EQ(h.rt().activeSceneIndex(), 1) << "the loading screen first";
+    waitFor(
+        h, [&] { return h.rt().activeSceneIndex() == 5; }, 6);
+}
+
+TEST(FruitVan, AContactWithoutDragOrOnAnotherReceiverIsIgnored) {
+    Harness h(true);
+    h.load(kFruitDelivery);
+    h.seconds(2);
+    h.object("van").setName("truck");
+    drop(h, "Grapes", "truck");
+    h.seconds(1.5);
+    EXPECT_EQ(alpha(h, "GrapeIcon"), 0.3f);
+    h.object("truck").setName("van");
+    rt::GameObject& stone = h.rt().createObject("Grapes");
+    stone.addComponent<rt::BoxCollider2D>().size = {50, 50};
+    stone.transform().setPosition(colliderCentre(h, "van"));
+    h.seconds(1.5);
+    EXPECT_EQ(h.rt().findObjectOfType<FruitVan>()->Counter, 0);
+    EXPECT_TRUE(h.errors().empty());
+}
+
+}  // namespace
