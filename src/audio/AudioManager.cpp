@@ -32,20 +32,29 @@ Sound* AudioManager::find(const std::string& name) {
     return nullptr;
 }
 
+// An entry has a source only when it was in `sounds` at the registry's creation: one added
+// later (or a source removed since) is a scene-data fault, reported and skipped.
+rt::AudioSource* AudioManager::sourceOf(const Sound& s) {
+    return rt::need(s.source, "AudioManager source of " + s.name);
+}
+
 void AudioManager::Play(const std::string& name) {
     Sound* s = find(name);
     if (!s || isSoundMute) return;
-    if (auto* source = s->source.get()) source->play();
+    if (auto* source = sourceOf(*s)) source->play();
 }
 
 void AudioManager::Stop(const std::string& name) {
     if (Sound* s = find(name))
-        if (auto* source = s->source.get()) source->stop();
+        if (auto* source = sourceOf(*s)) source->stop();
 }
 
 void AudioManager::BgController(bool play) {
-    if (sounds.empty()) return;
-    auto* source = sounds[0].source.get();
+    if (sounds.empty()) {
+        runtime().log().info("missing reference: AudioManager.sounds entry 0 (the music)");
+        return;
+    }
+    auto* source = sourceOf(sounds[0]);
     if (!source) return;
     if (play)
         source->play();

@@ -37,4 +37,5 @@ protected:
 
 private:
     Sound* find(const std::string& name);
+    rt::AudioSource* sourceOf(const Sound& s);
 };

@@ -1,6 +1,7 @@
 #pragma once
 // One named sound of the registry: its clip and how it plays. All values but `source` come
-// from scene data; the registry creates `source` when it is created.
+// from scene data and have no defaults of their own (an unset volume is 0, an unset flag
+// false); the registry creates `source` when it is created.
 #include <string>
 
 #include "runtime/AudioClip.h"
@@ -10,7 +11,7 @@
 struct Sound {
     std::string name;  // compared exactly, case included
     rt::AudioClip clip;
-    float volum = 1;
+    float volum = 0;
     bool loop = false;
     bool playOnAwake = false;
     rt::Handle<rt::AudioSource> source;

@@ -1,6 +1,7 @@
 // The sound registry: single instance, named playback, mute, music and vibration.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ using testing_support::Harness;
 
 constexpr int kLaterScene = 101;
 constexpr int kDuplicateNames = 102;
+constexpr int kOwnEntries = 103;
+constexpr int kNoEntries = 104;
 
 class SoundRegistry : public ::testing::Test {
 protected:
@@ -190,6 +193,90 @@ TEST_F(SoundRegistry, FirstEntryOfADuplicatedNameWins) {
     EXPECT_EQ(starts("pop-first"), 1);
     EXPECT_EQ(starts("pop-second"), 0);
     EXPECT_FALSE(registry().musicPlaying()) << "music without playOnAwake waits for its switch";
+}
+
+TEST_F(SoundRegistry, EachSourceTakesItsEntrysValuesAndAnUnsetEntryHasNone) {
+    struct Entry {
+        const char* name;
+        float volum;
+        bool loop;
+        bool playOnAwake;
+    };
+    static constexpr Entry kEntries[] = {
+        {"theme", 0.3f, true, true},
+        {"ding", 0.9f, false, false},
+        {"hum", 0.6f, true, false},
+        {"chime", 0.5f, false, true},
+    };
+    h.rt().scenes().add(kOwnEntries, "own entries", [](rt::Runtime& rt) {
+        auto& a = rt.createObject("AudioManager").addComponent<AudioManager>();
+        for (const Entry& e : kEntries) {
+            Sound s;
+            s.name = e.name;
+            s.clip = {std::string("clip-") + e.name};
+            s.volum = e.volum;
+            s.loop = e.loop;
+            s.playOnAwake = e.playOnAwake;
+            a.sounds.push_back(s);
+        }
+        Sound bare;  // nothing set by the scene
+        bare.name = "bare";
+        a.sounds.push_back(bare);
+    });
+    h.load(kOwnEntries);
+    for (const Entry& e : kEntries) {
+        const rt::AudioSource& s = source(e.name);
+        EXPECT_EQ(s.clip.name, std::string("clip-") + e.name) << e.name;
+        EXPECT_FLOAT_EQ(s.volume(), e.volum) << e.name;
+        EXPECT_EQ(s.loop, e.loop) << e.name;
+        EXPECT_EQ(s.playOnAwake, e.playOnAwake) << e.name;
+        EXPECT_EQ(s.isPlaying(), e.playOnAwake) << e.name;
+    }
+    const rt::AudioSource& bare = source("bare");
+    EXPECT_FLOAT_EQ(bare.volume(), 0);
+    EXPECT_FALSE(bare.loop);
+    EXPECT_FALSE(bare.isPlaying());
+    EXPECT_EQ(starts("clip-chime"), 1) << "started once, not again when the source woke";
+}
+
+// Scene-data faults: no entries at all, or an entry added after the registry was created (it
+// has no source). Each call is one log line and does nothing else.
+TEST_F(SoundRegistry, MissingMusicOrSourceIsOneLogLinePerCall) {
+    h.rt().scenes().add(kNoEntries, "no entries", [](rt::Runtime& rt) {
+        rt.createObject("AudioManager").addComponent<AudioManager>();
+    });
+    h.load(kNoEntries);
+    AudioManager& empty = registry();
+    for (bool play : {true, false}) {
+        h.clearLog();
+        empty.BgController(play);
+        EXPECT_EQ(h.logLines(), std::vector<std::string>{"missing reference: AudioManager.sounds "
+                                                         "entry 0 (the music)"})
+            << "BgController(" << play << ")";
+    }
+    EXPECT_FALSE(empty.musicPlaying());
+    h.clearLog();
+    empty.KillAllSounds();
+    EXPECT_TRUE(h.logLines().empty());
+
+    scenes::resetProcessState();
+    Harness later{true};
+    later.load(0);
+    AudioManager& a = *AudioManager::instance.get();
+    Sound late;
+    late.name = "late";
+    a.sounds.push_back(late);
+    const std::vector<std::function<void()>> calls = {[&] { a.Play("late"); },
+                                                      [&] { a.Stop("late"); }};
+    for (const auto& call : calls) {
+        later.clearLog();
+        call();
+        EXPECT_EQ(later.logLines(),
+                  std::vector<std::string>{"missing reference: AudioManager source of late"});
+    }
+    later.clearLog();
+    a.Play("Clicked");
+    EXPECT_TRUE(later.logLines().empty());
 }
 
 TEST_F(SoundRegistry, VibrateOnlyWhenAllowed) {

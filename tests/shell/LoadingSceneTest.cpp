@@ -123,6 +123,7 @@ TEST(LoadingSceneTest, StoredTargetOfOneDeliversTheMainMenuInsteadOfLoopingForEv
                          "opening the main menu"),
               1);
     EXPECT_TRUE(h.ads().bannerVisible());
+    EXPECT_EQ(LoadingScene::sceneInd, shell::kLoadingScreen);  // the stored value is left alone
 }
 
 TEST(LoadingSceneTest, OpenedWithoutANewTargetItDeliversTheLastStoredOne) {

@@ -1,6 +1,8 @@
 // The main menu's panels, switches and back key, on a small menu of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "audio/AudioManager.h"
 #include "runtime/AudioSource.h"
 #include "runtime/Image.h"
@@ -71,7 +73,15 @@ TEST_F(MainMenuTest, BackKeyPopsTheExitPanelOpenWithAClickAndClosesItSilently) {
     rt::Transform& box = h_.object("ExitBox").transform();
     EXPECT_LT(box.localScale().y, 0.2f);  // starts flat and grows
     EXPECT_FLOAT_EQ(box.localScale().x, 1);
-    h_.seconds(0.5);
+    // In-out-back: it dips below flat first and overshoots its full height before settling.
+    float lowest = box.localScale().y, highest = lowest;
+    for (int i = 0; i < 30; ++i) {
+        h_.frame();
+        lowest = std::min(lowest, box.localScale().y);
+        highest = std::max(highest, box.localScale().y);
+    }
+    EXPECT_LT(lowest, 0);
+    EXPECT_GT(highest, 1);
     EXPECT_FLOAT_EQ(box.localScale().y, 1);
     h_.back();
     EXPECT_FALSE(shown("ExitPanel"));
