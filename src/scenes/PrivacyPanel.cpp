@@ -13,16 +13,16 @@ rt::GameObject& addPrivacyPanel(rt::Runtime& rt, int order, bool shownAtStart) {
         kit::image(rt, panel, "PrivacyBox", "ui/panel", {0, 0, 0}, {1150, 820}).gameObject();
     kit::label(rt, box, "PrivacyTitle", "Privacy", {0, 300, 0}, 80);
     const char* lines[] = {
-        "Scoop Studio keeps only two small settings on this device,",
-        "so that it knows this note has been seen.",
-        "It collects nothing about you and sends nothing anywhere.",
-        "The game shows advertisements between scenes.",
-        "Grown-ups: you can read this note again from the settings.",
+        "Scoop Studio keeps two small settings on this device,",
+        "only so that it knows this note has been seen.",
+        "It collects nothing about you.",
+        "Between scenes it shows advertisements.",
+        "Grown-ups can read this note again in the settings.",
     };
     float y = 170;
     int n = 0;
     for (const char* line : lines) {
-        kit::label(rt, box, "PrivacyText" + std::to_string(++n), line, {0, y, 0}, 38, {1050, 60});
+        kit::label(rt, box, "PrivacyText" + std::to_string(++n), line, {0, y, 0}, 34, {1050, 60});
         y -= 70;
     }
     kit::button(rt, box, "PrivacyOkButton", "ui/yes", {0, -290, 0}, {170, 170},
