@@ -58,9 +58,11 @@ TEST(FruitCutting, CutterJumpsFollowTheirTable) {
     p.h.click("WashDoneButton");
     p.basketReady();
     p.basketOntoCutter();
+    p.h.audio().clear();
     const auto jumps =
         watchJumps(p.h, p.record().CuttingJumpStrawberries, p.h.object("Wash Container"), ends, 6);
     expectJumps(jumps, {0.4f, 0.4f, 0.4f, 0.4f, 0.5f, 0.5f, 0.5f, 0.5f}, 100);
+    EXPECT_EQ(p.h.audio().audibleStarts("jump"), 8);
 }
 
 TEST(FruitCutting, MilkThenEssenceThroughOneContainerAndTheCreamDoneButtonAfterThreePointNine) {

@@ -162,7 +162,9 @@ TEST(FruitWashing, EveryContactRowMovesItsObjectToItsSpotInItsTime) {
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.dragged) + " onto " + row.receiver);
         row.ready();
+        p.h.audio().clear();
         const double contact = carryUntilTaken(p.h, row.dragged, row.receiver);
+        EXPECT_EQ(p.h.audio().audibleStarts("Clicked"), 1);
         p.h.release();
         rt::GameObject& moved = p.h.object(row.dragged);
         EXPECT_TRUE(p.h.runUntil(
