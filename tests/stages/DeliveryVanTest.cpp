@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "StagePlay.h"
 #include "interaction/Drag.h"
 #include "runtime/Animator.h"
@@ -43,6 +46,59 @@ TEST(FruitVan, ALoadDroppedWhileTheVanDrivesInCompletesAndItsIconFillsAfterOnePo
     h.seconds(0.1);
     EXPECT_EQ(alpha(h, "GrapeIcon"), 1);
     EXPECT_EQ(h.rt().findObjectOfType<FruitVan>()->Counter, 1);
+}
+
+// Every row of both load tables: the good flies to the van's back (564, -280) in 0.5 s, then on
+// to its own spot inside in 0.7 s, and only its own icon fills.
+TEST(DeliveryVans, EachLoadFliesToItsOwnSpotAndFillsItsOwnIcon) {
+    struct Case {
+        int scene;
+        const char* good;
+        rt::Vec3 end;
+        const char* icon;
+    };
+    const Case cases[] = {
+        {kFruitDelivery, "Grapes", {310, -311, 0}, "GrapeIcon"},
+        {kFruitDelivery, "Magoes", {360, -311, 0}, "MangoIcon"},
+        {kFruitDelivery, "Strawberries", {430, -311, 0}, "StrawberryIcon"},
+        {kMilkDelivery, "Essence", {420, -311, 0}, "EssenceIcon"},
+        {kMilkDelivery, "Milk Packs", {300, -311, 0}, "CartonIcon"},
+        {kMilkDelivery, "Bottles", {330, -311, 0}, "BottleIcon"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.good);
+        Harness h(true);
+        h.load(c.scene);
+        h.seconds(2);
+        std::vector<std::string> icons;
+        for (const char* icon : {"GrapeIcon", "MangoIcon", "StrawberryIcon", "EssenceIcon",
+                                 "CartonIcon", "BottleIcon"})
+            if (h.rt().find(icon)) icons.emplace_back(icon);
+        ASSERT_EQ(icons.size(), 3u);
+        const rt::Handle<rt::GameObject> good(&h.object(c.good));
+        const double contact = carryUntilTaken(h, c.good, "van");
+        h.release();
+        EXPECT_TRUE(h.runUntil(
+            [&] {
+                return rt::nearlyEqual(good.get()->transform().localPosition(), {564, -280, 0});
+            },
+            1));
+        EXPECT_NEAR(h.rt().time().unscaledTime - contact, 0.5, kFrameSlack);
+        rt::Vec3 last{};
+        EXPECT_TRUE(h.runUntil(
+            [&] {
+                if (!good) return true;
+                last = good.get()->transform().localPosition();
+                return false;
+            },
+            1));
+        EXPECT_NEAR(h.rt().time().unscaledTime - contact, 1.2, kFrameSlack);
+        // Seen one frame before its end, where the eased leg has all but arrived.
+        EXPECT_TRUE(rt::nearlyEqual(last, c.end, 0.5f)) << last.x << ", " << last.y;
+        h.seconds(0.3);
+        for (const std::string& icon : icons)
+            EXPECT_EQ(alpha(h, icon), icon == c.icon ? 1.f : 0.3f) << icon;
+    }
 }
 
 TEST(FruitVan, OnlyTheExactNameMagoesIsAcceptedAsMangoes) {

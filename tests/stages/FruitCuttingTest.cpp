@@ -44,6 +44,27 @@ TEST(FruitCutting, EachPieceMovesFromItsLandingAndTheMachineStopsWithTheFirstPur
     EXPECT_TRUE(p.h.errors().empty());
 }
 
+TEST(FruitCutting, CutterJumpsFollowTheirTable) {
+    const std::array<rt::Vec3, 8> ends{{{0, -80, 0},
+                                        {0, -60, 0},
+                                        {0, -75, 0},
+                                        {0, -50, 0},
+                                        {0, -85, 0},
+                                        {0, -65, 0},
+                                        {0, -70, 0},
+                                        {0, -75, 0}}};
+    FruitPlay p(kStrawberryScene);
+    p.washing();
+    p.h.click("WashDoneButton");
+    p.basketReady();
+    p.basketOntoCutter();
+    p.h.audio().clear();
+    const auto jumps =
+        watchJumps(p.h, p.record().CuttingJumpStrawberries, p.h.object("Wash Container"), ends, 6);
+    expectJumps(jumps, {0.4f, 0.4f, 0.4f, 0.4f, 0.5f, 0.5f, 0.5f, 0.5f}, 100);
+    EXPECT_EQ(p.h.audio().audibleStarts("jump"), 8);
+}
+
 TEST(FruitCutting, MilkThenEssenceThroughOneContainerAndTheCreamDoneButtonAfterThreePointNine) {
     FruitPlay p(kStrawberryScene);
     p.washing();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <string>
+
 #include "FruitProcessingPlay.h"
 
 namespace {
@@ -82,6 +86,103 @@ TEST(FruitWashing, EightWashingJumpsThenEightSoakingJumpsThenTheWashDoneButton) 
     EXPECT_TRUE(p.colliderOn("net"));
     EXPECT_NEAR(p.h.object("net").transform().position().x, 30, 1e-3);
     EXPECT_NEAR(p.h.object("net").transform().localEulerAngles().z, 20, 1e-3) << "it stays tilted";
+}
+
+TEST(FruitWashing, WashingAndSoakingJumpsFollowTheirTables) {
+    const std::array<rt::Vec3, 8> washingEnds{{{-124, -197, 0},
+                                               {-85, -174, 0},
+                                               {-69, -144, 0},
+                                               {-163, -185, 0},
+                                               {-137, -161, 0},
+                                               {-107, -135, 0},
+                                               {-181, -157, 0},
+                                               {-148, -128, 0}}};
+    const std::array<rt::Vec3, 8> soakingEnds{{{-183, -107, 0},
+                                               {-96, -102, 0},
+                                               {-14, -112, 0},
+                                               {77, -110, 0},
+                                               {-144, -105, 0},
+                                               {125, -107, 0},
+                                               {29, -97, 0},
+                                               {-58, -103, 0}}};
+    FruitPlay p(kStrawberryScene);
+    p.netArrives();
+    carryUntilTaken(p.h, "net", "Trolley");
+    p.h.release();
+    const auto washing =
+        watchJumps(p.h, p.record().JumpStrawberries, p.h.object("net"), washingEnds, 5);
+    {
+        SCOPED_TRACE("washing jumps");
+        expectJumps(washing, {0.4f, 0.4f, 0.4f, 0.4f, 0.4f, 0.4f, 0.4f, 0.4f}, 30);
+    }
+    p.washingJumpsEnd();
+    p.netIntoContainer();
+    const auto soaking =
+        watchJumps(p.h, p.record().JumpStrawberries, p.h.object("container"), soakingEnds, 9);
+    {
+        SCOPED_TRACE("soaking jumps");
+        expectJumps(soaking, {0.8f, 0.8f, 0.8f, 0.8f, 0.8f, 0.8f, 0.8f, 0.8f}, 130);
+    }
+}
+
+// Every row of the contact table, in play: from the contact, the row's object reaches its spot
+// in the row's time; then the props end where their follow-up steps put them.
+TEST(FruitWashing, EveryContactRowMovesItsObjectToItsSpotInItsTime) {
+    FruitPlay p(kStrawberryScene);
+    struct Row {
+        const char* dragged;
+        const char* receiver;
+        rt::Vec3 end;
+        double seconds;
+        std::function<void()> ready;
+    };
+    const Row rows[] = {
+        {"net", "Trolley", {312, 96, 0}, 0.04, [&] { p.netArrives(); }},
+        {"net", "container", {445, 491, 0}, 0.6, [&] { p.washingJumpsEnd(); }},
+        {"basket",
+         "Wash Container",
+         {421, 318, 0},
+         0.7,
+         [&] {
+             p.washed();
+             p.h.click("WashDoneButton");
+             p.basketReady();
+         }},
+        {"Milk",
+         "Container",
+         {-427, 310, 0},
+         0.8,
+         [&] {
+             p.cut();
+             p.h.click("CuttingDoneButton");
+             p.milkReady();
+         }},
+        {"Essence", "Container", {400, 366, 0}, 0.8, [&] { p.essenceReady(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.dragged) + " onto " + row.receiver);
+        row.ready();
+        p.h.audio().clear();
+        const double contact = carryUntilTaken(p.h, row.dragged, row.receiver);
+        EXPECT_EQ(p.h.audio().audibleStarts("Clicked"), 1);
+        p.h.release();
+        rt::GameObject& moved = p.h.object(row.dragged);
+        EXPECT_TRUE(p.h.runUntil(
+            [&] { return rt::nearlyEqual(moved.transform().localPosition(), row.end); }, 2));
+        EXPECT_NEAR(p.h.rt().time().unscaledTime - contact, row.seconds, kFrameSlack);
+    }
+    p.creamDone();
+    const auto worldX = [&](const char* name) { return p.h.object(name).transform().position().x; };
+    const auto worldZ = [&](const char* name) {
+        return p.h.object(name).transform().eulerAngles().z;
+    };
+    EXPECT_NEAR(worldX("basket"), 30, 1e-3);
+    EXPECT_NEAR(worldX("Milk"), -30, 1e-3);
+    EXPECT_NEAR(worldX("Essence"), 30, 1e-3);
+    EXPECT_NEAR(worldZ("MilkCap"), 75, 1e-3);
+    EXPECT_NEAR(worldZ("EssenceCap"), -75, 1e-3);
+    EXPECT_NEAR(p.h.object("Essence").transform().localEulerAngles().z, 0, 1e-3);
+    EXPECT_NEAR(worldX("Moveit"), 0, 1e-3);
 }
 
 // A press on the net kills its tweens (the drag takes it up); if the net could be pressed

@@ -54,7 +54,7 @@ void DeliveryVan::accept(rt::BoxCollider2D& collider, std::size_t row) {
     collider.setEnabled(false);
     good.getComponent<Drag>()->isColide = false;
     for (const Object& member : *load.group) {
-        auto* object = rt::need(member, field(l.component, load.name));
+        auto* object = rt::need(member, field(l.component, load.groupField));
         if (!object) continue;
         if (auto* idle = object->getComponent<rt::Animator>()) idle->setEnabled(false);
         if (auto* drag = object->getComponent<Drag>()) drag->setEnabled(false);

@@ -26,6 +26,7 @@ protected:
     struct Load {
         const char* name;
         const Group* group;
+        const char* groupField;
         rt::Vec3 end;
         const Object* icon;
         const char* iconField;

@@ -19,9 +19,14 @@ DeliveryVan::Layout FruitVan::layout() {
             &Nextbtn,
             &Counter,
             0.1f,
-            {{{"Grapes", &Grapes, {310, -311, 0}, &Grape, "Grape"},
-              {"Magoes", &Mangoes, {360, -311, 0}, &Mango, "Mango"},
-              {"Strawberries", &Strawberries, {430, -311, 0}, &Strawberry, "Strawberry"}}}};
+            {{{"Grapes", &Grapes, "Grapes", {310, -311, 0}, &Grape, "Grape"},
+              {"Magoes", &Mangoes, "Mangoes", {360, -311, 0}, &Mango, "Mango"},
+              {"Strawberries",
+               &Strawberries,
+               "Strawberries",
+               {430, -311, 0},
+               &Strawberry,
+               "Strawberry"}}}};
 }
 
 void FruitVan::NextBtn() {

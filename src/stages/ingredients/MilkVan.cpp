@@ -19,9 +19,9 @@ DeliveryVan::Layout MilkVan::layout() {
             &Nextbtn,
             &Counter,
             0.2f,
-            {{{"Essence", &Essences, {420, -311, 0}, &Essence, "Essence"},
-              {"Milk Packs", &Cartons, {300, -311, 0}, &Carton, "Carton"},
-              {"Bottles", &Bottles, {330, -311, 0}, &Bottle, "Bottle"}}}};
+            {{{"Essence", &Essences, "Essences", {420, -311, 0}, &Essence, "Essence"},
+              {"Milk Packs", &Cartons, "Cartons", {300, -311, 0}, &Carton, "Carton"},
+              {"Bottles", &Bottles, "Bottles", {330, -311, 0}, &Bottle, "Bottle"}}}};
 }
 
 void MilkVan::NextBtn() {

@@ -141,6 +141,8 @@ void StrawberryWashing::cuttingStep() {
         if (auto* image = piece->getComponent<rt::Image>()) {
             image->raycastTarget = false;
             rt::tween::fade(*image, 0, 1.5f);
+        } else {
+            runtime().log().info("missing reference: image of " + piece->name());
         }
         if (auto* canvas = piece->getComponent<rt::Canvas>()) runtime().destroy(*canvas);
         rt::Transform* look = piece->transform().child(0);
