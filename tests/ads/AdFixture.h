@@ -28,7 +28,12 @@ protected:
     // first frame (scene start). The network completes start-up in that frame's ad pass unless a
     // test sets another latency.
     MobAdsNetwork& boot(const std::function<void(MobAdsNetwork&)>& configure = {}) {
-        h.rt().scenes().add(kAdScene, "ads", [configure](rt::Runtime& rt) {
+        boot(h, configure);
+        return manager();
+    }
+    // The same on another harness (one per case of a table).
+    static void boot(Harness& on, const std::function<void(MobAdsNetwork&)>& configure = {}) {
+        on.rt().scenes().add(kAdScene, "ads", [configure](rt::Runtime& rt) {
             auto& m = rt.createObject("MobAdsNetwork").addComponent<MobAdsNetwork>();
             m.PackageName = "studio.scoop.test";
             m.InterstitialIdsP1 = {"s1-a", "s1-b", "s1-c"};
@@ -36,9 +41,8 @@ protected:
             m.InterstitialIdsP3 = {"s3-a", "s3-b", "s3-c"};
             if (configure) configure(m);
         });
-        h.load(kAdScene);
-        h.frame();
-        return manager();
+        on.load(kAdScene);
+        on.frame();
     }
     MobAdsNetwork& manager() {
         MobAdsNetwork* m = MobAdsNetwork::instance.get();

@@ -8,6 +8,19 @@ namespace {
 
 const std::string kRetry = "ads offline: retrying in 5 s";
 const std::string kTestBanner = "ca-app-pub-3940256099942544/6300978111";
+const std::string kTestRewarded = "ca-app-pub-3940256099942544/5224354917";
+
+// Counts, on creation, the ad managers of the scene it is built in, after the objects built
+// before it have been created.
+class ManagerCount : public rt::Component {
+public:
+    std::size_t* seen = nullptr;
+
+protected:
+    void awake() override {
+        if (seen) *seen = runtime().findObjectsOfType<MobAdsNetwork>().size();
+    }
+};
 
 using AdManagerStartup = AdFixture;
 
@@ -31,8 +44,11 @@ TEST_F(AdManagerStartup, SceneZeroPreloadsEverythingOnline) {
 }
 
 TEST_F(AdManagerStartup, LaterCopyRemovesItselfAtOnceAndTheFirstKeepsItsAds) {
-    h.rt().scenes().add(kLaterScene, "later",
-                        [](rt::Runtime& rt) { scenes::addPersistentObjects(rt); });
+    std::size_t seenByTheNextObject = 0;
+    h.rt().scenes().add(kLaterScene, "later", [&seenByTheNextObject](rt::Runtime& rt) {
+        scenes::addPersistentObjects(rt);
+        rt.createObject("probe").addComponent<ManagerCount>().seen = &seenByTheNextObject;
+    });
     h.load(0);
     h.seconds(3);
     MobAdsNetwork& first = manager();
@@ -42,8 +58,8 @@ TEST_F(AdManagerStartup, LaterCopyRemovesItselfAtOnceAndTheFirstKeepsItsAds) {
     const auto rewarded = MobAdsNetwork::rewardedAd;
 
     h.load(kLaterScene);
-    EXPECT_EQ(h.rt().findObjectsOfType<MobAdsNetwork>().size(), 1u)
-        << "the copy is gone before any frame runs";
+    EXPECT_EQ(seenByTheNextObject, 1u) << "the copy is gone at once, not at the end of the frame";
+    EXPECT_EQ(h.rt().findObjectsOfType<MobAdsNetwork>().size(), 1u);
     EXPECT_EQ(MobAdsNetwork::instance.get(), &first);
     h.seconds(3);
     EXPECT_TRUE(first.initialized);
@@ -52,6 +68,32 @@ TEST_F(AdManagerStartup, LaterCopyRemovesItselfAtOnceAndTheFirstKeepsItsAds) {
     EXPECT_EQ(MobAdsNetwork::rewardedAd, rewarded);
     EXPECT_EQ(count("Package Name IS :studio.scoop.frozendesserts"), 1);
     EXPECT_EQ(h.ads().initializeCalls(), 1);
+}
+
+TEST_F(AdManagerStartup, InitialisationLoadsBannerSlotsOneToThreeThenRewardedAsFlagged) {
+    struct Case {
+        const char* flags;
+        std::function<void(MobAdsNetwork&)> configure;
+        std::vector<std::string> loads;  // in order
+    };
+    const Case cases[] = {
+        {"all used", {}, {kTestBanner, "s1-a", "s2-a", "s3-a", kTestRewarded}},
+        {"no slot 2, no rewarded",
+         [](MobAdsNetwork& m) { m.intersitial2Used = m.rewardedAdUsed = false; },
+         {kTestBanner, "s1-a", "s3-a"}},
+        {"no banner, no slots 1 and 3",
+         [](MobAdsNetwork& m) { m.bannerUsed = m.intersitial1Used = m.intersitial3Used = false; },
+         {"s2-a", kTestRewarded}},
+    };
+    for (const Case& c : cases) {
+        Harness fresh{true};
+        fresh.ads().setInitializationLatency(0);
+        boot(fresh, c.configure);
+        std::vector<std::string> loads;
+        for (const rt::LocalAdNetwork::LoadRecord& load : fresh.ads().loads())
+            loads.push_back(load.adUnitId);
+        EXPECT_EQ(loads, c.loads) << c.flags;
+    }
 }
 
 TEST_F(AdManagerStartup, EmptyPackageNameIsAnError) {
@@ -110,6 +152,8 @@ TEST_F(AdManagerStartup, StartingTwiceBeforeTheAnswerRunsTheCompletionTwice) {
 TEST_F(AdManagerStartup, HideBeforeInitialisationHidesTheBannerWhenItLoads) {
     h.ads().setInitializationLatency(1);
     MobAdsNetwork& m = boot();
+    m.ShowBanner();
+    EXPECT_EQ(m.statusOfBanner, BannerStatus::Show);
     m.HideBanner();
     EXPECT_EQ(m.statusOfBanner, BannerStatus::Hide);
     EXPECT_EQ(MobAdsNetwork::bannerView, nullptr) << "before initialisation only the wish counts";
@@ -142,14 +186,13 @@ TEST_F(AdManagerStartup, ShowAndHideToggleTheLoadedBanner) {
     h.seconds(1.1);
     ASSERT_TRUE(h.ads().bannerVisible());
     // Each call, and whether the banner is on screen after it.
-    const std::pair<bool, bool> steps[] = {{true, true}, {false, false}, {false, false},
-                                           {true, true}, {true, true},   {false, false}};
+    using Call = void (MobAdsNetwork::*)();
+    const Call show = &MobAdsNetwork::ShowBanner, hide = &MobAdsNetwork::HideBanner;
+    const std::pair<Call, bool> steps[] = {{show, true}, {hide, false}, {hide, false},
+                                           {show, true}, {show, true},  {hide, false}};
     for (std::size_t i = 0; i < std::size(steps); ++i) {
-        const auto [show, visible] = steps[i];
-        if (show)
-            m.ShowBanner();
-        else
-            m.HideBanner();
+        const auto [call, visible] = steps[i];
+        (m.*call)();
         EXPECT_EQ(h.ads().bannerVisible(), visible) << "step " << i;
         EXPECT_EQ(MobAdsNetwork::isBannerCreated, visible) << "step " << i;
     }

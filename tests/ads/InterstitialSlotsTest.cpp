@@ -22,6 +22,7 @@ TEST_F(InterstitialSlots, FailoverGoesZeroOneTwoAndBackToZeroAfterASuccess) {
     m.ShowInterstitialInGame();
     h.frame();
     EXPECT_TRUE(h.logged("HandleInterstitialOpened event received 1"));
+    offline();  // closing reloads without asking for the network
     h.ads().closeShownAd();
     h.frame();
     EXPECT_TRUE(h.logged("HandleInterstitialClosed event received 1"));
@@ -78,6 +79,40 @@ TEST_F(InterstitialSlots, RotationShowsSlotsOneTwoThreeOne) {
         EXPECT_TRUE(h.logged(line)) << line;
 }
 
+// Each slot has its own ids, counter, handlers and log digit: one slot's events never move
+// another slot.
+TEST_F(InterstitialSlots, EachSlotFailsOverShowsAndReloadsOnItsOwn) {
+    for (const char* id : {"s1-a", "s2-a", "s3-a"})
+        h.ads().script(id, {Outcome::failed("No fill", 0.1)});
+    MobAdsNetwork& m = boot();
+    h.seconds(1.5);
+    const std::int32_t* counters[] = {&m.interstitialCounterP1, &m.interstitialCounterP2,
+                                      &m.interstitialCounterP3};
+    for (int n = 1; n <= 3; ++n) {
+        const std::string digit = std::to_string(n), ids = "s" + digit + "-";
+        EXPECT_EQ(requested(Kind::Interstitial, ids), (Ids{ids + "a", ids + "b"})) << "slot " << n;
+        EXPECT_EQ(count("HandleInterstitialFailedToLoad event received with message " + digit +
+                        ": No fill"),
+                  1)
+            << "slot " << n;
+        EXPECT_EQ(count("HandleInterstitialLoaded event received " + digit), 1) << "slot " << n;
+        EXPECT_EQ(*counters[n - 1], 0) << "slot " << n;
+    }
+    for (int n = 1; n <= 3; ++n) {
+        const std::string digit = std::to_string(n), ids = "s" + digit + "-";
+        m.ShowInterstitialInGame();
+        ASSERT_TRUE(h.ads().shownAd().has_value()) << "slot " << n;
+        EXPECT_EQ(h.ads().shownAd()->adUnitId, ids + "b");
+        h.frame();
+        h.ads().closeShownAd();
+        h.frame();
+        EXPECT_EQ(count("HandleInterstitialOpened event received " + digit), 1) << "slot " << n;
+        EXPECT_EQ(count("HandleInterstitialClosed event received " + digit), 1) << "slot " << n;
+        EXPECT_EQ(requested(Kind::Interstitial, ids), (Ids{ids + "a", ids + "b", ids + "a"}))
+            << "slot " << n << " reloads from its first id";
+    }
+}
+
 TEST_F(InterstitialSlots, SlotNotReadyAtItsTurnLoadsAndPassesTheTurn) {
     h.ads().setFill("s1-a", 5);
     MobAdsNetwork& m = boot();
@@ -93,8 +128,9 @@ TEST_F(InterstitialSlots, SlotNotReadyAtItsTurnLoadsAndPassesTheTurn) {
 }
 
 TEST_F(InterstitialSlots, BeforeInitialisationTheRotationAdvancesAndNothingLoads) {
-    offline();
+    h.ads().setInitializationLatency(10);  // online, but the network has not answered yet
     MobAdsNetwork& m = boot();
+    ASSERT_FALSE(m.initialized);
     for (int expected : {2, 3, 1, 2}) {
         m.ShowInterstitialInGame();
         EXPECT_EQ(m.nextInterstitialSlot(), expected);

@@ -1,6 +1,8 @@
 // The local stand-in network: when events arrive, scripted outcomes, the shown card, banners.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,95 @@ TEST(LocalAdNetwork, WhatAHandlerStartsWaitsForTheNextDispatch) {
     for (int expected = 1; expected <= 3; ++expected) {
         net.dispatch(1.0 / 60);
         EXPECT_EQ(failures, expected) << "one failure per dispatch, never a recursion";
+    }
+}
+
+// Every call that leads to an event only posts it: the event is raised by the next dispatch,
+// never inside the call, whatever its latency.
+TEST(LocalAdNetwork, NoEventIsRaisedInsideTheCallThatCausedIt) {
+    struct World {
+        Net net;
+        Recorder banner, interstitial, rewarded;
+        int completions = 0;
+        std::shared_ptr<rt::BannerView> b;
+        std::shared_ptr<rt::InterstitialAd> i;
+        std::shared_ptr<rt::RewardedAd> r;
+        World() {
+            net.setInitializationLatency(0);
+            for (const char* id : {"b", "i", "r"}) net.setFill(id, 0);
+            b = net.createBannerView("b", rt::AdSize::SmartBanner, rt::AdPosition::Top);
+            i = net.createInterstitialAd("i");
+            r = net.createRewardedAd("r");
+            banner.watch(*b);
+            interstitial.watch(*i);
+            rewarded.watchRewarded(*r);
+        }
+        std::size_t events() const {
+            return static_cast<std::size_t>(completions) + banner.events.size() +
+                   interstitial.events.size() + rewarded.events.size();
+        }
+        void loadAll() {
+            b->loadAd({});
+            i->loadAd({});
+            r->loadAd({});
+            net.dispatch(0);
+        }
+    };
+    using Step = std::function<void(World&)>;
+    struct Case {
+        const char* call;
+        Step prepare;
+        Step act;
+    };
+    const Step nothing = [](World&) {};
+    const Step loaded = [](World& w) { w.loadAll(); };
+    const Case cases[] = {
+        {"initialize", nothing,
+         [](World& w) { w.net.initialize([&w](const auto&) { ++w.completions; }); }},
+        {"banner load", nothing, [](World& w) { w.b->loadAd({}); }},
+        {"interstitial load", nothing, [](World& w) { w.i->loadAd({}); }},
+        {"rewarded load", nothing, [](World& w) { w.r->loadAd({}); }},
+        {"interstitial show", loaded, [](World& w) { w.i->show(); }},
+        {"interstitial close",
+         [](World& w) {
+             w.loadAll();
+             w.i->show();
+             w.net.dispatch(0);
+         },
+         [](World& w) { w.net.closeShownAd(); }},
+        {"rewarded show", loaded, [](World& w) { w.r->show(); }},
+        {"rewarded show before its load", nothing, [](World& w) { w.r->show(); }},
+        {"reward",
+         [](World& w) {
+             w.loadAll();
+             w.r->show();
+             w.net.dispatch(0);
+         },
+         [](World& w) { w.net.grantReward(); }},
+        {"rewarded close",
+         [](World& w) {
+             w.loadAll();
+             w.r->show();
+             w.net.dispatch(0);
+         },
+         [](World& w) { w.net.closeShownAd(); }},
+        {"banner tap", loaded, [](World& w) { w.net.clickBanner(); }},
+        {"banner page close",
+         [](World& w) {
+             w.loadAll();
+             w.net.clickBanner();
+             w.net.dispatch(0);
+         },
+         [](World& w) { w.net.closeShownAd(); }},
+    };
+    for (const Case& c : cases) {
+        World w;
+        c.prepare(w);
+        const std::size_t before = w.events();
+        c.act(w);
+        EXPECT_EQ(w.events(), before) << c.call << ": raised inside the call";
+        w.net.dispatch(0);
+        EXPECT_EQ(w.events(), before + 1) << c.call << ": raised by the next dispatch";
     }
 }
 

@@ -26,8 +26,9 @@ protected:
 };
 
 TEST_F(RewardedAds, BeforeInitialisationFailsAtOnceSilently) {
-    offline();
+    h.ads().setInitializationLatency(10);  // online, but the network has not answered yet
     MobAdsNetwork& m = boot();
+    ASSERT_FALSE(m.initialized);
     h.clearLog();
     m.ShowRewardedAd(success(), failure());
     EXPECT_EQ(failures, 1);
@@ -37,14 +38,17 @@ TEST_F(RewardedAds, BeforeInitialisationFailsAtOnceSilently) {
     EXPECT_EQ(requested(Kind::Rewarded), std::vector<std::string>{});
 }
 
-TEST_F(RewardedAds, WithoutAnAdYetFailsSilentlyAndStartsALoad) {
+TEST_F(RewardedAds, WithoutAnAdYetFailsSilentlyAndStartsALoadOnlyWhenUsed) {
     MobAdsNetwork& m = boot([](MobAdsNetwork& a) { a.rewardedAdUsed = false; });
     h.seconds(1.5);
     ASSERT_EQ(MobAdsNetwork::rewardedAd, nullptr);
-    m.rewardedAdUsed = true;
     h.clearLog();
     m.ShowRewardedAd(success(), failure());
     EXPECT_EQ(failures, 1);
+    EXPECT_EQ(requested(Kind::Rewarded).size(), 0u) << "not used: no load";
+    m.rewardedAdUsed = true;
+    m.ShowRewardedAd(success(), failure());
+    EXPECT_EQ(failures, 2);
     EXPECT_EQ(h.logLines(), std::vector<std::string>{}) << "no ad existed, so nothing is logged";
     EXPECT_EQ(requested(Kind::Rewarded).size(), 1u);
 }
@@ -137,8 +141,15 @@ TEST_F(RewardedAds, ActionThatAsksAgainGetsTheNewActions) {
     h.ads().setFill(kRewardedId, 5);
     MobAdsNetwork& m = boot();
     int second = 0;
-    m.ShowRewardedAd(success(), [&] { m.ShowRewardedAd(success(), [&] { ++second; }); });
+    std::vector<std::string> finished;
+    // The first failure action is replaced while it runs, and still runs to its end.
+    const std::string name = "the first failure action, with a capture on the heap";
+    m.ShowRewardedAd(success(), [&, name] {
+        m.ShowRewardedAd(success(), [&] { ++second; });
+        finished.push_back(name);
+    });
     EXPECT_EQ(second, 1);
+    EXPECT_EQ(finished, std::vector<std::string>{name});
     EXPECT_EQ(requested(Kind::Rewarded).size(), 3u);
 }
 

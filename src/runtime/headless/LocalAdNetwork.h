@@ -6,7 +6,8 @@
 //
 // For a front end: the banner to draw (visibleBanner) and the full-screen ad on screen
 // (shownAd), with the calls its buttons make: closeShownAd, grantReward and clickBanner.
-// Only one full-screen ad is on screen at a time.
+// Only one full-screen ad is on screen at a time. Showing an interstitial while a card is up
+// does nothing: it stays loaded and raises no event. A rewarded ad raises failed-to-show.
 #include <cstdint>
 #include <memory>
 #include <optional>
