@@ -57,7 +57,9 @@ void AudioSource::awake() {
     if (playOnAwake) play();
 }
 
-void AudioSource::onDestroy() { stop(); }
+void AudioSource::onDestroy() {
+    stop();
+}
 
 std::unique_ptr<Component> AudioSource::clone() const {
     auto c = std::make_unique<AudioSource>();

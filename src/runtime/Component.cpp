@@ -9,8 +9,12 @@ namespace rt {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
-Runtime& Component::runtime() const { return owner_->runtime(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+Runtime& Component::runtime() const {
+    return owner_->runtime();
+}
 
 bool Component::isActiveAndEnabled() const {
     return alive() && enabled_ && owner_->activeInHierarchy();
@@ -44,7 +48,9 @@ void Component::invoke(std::string_view name, float seconds) {
     runtime().timers().invoke(*this, name, seconds);
 }
 
-void Component::cancelInvoke(std::string_view name) { runtime().timers().cancel(*this, name); }
+void Component::cancelInvoke(std::string_view name) {
+    runtime().timers().cancel(*this, name);
+}
 
 bool Component::isInvoking(std::string_view name) const {
     return runtime().timers().pending(*this, name);
@@ -54,8 +60,7 @@ void Component::callOperation(std::string_view name) {
     auto it = std::find_if(operations_.begin(), operations_.end(),
                            [&](const Operation& op) { return op.name == name; });
     if (it == operations_.end()) {
-        runtime().log().error("no operation named " + std::string(name) + " on " +
-                              owner_->name());
+        runtime().log().error("no operation named " + std::string(name) + " on " + owner_->name());
         return;
     }
     auto run = it->run;  // the operation may register others while it runs

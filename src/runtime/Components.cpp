@@ -26,7 +26,9 @@ Rect boxAt(const Transform& t, Vec2 size, Vec2 offset = {}) {
 
 }  // namespace
 
-Rect SpriteRenderer::bounds() const { return boxAt(transform(), size); }
+Rect SpriteRenderer::bounds() const {
+    return boxAt(transform(), size);
+}
 std::unique_ptr<Component> SpriteRenderer::clone() const {
     auto c = std::make_unique<SpriteRenderer>();
     c->sprite = sprite;
@@ -45,8 +47,12 @@ std::unique_ptr<Component> Canvas::clone() const {
     return c;
 }
 
-void Image::setFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.f, 1.f); }
-Rect Image::bounds() const { return boxAt(transform(), size); }
+void Image::setFillAmount(float amount) {
+    fillAmount_ = std::clamp(amount, 0.f, 1.f);
+}
+Rect Image::bounds() const {
+    return boxAt(transform(), size);
+}
 std::unique_ptr<Component> Image::clone() const {
     auto c = std::make_unique<Image>();
     c->sprite = sprite;
@@ -85,18 +91,31 @@ std::unique_ptr<Component> Button::clone() const {
     return c;
 }
 
-void Animator::update() { playTime_ += runtime().time().deltaTime; }
+void Animator::update() {
+    playTime_ += runtime().time().deltaTime;
+}
 Animator::Pose Animator::pose() const {
     constexpr float kTau = 6.2831853f;
     const float phase = playTime_ * speed * kTau;
     Pose p;
     switch (motion) {
-        case Motion::None: break;
-        case Motion::Spin: p.rotation = -playTime_ * speed * 360.f; break;
-        case Motion::Bob: p.lift = 12 * std::sin(phase); break;
-        case Motion::Pulse: p.scale = 1 + 0.06f * std::sin(phase); break;
-        case Motion::Wiggle: p.rotation = 8 * std::sin(phase); break;
-        case Motion::Pour: p.rotation = -25 + 5 * std::sin(phase); break;
+        case Motion::None:
+            break;
+        case Motion::Spin:
+            p.rotation = -playTime_ * speed * 360.f;
+            break;
+        case Motion::Bob:
+            p.lift = 12 * std::sin(phase);
+            break;
+        case Motion::Pulse:
+            p.scale = 1 + 0.06f * std::sin(phase);
+            break;
+        case Motion::Wiggle:
+            p.rotation = 8 * std::sin(phase);
+            break;
+        case Motion::Pour:
+            p.rotation = -25 + 5 * std::sin(phase);
+            break;
     }
     return p;
 }
@@ -112,7 +131,9 @@ void ParticleSystem::play() {
     time_ = 0;
     ++playCount_;
 }
-void ParticleSystem::stop() { playing_ = false; }
+void ParticleSystem::stop() {
+    playing_ = false;
+}
 void ParticleSystem::update() {
     if (!playing_) return;
     time_ += runtime().time().deltaTime;
@@ -150,7 +171,9 @@ std::unique_ptr<Component> Camera::clone() const {
     return c;
 }
 
-Rect BoxCollider2D::worldBounds() const { return boxAt(transform(), size, offset); }
+Rect BoxCollider2D::worldBounds() const {
+    return boxAt(transform(), size, offset);
+}
 std::unique_ptr<Component> BoxCollider2D::clone() const {
     auto c = std::make_unique<BoxCollider2D>();
     c->size = size;

@@ -19,6 +19,8 @@ public:
     virtual void vibrate() = 0;
 };
 
-inline bool isReachable(Reachability r) { return r != Reachability::NotReachable; }
+inline bool isReachable(Reachability r) {
+    return r != Reachability::NotReachable;
+}
 
 }  // namespace rt

@@ -43,7 +43,8 @@ void collect(const Transform& t, std::uint32_t& tree, std::vector<DrawItem>& out
     for (const auto& c : go.components()) {
         if (!c->alive() || !c->enabled()) continue;
         if (const auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) {
-            out.push_back({DrawKind::Sprite, s,
+            out.push_back({DrawKind::Sprite,
+                           s,
                            {sortingLayerRank(s->sortingLayerName), s->sortingOrder, tree}});
         } else if (dynamic_cast<const Image*>(c.get())) {
             out.push_back({DrawKind::Image, c.get(), canvasKey(go, tree)});

@@ -17,7 +17,8 @@ bool GameObject::activeInHierarchy() const {
 
 void GameObject::setActive(bool active) {
     if (active == activeSelf_) return;
-    const bool parentActive = !transform_.parent() || transform_.parent()->gameObject().activeInHierarchy();
+    const bool parentActive =
+        !transform_.parent() || transform_.parent()->gameObject().activeInHierarchy();
     activeSelf_ = active;
     if (parentActive && alive()) propagateActivation(active);
 }

@@ -46,8 +46,7 @@ public:
     Handle(std::nullptr_t) {}
     Handle(T* target) : ref_(target ? target->ref() : EntityRef{}) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& other) : Handle(other.get()) {}
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other) : Handle(other.get()) {}
 
     // The target, or null when it is gone or was never set.
     T* get() const { return ref_.serial ? static_cast<T*>(detail::resolve(ref_)) : nullptr; }

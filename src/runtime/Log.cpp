@@ -16,8 +16,9 @@ int Log::addSink(Sink sink) {
 }
 
 void Log::removeSink(int id) {
-    sinks_.erase(std::remove_if(sinks_.begin(), sinks_.end(), [&](const Entry& e) { return e.id == id; }),
-                 sinks_.end());
+    sinks_.erase(
+        std::remove_if(sinks_.begin(), sinks_.end(), [&](const Entry& e) { return e.id == id; }),
+        sinks_.end());
 }
 
 }  // namespace rt

@@ -22,9 +22,15 @@ struct Vec3 {
 };
 
 // Component-wise product, used for scales.
-inline Vec3 scaled(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-inline Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
-inline float lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline Vec3 scaled(Vec3 a, Vec3 b) {
+    return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
+inline Vec3 lerp(Vec3 a, Vec3 b, float t) {
+    return a + (b - a) * t;
+}
+inline float lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 inline bool nearlyEqual(Vec3 a, Vec3 b, float eps = 1e-3f) {
     return std::fabs(a.x - b.x) <= eps && std::fabs(a.y - b.y) <= eps &&
            std::fabs(a.z - b.z) <= eps;
@@ -37,8 +43,8 @@ struct Color {
     static constexpr Color clearWhite() { return {1, 1, 1, 0}; }
     static constexpr Color rgb(unsigned hex, float alpha = 1) {
         return {static_cast<float>((hex >> 16) & 0xff) / 255.f,
-                static_cast<float>((hex >> 8) & 0xff) / 255.f, static_cast<float>(hex & 0xff) / 255.f,
-                alpha};
+                static_cast<float>((hex >> 8) & 0xff) / 255.f,
+                static_cast<float>(hex & 0xff) / 255.f, alpha};
     }
 };
 

@@ -60,7 +60,9 @@ TweenHandle startNamed(GameObject& target, const TweenArgs& args, Kind kind, boo
         case Kind::Rotate:
             spec.property = local ? TweenProperty::LocalRotation : TweenProperty::Rotation;
             break;
-        case Kind::Scale: spec.property = TweenProperty::LocalScale; break;
+        case Kind::Scale:
+            spec.property = TweenProperty::LocalScale;
+            break;
     }
     spec.axes = 0;
     if (args.has("x")) spec.axes |= axis::X;
@@ -77,15 +79,21 @@ TweenHandle startNamed(GameObject& target, const TweenArgs& args, Kind kind, boo
 
 }  // namespace
 
-TweenHandle moveTo(GameObject& t, const TweenArgs& a) { return startNamed(t, a, Kind::Move, false); }
-TweenHandle moveFrom(GameObject& t, const TweenArgs& a) { return startNamed(t, a, Kind::Move, true); }
+TweenHandle moveTo(GameObject& t, const TweenArgs& a) {
+    return startNamed(t, a, Kind::Move, false);
+}
+TweenHandle moveFrom(GameObject& t, const TweenArgs& a) {
+    return startNamed(t, a, Kind::Move, true);
+}
 TweenHandle rotateTo(GameObject& t, const TweenArgs& a) {
     return startNamed(t, a, Kind::Rotate, false);
 }
 TweenHandle rotateFrom(GameObject& t, const TweenArgs& a) {
     return startNamed(t, a, Kind::Rotate, true);
 }
-TweenHandle scaleTo(GameObject& t, const TweenArgs& a) { return startNamed(t, a, Kind::Scale, false); }
+TweenHandle scaleTo(GameObject& t, const TweenArgs& a) {
+    return startNamed(t, a, Kind::Scale, false);
+}
 TweenHandle scaleFrom(GameObject& t, const TweenArgs& a) {
     return startNamed(t, a, Kind::Scale, true);
 }

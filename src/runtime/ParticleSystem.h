@@ -14,14 +14,14 @@ enum class ParticleShape { Circle, Star, Ribbon, Drop, Puff };
 struct EmitterSettings {
     EmitterKind kind = EmitterKind::Burst;
     ParticleShape shape = ParticleShape::Circle;
-    int count = 40;            // per burst, or per second for a flow
-    float lifetime = 1.2f;     // seconds
-    float speed = 400;         // scene units per second
-    float spread = 360;        // degrees around `direction`
-    float direction = 90;      // degrees, 90 is up
-    float gravity = -600;      // scene units per second squared
+    int count = 40;         // per burst, or per second for a flow
+    float lifetime = 1.2f;  // seconds
+    float speed = 400;      // scene units per second
+    float spread = 360;     // degrees around `direction`
+    float direction = 90;   // degrees, 90 is up
+    float gravity = -600;   // scene units per second squared
     float size = 18;
-    float duration = 1.5f;     // a burst stops by itself after this many seconds
+    float duration = 1.5f;  // a burst stops by itself after this many seconds
     std::vector<Color> colors{Color::rgb(0xff5c8a), Color::rgb(0xffd23f), Color::rgb(0x3ec1d3),
                               Color::rgb(0x7bd389)};
 };

@@ -20,7 +20,8 @@ void Timers::invoke(Component& owner, std::string_view operation, float seconds)
 void Timers::cancel(const Component& owner, std::string_view operation) {
     for (auto* list : {&active_, &incoming_})
         for (Timer& t : *list)
-            if (t.owner == owner.ref() && !t.routine && t.operation == operation) t.cancelled = true;
+            if (t.owner == owner.ref() && !t.routine && t.operation == operation)
+                t.cancelled = true;
 }
 
 bool Timers::pending(const Component& owner, std::string_view operation) const {
@@ -98,9 +99,9 @@ void Timers::advance(float scaled, float real) {
             owner->callOperation(name);
         }
     }
-    active_.erase(std::remove_if(active_.begin(), active_.end(),
-                                 [](const Timer& t) { return t.cancelled; }),
-                  active_.end());
+    active_.erase(
+        std::remove_if(active_.begin(), active_.end(), [](const Timer& t) { return t.cancelled; }),
+        active_.end());
 }
 
 void Timers::clear() {

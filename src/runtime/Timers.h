@@ -28,7 +28,7 @@ public:
 private:
     struct Timer {
         EntityRef owner;
-        std::string operation;         // delayed call by name, or empty for a routine
+        std::string operation;          // delayed call by name, or empty for a routine
         std::function<void()> routine;  // the routine's continuation
         double remaining = 0;
         TimeKind kind = TimeKind::Scaled;

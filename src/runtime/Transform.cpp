@@ -14,7 +14,9 @@ Vec3 rotateZ(Vec3 v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
 
-float safeDivide(float a, float b) { return b == 0 ? 0 : a / b; }
+float safeDivide(float a, float b) {
+    return b == 0 ? 0 : a / b;
+}
 
 }  // namespace
 
@@ -94,7 +96,9 @@ void Transform::setSiblingIndex(int index) {
     list.insert(list.begin() + index, this);
 }
 
-void Transform::setAsLastSibling() { setSiblingIndex(static_cast<int>(siblings().size())); }
+void Transform::setAsLastSibling() {
+    setSiblingIndex(static_cast<int>(siblings().size()));
+}
 
 Transform* Transform::find(std::string_view path) const {
     const auto slash = path.find('/');

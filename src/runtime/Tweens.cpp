@@ -54,21 +54,31 @@ Vec3 read(Entity& target, TweenProperty p) {
     if (isTransform(p)) {
         const Transform& t = static_cast<GameObject&>(target).transform();
         switch (p) {
-            case TweenProperty::Position: return t.position();
-            case TweenProperty::Rotation: return t.eulerAngles();
-            case TweenProperty::LocalRotation: return t.localEulerAngles();
-            case TweenProperty::LocalScale: return t.localScale();
-            default: return t.localPosition();
+            case TweenProperty::Position:
+                return t.position();
+            case TweenProperty::Rotation:
+                return t.eulerAngles();
+            case TweenProperty::LocalRotation:
+                return t.localEulerAngles();
+            case TweenProperty::LocalScale:
+                return t.localScale();
+            default:
+                return t.localPosition();
         }
     }
     switch (p) {
-        case TweenProperty::ImageFill: return {static_cast<Image&>(target).fillAmount(), 0, 0};
-        case TweenProperty::ImageAlpha: return {static_cast<Image&>(target).color.a, 0, 0};
+        case TweenProperty::ImageFill:
+            return {static_cast<Image&>(target).fillAmount(), 0, 0};
+        case TweenProperty::ImageAlpha:
+            return {static_cast<Image&>(target).color.a, 0, 0};
         case TweenProperty::SpriteAlpha:
             return {static_cast<SpriteRenderer&>(target).color.a, 0, 0};
-        case TweenProperty::TextAlpha: return {static_cast<Text&>(target).color.a, 0, 0};
-        case TweenProperty::Volume: return {static_cast<AudioSource&>(target).volume(), 0, 0};
-        default: return {};
+        case TweenProperty::TextAlpha:
+            return {static_cast<Text&>(target).color.a, 0, 0};
+        case TweenProperty::Volume:
+            return {static_cast<AudioSource&>(target).volume(), 0, 0};
+        default:
+            return {};
     }
 }
 
@@ -80,21 +90,42 @@ void write(Entity& target, TweenProperty p, std::uint8_t axes, Vec3 v) {
         if (axes & axis::Z) cur.z = v.z;
         Transform& t = static_cast<GameObject&>(target).transform();
         switch (p) {
-            case TweenProperty::Position: t.setPosition(cur); break;
-            case TweenProperty::Rotation: t.setEulerAngles(cur); break;
-            case TweenProperty::LocalRotation: t.setLocalEulerAngles(cur); break;
-            case TweenProperty::LocalScale: t.setLocalScale(cur); break;
-            default: t.setLocalPosition(cur); break;
+            case TweenProperty::Position:
+                t.setPosition(cur);
+                break;
+            case TweenProperty::Rotation:
+                t.setEulerAngles(cur);
+                break;
+            case TweenProperty::LocalRotation:
+                t.setLocalEulerAngles(cur);
+                break;
+            case TweenProperty::LocalScale:
+                t.setLocalScale(cur);
+                break;
+            default:
+                t.setLocalPosition(cur);
+                break;
         }
         return;
     }
     switch (p) {
-        case TweenProperty::ImageFill: static_cast<Image&>(target).setFillAmount(v.x); break;
-        case TweenProperty::ImageAlpha: static_cast<Image&>(target).color.a = v.x; break;
-        case TweenProperty::SpriteAlpha: static_cast<SpriteRenderer&>(target).color.a = v.x; break;
-        case TweenProperty::TextAlpha: static_cast<Text&>(target).color.a = v.x; break;
-        case TweenProperty::Volume: static_cast<AudioSource&>(target).setVolume(v.x); break;
-        default: break;
+        case TweenProperty::ImageFill:
+            static_cast<Image&>(target).setFillAmount(v.x);
+            break;
+        case TweenProperty::ImageAlpha:
+            static_cast<Image&>(target).color.a = v.x;
+            break;
+        case TweenProperty::SpriteAlpha:
+            static_cast<SpriteRenderer&>(target).color.a = v.x;
+            break;
+        case TweenProperty::TextAlpha:
+            static_cast<Text&>(target).color.a = v.x;
+            break;
+        case TweenProperty::Volume:
+            static_cast<AudioSource&>(target).setVolume(v.x);
+            break;
+        default:
+            break;
     }
 }
 
@@ -131,7 +162,9 @@ void TweenHandle::kill() {
     if (auto* r = Tweens::find(owner_, id_)) r->done = true;
 }
 
-Tweens::Tweens() { liveTweenLists().push_back(this); }
+Tweens::Tweens() {
+    liveTweenLists().push_back(this);
+}
 
 Tweens::~Tweens() {
     auto& lists = liveTweenLists();
@@ -218,13 +251,15 @@ void Tweens::apply(Record& r, float t) {
             } else if (t <= 0) {
                 v = from;
             } else {
-                v = {from.x + wrapDegrees(to.x - from.x) * e, from.y + wrapDegrees(to.y - from.y) * e,
+                v = {from.x + wrapDegrees(to.x - from.x) * e,
+                     from.y + wrapDegrees(to.y - from.y) * e,
                      from.z + wrapDegrees(to.z - from.z) * e};
             }
             break;
         case TweenProperty::LocalJump: {
             v = t >= 1 ? to : lerp(from, to, e);
-            const float hops = static_cast<float>(std::max(1, r.spec.jumps)) * std::clamp(e, 0.f, 1.f);
+            const float hops =
+                static_cast<float>(std::max(1, r.spec.jumps)) * std::clamp(e, 0.f, 1.f);
             const float s = hops - std::floor(hops);
             if (t < 1) v.y += r.spec.jumpHeight * 4 * s * (1 - s);
             break;
@@ -314,9 +349,9 @@ void Tweens::advance(float scaled, float real) {
         if (action && detail::resolve(r.spec.target)) action();
     }
     walking_ = false;
-    active_.erase(std::remove_if(active_.begin(), active_.end(),
-                                 [](const Record& r) { return r.done; }),
-                  active_.end());
+    active_.erase(
+        std::remove_if(active_.begin(), active_.end(), [](const Record& r) { return r.done; }),
+        active_.end());
 }
 
 void Tweens::clear() {
@@ -403,8 +438,12 @@ TweenHandle fade(Text& t, float a, float s) {
 TweenHandle volume(AudioSource& t, float v, float s) {
     return startOn(t, TweenProperty::Volume, axis::X, {v, 0, 0}, s);
 }
-int kill(GameObject& target) { return Runtime::get().tweens().kill(target.ref()); }
-int kill(Component& target) { return Runtime::get().tweens().kill(target.ref()); }
+int kill(GameObject& target) {
+    return Runtime::get().tweens().kill(target.ref());
+}
+int kill(Component& target) {
+    return Runtime::get().tweens().kill(target.ref());
+}
 }  // namespace tween
 
 }  // namespace rt

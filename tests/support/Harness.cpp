@@ -24,7 +24,9 @@ Harness::Harness(bool withGameScenes) {
     }
 }
 
-Harness::~Harness() { scenes::resetProcessState(); }
+Harness::~Harness() {
+    scenes::resetProcessState();
+}
 
 void Harness::frames(int n) {
     for (int i = 0; i < n; ++i) frame();
@@ -62,14 +64,19 @@ void Harness::releaseAt(rt::Vec3 world) {
     frame();
 }
 
-void Harness::pressOn(const std::string& name) { pressAt(object(name).transform().position()); }
+void Harness::pressOn(const std::string& name) {
+    pressAt(object(name).transform().position());
+}
 
 void Harness::dragTo(rt::Vec3 world, int steps) {
     const rt::Vec3 from = pointer_;
-    for (int i = 1; i <= steps; ++i) moveTo(rt::lerp(from, world, static_cast<float>(i) / static_cast<float>(steps)));
+    for (int i = 1; i <= steps; ++i)
+        moveTo(rt::lerp(from, world, static_cast<float>(i) / static_cast<float>(steps)));
 }
 
-void Harness::release() { releaseAt(pointer_); }
+void Harness::release() {
+    releaseAt(pointer_);
+}
 
 void Harness::click(const std::string& name) {
     const rt::Vec3 at = object(name).transform().position();

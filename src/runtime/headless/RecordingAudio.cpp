@@ -12,7 +12,8 @@ float RecordingAudio::clipLength(const AudioClip& clip) {
 
 void RecordingAudio::sourceStarted(const AudioSource& source) {
     Runtime& rt = Runtime::get();
-    events_.push_back({rt.time().unscaledTime, source.clip.name, true, rt.audioListener().audible()});
+    events_.push_back(
+        {rt.time().unscaledTime, source.clip.name, true, rt.audioListener().audible()});
 }
 
 void RecordingAudio::sourceStopped(const AudioSource& source) {
