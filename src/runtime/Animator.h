@@ -15,7 +15,8 @@ public:
 
     // Seconds of scaled time the animator has been playing since it was last enabled.
     float playTime() const { return playTime_; }
-    // Drawing offset of the current moment: extra rotation (degrees), scale factor, y shift.
+    // Drawing offset of the current moment: extra rotation (degrees), scale factor, y shift
+    // (in the object's own units: scaled by its lossy scale, like its picture).
     struct Pose {
         float rotation = 0, scale = 1, lift = 0;
     };

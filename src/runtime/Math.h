@@ -1,7 +1,7 @@
 #pragma once
 // Small value types of the 2D runtime: vectors, colours and rectangles.
-// Positions are in scene units (the main camera shows 1500 x 1000 of them), rotations are
-// Euler angles in degrees.
+// Positions are in scene units (the game's main camera shows 15 x 10 of them; scenes lay out
+// their pictures in canvas units below a 0.01 scale), rotations are Euler angles in degrees.
 #include <cmath>
 
 namespace rt {

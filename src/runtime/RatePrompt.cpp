@@ -1,6 +1,7 @@
 #include "runtime/RatePrompt.h"
 
 #include "runtime/Button.h"
+#include "runtime/Camera.h"
 #include "runtime/Canvas.h"
 #include "runtime/Image.h"
 #include "runtime/Runtime.h"
@@ -31,6 +32,14 @@ void LocalRatePrompt::requestShow() {
     if (shown_ || events_ < eventsBeforePrompt) return;
     shown_ = true;
     GameObject& root = runtime_.createObject("RatePrompt");
+    // Laid out for a 1000 unit high screen: scaled to the height the main camera shows, in
+    // the middle of its view.
+    if (const Camera* cam = runtime_.mainCamera()) {
+        const float scale = cam->orthographicSize / 500;
+        root.transform().setLocalScale({scale, scale, scale});
+        const Vec3 eye = cam->transform().position();
+        root.transform().setLocalPosition({eye.x, eye.y, 0});
+    }
     auto& canvas = root.addComponent<Canvas>();
     canvas.sortingLayerName = "Overlay";
     canvas.sortingOrder = 100;

@@ -24,7 +24,8 @@ public:
 // opens a small panel on top of the current scene, at most once per run: the question
 // "Do you like this game?", a "Rate" button that hands `rateAddress` to the device's
 // open-address call, and a "Later" button. Either button closes it; so does a scene load
-// (the panel belongs to the scene it opened in).
+// (the panel belongs to the scene it opened in). It is laid out for a view 1000 units high
+// and scaled to the view of the scene's main camera, in the middle of it.
 //
 // The panel is made of ordinary scene objects, so the window draws it and tests and the
 // autoplay press its buttons like any other: "RatePrompt" (root, an image that takes presses

@@ -7,15 +7,21 @@
 
 namespace scenes::kit {
 
+void placeOnScreen(rt::GameObject& obj, rt::Vec3 at) {
+    obj.transform().setLocalScale({kCanvasScale, kCanvasScale, kCanvasScale});
+    obj.transform().setLocalPosition(at * kCanvasScale);
+}
+
 rt::GameObject& mainCamera(rt::Runtime& rt) {
     auto& cam = rt.createObject("Main Camera");
-    cam.addComponent<rt::Camera>();
+    cam.addComponent<rt::Camera>().orthographicSize = kCameraSize;
     cam.addComponent<AspectRatio>();
     return cam;
 }
 
 rt::GameObject& background(rt::Runtime& rt, const std::string& sprite) {
     auto& bg = rt.createObject("Background");
+    placeOnScreen(bg);
     auto& r = bg.addComponent<rt::SpriteRenderer>();
     r.sprite = {sprite};
     r.size = kScreen;
@@ -26,6 +32,7 @@ rt::GameObject& background(rt::Runtime& rt, const std::string& sprite) {
 rt::GameObject& canvas(rt::Runtime& rt, const std::string& name, int order,
                        rt::GameObject* parent) {
     auto& obj = rt.createObject(name, parent);
+    if (!parent) placeOnScreen(obj);
     auto& c = obj.addComponent<rt::Canvas>();
     c.sortingLayerName = "UI";
     c.sortingOrder = order;

@@ -1,7 +1,12 @@
 #pragma once
 // Small helpers for scene builders: the fitted main camera, backgrounds, UI canvases, images,
-// labels and buttons. Positions and sizes are in scene units (the camera shows 1500 x 1000
-// centred on the origin); buttons for small fingers are at least ~110 units across.
+// labels and buttons.
+//
+// Two kinds of units: the main camera shows 15 x 10 world units centred on the origin, and
+// everything on screen is laid out in canvas units, 1500 x 1000 across the screen. Every
+// top-level object a scene shows is scaled by kCanvasScale, so local positions and sizes
+// below it are canvas units while moves along world axes are world units. Buttons for small
+// fingers are at least ~110 canvas units across.
 #include <functional>
 #include <string>
 #include <utility>
@@ -15,13 +20,20 @@
 
 namespace scenes::kit {
 
-constexpr rt::Vec2 kScreen{1500, 1000};
+constexpr rt::Vec2 kScreen{1500, 1000};                      // canvas units
+constexpr float kCanvasScale = 0.01f;                        // world units per canvas unit
+constexpr float kCameraSize = kScreen.y * kCanvasScale / 2;  // half the height shown
+
+// Makes `obj` a top-level object laid out in canvas units, with its origin at `at` (canvas
+// units from the centre of the screen).
+void placeOnScreen(rt::GameObject& obj, rt::Vec3 at = {});
 
 // "Main Camera": the main camera, fitted to aspect 1.5 on scene start.
 rt::GameObject& mainCamera(rt::Runtime& rt);
 // A full-screen sprite at the back of everything.
 rt::GameObject& background(rt::Runtime& rt, const std::string& sprite);
 // A UI canvas on the "UI" sorting layer; higher orders draw (and take presses) above lower.
+// Without a parent it is placed on screen in canvas units.
 rt::GameObject& canvas(rt::Runtime& rt, const std::string& name, int order,
                        rt::GameObject* parent = nullptr);
 rt::Image& image(rt::Runtime& rt, rt::GameObject& parent, const std::string& name,

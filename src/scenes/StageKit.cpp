@@ -1,11 +1,16 @@
 #include "scenes/StageKit.h"
 
+#include "scenes/SceneKit.h"
+
 namespace scenes::stage_kit {
 
 rt::GameObject& object(rt::Runtime& rt, const std::string& name, rt::GameObject* parent,
                        rt::Vec3 local) {
     rt::GameObject& o = rt.createObject(name, parent);
-    o.transform().setLocalPosition(local);
+    if (parent)
+        o.transform().setLocalPosition(local);
+    else
+        kit::placeOnScreen(o, local);
     return o;
 }
 

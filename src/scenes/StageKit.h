@@ -19,6 +19,7 @@
 
 namespace scenes::stage_kit {
 
+// Without a parent the object is placed on screen in canvas units (kit::placeOnScreen).
 rt::GameObject& object(rt::Runtime& rt, const std::string& name, rt::GameObject* parent = nullptr,
                        rt::Vec3 local = {});
 // A UI image on `on`.

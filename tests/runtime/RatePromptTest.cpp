@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/Camera.h"
+#include "runtime/Image.h"
 #include "runtime/Text.h"
 #include "support/Harness.h"
 
@@ -67,6 +69,44 @@ TEST(RatePrompt, BelongsToTheSceneItOpenedIn) {
     f.h.frame();
     EXPECT_EQ(f.prompt.visible(), nullptr);
     EXPECT_TRUE(f.prompt.shownThisRun());
+}
+
+}  // namespace
+
+namespace {
+
+// Wherever the scene's camera looks and however many world units it shows, the panel covers
+// the same part of the screen, and its buttons take presses there.
+TEST(RatePrompt, FitsTheViewOfTheScenesCamera) {
+    struct View {
+        float size;
+        rt::Vec3 eye;
+    };
+    for (const View v : {View{500, {}}, View{5, {}}, View{5, {2, -1, 0}}}) {
+        SCOPED_TRACE(v.size);
+        Harness h;
+        h.rt().scenes().add(3, "3.Test", [v](rt::Runtime& rt) {
+            auto& cam = rt.createObject("Main Camera");
+            cam.transform().setPosition(v.eye);
+            cam.addComponent<rt::Camera>().orthographicSize = v.size;
+        });
+        h.load(3);
+        auto& prompt = h.rt().localRatePrompt();
+        prompt.eventsBeforePrompt = 0;
+        h.rt().ratePrompt().requestShow();
+        h.frame();
+        const rt::Rect box = h.object("RatePrompt").getComponent<rt::Image>()->bounds();
+        const rt::Vec2 low = h.rt().worldToScreen({box.left(), box.bottom(), 0});
+        const rt::Vec2 high = h.rt().worldToScreen({box.right(), box.top(), 0});
+        // 620 x 453 of the 1500 x 1000 screen, in its middle.
+        EXPECT_NEAR(high.x - low.x, 620, 0.5);
+        EXPECT_NEAR(low.y - high.y, 453, 0.5);
+        EXPECT_NEAR((low.x + high.x) / 2, 750, 0.5);
+        EXPECT_NEAR((low.y + high.y) / 2, 500, 0.5);
+        h.click("RatePromptLater");
+        h.frame();
+        EXPECT_EQ(prompt.visible(), nullptr) << "the button took the press";
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "runtime/GameObject.h"
 #include "support/Harness.h"
 
@@ -81,6 +83,23 @@ TEST(ParticleSim, ParticlesStartAtTheEmitterAndFallWithGravity) {
     }
     e.frames(20);
     for (const rt::sdl::Particle& p : e.world.field(*e.ps)->particles()) EXPECT_LT(p.pos.y, 30);
+}
+
+TEST(ParticleSim, AScaledEmitterScalesItsParticlesEvenTheSmallestOnes) {
+    // An effect laid out in canvas units below a 0.01 world scale, as in the scenes: sizes and
+    // the spread around the emitter shrink with it, small particles included.
+    for (const float size : {30.f, 0.5f}) {
+        Effect e(rt::EmitterKind::Burst, 30);
+        e.h.object("Fireworks").transform().setLocalScale({0.01f, 0.01f, 1});
+        e.ps->emitter.size = size;
+        e.ps->play();
+        e.frames(1);
+        ASSERT_FALSE(e.world.field(*e.ps)->particles().empty());
+        for (const rt::sdl::Particle& p : e.world.field(*e.ps)->particles()) {
+            EXPECT_LE(p.size, std::max(1.f, size * 1.3f) * 0.01f + 1e-6f) << "size " << size;
+            EXPECT_NEAR(p.pos.x, 100, 1) << "size " << size;
+        }
+    }
 }
 
 TEST(ParticleSim, APausedGameFreezesItsEffects) {

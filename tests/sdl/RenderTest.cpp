@@ -88,6 +88,7 @@ TEST(Render, TheMainMenuIsAFullPictureAndAPanelChangesIt) {
 TEST(Render, AFilledImageShowsItsFillAmount) {
     Scene0 s;
     auto& go = s.h.rt().createObject("Bar");
+    go.transform().setLocalScale({0.01f, 0.01f, 0.01f});         // canvas units, as in the scenes
     go.addComponent<rt::Canvas>().sortingLayerName = "Overlay";  // above the menu
     auto& bar = go.addComponent<rt::Image>();
     bar.sprite = rt::Sprite{"ui/bar_fill"};
@@ -118,14 +119,18 @@ TEST(Render, PlayedEffectsAndTextShow) {
     Scene0 s;
     s.frames(1);
     const auto before = s.picture();
+    // Placed like the scenes' own objects: world units, and canvas units below a 0.01 scale.
+    const rt::Vec3 canvasScale{0.01f, 0.01f, 0.01f};
     auto& go = s.h.rt().createObject("Stars");
-    go.transform().setPosition({-400, -200, 0});
+    go.transform().setPosition({-4, -2, 0});
+    go.transform().setLocalScale(canvasScale);
     auto& ps = go.addComponent<rt::ParticleSystem>();
     ps.emitter.shape = rt::ParticleShape::Star;
     ps.emitter.size = 30;
     ps.play();
     auto& label = s.h.rt().createObject("Label");
-    label.transform().setPosition({400, -300, 0});
+    label.transform().setPosition({4, -3, 0});
+    label.transform().setLocalScale(canvasScale);
     label.addComponent<rt::Text>().text = "Yum!";
     s.frames(10);
     const auto after = s.picture();
@@ -147,6 +152,7 @@ TEST(Render, AMissingPictureIsABoxAndLoggedOnce) {
     Scene0 s;
     s.h.clearLog();
     auto& go = s.h.rt().createObject("Mystery");
+    go.transform().setLocalScale({0.01f, 0.01f, 0.01f});  // canvas units, as in the scenes
     auto& sr = go.addComponent<rt::SpriteRenderer>();
     sr.sprite = rt::Sprite{"ui/no_such_picture"};
     sr.size = {200, 200};

@@ -113,7 +113,8 @@ TEST(FruitVan, OnlyTheExactNameMagoesIsAcceptedAsMangoes) {
         h.release();
         h.seconds(0.6);
         EXPECT_EQ(alpha(h, "MangoIcon"), 0.3f) << name;
-        EXPECT_NEAR(h.object(name).transform().position().y, 230, 1) << name << " glides back";
+        // Back on the pavement: 230 canvas units up, 2.3 in the world.
+        EXPECT_NEAR(h.object(name).transform().position().y, 2.3, 0.01) << name << " glides back";
     }
     Harness h(true);
     h.load(kFruitDelivery);

@@ -12,6 +12,13 @@ using namespace stage_play;
 
 constexpr int kStrawberryScene = 5;
 
+// Whether the object's picture is wholly off the screen: its origin lies more than half the
+// widest piece of the scene (about 400 screen pixels) beyond the left or right edge.
+bool offScreen(Harness& h, const char* name) {
+    const float x = h.rt().worldToScreen(h.object(name).transform().position()).x;
+    return x < -400 || x > h.rt().screenSize().x + 400;
+}
+
 TEST(FruitWashing, TheNetBecomesDraggableWhenTheArrivalEndsTwoSecondsAfterTheStart) {
     FruitPlay p(kStrawberryScene);
     EXPECT_FALSE(p.drag("net").enabled());
@@ -65,6 +72,7 @@ TEST(FruitWashing, EightWashingJumpsThenEightSoakingJumpsThenTheWashDoneButton) 
     EXPECT_EQ(p.drag("net").ind.get(), &p.h.object("Net2Ind"));
     p.h.seconds(1);
     EXPECT_NEAR(p.h.object("Trolley").transform().position().x, -18, 1e-3);
+    EXPECT_TRUE(offScreen(p.h, "Trolley")) << "the trolley's exit leaves the screen";
 
     p.netIntoContainer();
     p.h.audio().clear();
@@ -85,6 +93,7 @@ TEST(FruitWashing, EightWashingJumpsThenEightSoakingJumpsThenTheWashDoneButton) 
     EXPECT_NEAR(p.washed(), 0.7, kFrameSlack);
     EXPECT_TRUE(p.colliderOn("net"));
     EXPECT_NEAR(p.h.object("net").transform().position().x, 30, 1e-3);
+    EXPECT_TRUE(offScreen(p.h, "net")) << "the net's exit leaves the screen";
     EXPECT_NEAR(p.h.object("net").transform().localEulerAngles().z, 20, 1e-3) << "it stays tilted";
 }
 
@@ -179,6 +188,8 @@ TEST(FruitWashing, EveryContactRowMovesItsObjectToItsSpotInItsTime) {
     EXPECT_NEAR(worldX("basket"), 30, 1e-3);
     EXPECT_NEAR(worldX("Milk"), -30, 1e-3);
     EXPECT_NEAR(worldX("Essence"), 30, 1e-3);
+    for (const char* name : {"basket", "Milk", "Essence"})
+        EXPECT_TRUE(offScreen(p.h, name)) << name << "'s exit leaves the screen";
     EXPECT_NEAR(worldZ("MilkCap"), 75, 1e-3);
     EXPECT_NEAR(worldZ("EssenceCap"), -75, 1e-3);
     EXPECT_NEAR(p.h.object("Essence").transform().localEulerAngles().z, 0, 1e-3);

@@ -99,7 +99,8 @@ void ParticleField::emit(const Emitter& e, int n) {
             (s.direction + e.rotation + rng_.uniform(-s.spread / 2, s.spread / 2)) * kDegToRad;
         const float speed = s.speed * e.scale * rng_.uniform(0.55f, 1.f);
         p.vel = {std::cos(heading) * speed, std::sin(heading) * speed};
-        p.size = std::max(1.f, s.size * e.scale * rng_.uniform(0.7f, 1.3f));
+        // At least one unit of the emitter's own space, whatever its world scale.
+        p.size = std::max(e.scale, s.size * e.scale * rng_.uniform(0.7f, 1.3f));
         const float jitter = p.size * 0.3f;
         p.pos = {e.origin.x + rng_.uniform(-jitter, jitter),
                  e.origin.y + rng_.uniform(-jitter, jitter)};

@@ -20,8 +20,8 @@ public:
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
 
-    // Pixels per scene unit of the picture being drawn: pictures are first rasterised at
-    // their own size (the SVG's width and height, in scene units) times this.
+    // Output pixels per unit of the game's 1500 x 1000 screen layout: pictures are first
+    // rasterised at their own size (the SVG's width and height, in those units) times this.
     void setScale(float pixelsPerUnit);
 
     // A texture of the picture at least about w x h pixels; null for a name without a file.

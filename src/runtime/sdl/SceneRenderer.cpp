@@ -133,7 +133,9 @@ std::uint64_t SceneRenderer::prepare(const Runtime& runtime, const ParticleWorld
 
 void SceneRenderer::draw(const Runtime& runtime, const ParticleWorld& particles,
                          const SDL_Rect& picture, bool bars) {
-    pictures_.setScale(std::min(view_.sx, view_.sy));
+    // Pictures are drawn at the sizes of the game's 1500 x 1000 screen layout (a canvas unit
+    // each), whatever the camera's world units are: rasterise them at the window's scale.
+    pictures_.setScale(std::min(view_.w / 1500.f, view_.h / 1000.f));
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (bars) {
         const Color bar = deeper(background_, 0.78f);
@@ -175,9 +177,9 @@ SceneRenderer::Placement SceneRenderer::place(const GameObject& object, Vec2 siz
     const Vec3 s = t.lossyScale();
     const Animator::Pose pose = poseOf(object);
     Placement out;
-    out.center = view_.toPixels(p.x, p.y + pose.lift);
-    out.w = std::fabs(size.x * s.x) * pose.scale * view_.sx;
-    out.h = std::fabs(size.y * s.y) * pose.scale * view_.sy;
+    out.center = view_.toPixels(p.x, p.y + pose.lift * std::fabs(s.y));
+    out.w = snap(std::fabs(size.x * s.x) * pose.scale * view_.sx);
+    out.h = snap(std::fabs(size.y * s.y) * pose.scale * view_.sy);
     out.angle = -(t.eulerAngles().z + pose.rotation);
     out.flipX = s.x < 0;
     out.flipY = s.y < 0;
@@ -309,7 +311,7 @@ void SceneRenderer::drawText(const DrawItem& item) {
     const GameObject& go = label.gameObject();
     const Placement box = place(go, label.size);
     const float scaleY = std::fabs(go.transform().lossyScale().y) * poseOf(go).scale;
-    const float pixels = label.fontSize * scaleY * view_.sy;
+    const float pixels = snap(label.fontSize * scaleY * view_.sy);
     const TextCache::Label* rendered = texts_.label(label.text, pixels, box.w);
     if (!rendered) return;
     const float k = pixels / static_cast<float>(rendered->pixelSize);

@@ -9,6 +9,7 @@
 // may skip drawing it.
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -43,6 +44,9 @@ public:
     TextCache& texts() { return texts_; }
 
 private:
+    // To a 1/256 of a pixel: a rounding error of the float scales never moves an edge across
+    // a pixel when the output is cut to whole pixels.
+    static float snap(float px) { return std::round(px * 256.f) / 256.f; }
     struct View {
         float left = 0, top = 0;  // picture corner, output pixels
         float w = 0, h = 0;       // picture size
@@ -50,7 +54,7 @@ private:
         Vec3 eye;
         float halfW = 750, halfH = 500;
         SDL_FPoint toPixels(float x, float y) const {
-            return {left + (x - eye.x + halfW) * sx, top + (halfH - (y - eye.y)) * sy};
+            return {snap(left + (x - eye.x + halfW) * sx), snap(top + (halfH - (y - eye.y)) * sy)};
         }
     };
     struct Placement {
