@@ -19,9 +19,13 @@ Runtime* gCurrent = nullptr;
 std::uint64_t gNextSerial = 1;  // never reused in a process, so stale handles stay stale
 }  // namespace
 
-Entity* detail::resolve(EntityRef ref) { return gCurrent ? gCurrent->resolve(ref) : nullptr; }
+Entity* detail::resolve(EntityRef ref) {
+    return gCurrent ? gCurrent->resolve(ref) : nullptr;
+}
 
-GameObject* Input::capturedObject() const { return captured_.get(); }
+GameObject* Input::capturedObject() const {
+    return captured_.get();
+}
 
 Runtime::Runtime()
     : defaultAudio_(std::make_unique<RecordingAudio>()),
@@ -66,7 +70,9 @@ Runtime::~Runtime() {
     }
 }
 
-Runtime* Runtime::current() { return gCurrent; }
+Runtime* Runtime::current() {
+    return gCurrent;
+}
 
 Runtime& Runtime::get() {
     if (!gCurrent) {
@@ -76,12 +82,18 @@ Runtime& Runtime::get() {
     return *gCurrent;
 }
 
-void Runtime::setAudio(AudioBackend* backend) { audio_ = backend ? backend : defaultAudio_.get(); }
+void Runtime::setAudio(AudioBackend* backend) {
+    audio_ = backend ? backend : defaultAudio_.get();
+}
 void Runtime::setDevice(DeviceServices* device) {
     device_ = device ? device : defaultDevice_.get();
 }
-void Runtime::setPrefs(Preferences* prefs) { prefs_ = prefs ? prefs : defaultPrefs_.get(); }
-void Runtime::setAds(AdNetwork* ads) { ads_ = ads ? ads : defaultAds_.get(); }
+void Runtime::setPrefs(Preferences* prefs) {
+    prefs_ = prefs ? prefs : defaultPrefs_.get();
+}
+void Runtime::setAds(AdNetwork* ads) {
+    ads_ = ads ? ads : defaultAds_.get();
+}
 void Runtime::setRatePrompt(RatePrompt* prompt) {
     ratePrompt_ = prompt ? prompt : defaultRatePrompt_.get();
 }
@@ -228,7 +240,9 @@ GameObject* Runtime::findIn(const std::vector<Transform*>& level, std::string_vi
     return nullptr;
 }
 
-GameObject* Runtime::find(std::string_view name) const { return findIn(roots_, name, false); }
+GameObject* Runtime::find(std::string_view name) const {
+    return findIn(roots_, name, false);
+}
 GameObject* Runtime::findIncludingInactive(std::string_view name) const {
     return findIn(roots_, name, true);
 }
@@ -243,8 +257,12 @@ void Runtime::destroy(Component& c) {
     if (c.alive()) destroyComponentQueue_.emplace_back(&c);
 }
 
-void Runtime::destroyImmediate(GameObject& obj) { destroyNow(obj); }
-void Runtime::destroyImmediate(Component& c) { destroyComponentNow(c); }
+void Runtime::destroyImmediate(GameObject& obj) {
+    destroyNow(obj);
+}
+void Runtime::destroyImmediate(Component& c) {
+    destroyComponentNow(c);
+}
 
 void Runtime::dontDestroyOnLoad(GameObject& obj) {
     Transform* root = &obj.transform_;
@@ -269,8 +287,10 @@ void Runtime::destroyNow(GameObject& obj) {
             c.enableHookDone_ = false;
             c.onDisable();
         }
-        if (c.awoken_) c.onDestroy();
-        else stopUnwokenSource(c);
+        if (c.awoken_)
+            c.onDestroy();
+        else
+            stopUnwokenSource(c);
     }
     const std::vector<Transform*> children = obj.transform_.children_;
     for (Transform* child : children) destroyNow(child->gameObject());
@@ -304,8 +324,10 @@ void Runtime::destroyComponentNow(Component& c) {
         c.enableHookDone_ = false;
         c.onDisable();
     }
-    if (c.awoken_) c.onDestroy();
-    else stopUnwokenSource(c);
+    if (c.awoken_)
+        c.onDestroy();
+    else
+        stopUnwokenSource(c);
     releaseSlot(c);
     componentsDirty_ = true;
     if (!owner.hasDeadComponents_) {
@@ -316,7 +338,9 @@ void Runtime::destroyComponentNow(Component& c) {
 
 // ---- scenes ----
 
-void Runtime::loadScene(int buildIndex) { pendingScene_ = buildIndex; }
+void Runtime::loadScene(int buildIndex) {
+    pendingScene_ = buildIndex;
+}
 
 void Runtime::loadSceneNow(int buildIndex) {
     performSceneLoad(buildIndex);
@@ -422,7 +446,8 @@ void Runtime::runTriggerPass() {
     boxes_.clear();
     for (const EntityRef& ref : colliders_) {
         auto* c = static_cast<BoxCollider2D*>(resolve(ref));
-        if (c && c->enabled_ && c->owner_->activeInHierarchy()) boxes_.push_back({c, c->worldBounds()});
+        if (c && c->enabled_ && c->owner_->activeInHierarchy())
+            boxes_.push_back({c, c->worldBounds()});
     }
     std::sort(boxes_.begin(), boxes_.end(), [](const ColliderBox& a, const ColliderBox& b) {
         return a.box.left() < b.box.left();
@@ -512,8 +537,10 @@ GameObject* Runtime::topTargetAt(Vec3 world) const {
         bool hit = false;
         for (const auto& c : go.components_) {
             if (!c->alive() || !c->enabled_) continue;
-            if (auto* col = dynamic_cast<BoxCollider2D*>(c.get())) hit = hit || col->worldBounds().contains(p);
-            else if (auto* btn = dynamic_cast<Button*>(c.get())) hit = hit || btn->hitBounds().contains(p);
+            if (auto* col = dynamic_cast<BoxCollider2D*>(c.get()))
+                hit = hit || col->worldBounds().contains(p);
+            else if (auto* btn = dynamic_cast<Button*>(c.get()))
+                hit = hit || btn->hitBounds().contains(p);
             else if (auto* img = dynamic_cast<Image*>(c.get()))
                 hit = hit || (img->raycastTarget && img->bounds().contains(p));
         }
@@ -524,7 +551,8 @@ GameObject* Runtime::topTargetAt(Vec3 world) const {
                 bestKey = key;
             }
         }
-        for (auto it = t->children().rbegin(); it != t->children().rend(); ++it) stack.push_back(*it);
+        for (auto it = t->children().rbegin(); it != t->children().rend(); ++it)
+            stack.push_back(*it);
     }
     return best;
 }
@@ -560,7 +588,9 @@ void Runtime::runInputPass() {
                     }
                 break;
             }
-            case Input::Kind::Move: input_.position_ = ev.screen; break;
+            case Input::Kind::Move:
+                input_.position_ = ev.screen;
+                break;
             case Input::Kind::Up: {
                 input_.position_ = ev.screen;
                 input_.held_ = false;
@@ -570,18 +600,22 @@ void Runtime::runInputPass() {
                 input_.captured_.reset();
                 if (Button* b = pressed.get()) {
                     const Vec3 w = screenToWorld(ev.screen);
-                    if (b->interactable && b->isActiveAndEnabled() && b->hitBounds().contains({w.x, w.y}))
+                    if (b->interactable && b->isActiveAndEnabled() &&
+                        b->hitBounds().contains({w.x, w.y}))
                         b->click();
                 }
                 if (GameObject* obj = captured.get()) deliverPointer(*obj, &Component::onPointerUp);
                 break;
             }
-            case Input::Kind::Back: input_.backDown_ = true; break;
+            case Input::Kind::Back:
+                input_.backDown_ = true;
+                break;
         }
     }
     input_.processing_.clear();
     if (input_.held_)
-        if (GameObject* obj = input_.captured_.get()) deliverPointer(*obj, &Component::onPointerDrag);
+        if (GameObject* obj = input_.captured_.get())
+            deliverPointer(*obj, &Component::onPointerDrag);
 }
 
 void Runtime::endOfFrame() {
@@ -600,7 +634,8 @@ void Runtime::endOfFrame() {
 void Runtime::runDestroyQueues() {
     // Destroy hooks may queue more destroys; bounded so a hook that keeps re-queueing
     // cannot hang the frame.
-    for (int round = 0; round < 16 && (!destroyQueue_.empty() || !destroyComponentQueue_.empty()); ++round) {
+    for (int round = 0; round < 16 && (!destroyQueue_.empty() || !destroyComponentQueue_.empty());
+         ++round) {
         std::vector<Handle<GameObject>> objects;
         objects.swap(destroyQueue_);
         for (auto& h : objects)
@@ -625,8 +660,10 @@ void Runtime::compact() {
     ownersWithDeadComponents_.clear();
     if (componentsDirty_) {
         auto dead = [this](const EntityRef& r) { return resolve(r) == nullptr; };
-        components_.erase(std::remove_if(components_.begin(), components_.end(), dead), components_.end());
-        colliders_.erase(std::remove_if(colliders_.begin(), colliders_.end(), dead), colliders_.end());
+        components_.erase(std::remove_if(components_.begin(), components_.end(), dead),
+                          components_.end());
+        colliders_.erase(std::remove_if(colliders_.begin(), colliders_.end(), dead),
+                         colliders_.end());
         audioSources_.erase(std::remove_if(audioSources_.begin(), audioSources_.end(), dead),
                             audioSources_.end());
         cameras_.erase(std::remove_if(cameras_.begin(), cameras_.end(), dead), cameras_.end());
