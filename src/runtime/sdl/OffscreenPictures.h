@@ -1,7 +1,8 @@
 #pragma once
 // Pictures of the game without a display or a window: SDL's software renderer draws the scene
-// into a surface of the game's full size (1500 x 1000, one pixel per scene unit), which is
-// written as PNG. With a directory it takes the pictures a ScreenshotPlan asks for.
+// into a surface of the game's full size (1500 x 1000, one pixel per canvas unit of the
+// layout), which is written as PNG. With a directory it takes the pictures a ScreenshotPlan
+// asks for.
 #include <SDL.h>
 
 #include <memory>
