@@ -48,29 +48,29 @@ namespace {
 enum class Kind { Move, Rotate, Scale };
 
 TweenHandle startNamed(GameObject& target, const TweenArgs& args, Kind kind, bool from) {
-    Tweens::Spec spec;
-    spec.target = target.ref();
-    spec.facility = TweenFacility::Named;
-    spec.runBackFromEnd = from;
+    Tweens::Setup setup;
+    setup.target = target.ref();
+    setup.facility = TweenFacility::Named;
+    setup.runBackFromEnd = from;
     const bool local = args.flag("islocal", false);
     switch (kind) {
         case Kind::Move:
-            spec.property = local ? TweenProperty::LocalPosition : TweenProperty::Position;
+            setup.property = local ? TweenProperty::LocalPosition : TweenProperty::Position;
             break;
         case Kind::Rotate:
-            spec.property = local ? TweenProperty::LocalRotation : TweenProperty::Rotation;
+            setup.property = local ? TweenProperty::LocalRotation : TweenProperty::Rotation;
             break;
         case Kind::Scale:
-            spec.property = TweenProperty::LocalScale;
+            setup.property = TweenProperty::LocalScale;
             break;
     }
-    spec.axes = 0;
-    if (args.has("x")) spec.axes |= axis::X;
-    if (args.has("y")) spec.axes |= axis::Y;
-    if (args.has("z")) spec.axes |= axis::Z;
-    spec.to = {args.number("x", 0), args.number("y", 0), args.number("z", 0)};
-    spec.duration = args.number("time", 1);
-    TweenHandle handle = Runtime::get().tweens().start(spec);
+    setup.axes = 0;
+    if (args.has("x")) setup.axes |= axis::X;
+    if (args.has("y")) setup.axes |= axis::Y;
+    if (args.has("z")) setup.axes |= axis::Z;
+    setup.to = {args.number("x", 0), args.number("y", 0), args.number("z", 0)};
+    setup.duration = args.number("time", 1);
+    TweenHandle handle = Runtime::get().tweens().start(setup);
     handle.ease(args.easing("easetype", Ease::OutExpo)).delay(args.number("delay", 0));
     const LoopType loop = args.loop("looptype", LoopType::None);
     if (loop != LoopType::None) handle.loops(-1, loop);

@@ -187,16 +187,16 @@ Tweens::Record* Tweens::find(std::uint64_t id) {
     return nullptr;
 }
 
-TweenHandle Tweens::start(const Spec& spec) {
+TweenHandle Tweens::start(const Setup& setup) {
     Record r;
-    r.spec = spec;
+    r.setup = setup;
     r.id = gNextTweenId++;
-    r.curve = spec.facility == TweenFacility::Named ? Ease::Linear : Ease::OutQuad;
-    if (spec.runBackFromEnd) {
-        if (Entity* target = detail::resolve(spec.target)) {
-            const Vec3 original = read(*target, spec.property);
-            write(*target, spec.property, spec.axes, spec.to);
-            r.spec.to = original;
+    r.curve = setup.facility == TweenFacility::Named ? Ease::Linear : Ease::OutQuad;
+    if (setup.runBackFromEnd) {
+        if (Entity* target = detail::resolve(setup.target)) {
+            const Vec3 original = read(*target, setup.property);
+            write(*target, setup.property, setup.axes, setup.to);
+            r.setup.to = original;
         }
     }
     incoming_.push_back(std::move(r));
@@ -207,7 +207,7 @@ int Tweens::kill(EntityRef target, TweenFacility facility) {
     int n = 0;
     for (auto* list : {&active_, &incoming_})
         for (Record& r : *list)
-            if (!r.done && r.spec.target == target && r.spec.facility == facility) {
+            if (!r.done && r.setup.target == target && r.setup.facility == facility) {
                 r.done = true;
                 r.onComplete = nullptr;
                 ++n;
@@ -225,7 +225,7 @@ int Tweens::runningCount() const {
 int Tweens::runningCountFor(EntityRef target) const {
     int n = 0;
     for (const auto* list : {&active_, &incoming_})
-        for (const Record& r : *list) n += (!r.done && r.spec.target == target) ? 1 : 0;
+        for (const Record& r : *list) n += (!r.done && r.setup.target == target) ? 1 : 0;
     return n;
 }
 
@@ -233,17 +233,17 @@ int Tweens::runningCountFor(EntityRef target, TweenFacility facility) const {
     int n = 0;
     for (const auto* list : {&active_, &incoming_})
         for (const Record& r : *list)
-            n += (!r.done && r.spec.target == target && r.spec.facility == facility) ? 1 : 0;
+            n += (!r.done && r.setup.target == target && r.setup.facility == facility) ? 1 : 0;
     return n;
 }
 
 void Tweens::apply(Record& r, float t) {
-    Entity* target = detail::resolve(r.spec.target);
+    Entity* target = detail::resolve(r.setup.target);
     if (!target) return;
     const float e = ease(r.curve, t);
-    const Vec3 from = r.from, to = r.spec.to;
+    const Vec3 from = r.from, to = r.setup.to;
     Vec3 v;
-    switch (r.spec.property) {
+    switch (r.setup.property) {
         case TweenProperty::Rotation:
         case TweenProperty::LocalRotation:
             if (t >= 1) {
@@ -259,20 +259,20 @@ void Tweens::apply(Record& r, float t) {
         case TweenProperty::LocalJump: {
             v = t >= 1 ? to : lerp(from, to, e);
             const float hops =
-                static_cast<float>(std::max(1, r.spec.jumps)) * std::clamp(e, 0.f, 1.f);
+                static_cast<float>(std::max(1, r.setup.jumps)) * std::clamp(e, 0.f, 1.f);
             const float s = hops - std::floor(hops);
-            if (t < 1) v.y += r.spec.jumpHeight * 4 * s * (1 - s);
+            if (t < 1) v.y += r.setup.jumpHeight * 4 * s * (1 - s);
             break;
         }
         default:
             v = t >= 1 ? to : (t <= 0 ? from : lerp(from, to, e));
             break;
     }
-    write(*target, r.spec.property, r.spec.axes, v);
+    write(*target, r.setup.property, r.setup.axes, v);
 }
 
 bool Tweens::step(Record& r, float scaled, float real) {
-    Entity* target = detail::resolve(r.spec.target);
+    Entity* target = detail::resolve(r.setup.target);
     if (!target) {
         r.done = true;  // target gone: stop silently
         r.onComplete = nullptr;
@@ -282,14 +282,14 @@ bool Tweens::step(Record& r, float scaled, float real) {
     if (r.elapsed + kTimeEpsilon < r.delay) return false;
     if (!r.started) {
         r.started = true;
-        r.from = read(*target, r.spec.property);
+        r.from = read(*target, r.setup.property);
     }
     const double active = r.elapsed - r.delay + kTimeEpsilon;
-    if (r.spec.duration <= 0) {
+    if (r.setup.duration <= 0) {
         apply(r, 1);
         return true;
     }
-    const double cycles = active / r.spec.duration;
+    const double cycles = active / r.setup.duration;
     if (r.loops > 0 && cycles >= r.loops) {
         const bool endsBackward = r.loopType == LoopType::PingPong && r.loops % 2 == 0;
         apply(r, endsBackward ? 0.f : 1.f);
@@ -314,7 +314,7 @@ void Tweens::advance(float scaled, float real) {
         Record& r = active_[i];
         if (!step(r, scaled, real)) return;
         const double length =
-            r.spec.duration <= 0 ? 0.0 : static_cast<double>(r.spec.duration) * r.loops;
+            r.setup.duration <= 0 ? 0.0 : static_cast<double>(r.setup.duration) * r.loops;
         const double overdue = r.elapsed - r.delay - length;
         const double frame = r.realTime ? real : scaled;
         const double at = frame > 0 ? 1 - overdue / frame : 0;
@@ -324,8 +324,8 @@ void Tweens::advance(float scaled, float real) {
     for (std::size_t i = 0; i < n; ++i) {
         const Record& r = active_[i];
         if (r.done) continue;
-        if (isWorldSpace(r.spec.property))
-            worldSpace_.push_back({depthOf(r.spec.target), i});
+        if (isWorldSpace(r.setup.property))
+            worldSpace_.push_back({depthOf(r.setup.target), i});
         else
             stepAndNote(i);
     }
@@ -346,7 +346,7 @@ void Tweens::advance(float scaled, float real) {
         auto action = std::move(r.onComplete);
         r.onComplete = nullptr;
         // A target destroyed by an earlier completion ends its tweens silently.
-        if (action && detail::resolve(r.spec.target)) action();
+        if (action && detail::resolve(r.setup.target)) action();
     }
     walking_ = false;
     active_.erase(
@@ -367,13 +367,13 @@ void Tweens::reserve(std::size_t n) {
 namespace tween {
 namespace {
 TweenHandle startOn(Entity& target, TweenProperty p, std::uint8_t axes, Vec3 to, float seconds) {
-    Tweens::Spec spec;
-    spec.target = target.ref();
-    spec.property = p;
-    spec.axes = axes;
-    spec.to = to;
-    spec.duration = seconds;
-    return Runtime::get().tweens().start(spec);
+    Tweens::Setup setup;
+    setup.target = target.ref();
+    setup.property = p;
+    setup.axes = axes;
+    setup.to = to;
+    setup.duration = seconds;
+    return Runtime::get().tweens().start(setup);
 }
 }  // namespace
 
@@ -414,14 +414,14 @@ TweenHandle scaleY(GameObject& t, float y, float s) {
     return startOn(t, TweenProperty::LocalScale, axis::Y, {0, y, 0}, s);
 }
 TweenHandle localJump(GameObject& t, Vec3 to, float height, int jumps, float seconds) {
-    Tweens::Spec spec;
-    spec.target = t.ref();
-    spec.property = TweenProperty::LocalJump;
-    spec.to = to;
-    spec.duration = seconds;
-    spec.jumpHeight = height;
-    spec.jumps = jumps;
-    return Runtime::get().tweens().start(spec);
+    Tweens::Setup setup;
+    setup.target = t.ref();
+    setup.property = TweenProperty::LocalJump;
+    setup.to = to;
+    setup.duration = seconds;
+    setup.jumpHeight = height;
+    setup.jumps = jumps;
+    return Runtime::get().tweens().start(setup);
 }
 TweenHandle fill(Image& t, float a, float s) {
     return startOn(t, TweenProperty::ImageFill, axis::X, {a, 0, 0}, s);

@@ -87,7 +87,7 @@ public:
     Tweens(const Tweens&) = delete;
     Tweens& operator=(const Tweens&) = delete;
 
-    struct Spec {
+    struct Setup {
         EntityRef target;
         TweenProperty property = TweenProperty::Position;
         std::uint8_t axes = axis::All;
@@ -100,7 +100,7 @@ public:
         bool runBackFromEnd = false;
     };
 
-    TweenHandle start(const Spec& spec);
+    TweenHandle start(const Setup& setup);
     // Stops every tween of the target (without completions); returns how many.
     int kill(EntityRef target, TweenFacility facility = TweenFacility::Action);
     int runningCount() const;
@@ -114,7 +114,7 @@ public:
 private:
     friend class TweenHandle;
     struct Record {
-        Spec spec;
+        Setup setup;
         std::uint64_t id = 0;
         Vec3 from{};
         float delay = 0;
