@@ -80,6 +80,46 @@ struct AdState {
     }
 };
 
+// Raises one event of `self` in a later dispatch, unless the ad has been destroyed by then.
+template <class Ad, class Owner, class Sender, class Args>
+void raiseLater(Core& core, const std::shared_ptr<Ad>& self, AdEvent<Sender, Args> Owner::*event,
+                Args args = {}) {
+    core.post(0, [self, event, args = std::move(args)] {
+        if (!self->state.destroyed) ((*self).*event).raise(*self, args);
+    });
+}
+
+// The outcome of the load just started, delivered after its latency: filled (the ad counts as
+// loaded) or failed. The outcome of a load that a later one replaced is dropped.
+template <class Ad>
+void deliverLoad(Core& core, const std::shared_ptr<Ad>& self, const Outcome& outcome) {
+    core.post(outcome.latency, [self, gen = self->state.generation, o = outcome] {
+        if (self->state.destroyed || self->state.generation != gen) return;
+        if (o.fill) {
+            self->state.loaded = true;
+            self->onAdLoaded.raise(*self, {});
+        } else {
+            self->onAdFailedToLoad.raise(*self, {o.message});
+        }
+    });
+}
+
+// Puts an ad's full-screen card on screen: its opening event follows, and closing the card
+// posts its closed event.
+template <class Ad>
+void showCard(Core& core, const std::shared_ptr<Ad>& self, LocalAdNetwork::ShownKind kind,
+              std::function<void()> reward = {}) {
+    raiseLater(core, self, &Ad::onAdOpening);
+    Showing s;
+    s.info = {kind, self->state.adUnitId, false};
+    s.ad = self.get();
+    s.close = [self] {
+        if (auto c = self->state.core.lock()) raiseLater(*c, self, &Ad::onAdClosed);
+    };
+    s.reward = std::move(reward);
+    core.showing = std::move(s);
+}
+
 class Banner final : public BannerView, public std::enable_shared_from_this<Banner> {
 public:
     Banner(std::weak_ptr<Core> core, std::string id, AdSize size, AdPosition position)
@@ -90,17 +130,8 @@ public:
     void loadAd(const AdRequest& request) override {
         std::shared_ptr<Core> core;
         auto outcome = state.startLoad(LocalAdNetwork::AdKind::Banner, request, core);
-        if (!outcome) return;
-        core->post(outcome->latency,
-                   [self = shared_from_this(), gen = state.generation, o = *outcome] {
-                       if (self->state.destroyed || self->state.generation != gen) return;
-                       if (o.fill) {
-                           self->state.loaded = true;  // shows itself unless hidden
-                           self->onAdLoaded.raise(*self, {});
-                       } else {
-                           self->onAdFailedToLoad.raise(*self, {o.message});
-                       }
-                   });
+        // A loaded banner shows itself unless hidden.
+        if (outcome) deliverLoad(*core, shared_from_this(), *outcome);
     }
     void show() override { hidden_ = false; }
     void hide() override { hidden_ = true; }
@@ -119,20 +150,7 @@ public:
 
     // A tap: the opening event, and the banner's page as the card.
     void open(Core& core) {
-        auto self = shared_from_this();
-        core.post(0, [self] {
-            if (!self->state.destroyed) self->onAdOpening.raise(*self, {});
-        });
-        Showing s;
-        s.info = {LocalAdNetwork::ShownKind::BannerPage, state.adUnitId, false};
-        s.ad = this;
-        s.close = [self] {
-            if (auto c = self->state.core.lock())
-                c->post(0, [self] {
-                    if (!self->state.destroyed) self->onAdClosed.raise(*self, {});
-                });
-        };
-        core.showing = std::move(s);
+        showCard(core, shared_from_this(), LocalAdNetwork::ShownKind::BannerPage);
     }
 
     AdState state;
@@ -156,16 +174,7 @@ public:
         auto outcome = state.startLoad(LocalAdNetwork::AdKind::Interstitial, request, core);
         if (!outcome) return;
         state.loaded = false;
-        core->post(outcome->latency,
-                   [self = shared_from_this(), gen = state.generation, o = *outcome] {
-                       if (self->state.destroyed || self->state.generation != gen) return;
-                       if (o.fill) {
-                           self->state.loaded = true;
-                           self->onAdLoaded.raise(*self, {});
-                       } else {
-                           self->onAdFailedToLoad.raise(*self, {o.message});
-                       }
-                   });
+        deliverLoad(*core, shared_from_this(), *outcome);
     }
     bool isLoaded() const override { return state.loaded && !state.destroyed; }
 
@@ -173,20 +182,7 @@ public:
         auto core = state.core.lock();
         if (!core || !isLoaded() || core->showing) return;
         state.loaded = false;  // one show per load
-        auto self = shared_from_this();
-        core->post(0, [self] {
-            if (!self->state.destroyed) self->onAdOpening.raise(*self, {});
-        });
-        Showing s;
-        s.info = {LocalAdNetwork::ShownKind::Interstitial, state.adUnitId, false};
-        s.ad = this;
-        s.close = [self] {
-            if (auto c = self->state.core.lock())
-                c->post(0, [self] {
-                    if (!self->state.destroyed) self->onAdClosed.raise(*self, {});
-                });
-        };
-        core->showing = std::move(s);
+        showCard(*core, shared_from_this(), LocalAdNetwork::ShownKind::Interstitial);
     }
 
     void destroy() override {
@@ -213,16 +209,7 @@ public:
         auto outcome = state.startLoad(LocalAdNetwork::AdKind::Rewarded, request, core);
         if (!outcome) return;
         state.loaded = false;
-        core->post(outcome->latency,
-                   [self = shared_from_this(), gen = state.generation, o = *outcome] {
-                       if (self->state.generation != gen) return;
-                       if (o.fill) {
-                           self->state.loaded = true;
-                           self->onAdLoaded.raise(*self, {});
-                       } else {
-                           self->onAdFailedToLoad.raise(*self, {o.message});
-                       }
-                   });
+        deliverLoad(*core, shared_from_this(), *outcome);
     }
     bool isLoaded() const override { return state.loaded; }
 
@@ -231,9 +218,8 @@ public:
         if (!core) return;
         auto self = shared_from_this();
         auto failToShow = [&](std::string message) {
-            core->post(0, [self, message = std::move(message)] {
-                self->onAdFailedToShow.raise(*self, {message});
-            });
+            raiseLater(*core, self, &Rewarded::onAdFailedToShow,
+                       AdErrorEventArgs{std::move(message)});
         };
         if (!state.loaded) return failToShow("The ad is not loaded.");
         if (core->showing) return failToShow("Another ad is on screen.");
@@ -243,19 +229,10 @@ public:
             core->showFailures.pop_front();
             return failToShow(std::move(message));
         }
-        core->post(0, [self] { self->onAdOpening.raise(*self, {}); });
-        Showing s;
-        s.info = {LocalAdNetwork::ShownKind::Rewarded, state.adUnitId, false};
-        s.ad = this;
-        s.reward = [self] {
+        showCard(*core, self, LocalAdNetwork::ShownKind::Rewarded, [self] {
             if (auto c = self->state.core.lock())
-                c->post(0, [self] { self->onUserEarnedReward.raise(*self, {"coins", 10}); });
-        };
-        s.close = [self] {
-            if (auto c = self->state.core.lock())
-                c->post(0, [self] { self->onAdClosed.raise(*self, {}); });
-        };
-        core->showing = std::move(s);
+                raiseLater(*c, self, &Rewarded::onUserEarnedReward, Reward{"coins", 10});
+        });
     }
 
     AdState state;
