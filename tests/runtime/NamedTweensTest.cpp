@@ -8,19 +8,14 @@
 
 #include "runtime/NamedTweens.h"
 #include "runtime/Runtime.h"
+#include "support/Assertions.h"
 #include "support/Harness.h"
 
 namespace {
 
 using rt::TweenArgs;
 using testing_support::Harness;
-
-::testing::AssertionResult near(rt::Vec3 expected, rt::Vec3 actual, float eps = 1e-3f) {
-    if (rt::nearlyEqual(expected, actual, eps)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "expected (" << expected.x << ", " << expected.y << ", " << expected.z
-           << ") but got (" << actual.x << ", " << actual.y << ", " << actual.z << ")";
-}
+using testing_support::near;
 
 // An object at (10, 20, 30), turned 15 degrees, under a parent at (1000, 0, 0).
 struct Stage {

@@ -6,18 +6,13 @@
 #include <vector>
 
 #include "runtime/Runtime.h"
+#include "support/Assertions.h"
 #include "support/Harness.h"
 
 namespace {
 
 using testing_support::Harness;
-
-::testing::AssertionResult near(rt::Vec3 expected, rt::Vec3 actual, float eps = 1e-3f) {
-    if (rt::nearlyEqual(expected, actual, eps)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "expected (" << expected.x << ", " << expected.y << ", " << expected.z
-           << ") but got (" << actual.x << ", " << actual.y << ", " << actual.z << ")";
-}
+using testing_support::near;
 
 struct WorldCase {
     const char* name;
