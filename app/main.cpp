@@ -1,11 +1,12 @@
 // scoop-studio: boots scene 0 and runs the game's frames.
 #include <cstdio>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Options.h"
-#include "autoplay/Autoplay.h"
+#include "Players.h"
 #include "runtime/Preferences.h"
 #include "runtime/Runtime.h"
 #include "runtime/headless/LocalAdNetwork.h"
@@ -48,7 +49,7 @@ std::unique_ptr<rt::Preferences> openPreferences(const Options& options, rt::Log
 }
 
 int runHeadless(rt::Runtime& runtime, const Options& options, rt::RecordingDevice& device,
-                autoplay::Autoplay* player) {
+                Players& players) {
     // Pictures, when asked for, are drawn off-screen by SDL's software renderer.
     rt::sdl::ParticleWorld particles;
     std::unique_ptr<rt::sdl::ScreenshotRecorder> pictures;
@@ -58,27 +59,30 @@ int runHeadless(rt::Runtime& runtime, const Options& options, rt::RecordingDevic
     if (pictures) pictures->watch(runtime, particles);
     runtime.loadSceneNow(0);
     while (!options.seconds || runtime.time().unscaledTime + 1e-9 < *options.seconds) {
-        if (player) {
-            player->beforeFrame();
-            if (player->finished()) break;
-        }
+        if (!players.beforeFrame()) break;
         runtime.step(kFrame);
         if (pictures) {
             particles.advance(runtime, runtime.time().deltaTime);
             pictures->afterFrame(runtime, particles);
         }
-        if (device.quitRequests > 0) break;
+        if (device.quitRequests > 0) {
+            if (!players.relaunchesOnQuit()) break;
+            // The random child closed the game and starts it again: a fresh process's state.
+            device.quitRequests = 0;
+            const std::vector<rt::Transform*> roots = runtime.roots();
+            for (rt::Transform* root : roots) runtime.destroyImmediate(root->gameObject());
+            scenes::resetProcessState();
+            runtime.loadSceneNow(0);
+        }
     }
     if (pictures) pictures->finish(runtime, particles);
-    if (!player) return 0;
-    player->stop();
-    return player->exitCode();
+    return players.finish();
 }
 
 // The game in a window, with SDL sound, touch and device services, and the local ads drawn
 // as test cards.
 int runInWindow(rt::Runtime& runtime, const Options& options, rt::LocalAdNetwork& ads,
-                autoplay::Autoplay* player) {
+                Players& players) {
     rt::sdl::AdCards cards(ads);
     rt::sdl::WindowSettings window;
     window.seconds = options.seconds;
@@ -86,15 +90,10 @@ int runInWindow(rt::Runtime& runtime, const Options& options, rt::LocalAdNetwork
     window.screenshotDir = options.screenshotDir;
     window.screenshotEvery = options.screenshotEvery;
     window.layers.push_back(&cards);
-    if (player)
-        window.beforeFrame = [player] {
-            player->beforeFrame();
-            return !player->finished();
-        };
+    if (players.any()) window.beforeFrame = [&players] { return players.beforeFrame(); };
     const int code = rt::sdl::runWindow(runtime, window);
-    if (!player || code != 0) return code;
-    player->stop();
-    return player->exitCode();
+    if (code != 0) return code;
+    return players.finish();
 }
 
 }  // namespace
@@ -121,12 +120,20 @@ int main(int argc, char** argv) {
     const std::unique_ptr<rt::Preferences> prefs = openPreferences(options, runtime.log());
     runtime.setPrefs(prefs.get());
     scenes::registerGameScenes(runtime.scenes());
-    std::unique_ptr<autoplay::Autoplay> player;
-    if (options.autoplay)
-        player = std::make_unique<autoplay::Autoplay>(runtime, stdout,
-                                                      *autoplay::findRoute(options.route));
-    const int code = options.headless ? runHeadless(runtime, options, device, player.get())
-                                      : runInWindow(runtime, options, ads, player.get());
+    std::string replay = "scoop-studio";
+    for (int i = 1; i < argc; ++i) replay += std::string(" ") + argv[i];
+    Players players(runtime, options, replay);
+    int code = 1;
+    try {
+        code = options.headless ? runHeadless(runtime, options, device, players)
+                                : runInWindow(runtime, options, ads, players);
+    } catch (const std::exception& e) {
+        // Only a test run reaches here with a player; a person's game ends with the reason.
+        std::fprintf(stderr, "scoop-studio: stopped by an error: %s\n", e.what());
+        players.failWith(e.what());
+        players.finish();
+        code = 1;
+    }
     runtime.setPrefs(nullptr);
     return code;
 }
