@@ -2,9 +2,12 @@
 
 #include <cstdlib>
 
+#include "autoplay/Routes.h"
+
 const char* usageText() {
     return "usage: scoop-studio [--headless] [--seconds N] [--trace] [--offline] [--prefs FILE]\n"
-           "                    [--autoplay] [--screenshot-dir DIR] [--screenshot-every S]\n"
+           "                    [--autoplay [--route NAME]] [--screenshot-dir DIR]\n"
+           "                    [--screenshot-every S]\n"
            "Make frozen desserts step by step: a game for young children, played by touch or\n"
            "with the mouse.\n"
            "\n"
@@ -14,7 +17,8 @@ const char* usageText() {
            "  --offline    the device has no network\n"
            "  --prefs FILE keep preferences in FILE instead of the user's configuration folder\n"
            "  --autoplay   a built-in player plays the game through; exit 0 when it reaches\n"
-           "               the last scene\n"
+           "               the end of its route\n"
+           "  --route NAME which line the autoplay plays (default main; see README)\n"
            "  --screenshot-dir DIR  a PNG of each scene after 2 s in it "
            "(scene-<index>-<name>.png),\n"
            "               drawn off-screen (no display needed)\n"
@@ -40,6 +44,14 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.trace = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--route") {
+            const std::string* v = value("--route");
+            if (!v) break;
+            if (!autoplay::findRoute(*v)) {
+                o.error = "unknown route '" + *v + "' (routes: " + autoplay::routeNames() + ")";
+                break;
+            }
+            o.route = *v;
         } else if (a == "--prefs") {
             const std::string* v = value("--prefs");
             if (!v) break;

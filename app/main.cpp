@@ -148,7 +148,9 @@ int main(int argc, char** argv) {
     runtime.setPrefs(prefs.get());
     scenes::registerGameScenes(runtime.scenes());
     std::unique_ptr<autoplay::Autoplay> player;
-    if (options.autoplay) player = std::make_unique<autoplay::Autoplay>(runtime, stdout);
+    if (options.autoplay)
+        player = std::make_unique<autoplay::Autoplay>(runtime, stdout,
+                                                      *autoplay::findRoute(options.route));
     const std::string dataDir = data.path.string();
     const int code = options.headless ? runHeadless(runtime, options, device, player.get(), dataDir)
                                       : runInWindow(runtime, options, ads, player.get(), dataDir);
