@@ -125,11 +125,11 @@ rt::GameObject& introPanel(rt::Runtime& rt) {
     return p;
 }
 
-// A panel with a picture and one big pulsing arrow, with a hand tapping it.
-rt::GameObject& endPanel(rt::Runtime& rt, const std::string& name, const char* art,
-                         rt::Vec2 artSize, std::function<void()> onArrow) {
+// A panel of pictures with one big pulsing arrow under them, and a hand tapping the arrow.
+rt::GameObject& endPanel(rt::Runtime& rt, const std::string& name,
+                         const std::vector<kit::PropDef>& pictures, std::function<void()> onArrow) {
     rt::GameObject& p = dimmedPanel(rt, name, 40);
-    kit::prop(rt, &p, {.name = name + "Picture", .at = {0, 90, 0}, .art = art, .size = artSize});
+    for (const kit::PropDef& picture : pictures) kit::prop(rt, &p, picture);
     rt::GameObject& arrow = kit::button(rt, &p,
                                         {.name = name + "Arrow",
                                          .at = {0, -160, 0},
@@ -189,10 +189,27 @@ void buildMemoryMatch(rt::Runtime& rt) {
     }
     timeBar(rt);  // after the cards, so the bar's end follows their step in the same frame
     Check& any = *checks.front();
-    rt::GameObject& fail =
-        endPanel(rt, "Fail", "icons/clock", {240, 240}, kit::bind(any, &Check::play12));
-    rt::GameObject& win =
-        endPanel(rt, "Win", "icons/trophy", {240, 264}, kit::bind(any, &Check::Finish));
+    // Time is up: the clock over an empty bar.
+    rt::GameObject& fail = endPanel(
+        rt, "Fail",
+        {{.name = "FailClock", .at = {0, 115, 0}, .art = "icons/clock", .size = {200, 200}},
+         {.name = "FailEmptyBar", .at = {0, -22, 0}, .art = "ui/bar_back", .size = {400, 39}}},
+        kit::bind(any, &Check::play12));
+    // All pairs found: a trophy between two stars.
+    rt::GameObject& win = endPanel(
+        rt, "Win",
+        {{.name = "WinTrophy", .at = {0, 90, 0}, .art = "icons/trophy", .size = {220, 242}},
+         {.name = "WinStarLeft",
+          .at = {-230, 110, 0},
+          .art = "icons/star",
+          .size = {130, 130},
+          .turn = 12},
+         {.name = "WinStarRight",
+          .at = {230, 110, 0},
+          .art = "icons/star",
+          .size = {130, 130},
+          .turn = -12}},
+        kit::bind(any, &Check::Finish));
     kit::effect(rt, &win, "WinConfetti", {0, 520, 0}, confetti());
     for (Check* check : checks) {
         check->fail = &fail;
