@@ -23,6 +23,12 @@ public:
     void play(Actions& act) override {
         for (const char* panel : {"Win", "Fail"})
             if (act.shown(panel)) {
+                if (!lookedAtPanel_) {
+                    lookedAtPanel_ = true;
+                    step = "look at " + std::string(panel);
+                    act.wait(1.5f);
+                    return;
+                }
                 const std::string arrow = std::string(panel) + "Arrow";
                 step = "press the arrow of " + std::string(panel);
                 if (act.canPress(arrow)) {
@@ -123,6 +129,7 @@ private:
 
     std::map<std::string, std::string> seen_;  // card name -> the picture seen on it
     int turns_ = 0;
+    bool lookedAtPanel_ = false;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "interaction/BurstOnShow.h"
 #include "interaction/RandomizePosition.h"
 #include "minigames/Check.h"
 #include "minigames/PinnedLeftEdge.h"
@@ -143,17 +144,16 @@ rt::GameObject& endPanel(rt::Runtime& rt, const std::string& name,
     return p;
 }
 
-rt::EmitterSettings confetti() {
+// Stars bursting out of the trophy.
+rt::EmitterSettings starBurst() {
     rt::EmitterSettings e;
-    e.shape = rt::ParticleShape::Ribbon;
-    e.count = 90;
-    e.lifetime = 2.6f;
-    e.speed = 260;
-    e.direction = -90;
-    e.spread = 120;
-    e.gravity = -180;
+    e.shape = rt::ParticleShape::Star;
+    e.count = 60;
+    e.lifetime = 1.3f;
+    e.speed = 620;
+    e.gravity = -500;
     e.size = 26;
-    e.duration = 3;
+    e.duration = 1.6f;
     return e;
 }
 
@@ -210,7 +210,9 @@ void buildMemoryMatch(rt::Runtime& rt) {
           .size = {130, 130},
           .turn = -12}},
         kit::bind(any, &Check::Finish));
-    kit::effect(rt, &win, "WinConfetti", {0, 520, 0}, confetti());
+    kit::effect(rt, &win, "WinStars", {0, 110, 0}, starBurst())
+        .gameObject()
+        .addComponent<BurstOnShow>();
     for (Check* check : checks) {
         check->fail = &fail;
         check->nextButton = &win;
