@@ -1,6 +1,7 @@
 // scoop-studio: boots scene 0 and runs the game's frames.
 #include <cstdio>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,8 @@ int runHeadless(rt::Runtime& runtime, const Options& options, rt::RecordingDevic
 // as test cards.
 int runInWindow(rt::Runtime& runtime, const Options& options, rt::LocalAdNetwork& ads,
                 autoplay::Autoplay* player, const std::string& dataDir) {
+    // A child's game deals anew on every launch; headless and autoplay runs stay repeatable.
+    if (!player) runtime.random().seed(std::random_device{}());
     rt::sdl::AdCards cards(ads);
     rt::sdl::WindowSettings window;
     window.assetDir = dataDir;
