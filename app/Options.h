@@ -21,6 +21,7 @@ struct Options {
     bool heapReport = false;  // the random child reports the heap at every scene entry  // with
                               // --autoplay: the route leads to this scene first
     bool help = false;
+    bool version = false;
     std::string error;  // non-empty when the flags could not be read
 };
 

@@ -2,11 +2,13 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "Options.h"
 #include "Players.h"
+#include "runtime/DataFolder.h"
 #include "runtime/Preferences.h"
 #include "runtime/Runtime.h"
 #include "runtime/headless/LocalAdNetwork.h"
@@ -48,14 +50,26 @@ std::unique_ptr<rt::Preferences> openPreferences(const Options& options, rt::Log
     return std::make_unique<rt::FilePreferences>(file, log);
 }
 
+// The folder of the game's art and fonts: next to the executable in an installed prefix, else
+// the source tree of a development build.
+rt::DataFolder findGameData(const char* argv0) {
+#ifdef SCOOP_BUILD_DATA_DIR
+    const std::filesystem::path buildData = SCOOP_BUILD_DATA_DIR;
+#else
+    const std::filesystem::path buildData;
+#endif
+    return rt::findDataFolder(
+        rt::dataFolderCandidates(rt::executablePath(argv0), SCOOP_DATA_FROM_BIN, buildData));
+}
+
 int runHeadless(rt::Runtime& runtime, const Options& options, rt::RecordingDevice& device,
-                Players& players) {
+                Players& players, const std::string& dataDir) {
     // Pictures, when asked for, are drawn off-screen by SDL's software renderer.
     rt::sdl::ParticleWorld particles;
     std::unique_ptr<rt::sdl::ScreenshotRecorder> pictures;
     if (!options.screenshotDir.empty())
         pictures = std::make_unique<rt::sdl::ScreenshotRecorder>(
-            runtime.log(), options.screenshotDir, options.screenshotEvery, SCOOP_ASSET_DIR);
+            runtime.log(), options.screenshotDir, options.screenshotEvery, dataDir);
     if (pictures) pictures->watch(runtime, particles);
     runtime.loadSceneNow(0);
     while (!options.seconds || runtime.time().unscaledTime + 1e-9 < *options.seconds) {
@@ -82,9 +96,12 @@ int runHeadless(rt::Runtime& runtime, const Options& options, rt::RecordingDevic
 // The game in a window, with SDL sound, touch and device services, and the local ads drawn
 // as test cards.
 int runInWindow(rt::Runtime& runtime, const Options& options, rt::LocalAdNetwork& ads,
-                Players& players) {
+                Players& players, const std::string& dataDir) {
+    // A child's game deals anew on every launch; headless and played runs stay repeatable.
+    if (!players.any()) runtime.random().seed(std::random_device{}());
     rt::sdl::AdCards cards(ads);
     rt::sdl::WindowSettings window;
+    window.assetDir = dataDir;
     window.seconds = options.seconds;
     window.offline = options.offline;
     window.screenshotDir = options.screenshotDir;
@@ -108,6 +125,17 @@ int main(int argc, char** argv) {
         std::fputs(usageText(), stdout);
         return 0;
     }
+    if (options.version) {
+        std::puts("scoop-studio " SCOOP_VERSION);
+        return 0;
+    }
+    // Pictures need the game's files; a headless run without them reads none.
+    const bool drawsPictures = !options.headless || !options.screenshotDir.empty();
+    const rt::DataFolder data = findGameData(argc > 0 ? argv[0] : nullptr);
+    if (drawsPictures && !data.found()) {
+        std::fprintf(stderr, "scoop-studio: %s\n", data.notFoundMessage().c_str());
+        return 1;
+    }
     rt::Runtime runtime;
     rt::RecordingDevice device;
     if (options.offline) device.setReachability(rt::Reachability::NotReachable);
@@ -117,16 +145,18 @@ int main(int argc, char** argv) {
     // The rate prompt's rate button opens the same store listing as the menus' rate buttons.
     runtime.localRatePrompt().rateAddress = shell::storeListing();
     attachLog(runtime, options.trace);
+    if (data.found()) runtime.trace("data folder " + data.path.string());
     const std::unique_ptr<rt::Preferences> prefs = openPreferences(options, runtime.log());
     runtime.setPrefs(prefs.get());
     scenes::registerGameScenes(runtime.scenes());
     std::string replay = "scoop-studio";
     for (int i = 1; i < argc; ++i) replay += std::string(" ") + argv[i];
     Players players(runtime, options, replay);
+    const std::string dataDir = data.path.string();
     int code = 1;
     try {
-        code = options.headless ? runHeadless(runtime, options, device, players)
-                                : runInWindow(runtime, options, ads, players);
+        code = options.headless ? runHeadless(runtime, options, device, players, dataDir)
+                                : runInWindow(runtime, options, ads, players, dataDir);
     } catch (const std::exception& e) {
         // Only a test run reaches here with a player; a person's game ends with the reason.
         std::fprintf(stderr, "scoop-studio: stopped by an error: %s\n", e.what());
