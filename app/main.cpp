@@ -1,6 +1,7 @@
 // scoop-studio: boots scene 0 and runs the game's frames.
 #include <cstdio>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,9 @@ int main(int argc, char** argv) {
     attachLog(runtime, options.trace);
     const std::unique_ptr<rt::Preferences> prefs = openPreferences(options, runtime.log());
     runtime.setPrefs(prefs.get());
+    runtime.localRatePrompt().countLaunch();
+    // Each run asks its own questions at the parental gate.
+    runtime.parentalGate().seed(std::random_device{}());
     scenes::registerGameScenes(runtime.scenes());
     std::unique_ptr<autoplay::Autoplay> player;
     if (options.autoplay) player = std::make_unique<autoplay::Autoplay>(runtime, stdout);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/GameObject.h"
+#include "runtime/PlayerCause.h"
 
 namespace rt {
 namespace {
@@ -14,6 +15,7 @@ void Timers::invoke(Component& owner, std::string_view operation, float seconds)
     t.owner = owner.ref();
     t.operation = std::string(operation);
     t.remaining = std::max(0.f, seconds);
+    t.byPlayer = player_cause::active();
     incoming_.push_back(std::move(t));
 }
 
@@ -40,6 +42,7 @@ void Timers::startRoutine(Component& owner, float seconds, TimeKind kind,
     if (!t.routine) t.routine = [] {};
     t.remaining = std::max(0.f, seconds);
     t.kind = kind;
+    t.byPlayer = player_cause::active();
     incoming_.push_back(std::move(t));
 }
 
@@ -90,6 +93,7 @@ void Timers::advance(float scaled, float real) {
         if (t.cancelled || !live(t)) continue;
         auto* owner = static_cast<Component*>(detail::resolve(t.owner));
         t.cancelled = true;
+        const player_cause::Scope cause(t.byPlayer);
         if (t.routine) {
             auto then = std::move(t.routine);
             t.routine = nullptr;

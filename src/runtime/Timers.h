@@ -33,6 +33,7 @@ private:
         double remaining = 0;
         TimeKind kind = TimeKind::Scaled;
         bool cancelled = false;
+        bool byPlayer = false;  // scheduled from code the player set off
     };
     static bool live(Timer& timer);  // false (and cancelled) once its owner or object is gone
     struct Due {

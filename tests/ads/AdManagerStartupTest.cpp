@@ -238,11 +238,13 @@ TEST_F(AdManagerStartup, BannerTapLogsOpenedAndClosed) {
 TEST_F(AdManagerStartup, RateUsOpensTheStorePageOfThePackage) {
     MobAdsNetwork& m = boot();
     m.RateUs();
+    h.passGate();
     m.PackageName.clear();
     m.RateUs();
+    h.passGate();
     EXPECT_EQ(h.device().openedUrls,
-              (std::vector<std::string>{"market://details?id=studio.scoop.test",
-                                        "market://details?id="}));
+              (std::vector<std::string>{m.StoreDetailsPrefix + "studio.scoop.test",
+                                        m.StoreDetailsPrefix}));
 }
 
 TEST_F(AdManagerStartup, ProcessRestartStartsFromScratch) {

@@ -17,8 +17,9 @@ struct Fixture {
     Fixture() {
         h.rt().scenes().add(3, "3.Test", [](rt::Runtime&) {});
         h.rt().scenes().add(4, "4.Test", [](rt::Runtime&) {});
+        h.rt().prefs().setInt(rt::LocalRatePrompt::kLaunchKey, 2);  // a returning player
         h.load(3);
-        prompt.rateAddress = "market://details?id=test";
+        prompt.rateAddress = "https://example.org/test";
     }
     void count(int n) {
         for (int i = 0; i < n; ++i) h.rt().ratePrompt().countEvent();
@@ -54,8 +55,10 @@ TEST(RatePrompt, RateOpensTheAddressThroughTheDevice) {
     f.h.rt().ratePrompt().requestShow();
     f.h.frame();
     f.h.click("RatePromptRate");
+    EXPECT_TRUE(f.h.device().openedUrls.empty()) << "the parental gate comes first";
+    f.h.passGate();
     ASSERT_EQ(f.h.device().openedUrls.size(), 1u);
-    EXPECT_EQ(f.h.device().openedUrls[0], "market://details?id=test");
+    EXPECT_EQ(f.h.device().openedUrls[0], "https://example.org/test");
     f.h.frame();
     EXPECT_EQ(f.prompt.visible(), nullptr);
 }
@@ -90,6 +93,7 @@ TEST(RatePrompt, FitsTheViewOfTheScenesCamera) {
             cam.transform().setPosition(v.eye);
             cam.addComponent<rt::Camera>().orthographicSize = v.size;
         });
+        h.rt().prefs().setInt(rt::LocalRatePrompt::kLaunchKey, 2);
         h.load(3);
         auto& prompt = h.rt().localRatePrompt();
         prompt.eventsBeforePrompt = 0;
