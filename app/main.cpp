@@ -12,6 +12,7 @@
 #include "runtime/headless/LocalAdNetwork.h"
 #include "runtime/headless/RecordingDevice.h"
 #include "runtime/sdl/AdCards.h"
+#include "runtime/sdl/GateCard.h"
 #include "runtime/sdl/OffscreenPictures.h"
 #include "runtime/sdl/ParticleSim.h"
 #include "runtime/sdl/WindowLoop.h"
@@ -81,12 +82,14 @@ int runHeadless(rt::Runtime& runtime, const Options& options, rt::RecordingDevic
 int runInWindow(rt::Runtime& runtime, const Options& options, rt::LocalAdNetwork& ads,
                 autoplay::Autoplay* player) {
     rt::sdl::AdCards cards(ads);
+    rt::sdl::GateCard gate(runtime.parentalGate());
     rt::sdl::WindowSettings window;
     window.seconds = options.seconds;
     window.offline = options.offline;
     window.screenshotDir = options.screenshotDir;
     window.screenshotEvery = options.screenshotEvery;
     window.layers.push_back(&cards);
+    window.layers.push_back(&gate);  // above the ads
     if (player)
         window.beforeFrame = [player] {
             player->beforeFrame();

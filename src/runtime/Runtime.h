@@ -138,6 +138,7 @@ public:
     // Above every scene; while it is up it takes the pointer and the back key (ParentalGate.h).
     // A passed gate traces "open address <address>" and hands the address to the device.
     ParentalGate& parentalGate() { return gate_; }
+    const ParentalGate& parentalGate() const { return gate_; }
     // The preference store; in memory unless one is set (null: back to the in-memory one).
     Preferences& prefs() { return *prefs_; }
     void setPrefs(Preferences* prefs);
