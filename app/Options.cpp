@@ -2,16 +2,20 @@
 
 #include <cstdlib>
 
+#include "autoplay/Routes.h"
+
 const char* usageText() {
     return "usage: scoop-studio [--headless] [--seconds N] [--trace] [--offline] [--prefs FILE]\n"
-           "                    [--autoplay] [--screenshot-dir DIR] [--screenshot-every S]\n"
+           "                    [--autoplay [--route NAME]] [--screenshot-dir DIR]\n"
+           "                    [--screenshot-every S]\n"
            "  --headless   no window or audio device; simulated clock at 1/60 s per frame\n"
            "  --seconds N  stop after N seconds of game time\n"
            "  --trace      runtime diagnostics on standard error\n"
            "  --offline    the device has no network\n"
            "  --prefs FILE keep preferences in FILE instead of the user's configuration folder\n"
            "  --autoplay   a built-in player plays the game through; exit 0 when it reaches\n"
-           "               the last scene\n"
+           "               the end of its route\n"
+           "  --route NAME which line the autoplay plays (default main; see README)\n"
            "  --screenshot-dir DIR  a PNG of each scene after 2 s in it "
            "(scene-<index>-<name>.png),\n"
            "               drawn off-screen (no display needed)\n"
@@ -35,6 +39,14 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.trace = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--route") {
+            const std::string* v = value("--route");
+            if (!v) break;
+            if (!autoplay::findRoute(*v)) {
+                o.error = "unknown route '" + *v + "' (routes: " + autoplay::routeNames() + ")";
+                break;
+            }
+            o.route = *v;
         } else if (a == "--prefs") {
             const std::string* v = value("--prefs");
             if (!v) break;

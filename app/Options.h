@@ -9,7 +9,8 @@ struct Options {
     std::optional<double> seconds;  // stop after this much game time
     bool trace = false;
     std::optional<std::string> prefsFile;   // preference file instead of the user's own
-    bool autoplay = false;                  // the built-in player plays the main line
+    bool autoplay = false;                  // the built-in player plays a route
+    std::string route = "main";             // which one (autoplay/Routes.h)
     bool offline = false;                   // the device reports no network
     std::string screenshotDir;              // pictures of every scene visited go here
     std::optional<double> screenshotEvery;  // and one every this many seconds as well

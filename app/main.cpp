@@ -129,7 +129,9 @@ int main(int argc, char** argv) {
     runtime.parentalGate().seed(std::random_device{}());
     scenes::registerGameScenes(runtime.scenes());
     std::unique_ptr<autoplay::Autoplay> player;
-    if (options.autoplay) player = std::make_unique<autoplay::Autoplay>(runtime, stdout);
+    if (options.autoplay)
+        player = std::make_unique<autoplay::Autoplay>(runtime, stdout,
+                                                      *autoplay::findRoute(options.route));
     const int code = options.headless ? runHeadless(runtime, options, device, player.get())
                                       : runInWindow(runtime, options, ads, player.get());
     runtime.setPrefs(nullptr);

@@ -7,6 +7,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "runtime/Math.h"
 #include "runtime/Runtime.h"
@@ -15,7 +16,14 @@ namespace autoplay {
 
 class Actions {
 public:
-    explicit Actions(rt::Runtime& runtime) : runtime_(runtime) {}
+    explicit Actions(rt::Runtime& runtime, std::string route = "main")
+        : runtime_(runtime), route_(std::move(route)) {}
+
+    // The name of the route being played (Routes.h): players choose their moves by it.
+    const std::string& route() const { return route_; }
+    // For a route that ends inside a scene: the player has played it to its end.
+    void finishRoute() { routeFinished_ = true; }
+    bool routeFinished() const { return routeFinished_; }
 
     // The named object when it is active in the scene (its parents too), else null.
     rt::GameObject* shown(std::string_view name) const;
@@ -50,6 +58,8 @@ private:
     void push(Kind kind, rt::Vec3 world = {}) { queue_.push_back({kind, world}); }
 
     rt::Runtime& runtime_;
+    std::string route_;
+    bool routeFinished_ = false;
     std::deque<Event> queue_;  // one event per frame
 };
 

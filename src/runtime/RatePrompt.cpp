@@ -37,7 +37,8 @@ int LocalRatePrompt::launches() const {
 }
 
 bool LocalRatePrompt::calm() {
-    return !runtime_.tweens().playerStartedRunning() && !runtime_.parentalGate().up();
+    return !runtime_.tweens().playerStartedRunning() &&
+           !runtime_.sequences().playerStartedRunning() && !runtime_.parentalGate().up();
 }
 
 void LocalRatePrompt::requestShow() {

@@ -60,6 +60,7 @@ Runtime::~Runtime() {
     }
     slots_.clear();
     tweens_.clear();
+    sequences_.clear();
     timers_.clear();
     objects_.clear();
     deadObjects_.clear();
@@ -406,6 +407,7 @@ void Runtime::step(double realSeconds) {
     timers_.advance(scaled, real);
     ads_->dispatch(realSeconds);
     tweens_.advance(scaled, real);
+    sequences_.advance(scaled, real);
     runOverlayPass();
     ratePrompt_->afterFrame();
     endOfFrame();

@@ -12,7 +12,7 @@
 //   6. audio: playback time of sources
 //   7. timer pass: delayed calls by name and timed routines
 //   8. ad pass: the ad network's completions and events that are due (AdNetwork.h)
-//   9. tween pass
+//   9. tween pass: tweens, then sequences (Sequence.h)
 //  10. overlay pass: onOverlay() of enabled components, then the rate prompt's afterFrame()
 //  11. end of frame: deferred destroys, then a requested scene load (and the destroys that its
 //      creation hooks ask for), then memory of destroyed entities is freed
@@ -37,6 +37,7 @@
 #include "runtime/Random.h"
 #include "runtime/RatePrompt.h"
 #include "runtime/Scenes.h"
+#include "runtime/Sequence.h"
 #include "runtime/Time.h"
 #include "runtime/Timers.h"
 #include "runtime/Tweens.h"
@@ -124,6 +125,7 @@ public:
     Log& log() { return log_; }
     Random& random() { return random_; }
     Tweens& tweens() { return tweens_; }
+    Sequences& sequences() { return sequences_; }
     Timers& timers() { return timers_; }
     AudioListener& audioListener() { return listener_; }
 
@@ -253,6 +255,7 @@ private:
     Log log_;
     Random random_;
     Tweens tweens_;
+    Sequences sequences_;
     Timers timers_;
     AudioBackend* audio_ = nullptr;
     DeviceServices* device_ = nullptr;

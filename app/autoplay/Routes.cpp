@@ -1,0 +1,34 @@
+#include "autoplay/Routes.h"
+
+#include "shell/SceneIndex.h"
+
+namespace autoplay {
+namespace {
+
+// One row per route.
+const std::vector<Route>& routes() {
+    static const std::vector<Route> table{
+        {.name = "main", .visits = {scene::Finale}},
+    };
+    return table;
+}
+
+}  // namespace
+
+const Route& mainRoute() {
+    return routes().front();
+}
+
+const Route* findRoute(std::string_view name) {
+    for (const Route& r : routes())
+        if (r.name == name) return &r;
+    return nullptr;
+}
+
+std::string routeNames() {
+    std::string names;
+    for (const Route& r : routes()) names += (names.empty() ? "" : ", ") + r.name;
+    return names;
+}
+
+}  // namespace autoplay
