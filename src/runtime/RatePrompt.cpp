@@ -38,7 +38,8 @@ int LocalRatePrompt::launches() const {
 
 bool LocalRatePrompt::calm() {
     return !runtime_.tweens().playerStartedRunning() &&
-           !runtime_.sequences().playerStartedRunning() && !runtime_.parentalGate().up();
+           !runtime_.sequences().playerStartedRunning() &&
+           !runtime_.timers().playerStartedPending() && !runtime_.parentalGate().up();
 }
 
 void LocalRatePrompt::requestShow() {

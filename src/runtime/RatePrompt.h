@@ -32,9 +32,10 @@ public:
 // the middle of it.
 //
 // It stays away from a child at play: never in the first session (launches are counted in the
-// preference "LaunchCount" by countLaunch(), once per process), and never over an animation
-// the player set off (PlayerCause.h) or over the parental gate: a show request made then waits
-// until they are over, as long as the scene that asked is still loaded.
+// preference "LaunchCount" by countLaunch(), once per process), and never over a step the
+// player set off (PlayerCause.h: its tweens, sequences and the scene's waits) or over the
+// parental gate: a show request made then waits until they are over, as long as the scene that
+// asked is still loaded.
 //
 // The panel is made of ordinary scene objects, so the window draws it and tests and the
 // autoplay press its buttons like any other: "RatePrompt" (root, an image that takes presses

@@ -53,6 +53,19 @@ int Timers::pendingCount() const {
     return n;
 }
 
+bool Timers::playerStartedPending() const {
+    for (const auto* list : {&active_, &incoming_})
+        for (const Timer& t : *list) {
+            if (t.cancelled || !t.byPlayer) continue;
+            const auto* owner = static_cast<const Component*>(detail::resolve(t.owner));
+            if (!owner) continue;
+            const Transform* root = &owner->gameObject().transform();
+            while (root->parent()) root = root->parent();
+            if (!root->gameObject().keptAcrossLoads()) return true;
+        }
+    return false;
+}
+
 bool Timers::live(Timer& t) {
     auto* owner = static_cast<Component*>(detail::resolve(t.owner));
     if (!owner) {

@@ -21,6 +21,9 @@ public:
     bool pending(const Component& owner, std::string_view operation) const;
     void startRoutine(Component& owner, float seconds, TimeKind kind, std::function<void()> then);
     int pendingCount() const;
+    // Whether a wait the player set off (PlayerCause.h) is pending in the scene: on an object
+    // of the scene, not on one kept across loads (a service such as the ad manager).
+    bool playerStartedPending() const;
 
     void advance(float scaledSeconds, float realSeconds);
     void clear();
