@@ -119,6 +119,7 @@ int main(int argc, char** argv) {
     runtime.setDevice(&device);
     rt::LocalAdNetwork ads;
     runtime.setAds(&ads);
+    ads.setTrace([&runtime](std::string_view line) { runtime.trace(line); });
     // The rate prompt's rate button opens the same store listing as the menus' rate buttons.
     runtime.localRatePrompt().rateAddress = shell::storeListing();
     attachLog(runtime, options.trace);

@@ -259,5 +259,24 @@ TEST_F(AdManagerStartup, ProcessRestartStartsFromScratch) {
     EXPECT_EQ(MobAdsNetwork::rewardedAd, nullptr);
 }
 
+// Every load the ad manager makes at start-up asks for child-directed, non-personalised ads,
+// and the trace says so, one line a request.
+TEST_F(AdManagerStartup, EveryRequestIsChildDirectedAndNotPersonalised) {
+    boot();
+    h.seconds(2);
+    ASSERT_GE(h.ads().loads().size(), 5u);  // banner, three slots, rewarded
+    int lines = 0;
+    for (const std::string& t : h.traces())
+        if (t.rfind("ad request ", 0) == 0) {
+            ++lines;
+            EXPECT_NE(t.find(": child-directed, non-personalised"), std::string::npos) << t;
+        }
+    EXPECT_EQ(lines, static_cast<int>(h.ads().loads().size()));
+    for (const auto& load : h.ads().loads()) {
+        EXPECT_TRUE(load.request.childDirected) << load.adUnitId;
+        EXPECT_TRUE(load.request.nonPersonalised) << load.adUnitId;
+    }
+}
+
 }  // namespace
 }  // namespace ads_test

@@ -18,6 +18,7 @@ Harness::Harness(bool withGameScenes) {
         if (level == rt::LogLevel::Error) errors_.emplace_back(line);
     });
     runtime_.setTrace([this](std::string_view line) { traces_.emplace_back(line); });
+    ads_.setTrace([this](std::string_view line) { traces_.emplace_back(line); });
     if (withGameScenes) {
         scenes::resetProcessState();
         scenes::registerGameScenes(runtime_.scenes());
