@@ -6,7 +6,7 @@ namespace {
 // The pad: three columns of keys under the question, 1 2 3 / 4 5 6 / 7 8 9 / erase 0 enter.
 constexpr float kKeyW = 150, kKeyH = 100, kGap = 15;
 constexpr float kPadLeft = (ParentalGate::kWidth - (3 * kKeyW + 2 * kGap)) / 2;
-constexpr float kPadTop = 430;
+constexpr float kPadTop = 445;
 
 ParentalGate::Box padBox(int row, int column) {
     return {kPadLeft + static_cast<float>(column) * (kKeyW + kGap),
@@ -22,7 +22,7 @@ ParentalGate::Box ParentalGate::card() {
 }
 
 ParentalGate::Box ParentalGate::display() {
-    return {600, 300, 300, 100};
+    return {600, 330, 300, 95};
 }
 
 ParentalGate::Box ParentalGate::box(Key key) {
