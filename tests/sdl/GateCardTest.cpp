@@ -72,7 +72,9 @@ TEST(GateCard, ItsSignatureChangesWithWhatItShows) {
     rt::ParentalGate gate;
     rt::sdl::GateCard card(gate);
     EXPECT_EQ(card.signature(), 0u);
+    EXPECT_FALSE(card.pointerToGame());
     gate.ask("https://example.org");
+    EXPECT_TRUE(card.pointerToGame()) << "the banner under the gate must not take a tap";
     const auto up = card.signature();
     EXPECT_NE(up, 0u);
     gate.press(Key::D3);

@@ -3,7 +3,8 @@
 // ads: the game dimmed, a card with "For grown-ups", the question in words, the digits typed
 // so far, the number pad and a close button, at the places the gate's layout gives (in units
 // of the game's picture), so what is drawn is what the pointer hits. Presses reach the gate
-// through the runtime's input, like every other press: this layer only draws.
+// through the runtime's input, like every other press: this layer only draws, and while the
+// gate is up it keeps the layers under it (the ad banner) from taking the pointer.
 #include "runtime/ParentalGate.h"
 #include "runtime/sdl/WindowLayer.h"
 
@@ -24,6 +25,7 @@ public:
               const SDL_Rect& picture) override {
         drawParentalGate(renderer, scene, gate_, window, picture);
     }
+    bool pointerToGame() const override { return gate_.up(); }
     unsigned long long signature() const override;
 
 private:
