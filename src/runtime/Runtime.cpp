@@ -486,6 +486,11 @@ void Runtime::runTriggerPass() {
     std::swap(previousContacts_, contacts_);
     for (std::size_t i = 0; i < newContacts_.size(); ++i) {
         const auto [a, b] = newContacts_[i];
+        // A contact made by what the player is carrying is the player's doing.
+        const GameObject* held = input_.held_ ? input_.captured_.get() : nullptr;
+        const bool carried = held && ((a.get() && &a.get()->gameObject() == held) ||
+                                      (b.get() && &b.get()->gameObject() == held));
+        const player_cause::Scope cause(carried);
         deliverTrigger(a, b);
         deliverTrigger(b, a);
     }
