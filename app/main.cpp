@@ -14,6 +14,7 @@
 #include "runtime/headless/LocalAdNetwork.h"
 #include "runtime/headless/RecordingDevice.h"
 #include "runtime/sdl/AdCards.h"
+#include "runtime/sdl/GateCard.h"
 #include "runtime/sdl/OffscreenPictures.h"
 #include "runtime/sdl/ParticleSim.h"
 #include "runtime/sdl/WindowLoop.h"
@@ -100,6 +101,7 @@ int runInWindow(rt::Runtime& runtime, const Options& options, rt::LocalAdNetwork
     // A child's game deals anew on every launch; headless and played runs stay repeatable.
     if (!players.any()) runtime.random().seed(std::random_device{}());
     rt::sdl::AdCards cards(ads);
+    rt::sdl::GateCard gate(runtime.parentalGate());
     rt::sdl::WindowSettings window;
     window.assetDir = dataDir;
     window.seconds = options.seconds;
@@ -107,6 +109,7 @@ int runInWindow(rt::Runtime& runtime, const Options& options, rt::LocalAdNetwork
     window.screenshotDir = options.screenshotDir;
     window.screenshotEvery = options.screenshotEvery;
     window.layers.push_back(&cards);
+    window.layers.push_back(&gate);  // above the ads
     if (players.any()) window.beforeFrame = [&players] { return players.beforeFrame(); };
     const int code = rt::sdl::runWindow(runtime, window);
     if (code != 0) return code;
@@ -142,16 +145,21 @@ int main(int argc, char** argv) {
     runtime.setDevice(&device);
     rt::LocalAdNetwork ads;
     runtime.setAds(&ads);
+    ads.setTrace([&runtime](std::string_view line) { runtime.trace(line); });
     // The rate prompt's rate button opens the same store listing as the menus' rate buttons.
     runtime.localRatePrompt().rateAddress = shell::storeListing();
     attachLog(runtime, options.trace);
     if (data.found()) runtime.trace("data folder " + data.path.string());
     const std::unique_ptr<rt::Preferences> prefs = openPreferences(options, runtime.log());
     runtime.setPrefs(prefs.get());
+    runtime.localRatePrompt().countLaunch();
     scenes::registerGameScenes(runtime.scenes());
     std::string replay = "scoop-studio";
     for (int i = 1; i < argc; ++i) replay += std::string(" ") + argv[i];
     Players players(runtime, options, replay);
+    // Each run asks its own questions at the parental gate; a random child's run replays its
+    // own.
+    runtime.parentalGate().seed(options.monkeySeed.value_or(std::random_device{}()));
     const std::string dataDir = data.path.string();
     int code = 1;
     try {
