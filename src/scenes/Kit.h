@@ -32,7 +32,7 @@ namespace scenes::kit {
 struct PropDef {
     std::string name;
     rt::Vec3 at{};
-    std::string art;  // empty: an object without a picture
+    std::string art{};  // empty: an object without a picture
     rt::Vec2 size{100, 100};
     rt::Color tint = rt::Color::white();
     float scale = 1;
@@ -49,9 +49,9 @@ struct ButtonDef {
     std::string name;
     rt::Vec3 at{};
     std::string art = "ui/wide_green";
-    std::string text;  // drawn on the picture; most buttons need none
+    std::string text{};  // drawn on the picture; most buttons need none
     rt::Vec2 size{180, 180};
-    std::function<void()> onClick;
+    std::function<void()> onClick{};
     bool shown = true;
     bool interactable = true;
 };
@@ -72,7 +72,7 @@ rt::Text& label(rt::Runtime& rt, rt::GameObject* parent, const LabelDef& def);
 struct PanelDef {
     std::string name;
     rt::Vec3 at{};
-    std::string art;
+    std::string art{};
     rt::Vec2 size = kScreen;
     const char* layer = "Default";
     int order = 0;
