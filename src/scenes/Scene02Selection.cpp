@@ -16,8 +16,8 @@ namespace {
 
 // Every page waits one screen to the right (world x 15) until it slides into view.
 constexpr rt::Vec3 kWaitingPage{1500, 0, 0};
-constexpr rt::Vec3 kDessertAt{0, 50, 0};
-constexpr rt::Vec3 kStandAt{0, -215, 0};
+constexpr rt::Vec3 kStandAt{0, -200, 0};
+constexpr float kStandTop = -185;  // where a dessert stands on the plate
 
 struct Page {
     const char* name;
@@ -54,7 +54,7 @@ rt::GameObject& page(rt::Runtime& rt, const Page& p, Selection& selection) {
                .size = {480, 148}});
     kit::button(rt, &root,
                 {.name = p.choice,
-                 .at = kDessertAt,
+                 .at = {0, kStandTop + p.size.y / 2, 0},
                  .art = p.art,
                  .size = p.size,
                  .onClick = kit::bind(selection, p.choose)});

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "interaction/EndPointMover.h"
@@ -26,7 +27,7 @@ using Object = ChocolateCone::Object;
 // The cone and its three scoops, bottom to top (strawberry, mango, grape), in canvas units.
 constexpr rt::Vec3 kConeAt{150, -270, 0};
 constexpr rt::Vec2 kConeSize{182, 286};
-constexpr std::array<rt::Vec3, 3> kScoopAt{{{150, -105, 0}, {150, 5, 0}, {150, 115, 0}}};
+constexpr std::array<rt::Vec3, 3> kScoopAt{{{150, -110, 0}, {150, -25, 0}, {150, 60, 0}}};
 constexpr rt::Vec2 kScoopSize{192, 168};
 constexpr std::array<const char*, 3> kFlavours{"strawberry", "mango", "grape"};
 
@@ -317,14 +318,16 @@ void buildEatingPanel(rt::Runtime& rt, ChocolateCone& c) {
         look.sprite = {"desserts/dessert_chocolate_cone"};
         look.size = {234, 390};
         look.sortingOrder = 1;
-        const std::array<std::pair<const char*, rt::Vec3>, 4> toppings{{
-            {"desserts/cherry", {6, 178, 0}},
-            {"desserts/candy_heart", {-48, 20, 0}},
-            {"desserts/choco_chip", {42, 70, 0}},
-            {"desserts/candy_star", {40, -12, 0}},
+        // The toppings are named after their cone ("Cone2Cherry"): spots a finger may bite.
+        const std::array<std::tuple<const char*, const char*, rt::Vec3>, 4> toppings{{
+            {"Cherry", "desserts/cherry", {6, 178, 0}},
+            {"Heart", "desserts/candy_heart", {-48, 20, 0}},
+            {"Chip", "desserts/choco_chip", {42, 70, 0}},
+            {"Star", "desserts/candy_star", {40, -12, 0}},
         }};
-        for (const auto& [art, at] : toppings) {
-            rt::GameObject& t = kit::prop(rt, &cone, {.name = "ConeTopping", .at = at});
+        for (const auto& [what, art, at] : toppings) {
+            rt::GameObject& t =
+                kit::prop(rt, &cone, {.name = "Cone" + std::to_string(i + 1) + what, .at = at});
             auto& s = t.addComponent<rt::SpriteRenderer>();
             s.sprite = {art};
             s.size = {44, 44};
@@ -338,6 +341,7 @@ void buildEatingPanel(rt::Runtime& rt, ChocolateCone& c) {
     bite.sprite = {"desserts/bite_mark"};
     bite.size = {90, 90};
     bite.sortingOrder = 3;
+    bite.color = {0.9f, 0.86f, 0.98f, 1};  // the parlour's wall shows through the bite
     c.biteSprite = &mark;
 
     rt::GameObject& tap = kit::hint(rt, &panel,
