@@ -12,6 +12,7 @@ void registerPlayers(PlayerRegistry& players) {
     players.add(6, makeMangoPlayer);
     players.add(7, makeGrapePlayer);
     players.add(8, makeChocolateConePlayer);
+    players.add(13, makeMemoryMatchPlayer);
 }
 
 }  // namespace autoplay

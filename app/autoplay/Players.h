@@ -17,6 +17,7 @@ std::unique_ptr<ScenePlayer> makeStrawberryPlayer();     // Player05Strawberry.c
 std::unique_ptr<ScenePlayer> makeMangoPlayer();          // Player06Mango.cpp
 std::unique_ptr<ScenePlayer> makeGrapePlayer();          // Player07Grape.cpp
 std::unique_ptr<ScenePlayer> makeChocolateConePlayer();  // Player08ChocolateCone.cpp
+std::unique_ptr<ScenePlayer> makeMemoryMatchPlayer();    // Player13MemoryMatch.cpp
 
 void registerPlayers(PlayerRegistry& players);
 

@@ -4,6 +4,7 @@
 
 #include "runtime/ProcessReset.h"
 #include "scenes/IngredientScenes.h"
+#include "scenes/MemoryMatchScene.h"
 #include "scenes/Scene02Selection.h"
 #include "scenes/Scene08ChocolateCone.h"
 #include "scenes/SceneBuilders.h"
@@ -26,6 +27,7 @@ void registerGameScenes(rt::SceneRegistry& registry) {
         {scene::Grape, buildGrapeScene},
         {scene::Selection, buildSelection},
         {scene::ChocolateCone, buildChocolateCone},
+        {scene::MemoryMatch, buildMemoryMatch},
     };
     for (const auto& s : built) registry.add(s.index, scene::name(s.index), s.build);
 

@@ -30,7 +30,7 @@
 namespace scenes::kit {
 
 struct PropDef {
-    std::string name;
+    std::string name{};
     rt::Vec3 at{};
     std::string art{};  // empty: an object without a picture
     rt::Vec2 size{100, 100};
@@ -46,7 +46,7 @@ struct PropDef {
 rt::GameObject& prop(rt::Runtime& rt, rt::GameObject* parent, const PropDef& def);
 
 struct ButtonDef {
-    std::string name;
+    std::string name{};
     rt::Vec3 at{};
     std::string art = "ui/wide_green";
     std::string text{};  // drawn on the picture; most buttons need none
@@ -58,9 +58,9 @@ struct ButtonDef {
 rt::GameObject& button(rt::Runtime& rt, rt::GameObject* parent, const ButtonDef& def);
 
 struct LabelDef {
-    std::string name;
+    std::string name{};
     rt::Vec3 at{};
-    std::string text;
+    std::string text{};
     float fontSize = 48;
     rt::Vec2 size{900, 120};
     rt::Color color{0.2f, 0.16f, 0.3f, 1};
@@ -70,7 +70,7 @@ rt::Text& label(rt::Runtime& rt, rt::GameObject* parent, const LabelDef& def);
 
 // A panel: an object with its own canvas and, when `art` is set, a picture filling `size`.
 struct PanelDef {
-    std::string name;
+    std::string name{};
     rt::Vec3 at{};
     std::string art{};
     rt::Vec2 size = kScreen;
@@ -83,7 +83,7 @@ rt::GameObject& panel(rt::Runtime& rt, rt::GameObject* parent, const PanelDef& d
 // A hint hand (HintHand.h) whose fingertip glides from `from` to `to`, local to the parent;
 // a tap hint when both are the same point. Hidden at start unless `shown`.
 struct HintDef {
-    std::string name;
+    std::string name{};
     rt::Vec3 from{};
     rt::Vec3 to{};
     bool shown = false;
