@@ -112,6 +112,12 @@ int runInWindow(rt::Runtime& runtime, const Options& options, rt::LocalAdNetwork
     window.layers.push_back(&gate);  // above the ads
     window.opensAddresses = !players.any();  // a played run starts no browser
     if (players.any()) window.beforeFrame = [&players] { return players.beforeFrame(); };
+#ifdef __EMSCRIPTEN__
+    // The page's run ends inside the browser's frames: the player's verdict is told there.
+    window.ended = [&players](int code) {
+        if (code == 0) players.finish();
+    };
+#endif
     const int code = rt::sdl::runWindow(runtime, window);
     if (code != 0) return code;
     return players.finish();

@@ -183,7 +183,11 @@ void Monkey::checkFrame() {
     const int tweens = runtime_.tweens().runningCount() + runtime_.sequences().runningCount();
     if (settings_.reportHeap && runtime_.sceneLoadCount() != sceneLoads_) {
         HeapAtEntry& h = heap_[scene];
+#ifdef __EMSCRIPTEN__
+        const std::size_t inUse = static_cast<std::size_t>(::mallinfo().uordblks);
+#else
         const std::size_t inUse = ::mallinfo2().uordblks;
+#endif
         if (h.visits++ == 0) h.first = inUse;
         h.last = inUse;
     }

@@ -2,6 +2,9 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -247,6 +250,15 @@ bool replaceFileAtomically(const std::filesystem::path& target, std::string_view
         ::fsync(dir);
         ::close(dir);
     }
+#ifdef __EMSCRIPTEN__
+    // In a web page the file lives in memory until the browser's storage has it.
+    EM_ASM({
+        if (typeof IDBFS !== 'undefined' && FS.syncfs)
+            FS.syncfs(false, function(err) {
+                if (err) console.warn("preferences: browser storage: " + err);
+            });
+    });
+#endif
     return true;
 }
 

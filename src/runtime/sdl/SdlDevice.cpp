@@ -1,6 +1,9 @@
 #include "runtime/sdl/SdlDevice.h"
 
 #include "runtime/sdl/PointerInput.h"
+#ifdef __EMSCRIPTEN__
+#include "runtime/sdl/WebPage.h"
+#endif
 
 namespace rt::sdl {
 
@@ -36,6 +39,9 @@ void SdlDevice::setMultiTouch(bool enabled) {
 }
 
 void SdlDevice::vibrate() {
+#ifdef __EMSCRIPTEN__
+    pageVibrate();
+#else
     if (!hapticTried_) {
         hapticTried_ = true;
         if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0) {
@@ -50,6 +56,7 @@ void SdlDevice::vibrate() {
         }
     }
     if (haptic_) SDL_HapticRumblePlay(haptic_, 0.6f, 250);
+#endif
 }
 
 }  // namespace rt::sdl

@@ -2,6 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include <functional>
+
+#include "runtime/sdl/WebPage.h"
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -21,7 +28,7 @@
 namespace rt::sdl {
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
+[[maybe_unused]] constexpr double kFrameSeconds = 1.0 / 60.0;  // between desktop frames
 constexpr double kLongestStep = 0.1;  // a stalled frame (window dragged) is not a jump in time
 
 double nowSeconds() {
@@ -167,7 +174,6 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
             bool running = true, dirty = true;
             std::uint64_t lastSignature = 0;
             double last = nowSeconds();
-            double deadline = last + kFrameSeconds;
             auto onEvent = [&](const SDL_Event& e) {
                 if (e.type == SDL_QUIT) running = false;
                 if (e.type == SDL_WINDOWEVENT) {
@@ -194,12 +200,14 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
                 pointer.handle(e);
             };
 
-            while (running) {
+            // One frame: the events so far, the game's step, and the picture when it
+            // changed. False when the run ends with it.
+            auto frame = [&]() -> bool {
                 SDL_Event e;
                 while (SDL_PollEvent(&e)) onEvent(e);
-                if (!running) break;
+                if (!running) return false;
 
-                if (settings.beforeFrame && !settings.beforeFrame()) break;
+                if (settings.beforeFrame && !settings.beforeFrame()) return false;
                 const double now = nowSeconds();
                 const double real = std::clamp(now - last, 0.0, kLongestStep);
                 last = now;
@@ -207,9 +215,9 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
                 particles.advance(runtime, runtime.time().deltaTime);
                 for (WindowLayer* layer : settings.layers) layer->update(static_cast<float>(real));
                 if (recorder) recorder->afterFrame(runtime, particles);
-                if (device.quitRequested()) break;
+                if (device.quitRequested()) return false;
                 if (settings.seconds && runtime.time().unscaledTime + 1e-9 >= *settings.seconds)
-                    break;
+                    return false;
 
                 const bool hidden = (SDL_GetWindowFlags(screen.window) &
                                      (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
@@ -225,18 +233,40 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
                     lastSignature = signature;
                     dirty = false;
                 }
-
-                // Sleep until the next frame is due, waking for events as they come.
+                return true;
+            };
+#ifdef __EMSCRIPTEN__
+            pageStarted();
+            // The page calls the frame from the browser's own animation frames; this call
+            // never returns, and the locals above stay where they are for the frames.
+            std::function<void()> pageFrame = [&] {
+                if (frame()) return;
+                emscripten_cancel_main_loop();
+                if (recorder) recorder->finish(runtime, particles);
+                runtime.trace("page run ended");
+                if (settings.ended) settings.ended(exitCode);
+                pageRunEnded(exitCode);
+            };
+            emscripten_set_main_loop_arg(
+                [](void* step) { (*static_cast<std::function<void()>*>(step))(); }, &pageFrame, 0,
+                1);
+#else
+            // Between frames: sleep until the next one is due, waking for events as they come.
+            double deadline = nowSeconds() + kFrameSeconds;
+            auto waitForNextFrame = [&] {
                 deadline += kFrameSeconds;
                 double t = nowSeconds();
                 if (t > deadline + kFrameSeconds) deadline = t;  // far behind: start afresh
                 while (running && t < deadline) {
                     const int ms = static_cast<int>((deadline - t) * 1000);
                     if (ms < 1) break;
+                    SDL_Event e;
                     if (SDL_WaitEventTimeout(&e, ms)) onEvent(e);
                     t = nowSeconds();
                 }
-            }
+            };
+            while (frame()) waitForNextFrame();
+#endif
             if (recorder) recorder->finish(runtime, particles);
         }
     }

@@ -29,10 +29,14 @@ struct WindowSettings {
     std::vector<WindowLayer*> layers;  // above the game, e.g. ads
     // Runs before every frame (a built-in player); returning false ends the run.
     std::function<bool()> beforeFrame;
+    // In a web page, where runWindow never returns: called with the exit code when the run
+    // ends.
+    std::function<void(int)> ended;
 };
 
 // Runs until the window closes, the game quits, or the seconds are up. Returns the process
-// exit code (1 when there is no display).
+// exit code (1 when there is no display). In a web page the frames are driven by the browser
+// and this call does not return: settings.ended tells of the end instead.
 int runWindow(Runtime& runtime, const WindowSettings& settings);
 
 }  // namespace rt::sdl

@@ -1,0 +1,15 @@
+#pragma once
+// The game's web page around the canvas (only in the web build): the browser's back button
+// and gesture as the back key, vibration through the browser, preferences kept in the
+// browser's storage, and the page's own look once the run has ended.
+
+namespace rt::sdl {
+
+// Once, before the first frame: the browser's back becomes the game's back key.
+void pageStarted();
+// The run has ended: the canvas gives way to the page's "play again" look.
+void pageRunEnded(int exitCode);
+// A short buzz where the browser can vibrate the device.
+void pageVibrate();
+
+}  // namespace rt::sdl
