@@ -109,7 +109,7 @@ int runInWindow(rt::Runtime& runtime, const Options& options, rt::LocalAdNetwork
     window.screenshotDir = options.screenshotDir;
     window.screenshotEvery = options.screenshotEvery;
     window.layers.push_back(&cards);
-    window.layers.push_back(&gate);  // above the ads
+    window.layers.push_back(&gate);          // above the ads
     window.opensAddresses = !players.any();  // a played run starts no browser
     if (players.any()) window.beforeFrame = [&players] { return players.beforeFrame(); };
 #ifdef __EMSCRIPTEN__

@@ -10,6 +10,9 @@ mkdir -p "$deps"
 say() { echo "web-deps: $*" >&2; }
 die() { echo "web-deps: error: $*" >&2; exit 1; }
 
+# apt's lists are the system's: changed as root.
+as_root() { if [ "$(id -u)" -ne 0 ]; then sudo "$@"; else "$@"; fi; }
+
 SOURCES=(libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype)
 
 # Debian's source lists, next to the system's binary ones: a deb-src copy of each deb822 file.
@@ -31,10 +34,12 @@ ensure_deb_src() {
             >"${tmp}.list" || true
     fi
     [ -s "$tmp" ] || [ -s "${tmp}.list" ] || die "found no Debian apt sources to copy as deb-src"
-    [ -s "$tmp" ] && install -m 644 "$tmp" "$list"
-    [ -s "${tmp}.list" ] && install -m 644 "${tmp}.list" /etc/apt/sources.list.d/scoop-web-src.list
+    if [ -s "$tmp" ]; then as_root install -m 644 "$tmp" "$list"; fi
+    if [ -s "${tmp}.list" ]; then
+        as_root install -m 644 "${tmp}.list" /etc/apt/sources.list.d/scoop-web-src.list
+    fi
     rm -f "$tmp" "${tmp}.list"
-    apt-get update -qq || die "apt-get update failed"
+    as_root apt-get update -qq || die "apt-get update failed"
     apt-get source --print-uris -qq libsdl2 >/dev/null 2>&1 ||
         die "apt still finds no source package for libsdl2 (check the deb-src lists)"
 }

@@ -251,13 +251,9 @@ bool replaceFileAtomically(const std::filesystem::path& target, std::string_view
         ::close(dir);
     }
 #ifdef __EMSCRIPTEN__
-    // In a web page the file lives in memory until the browser's storage has it.
-    EM_ASM({
-        if (typeof IDBFS !== 'undefined' && FS.syncfs)
-            FS.syncfs(false, function(err) {
-                if (err) console.warn("preferences: browser storage: " + err);
-            });
-    });
+    // In a web page the file lives in memory until the page has copied it into the
+    // browser's storage (packaging/web/shell.html).
+    emscripten_run_script("if (Module.storeFiles) Module.storeFiles();");
 #endif
     return true;
 }

@@ -20,30 +20,26 @@ extern "C" EMSCRIPTEN_KEEPALIVE void scoop_page_back() {
 }
 
 namespace rt::sdl {
+namespace {
+
+// Calls one of the page's own functions (packaging/web/shell.html), when the page has it.
+void callPage(const std::string& name, const std::string& argument = "") {
+    const std::string script = "if (Module." + name + ") Module." + name + "(" + argument + ");";
+    emscripten_run_script(script.c_str());
+}
+
+}  // namespace
 
 void pageStarted() {
-    // One page of history of our own: going back from it comes back as the back key, and
-    // the page is put back so the next back works the same.
-    EM_ASM({
-        if (typeof window === "undefined" || !window.history) return;
-        history.pushState({scoop : 1}, "");
-        window.addEventListener("popstate", function() {
-            history.pushState({scoop : 1}, "");
-            Module._scoop_page_back();
-        });
-    });
+    callPage("onGameStarted");
 }
 
 void pageRunEnded(int exitCode) {
-    const std::string call = "if (typeof Module.onGameEnded === 'function') Module.onGameEnded(" +
-                             std::to_string(exitCode) + ");";
-    emscripten_run_script(call.c_str());
+    callPage("onGameEnded", std::to_string(exitCode));
 }
 
 void pageVibrate() {
-    EM_ASM({
-        if (typeof navigator !== "undefined" && navigator.vibrate) navigator.vibrate(250);
-    });
+    callPage("vibrate");
 }
 
 }  // namespace rt::sdl

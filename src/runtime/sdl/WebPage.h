@@ -1,7 +1,7 @@
 #pragma once
-// The game's web page around the canvas (only in the web build): the browser's back button
-// and gesture as the back key, vibration through the browser, preferences kept in the
-// browser's storage, and the page's own look once the run has ended.
+// The game's web page around the canvas (only in the web build; the page's side is
+// packaging/web/shell.html): the browser's back button and gesture as the back key,
+// vibration through the browser, and the page's own look once the run has ended.
 
 namespace rt::sdl {
 
