@@ -59,6 +59,9 @@ public:
     // Tween steps; each waits for the step before it unless with() came first.
     Sequence& move(GameObject& target, Vec3 to, float seconds, Ease curve = Ease::OutQuad);
     Sequence& localMove(GameObject& target, Vec3 to, float seconds, Ease curve = Ease::OutQuad);
+    // Along one axis only (world X, local X); the other axes stay free for other motion.
+    Sequence& moveX(GameObject& target, float x, float seconds, Ease curve = Ease::OutQuad);
+    Sequence& localMoveX(GameObject& target, float x, float seconds, Ease curve = Ease::OutQuad);
     Sequence& rotate(GameObject& target, Vec3 euler, float seconds, Ease curve = Ease::OutQuad);
     Sequence& localRotate(GameObject& target, Vec3 euler, float seconds,
                           Ease curve = Ease::OutQuad);
