@@ -14,7 +14,6 @@ constexpr float kTurnSeconds = 0.7f;
 constexpr float kPourSeconds = 3;  // held tipped before turning back
 constexpr float kCapSeconds = 0.6f;
 constexpr float kExitSeconds = 0.7f;
-constexpr float kArrivalSeconds = 1;
 
 using Pour = rt::Handle<rt::ParticleSystem> Washingmanager::*;
 
@@ -45,14 +44,7 @@ void pourSteps(const FruitStage& stage, rt::Sequence& chain, rt::GameObject& bot
 }  // namespace
 
 void milkArrives(const FruitStage& stage, rt::Sequence& chain) {
-    if (!stage.object(stage.record().milk, "milk")) return;
-    stage.localMoveX(chain, stage.record().milk, "milk", -487, kArrivalSeconds);
-    chain.call(stage.then([](const FruitStage& s) {
-        Washingmanager& m = s.record();
-        s.setActive(m.MilkInd, true, "MilkInd");
-        s.setEnabled<Drag>(m.milk, true, "milk", "Drag");
-        s.setEnabled<rt::BoxCollider2D>(m.milk, true, "milk", "collider");
-    }));
+    stage.slideIn(chain, &Washingmanager::milk, "milk", -487, &Washingmanager::MilkInd, "MilkInd");
 }
 
 void milkPours(const FruitStage& stage, const Carried& milk) {
@@ -64,15 +56,8 @@ void milkPours(const FruitStage& stage, const Carried& milk) {
               -30);
     chain.call(
         stage.then([](const FruitStage& s) { s.setActive(s.record().milk, false, "milk"); }));
-    if (stage.object(m.essence, "essence")) {
-        stage.localMoveX(chain, m.essence, "essence", 427, kArrivalSeconds);
-        chain.call(stage.then([](const FruitStage& s) {
-            Washingmanager& r = s.record();
-            s.setActive(r.EssenceInd, true, "EssenceInd");
-            s.setEnabled<Drag>(r.essence, true, "essence", "Drag");
-            s.setEnabled<rt::BoxCollider2D>(r.essence, true, "essence", "collider");
-        }));
-    }
+    stage.slideIn(chain, &Washingmanager::essence, "essence", 427, &Washingmanager::EssenceInd,
+                  "EssenceInd");
     chain.start();
 }
 

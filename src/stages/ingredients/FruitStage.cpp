@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "interaction/Drag.h"
 #include "runtime/Canvas.h"
 #include "runtime/Runtime.h"
 #include "stages/ingredients/StrawberryWashing.h"
@@ -45,20 +46,23 @@ void FruitStage::moveX(rt::Sequence& chain, const Object& handle, const char* fi
         chain.wait(seconds);
 }
 
-void FruitStage::localMoveX(rt::Sequence& chain, const Object& handle, const char* field, float x,
-                            float seconds) const {
-    if (rt::GameObject* o = object(handle, field))
-        chain.localMoveX(*o, x, seconds);
-    else
-        chain.wait(seconds);
-}
-
 void FruitStage::rotate(rt::Sequence& chain, const Object& handle, const char* field,
                         rt::Vec3 euler, float seconds) const {
     if (rt::GameObject* o = object(handle, field))
         chain.rotate(*o, euler, seconds);
     else
         chain.wait(seconds);
+}
+
+void FruitStage::slideIn(rt::Sequence& chain, Field prop, const char* field, float x, Field hint,
+                         const char* hintField) const {
+    rt::GameObject* o = object(record_.*prop, field);
+    if (!o) return;
+    chain.localMoveX(*o, x, 1).call(then([prop, field, hint, hintField](const FruitStage& s) {
+        s.setActive(s.record().*hint, true, hintField);
+        s.setEnabled<Drag>(s.record().*prop, true, field, "Drag");
+        s.setEnabled<rt::BoxCollider2D>(s.record().*prop, true, field, "collider");
+    }));
 }
 
 namespace fruit_stage {

@@ -55,10 +55,14 @@ public:
     // long as the tween would have run, so the steps after it keep their time.
     void moveX(rt::Sequence& chain, const Object& handle, const char* field, float x,
                float seconds) const;
-    void localMoveX(rt::Sequence& chain, const Object& handle, const char* field, float x,
-                    float seconds) const;
     void rotate(rt::Sequence& chain, const Object& handle, const char* field, rt::Vec3 euler,
                 float seconds) const;
+
+    // A prop of the record slides in along local X to `x` over a second; then it can be
+    // dragged: its Drag and collider go on and its hint shows. Nothing when it is missing.
+    using Field = Object Washingmanager::*;
+    void slideIn(rt::Sequence& chain, Field prop, const char* field, float x, Field hint,
+                 const char* hintField) const;
 
 private:
     void logMissing(const std::string& what) const;

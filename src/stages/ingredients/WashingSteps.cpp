@@ -63,16 +63,9 @@ void arrival(const FruitStage& stage) {
     Washingmanager& m = stage.record();
     rt::GameObject* trolley = stage.object(m.Trolley, "Trolley");
     if (!trolley) return;
-    rt::GameObject* net = stage.object(m.Net, "Net");
     rt::Sequence chain = stage.chain();
     chain.localMoveX(*trolley, -300, 1);
-    if (net)
-        chain.localMoveX(*net, 470, 1).call(stage.then([](const FruitStage& s) {
-            Washingmanager& r = s.record();
-            s.setEnabled<Drag>(r.Net, true, "Net", "Drag");
-            s.setEnabled<rt::BoxCollider2D>(r.Net, true, "Net", "collider");
-            s.setActive(r.netInd, true, "netInd");
-        }));
+    stage.slideIn(chain, &Washingmanager::Net, "Net", 470, &Washingmanager::netInd, "netInd");
     chain.start();
 }
 
@@ -134,18 +127,14 @@ void washDone(const FruitStage& stage) {
     chain.call(stage.then(
         [](const FruitStage& s) { s.setActive(s.record().settingBtn, true, "settingBtn"); }));
     stage.moveX(chain, m.Moveit, "Moveit", 0, 2);
-    if (stage.object(m.basket, "basket")) {
-        stage.localMoveX(chain, m.basket, "basket", -280, 1);
-        chain.call(stage.then([](const FruitStage& s) {
-            Washingmanager& r = s.record();
-            s.setEnabled<rt::Animator>(r.Blade, true, "Blade", "animator");
+    stage.slideIn(chain, &Washingmanager::basket, "basket", -280, &Washingmanager::BasketInd,
+                  "BasketInd");
+    chain
+        .call(stage.then([](const FruitStage& s) {
+            s.setEnabled<rt::Animator>(s.record().Blade, true, "Blade", "animator");
             stage_sound::play("machine");
-            s.setActive(r.BasketInd, true, "BasketInd");
-            s.setEnabled<Drag>(r.basket, true, "basket", "Drag");
-            s.setEnabled<rt::BoxCollider2D>(r.basket, true, "basket", "collider");
-        }));
-    }
-    chain.start();
+        }))
+        .start();
 }
 
 }  // namespace washing_steps
