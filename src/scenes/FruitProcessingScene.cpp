@@ -6,73 +6,75 @@
 #include "interaction/Drag.h"
 #include "interaction/MoveLeftRight.h"
 #include "runtime/Animator.h"
-#include "runtime/Button.h"
+#include "scenes/Effects.h"
+#include "scenes/Kit.h"
 #include "scenes/PlayHud.h"
-#include "scenes/StageKit.h"
 #include "stages/ingredients/Washingmanager.h"
 
 namespace scenes {
 namespace {
 
+using Def = kit::PropDef;
+
 constexpr std::size_t kPieces = 8;
-constexpr rt::Vec3 kDoneButtonAt{560, -380, 0};
-constexpr rt::Vec2 kDoneButtonSize{300, 120};
-constexpr rt::Vec2 kHandSize{120, 135};
 constexpr float kCuttingPieceScale = 0.875f;  // the cutting panel's pieces are a bit smaller
-
-rt::Vec2 times(rt::Vec2 size, float factor) {
-    return {size.x * factor, size.y * factor};
-}
-
-// A picture of a folder of the art: art("fruit", "puree_mango") names fruit/puree_mango.
-std::string art(const char* folder, const std::string& name) {
-    return std::string(folder) + "/" + name;
-}
+constexpr rt::Color kClear{1, 1, 1, 0};       // a picture that fades in later
 
 // Where each washing piece sits on the trolley's crate: just under the spot it hops to in the
 // net once the net is on the trolley.
 constexpr std::array<rt::Vec2, kPieces> kOnTrolley{
     {{1, 68}, {40, 91}, {56, 121}, {-38, 80}, {-12, 104}, {18, 130}, {-56, 108}, {-23, 137}}};
 
-rt::GameObject& panel(rt::Runtime& rt, const char* name, const std::string& background,
-                      bool active) {
-    rt::GameObject& root = stage_kit::object(rt, name);
-    stage_kit::canvas(root, "Default", 0);
-    stage_kit::picture(rt, std::string(name) + "Background", &root, {}, background, {1500, 1000});
-    if (!active) root.setActive(false);
-    return root;
+// The hint hands; each fingertip is near the picture's top left, so it sits below and to the
+// right of what it points at. Hidden until their step is due.
+struct Indicator {
+    const char* name;
+    rt::Vec3 at;
+    rt::Handle<rt::GameObject> Washingmanager::*field;
+};
+constexpr Indicator kWashingHints[] = {{"NetInd", {158, 160, 0}, &Washingmanager::netInd},
+                                       {"Net2Ind", {220, -75, 0}, &Washingmanager::Net2Ind}};
+constexpr Indicator kCuttingHints[] = {{"BasketInd", {-591, -310, 0}, &Washingmanager::BasketInd}};
+constexpr Indicator kCreamHints[] = {{"MilkInd", {-290, -369, 0}, &Washingmanager::MilkInd},
+                                     {"EssenceInd", {290, -240, 0}, &Washingmanager::EssenceInd}};
+
+template <std::size_t N>
+void indicators(rt::Runtime& rt, rt::GameObject& panel, const Indicator (&table)[N],
+                Washingmanager& m) {
+    for (const Indicator& i : table) {
+        rt::GameObject& hand = kit::prop(
+            rt, &panel, {.name = i.name, .at = i.at, .art = "ui/hand", .size = {120, 135}});
+        auto& bob = hand.addComponent<rt::Animator>();
+        bob.motion = rt::Motion::Bob;
+        bob.speed = 1.2f;
+        hand.setActive(false);
+        m.*i.field = &hand;
+    }
 }
 
-// A hint hand; its fingertip is near the picture's top left, so it sits below and to the right
-// of what it points at. It never takes a press.
-rt::GameObject& indicator(rt::Runtime& rt, const char* name, rt::GameObject& parent, rt::Vec3 at) {
-    rt::GameObject& hand = stage_kit::picture(rt, name, &parent, at, "ui/hand", kHandSize);
-    auto& bob = hand.addComponent<rt::Animator>();
-    bob.motion = rt::Motion::Bob;
-    bob.speed = 1.2f;
-    hand.setActive(false);
-    return hand;
-}
-
-rt::GameObject& doneButton(rt::Runtime& rt, const char* name, rt::GameObject& parent,
+rt::GameObject& doneButton(rt::Runtime& rt, rt::GameObject& panel, const char* name,
                            std::function<void()> onClick) {
-    rt::GameObject& b = stage_kit::button(rt, name, &parent, kDoneButtonAt, "ui/wide_green",
-                                          "Done!", kDoneButtonSize, std::move(onClick));
-    b.setActive(false);
-    return b;
+    return kit::button(rt, &panel,
+                       {.name = name,
+                        .at = {560, -380, 0},
+                        .text = "Done!",
+                        .size = {300, 120},
+                        .onClick = std::move(onClick),
+                        .shown = false});
 }
 
-// A bottle's lid, drawn as a plain rounded shape in its colour over the picture's own lid.
-rt::GameObject& cap(rt::Runtime& rt, const char* name, rt::GameObject& parent, rt::Vec3 at,
-                    rt::Vec2 size, rt::Color color) {
-    rt::GameObject& c = stage_kit::picture(rt, name, &parent, at, "", size);
-    c.getComponent<rt::Image>()->color = color;
-    return c;
+// A prop the child drags; its Drag and collider wait, off, for their step.
+rt::GameObject& draggable(rt::Runtime& rt, rt::GameObject* parent, Def def) {
+    def.colliderEnabled = false;
+    rt::GameObject& o = kit::prop(rt, parent, def);
+    auto& drag = o.addComponent<Drag>();
+    drag.isTranslate = true;
+    drag.setEnabled(false);
+    return o;
 }
 
 // A piece that moves left and right between two local bounds once its mover is switched on.
-MoveLeftRight& addMover(rt::GameObject& piece, std::size_t k, float left, float right,
-                        float speed) {
+void addMover(rt::GameObject& piece, std::size_t k, float left, float right, float speed) {
     auto& mover = piece.addComponent<MoveLeftRight>();
     mover.Left_X_Pos = left;
     mover.Right_X_Pos = right;
@@ -84,7 +86,6 @@ MoveLeftRight& addMover(rt::GameObject& piece, std::size_t k, float left, float 
     mover.tempScale = startsRight ? -1.f : 1.f;
     piece.transform().setLocalScale({mover.tempScale, 1, 1});
     mover.setEnabled(false);
-    return mover;
 }
 
 StrawberryWashing& receiver(rt::GameObject& on, Washingmanager& record) {
@@ -93,182 +94,226 @@ StrawberryWashing& receiver(rt::GameObject& on, Washingmanager& record) {
     return washing;
 }
 
+// A picture of a folder of the art: art("fruit", "puree_mango") names fruit/puree_mango.
+std::string art(const char* folder, const std::string& name) {
+    return std::string(folder) + "/" + name;
+}
+
+std::string pieceName(const FruitScene& scene, const char* infix, std::size_t k) {
+    return scene.pieceName + infix + std::to_string(k + 1);
+}
+
 // The net waits at the top, is dragged down onto the trolley (bottom left), its fruit hops in,
 // and it is then dragged over the tub (middle). "NetRig" puts the net's local spots there.
 void buildWashingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager& m) {
-    rt::GameObject& root = panel(rt, "WashingPanel", "bg/kitchen", true);
+    rt::GameObject& root = kit::panel(rt, nullptr, {.name = "WashingPanel", .art = "bg/kitchen"});
     m.WashingPanel = &root;
 
-    rt::GameObject& container = stage_kit::object(rt, "container", &root, {170, -15, 0});
-    stage_kit::image(container, "tools/wash_container", {540, 300});
-    stage_kit::collider(container, {600, 270}, {}, false);
-    m.Container = &container;
-    StrawberryWashing& washer = receiver(container, m);
+    rt::GameObject& tub = kit::prop(rt, &root,
+                                    {.name = "container",
+                                     .at = {170, -15, 0},
+                                     .art = "tools/wash_container",
+                                     .size = {540, 300},
+                                     .collider = {600, 270},
+                                     .colliderEnabled = false});
+    m.Container = &tub;
+    StrawberryWashing& washer = receiver(tub, m);
 
-    rt::GameObject& lane = stage_kit::object(rt, "TrolleyLane", &root, {250, -360, 0});
-    rt::GameObject& trolley = stage_kit::object(rt, "Trolley", &lane, {-1400, 0, 0});
-    stage_kit::image(trolley, "goods/trolley", {360, 288});
-    stage_kit::collider(trolley, {440, 300}, {0, 30});
+    rt::GameObject& lane = kit::prop(rt, &root, {.name = "TrolleyLane", .at = {250, -360, 0}});
+    rt::GameObject& trolley = kit::prop(rt, &lane,
+                                        {.name = "Trolley",
+                                         .at = {-1400, 0, 0},
+                                         .art = "goods/trolley",
+                                         .size = {360, 288},
+                                         .collider = {440, 300},
+                                         .colliderOffset = {0, 30}});
     m.Trolley = &trolley;
     receiver(trolley, m);
-    stage_kit::picture(rt, "TrolleyCrate", &trolley, {0, 20, 0}, "goods/crate_empty", {240, 180});
+    kit::prop(
+        rt, &trolley,
+        {.name = "TrolleyCrate", .at = {0, 20, 0}, .art = "goods/crate_empty", .size = {240, 180}});
     for (std::size_t k = 0; k < kPieces; ++k) {
-        rt::GameObject& piece = stage_kit::picture(rt, scene.pieceName + std::to_string(k + 1),
-                                                   &trolley, {kOnTrolley[k].x, kOnTrolley[k].y, 0},
-                                                   art("fruit", scene.fruit), scene.pieceSize);
-        stage_kit::canvas(piece, "Default", 0);
+        rt::GameObject& piece = kit::prop(rt, &trolley,
+                                          {.name = pieceName(scene, "", k),
+                                           .at = {kOnTrolley[k].x, kOnTrolley[k].y, 0},
+                                           .art = art("fruit", scene.fruit),
+                                           .size = scene.pieceSize,
+                                           .canvas = true});
         addMover(piece, k, -220, 150, 90);
         m.JumpStrawberries.emplace_back(&piece);
     }
 
-    rt::GameObject& rig = stage_kit::object(rt, "NetRig", &root, {-237, -216, 0});
-    rt::GameObject& net = stage_kit::object(rt, "net", &rig, {1400, 596, 0});
-    stage_kit::canvas(net, "Default", 2);
+    rt::GameObject& rig = kit::prop(rt, &root, {.name = "NetRig", .at = {-237, -216, 0}});
+    rt::GameObject& net = draggable(rt, &rig,
+                                    {.name = "net",
+                                     .at = {1400, 596, 0},
+                                     .collider = {240, 180},
+                                     .colliderOffset = {-125, -160},
+                                     .canvas = true,
+                                     .canvasOrder = 2});
     // The net's pivot is the end of its handle; the round net hangs below and to the left.
-    rt::GameObject& netArt =
-        stage_kit::picture(rt, "NetArt", &net, {-76, -97, 0}, "tools/net", {320, 170});
-    netArt.transform().setLocalEulerAngles({0, 0, 52});
-    auto& netDrag = net.addComponent<Drag>();
-    netDrag.isTranslate = true;
-    netDrag.setEnabled(false);
-    stage_kit::collider(net, {240, 180}, {-125, -160}, false);
+    kit::prop(rt, &net,
+              {.name = "NetArt",
+               .at = {-76, -97, 0},
+               .art = "tools/net",
+               .size = {320, 170},
+               .turn = 52});
     m.Net = &net;
 
-    m.netInd = &indicator(rt, "NetInd", root, {158, 160, 0});
-    m.Net2Ind = &indicator(rt, "Net2Ind", root, {220, -75, 0});
-    m.WashDoneBtn = &doneButton(rt, "WashDoneButton", root,
-                                stage_kit::bind(washer, &StrawberryWashing::WashDone));
+    indicators(rt, root, kWashingHints, m);
+    m.WashDoneBtn =
+        &doneButton(rt, root, "WashDoneButton", kit::bind(washer, &StrawberryWashing::WashDone));
 }
 
 // The basket arrives at the bottom left and is dragged onto the cutter; it tips over it from
 // the upper right ("BasketRig" puts its local spots there).
 void buildCuttingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager& m) {
-    rt::GameObject& root = panel(rt, "CuttingPanel", "bg/cooking", false);
+    rt::GameObject& root =
+        kit::panel(rt, nullptr, {.name = "CuttingPanel", .art = "bg/cooking", .shown = false});
     m.CuttingPanel = &root;
 
-    rt::GameObject& cutter = stage_kit::object(rt, "Wash Container", &root, {-150, -40, 0});
-    stage_kit::collider(cutter, {340, 420});
+    rt::GameObject& cutter = kit::prop(
+        rt, &root, {.name = "Wash Container", .at = {-150, -40, 0}, .collider = {340, 420}});
     StrawberryWashing& cutting = receiver(cutter, m);
     m.washContainer = &cutter;
     // The pieces go in as the cutter's second child, over its body and under the puree.
-    stage_kit::picture(rt, "CutterBody", &cutter, {}, "tools/cutter", {312, 360});
-    rt::GameObject& puree = stage_kit::picture(rt, "Puree", &cutter, {0, -100, 0},
-                                               art("fruit", "puree_" + scene.fruit), {240, 150});
-    puree.getComponent<rt::Image>()->color.a = 0;
-    m.puree = &puree;
-    rt::GameObject& blade =
-        stage_kit::picture(rt, "Blade", &cutter, {0, 40, 0}, "tools/blade", {192, 80});
+    kit::prop(rt, &cutter, {.name = "CutterBody", .art = "tools/cutter", .size = {312, 360}});
+    m.puree = &kit::prop(rt, &cutter,
+                         {.name = "Puree",
+                          .at = {0, -100, 0},
+                          .art = art("fruit", "puree_" + scene.fruit),
+                          .size = {240, 150},
+                          .tint = kClear});
+    rt::GameObject& blade = kit::prop(
+        rt, &cutter, {.name = "Blade", .at = {0, 40, 0}, .art = "tools/blade", .size = {192, 80}});
     auto& spin = blade.addComponent<rt::Animator>();
     spin.motion = rt::Motion::Wiggle;
     spin.speed = 4;
     spin.setEnabled(false);
     m.Blade = &blade;
 
-    rt::GameObject& rig = stage_kit::object(rt, "BasketRig", &root, {-361, -58, 0});
-    rt::GameObject& basket = stage_kit::object(rt, "basket", &rig, {-1300, -192, 0});
-    stage_kit::canvas(basket, "Default", 0);
-    stage_kit::image(basket, "tools/basket", {260, 190});
-    auto& basketDrag = basket.addComponent<Drag>();
-    basketDrag.isTranslate = true;
-    basketDrag.setEnabled(false);
-    stage_kit::collider(basket, {300, 240}, {}, false);
+    rt::GameObject& rig = kit::prop(rt, &root, {.name = "BasketRig", .at = {-361, -58, 0}});
+    rt::GameObject& basket = draggable(rt, &rig,
+                                       {.name = "basket",
+                                        .at = {-1300, -192, 0},
+                                        .art = "tools/basket",
+                                        .size = {260, 190},
+                                        .collider = {300, 240},
+                                        .canvas = true});
     m.basket = &basket;
     for (std::size_t k = 0; k < kPieces; ++k) {
         const float x = (static_cast<float>(k) - 3.5f) * 30;
         const float y = 45 + static_cast<float>(k % 2) * 22;
-        rt::GameObject& piece = stage_kit::object(
-            rt, scene.pieceName + "Cut" + std::to_string(k + 1), &basket, {x, y, 0});
         // A UI hit target in its own canvas, tucked behind the basket's front.
-        stage_kit::image(piece, art("fruit", scene.fruit),
-                         times(scene.pieceSize, kCuttingPieceScale), true);
-        stage_kit::canvas(piece, "Default", -1);
-        rt::GameObject& look =
-            stage_kit::picture(rt, "CutLook", &piece, {}, art("fruit", scene.fruit + "_cut"),
-                               times(scene.cutSize, kCuttingPieceScale));
-        look.getComponent<rt::Image>()->color.a = 0;
+        rt::GameObject& piece = kit::prop(rt, &basket,
+                                          {.name = pieceName(scene, "Cut", k),
+                                           .at = {x, y, 0},
+                                           .art = art("fruit", scene.fruit),
+                                           .size = scene.pieceSize * kCuttingPieceScale,
+                                           .takesPresses = true,
+                                           .canvas = true,
+                                           .canvasOrder = -1});
+        kit::prop(rt, &piece,
+                  {.name = "CutLook",
+                   .art = art("fruit", scene.fruit + "_cut"),
+                   .size = scene.cutSize * kCuttingPieceScale,
+                   .tint = kClear});
         addMover(piece, k, -80, 80, 150);
         m.CuttingJumpStrawberries.emplace_back(&piece);
     }
 
-    m.BasketInd = &indicator(rt, "BasketInd", root, {-591, -310, 0});
-    m.CuttingDonebtn = &doneButton(rt, "CuttingDoneButton", root,
-                                   stage_kit::bind(cutting, &StrawberryWashing::CutDone));
+    indicators(rt, root, kCuttingHints, m);
+    m.CuttingDonebtn =
+        &doneButton(rt, root, "CuttingDoneButton", kit::bind(cutting, &StrawberryWashing::CutDone));
 }
 
 // The milk waits at the left and pours from the upper left; the essence waits at the right and
 // pours from the upper right ("MilkRig" and "EssenceRig" put their local spots there).
 void buildCreamPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager& m) {
-    rt::GameObject& root = panel(rt, "CreamPanel", "bg/parlour", false);
+    rt::GameObject& root =
+        kit::panel(rt, nullptr, {.name = "CreamPanel", .art = "bg/parlour", .shown = false});
     m.CreamPanel = &root;
 
-    rt::GameObject& jar = stage_kit::object(rt, "Container", &root, {-40, -150, 0});
-    stage_kit::image(jar, "tools/container", {360, 414});
-    stage_kit::collider(jar, {380, 380});
+    rt::GameObject& jar = kit::prop(rt, &root,
+                                    {.name = "Container",
+                                     .at = {-40, -150, 0},
+                                     .art = "tools/container",
+                                     .size = {360, 414},
+                                     .collider = {380, 380}});
     StrawberryWashing& creamer = receiver(jar, m);
-    rt::GameObject& cream = stage_kit::picture(
-        rt, "Cream", &jar, {}, art("tools", "container_" + scene.fruit), {360, 414});
-    cream.getComponent<rt::Image>()->color.a = 0;
-    m.cream = &cream;
+    m.cream = &kit::prop(rt, &jar,
+                         {.name = "Cream",
+                          .art = art("tools", "container_" + scene.fruit),
+                          .size = {360, 414},
+                          .tint = kClear});
 
     // The milk rests upright at local z 81 and pours to the right at 0: its picture is turned
-    // back by 81 degrees.
-    rt::GameObject& milkRig = stage_kit::object(rt, "MilkRig", &root, {144, -110, 0});
-    rt::GameObject& milk = stage_kit::object(rt, "Milk", &milkRig, {-1300, -219, 0});
-    milk.transform().setLocalEulerAngles({0, 0, 81});
-    rt::GameObject& carton =
-        stage_kit::picture(rt, "MilkArt", &milk, {20, 0, 0}, "goods/milk_carton", {144, 240});
-    carton.transform().setLocalEulerAngles({0, 0, -81});
-    m.cap1 = &cap(rt, "MilkCap", carton, {0, 108, 0}, {44, 22}, rt::Color::rgb(0x3d7dd8));
-    auto& milkDrag = milk.addComponent<Drag>();
-    milkDrag.isTranslate = true;
-    milkDrag.setEnabled(false);
-    stage_kit::collider(milk, {180, 270}, {3, 20}, false);
+    // back by 81 degrees. Each bottle's lid is a plain rounded shape in its colour.
+    rt::GameObject& milkRig = kit::prop(rt, &root, {.name = "MilkRig", .at = {144, -110, 0}});
+    rt::GameObject& milk = draggable(rt, &milkRig,
+                                     {.name = "Milk",
+                                      .at = {-1300, -219, 0},
+                                      .turn = 81,
+                                      .collider = {180, 270},
+                                      .colliderOffset = {3, 20}});
+    rt::GameObject& carton = kit::prop(rt, &milk,
+                                       {.name = "MilkArt",
+                                        .at = {20, 0, 0},
+                                        .art = "goods/milk_carton",
+                                        .size = {144, 240},
+                                        .turn = -81});
+    m.cap1 = &kit::prop(
+        rt, &carton,
+        {.name = "MilkCap", .at = {0, 108, 0}, .size = {44, 22}, .tint = rt::Color::rgb(0x3d7dd8)});
     m.milk = &milk;
 
-    rt::GameObject& essenceRig = stage_kit::object(rt, "EssenceRig", &root, {-187, -174, 0});
-    rt::GameObject& essence = stage_kit::object(rt, "Essence", &essenceRig, {1300, -6, 0});
-    stage_kit::image(essence, art("goods", "essence_" + scene.fruit), {117, 221});
-    m.cap2 = &cap(rt, "EssenceCap", essence, {0, 96, 0}, {34, 28}, rt::Color::rgb(0x6b3d8f));
-    auto& essenceDrag = essence.addComponent<Drag>();
-    essenceDrag.isTranslate = true;
-    essenceDrag.setEnabled(false);
-    stage_kit::collider(essence, {150, 250}, {}, false);
+    rt::GameObject& essenceRig =
+        kit::prop(rt, &root, {.name = "EssenceRig", .at = {-187, -174, 0}});
+    rt::GameObject& essence = draggable(rt, &essenceRig,
+                                        {.name = "Essence",
+                                         .at = {1300, -6, 0},
+                                         .art = art("goods", "essence_" + scene.fruit),
+                                         .size = {117, 221},
+                                         .collider = {150, 250}});
+    m.cap2 = &kit::prop(rt, &essence,
+                        {.name = "EssenceCap",
+                         .at = {0, 96, 0},
+                         .size = {34, 28},
+                         .tint = rt::Color::rgb(0x6b3d8f)});
     m.essence = &essence;
 
-    m.milks = &stage_kit::particles(rt, "MilkPour", &root, {-145, 210, 0},
-                                    stage_kit::pour(rt::Color::rgb(0xfffdf5)));
-    m.Essence = &stage_kit::particles(rt, "EssencePour", &root, {107, 214, 0},
-                                      stage_kit::pour(rt::Color::rgb(0xffb3c7)));
-    m.MilkInd = &indicator(rt, "MilkInd", root, {-290, -369, 0});
-    m.EssenceInd = &indicator(rt, "EssenceInd", root, {290, -240, 0});
-    m.CreamDoneBtn =
-        &doneButton(rt, "CreamDoneButton", root, stage_kit::bind(creamer, scene.creamDone));
+    m.milks = &kit::effect(rt, &root, "MilkPour", {-145, 210, 0},
+                           effects::pour(rt::Color::rgb(0xfffdf5)));
+    m.Essence = &kit::effect(rt, &root, "EssencePour", {107, 214, 0},
+                             effects::pour(rt::Color::rgb(0xffb3c7)));
+    indicators(rt, root, kCreamHints, m);
+    m.CreamDoneBtn = &doneButton(rt, root, "CreamDoneButton", kit::bind(creamer, scene.creamDone));
 }
 
 }  // namespace
 
 void buildFruitProcessingScene(rt::Runtime& rt, const FruitScene& scene) {
     const PlayHud hud = addPlayHud(rt);
-    auto& record = stage_kit::object(rt, "WashingManager").addComponent<Washingmanager>();
+    auto& record =
+        kit::prop(rt, nullptr, {.name = "WashingManager"}).addComponent<Washingmanager>();
     record.settingBtn = hud.settingBtn;
-    record.Moveit = &stage_kit::object(rt, "Moveit");
+    record.Moveit = &kit::prop(rt, nullptr, {.name = "Moveit"});
     buildWashingPanel(rt, scene, record);
     buildCuttingPanel(rt, scene, record);
     buildCreamPanel(rt, scene, record);
 
     // The wipe: a plain full-screen shape in its colour, filled from the left.
-    rt::GameObject& wipe = stage_kit::object(rt, "CutScene");
-    stage_kit::canvas(wipe, "Overlay", 0);
-    auto& wipeImage = stage_kit::image(wipe, "", {1500, 1000});
+    rt::GameObject& wipe = kit::panel(rt, nullptr, {.name = "CutScene", .layer = "Overlay"});
+    auto& wipeImage = wipe.addComponent<rt::Image>();
+    wipeImage.size = kit::kScreen;
+    wipeImage.raycastTarget = false;
     wipeImage.color = rt::Color::rgb(0xff9ec4);
     wipeImage.filled = true;
     wipeImage.fillMethod = rt::FillMethod::Horizontal;
     wipeImage.setFillAmount(0);
     record.CutScene = &wipe;
-    record.fireworks =
-        &stage_kit::particles(rt, "Fireworks", nullptr, {0, 100, 0}, stage_kit::fireworks());
-    record.ribbons =
-        &stage_kit::particles(rt, "Ribbons", nullptr, {0, 520, 0}, stage_kit::ribbons());
+    record.fireworks = &kit::effect(rt, nullptr, "Fireworks", {0, 100, 0}, effects::fireworks());
+    record.ribbons = &kit::effect(rt, nullptr, "Ribbons", {0, 520, 0}, effects::ribbons());
 }
 
 }  // namespace scenes

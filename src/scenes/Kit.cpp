@@ -2,6 +2,7 @@
 
 #include "interaction/HintHand.h"
 #include "runtime/Canvas.h"
+#include "runtime/SpriteRenderer.h"
 
 namespace scenes::kit {
 namespace {
@@ -38,7 +39,20 @@ rt::GameObject& prop(rt::Runtime& rt, rt::GameObject* parent, const PropDef& def
         o.transform().setLocalScale(s * def.scale);
     }
     if (def.turn != 0) o.transform().setLocalEulerAngles({0, 0, def.turn});
-    if (!def.art.empty()) picture(o, def.art, def.size, def.takesPresses).color = def.tint;
+    if (def.canvas) {
+        auto& c = o.addComponent<rt::Canvas>();
+        c.sortingLayerName = "Default";
+        c.sortingOrder = def.canvasOrder;
+    }
+    if (def.worldSprite) {
+        auto& r = o.addComponent<rt::SpriteRenderer>();
+        r.sprite = {def.art};
+        r.size = def.size;
+        r.color = def.tint;
+        r.flipX = def.flipX;
+    } else if (!def.art.empty()) {
+        picture(o, def.art, def.size, def.takesPresses).color = def.tint;
+    }
     if (def.collider.x > 0 && def.collider.y > 0) {
         auto& c = o.addComponent<rt::BoxCollider2D>();
         c.size = def.collider;
