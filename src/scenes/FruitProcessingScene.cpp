@@ -103,35 +103,53 @@ std::string pieceName(const FruitScene& scene, const char* infix, std::size_t k)
     return scene.pieceName + infix + std::to_string(k + 1);
 }
 
+// Scene data of the three panels, in canvas units local to each parent. The rigs put the
+// stage's local coordinates on screen.
+// clang-format off
+const Def kTub{.name = "container", .at = {170, -15, 0}, .art = "tools/wash_container",
+               .size = {540, 300}, .collider = {600, 270}, .colliderEnabled = false};
+const Def kLane{.name = "TrolleyLane", .at = {250, -360, 0}};
+const Def kTrolley{.name = "Trolley", .at = {-1400, 0, 0}, .art = "goods/trolley", .size = {360, 288},
+                   .collider = {440, 300}, .colliderOffset = {0, 30}};
+const Def kCrate{.name = "TrolleyCrate", .at = {0, 20, 0}, .art = "goods/crate_empty", .size = {240, 180}};
+const Def kNetRig{.name = "NetRig", .at = {-237, -216, 0}};
+const Def kNet{.name = "net", .at = {1400, 596, 0}, .collider = {240, 180},
+               .colliderOffset = {-125, -160}, .canvas = true, .canvasOrder = 2};
+// The net's pivot is the end of its handle; the round net hangs below and to the left.
+const Def kNetArt{.name = "NetArt", .at = {-76, -97, 0}, .art = "tools/net", .size = {320, 170}, .turn = 52};
+
+const Def kCutter{.name = "Wash Container", .at = {-150, -40, 0}, .collider = {340, 420}};
+const Def kCutterBody{.name = "CutterBody", .art = "tools/cutter", .size = {312, 360}};
+const Def kBlade{.name = "Blade", .at = {0, 40, 0}, .art = "tools/blade", .size = {192, 80}};
+const Def kBasketRig{.name = "BasketRig", .at = {-361, -58, 0}};
+const Def kBasket{.name = "basket", .at = {-1300, -192, 0}, .art = "tools/basket", .size = {260, 190},
+                  .collider = {300, 240}, .canvas = true};
+
+const Def kJar{.name = "Container", .at = {-40, -150, 0}, .art = "tools/container", .size = {360, 414},
+               .collider = {380, 380}};
+// The milk rests upright at local z 81 and pours to the right at 0: its picture is turned back
+// by 81 degrees. Each bottle's lid is a plain object that turns as the bottle closes.
+const Def kMilkRig{.name = "MilkRig", .at = {144, -110, 0}};
+const Def kMilk{.name = "Milk", .at = {-1300, -219, 0}, .turn = 81, .collider = {180, 270},
+                .colliderOffset = {3, 20}};
+const Def kCarton{.name = "MilkArt", .at = {20, 0, 0}, .art = "goods/milk_carton", .size = {144, 240}, .turn = -81};
+const Def kMilkCap{.name = "MilkCap", .at = {0, 108, 0}, .size = {44, 22}};
+const Def kEssenceRig{.name = "EssenceRig", .at = {-187, -174, 0}};
+const Def kEssenceCap{.name = "EssenceCap", .at = {0, 96, 0}, .size = {34, 28}};
+// clang-format on
+
 // The net waits at the top, is dragged down onto the trolley (bottom left), its fruit hops in,
-// and it is then dragged over the tub (middle). "NetRig" puts the net's local spots there.
+// and it is then dragged over the tub (middle).
 void buildWashingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager& m) {
     rt::GameObject& root = kit::panel(rt, nullptr, {.name = "WashingPanel", .art = "bg/kitchen"});
     m.WashingPanel = &root;
-
-    rt::GameObject& tub = kit::prop(rt, &root,
-                                    {.name = "container",
-                                     .at = {170, -15, 0},
-                                     .art = "tools/wash_container",
-                                     .size = {540, 300},
-                                     .collider = {600, 270},
-                                     .colliderEnabled = false});
+    rt::GameObject& tub = kit::prop(rt, &root, kTub);
     m.Container = &tub;
     StrawberryWashing& washer = receiver(tub, m);
-
-    rt::GameObject& lane = kit::prop(rt, &root, {.name = "TrolleyLane", .at = {250, -360, 0}});
-    rt::GameObject& trolley = kit::prop(rt, &lane,
-                                        {.name = "Trolley",
-                                         .at = {-1400, 0, 0},
-                                         .art = "goods/trolley",
-                                         .size = {360, 288},
-                                         .collider = {440, 300},
-                                         .colliderOffset = {0, 30}});
+    rt::GameObject& trolley = kit::prop(rt, &kit::prop(rt, &root, kLane), kTrolley);
     m.Trolley = &trolley;
     receiver(trolley, m);
-    kit::prop(
-        rt, &trolley,
-        {.name = "TrolleyCrate", .at = {0, 20, 0}, .art = "goods/crate_empty", .size = {240, 180}});
+    kit::prop(rt, &trolley, kCrate);
     for (std::size_t k = 0; k < kPieces; ++k) {
         rt::GameObject& piece = kit::prop(rt, &trolley,
                                           {.name = pieceName(scene, "", k),
@@ -142,64 +160,39 @@ void buildWashingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager&
         addMover(piece, k, -220, 150, 90);
         m.JumpStrawberries.emplace_back(&piece);
     }
-
-    rt::GameObject& rig = kit::prop(rt, &root, {.name = "NetRig", .at = {-237, -216, 0}});
-    rt::GameObject& net = draggable(rt, &rig,
-                                    {.name = "net",
-                                     .at = {1400, 596, 0},
-                                     .collider = {240, 180},
-                                     .colliderOffset = {-125, -160},
-                                     .canvas = true,
-                                     .canvasOrder = 2});
-    // The net's pivot is the end of its handle; the round net hangs below and to the left.
-    kit::prop(rt, &net,
-              {.name = "NetArt",
-               .at = {-76, -97, 0},
-               .art = "tools/net",
-               .size = {320, 170},
-               .turn = 52});
+    rt::GameObject& net = draggable(rt, &kit::prop(rt, &root, kNetRig), kNet);
+    kit::prop(rt, &net, kNetArt);
     m.Net = &net;
-
     indicators(rt, root, kWashingHints, m);
     m.WashDoneBtn =
         &doneButton(rt, root, "WashDoneButton", kit::bind(washer, &StrawberryWashing::WashDone));
 }
 
 // The basket arrives at the bottom left and is dragged onto the cutter; it tips over it from
-// the upper right ("BasketRig" puts its local spots there).
+// the upper right.
 void buildCuttingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager& m) {
     rt::GameObject& root =
         kit::panel(rt, nullptr, {.name = "CuttingPanel", .art = "bg/cooking", .shown = false});
     m.CuttingPanel = &root;
-
-    rt::GameObject& cutter = kit::prop(
-        rt, &root, {.name = "Wash Container", .at = {-150, -40, 0}, .collider = {340, 420}});
+    rt::GameObject& cutter = kit::prop(rt, &root, kCutter);
     StrawberryWashing& cutting = receiver(cutter, m);
     m.washContainer = &cutter;
     // The pieces go in as the cutter's second child, over its body and under the puree.
-    kit::prop(rt, &cutter, {.name = "CutterBody", .art = "tools/cutter", .size = {312, 360}});
+    kit::prop(rt, &cutter, kCutterBody);
     m.puree = &kit::prop(rt, &cutter,
                          {.name = "Puree",
                           .at = {0, -100, 0},
                           .art = art("fruit", "puree_" + scene.fruit),
                           .size = {240, 150},
                           .tint = kClear});
-    rt::GameObject& blade = kit::prop(
-        rt, &cutter, {.name = "Blade", .at = {0, 40, 0}, .art = "tools/blade", .size = {192, 80}});
+    rt::GameObject& blade = kit::prop(rt, &cutter, kBlade);
     auto& spin = blade.addComponent<rt::Animator>();
     spin.motion = rt::Motion::Wiggle;
     spin.speed = 4;
     spin.setEnabled(false);
     m.Blade = &blade;
 
-    rt::GameObject& rig = kit::prop(rt, &root, {.name = "BasketRig", .at = {-361, -58, 0}});
-    rt::GameObject& basket = draggable(rt, &rig,
-                                       {.name = "basket",
-                                        .at = {-1300, -192, 0},
-                                        .art = "tools/basket",
-                                        .size = {260, 190},
-                                        .collider = {300, 240},
-                                        .canvas = true});
+    rt::GameObject& basket = draggable(rt, &kit::prop(rt, &root, kBasketRig), kBasket);
     m.basket = &basket;
     for (std::size_t k = 0; k < kPieces; ++k) {
         const float x = (static_cast<float>(k) - 3.5f) * 30;
@@ -221,67 +214,35 @@ void buildCuttingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager&
         addMover(piece, k, -80, 80, 150);
         m.CuttingJumpStrawberries.emplace_back(&piece);
     }
-
     indicators(rt, root, kCuttingHints, m);
     m.CuttingDonebtn =
         &doneButton(rt, root, "CuttingDoneButton", kit::bind(cutting, &StrawberryWashing::CutDone));
 }
 
 // The milk waits at the left and pours from the upper left; the essence waits at the right and
-// pours from the upper right ("MilkRig" and "EssenceRig" put their local spots there).
+// pours from the upper right.
 void buildCreamPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager& m) {
     rt::GameObject& root =
         kit::panel(rt, nullptr, {.name = "CreamPanel", .art = "bg/parlour", .shown = false});
     m.CreamPanel = &root;
-
-    rt::GameObject& jar = kit::prop(rt, &root,
-                                    {.name = "Container",
-                                     .at = {-40, -150, 0},
-                                     .art = "tools/container",
-                                     .size = {360, 414},
-                                     .collider = {380, 380}});
+    rt::GameObject& jar = kit::prop(rt, &root, kJar);
     StrawberryWashing& creamer = receiver(jar, m);
     m.cream = &kit::prop(rt, &jar,
                          {.name = "Cream",
                           .art = art("tools", "container_" + scene.fruit),
                           .size = {360, 414},
                           .tint = kClear});
-
-    // The milk rests upright at local z 81 and pours to the right at 0: its picture is turned
-    // back by 81 degrees. Each bottle's lid is a plain rounded shape in its colour.
-    rt::GameObject& milkRig = kit::prop(rt, &root, {.name = "MilkRig", .at = {144, -110, 0}});
-    rt::GameObject& milk = draggable(rt, &milkRig,
-                                     {.name = "Milk",
-                                      .at = {-1300, -219, 0},
-                                      .turn = 81,
-                                      .collider = {180, 270},
-                                      .colliderOffset = {3, 20}});
-    rt::GameObject& carton = kit::prop(rt, &milk,
-                                       {.name = "MilkArt",
-                                        .at = {20, 0, 0},
-                                        .art = "goods/milk_carton",
-                                        .size = {144, 240},
-                                        .turn = -81});
-    m.cap1 = &kit::prop(
-        rt, &carton,
-        {.name = "MilkCap", .at = {0, 108, 0}, .size = {44, 22}, .tint = rt::Color::rgb(0x3d7dd8)});
+    rt::GameObject& milk = draggable(rt, &kit::prop(rt, &root, kMilkRig), kMilk);
+    m.cap1 = &kit::prop(rt, &kit::prop(rt, &milk, kCarton), kMilkCap);
     m.milk = &milk;
-
-    rt::GameObject& essenceRig =
-        kit::prop(rt, &root, {.name = "EssenceRig", .at = {-187, -174, 0}});
-    rt::GameObject& essence = draggable(rt, &essenceRig,
+    rt::GameObject& essence = draggable(rt, &kit::prop(rt, &root, kEssenceRig),
                                         {.name = "Essence",
                                          .at = {1300, -6, 0},
                                          .art = art("goods", "essence_" + scene.fruit),
                                          .size = {117, 221},
                                          .collider = {150, 250}});
-    m.cap2 = &kit::prop(rt, &essence,
-                        {.name = "EssenceCap",
-                         .at = {0, 96, 0},
-                         .size = {34, 28},
-                         .tint = rt::Color::rgb(0x6b3d8f)});
+    m.cap2 = &kit::prop(rt, &essence, kEssenceCap);
     m.essence = &essence;
-
     m.milks = &kit::effect(rt, &root, "MilkPour", {-145, 210, 0},
                            effects::pour(rt::Color::rgb(0xfffdf5)));
     m.Essence = &kit::effect(rt, &root, "EssencePour", {107, 214, 0},
