@@ -7,6 +7,7 @@
 #include "interaction/Drag.h"
 #include "runtime/Animator.h"
 #include "runtime/ParticleSystem.h"
+#include "shell/SceneIndex.h"
 #include "stages/ingredients/FruitVan.h"
 #include "stages/ingredients/MilkVan.h"
 
@@ -14,16 +15,13 @@ namespace {
 
 using namespace stage_play;
 
-constexpr int kFruitDelivery = 3;
-constexpr int kMilkDelivery = 4;
-
 float vanX(Harness& h, const char* van) {
     return h.object(van).transform().localPosition().x;
 }
 
 TEST(FruitVan, ALoadDroppedWhileTheVanDrivesInCompletesAndItsIconFillsAfterOnePointTwoSeconds) {
     Harness h(true);
-    h.load(kFruitDelivery);
+    h.load(scene::FruitDelivery);
     h.seconds(0.6);
     carry(h, "Grapes", "van", 4);
     Drag* grapes = h.object("Grapes").getComponent<Drag>();
@@ -58,12 +56,12 @@ TEST(DeliveryVans, EachLoadFliesToItsOwnSpotAndFillsItsOwnIcon) {
         const char* icon;
     };
     const Case cases[] = {
-        {kFruitDelivery, "Grapes", {310, -311, 0}, "GrapeIcon"},
-        {kFruitDelivery, "Magoes", {360, -311, 0}, "MangoIcon"},
-        {kFruitDelivery, "Strawberries", {430, -311, 0}, "StrawberryIcon"},
-        {kMilkDelivery, "Essence", {420, -311, 0}, "EssenceIcon"},
-        {kMilkDelivery, "Milk Packs", {300, -311, 0}, "CartonIcon"},
-        {kMilkDelivery, "Bottles", {330, -311, 0}, "BottleIcon"},
+        {scene::FruitDelivery, "Grapes", {310, -311, 0}, "GrapeIcon"},
+        {scene::FruitDelivery, "Magoes", {360, -311, 0}, "MangoIcon"},
+        {scene::FruitDelivery, "Strawberries", {430, -311, 0}, "StrawberryIcon"},
+        {scene::MilkDelivery, "Essence", {420, -311, 0}, "EssenceIcon"},
+        {scene::MilkDelivery, "Milk Packs", {300, -311, 0}, "CartonIcon"},
+        {scene::MilkDelivery, "Bottles", {330, -311, 0}, "BottleIcon"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.good);
@@ -104,7 +102,7 @@ TEST(DeliveryVans, EachLoadFliesToItsOwnSpotAndFillsItsOwnIcon) {
 TEST(FruitVan, OnlyTheExactNameMagoesIsAcceptedAsMangoes) {
     for (const char* name : {"Mangoes", "magoes", "Magoes ", "Mango"}) {
         Harness h(true);
-        h.load(kFruitDelivery);
+        h.load(scene::FruitDelivery);
         h.seconds(2);
         h.object("Magoes").setName(name);
         carry(h, name, "van");
@@ -117,7 +115,7 @@ TEST(FruitVan, OnlyTheExactNameMagoesIsAcceptedAsMangoes) {
         EXPECT_NEAR(h.object(name).transform().position().y, 2.3, 0.01) << name << " glides back";
     }
     Harness h(true);
-    h.load(kFruitDelivery);
+    h.load(scene::FruitDelivery);
     h.seconds(2);
     carry(h, "Magoes", "van");
     h.frames(2);
@@ -126,7 +124,7 @@ TEST(FruitVan, OnlyTheExactNameMagoesIsAcceptedAsMangoes) {
 
 TEST(FruitVan, ALoadedKindCanNoLongerBeDraggedAndTheVanLeavesOnlyAfterTheThirdLoad) {
     Harness h(true);
-    h.load(kFruitDelivery);
+    h.load(scene::FruitDelivery);
     // A second crate of strawberries in the same group.
     rt::GameObject& spare = h.rt().createObject("Strawberries", &h.object("Delivery"));
     spare.transform().setLocalPosition({-230, -20, 0});
@@ -161,12 +159,12 @@ TEST(FruitVan, ALoadedKindCanNoLongerBeDraggedAndTheVanLeavesOnlyAfterTheThirdLo
 
     h.click("NextButton");
     h.frame();
-    EXPECT_EQ(h.rt().activeSceneIndex(), kMilkDelivery) << "straight on, no loading screen";
+    EXPECT_EQ(h.rt().activeSceneIndex(), scene::MilkDelivery) << "straight on, no loading screen";
 }
 
 TEST(MilkVan, ThreeLoadsThenTheNextButtonGoesThroughTheLoadingScreenToTheStrawberryScene) {
     Harness h(true);
-    h.load(kMilkDelivery);
+    h.load(scene::MilkDelivery);
     h.seconds(2);
     auto* van = h.rt().findObjectOfType<MilkVan>();
     ASSERT_NE(van, nullptr);
@@ -189,7 +187,7 @@ TEST(MilkVan, ThreeLoadsThenTheNextButtonGoesThroughTheLoadingScreenToTheStrawbe
 
 TEST(FruitVan, AContactWithoutDragOrOnAnotherReceiverIsIgnored) {
     Harness h(true);
-    h.load(kFruitDelivery);
+    h.load(scene::FruitDelivery);
     h.seconds(2);
     h.object("van").setName("truck");
     drop(h, "Grapes", "truck");

@@ -5,12 +5,11 @@
 #include <string>
 
 #include "FruitProcessingPlay.h"
+#include "shell/SceneIndex.h"
 
 namespace {
 
 using namespace stage_play;
-
-constexpr int kStrawberryScene = 5;
 
 // Whether the object's picture is wholly off the screen: its origin lies more than half the
 // widest piece of the scene (about 400 screen pixels) beyond the left or right edge.
@@ -20,7 +19,7 @@ bool offScreen(Harness& h, const char* name) {
 }
 
 TEST(FruitWashing, TheNetBecomesDraggableWhenTheArrivalEndsTwoSecondsAfterTheStart) {
-    FruitPlay p(kStrawberryScene);
+    FruitPlay p(scene::Strawberry);
     EXPECT_FALSE(p.drag("net").enabled());
     EXPECT_FALSE(p.colliderOn("net"));
     EXPECT_FALSE(active(p.h, "NetInd"));
@@ -34,7 +33,7 @@ TEST(FruitWashing, TheNetBecomesDraggableWhenTheArrivalEndsTwoSecondsAfterTheSta
 }
 
 TEST(FruitWashing, TheContainerRefusesTheNetUntilTheWashingJumpsEndAndTheTrolleyTakesItAtOnce) {
-    FruitPlay p(kStrawberryScene);
+    FruitPlay p(scene::Strawberry);
     p.netArrives();
     carry(p.h, "net", "container");
     p.h.frames(5);
@@ -55,7 +54,7 @@ TEST(FruitWashing, TheContainerRefusesTheNetUntilTheWashingJumpsEndAndTheTrolley
 }
 
 TEST(FruitWashing, EightWashingJumpsThenEightSoakingJumpsThenTheWashDoneButton) {
-    FruitPlay p(kStrawberryScene);
+    FruitPlay p(scene::Strawberry);
     p.netArrives();
     p.h.audio().clear();
     carryUntilTaken(p.h, "net", "Trolley");
@@ -114,7 +113,7 @@ TEST(FruitWashing, WashingAndSoakingJumpsFollowTheirTables) {
                                                {125, -107, 0},
                                                {29, -97, 0},
                                                {-58, -103, 0}}};
-    FruitPlay p(kStrawberryScene);
+    FruitPlay p(scene::Strawberry);
     p.netArrives();
     carryUntilTaken(p.h, "net", "Trolley");
     p.h.release();
@@ -137,7 +136,7 @@ TEST(FruitWashing, WashingAndSoakingJumpsFollowTheirTables) {
 // Every row of the contact table, in play: from the contact, the row's object reaches its spot
 // in the row's time; then the props end where their follow-up steps put them.
 TEST(FruitWashing, EveryContactRowMovesItsObjectToItsSpotInItsTime) {
-    FruitPlay p(kStrawberryScene);
+    FruitPlay p(scene::Strawberry);
     struct Row {
         const char* dragged;
         const char* receiver;
@@ -199,7 +198,7 @@ TEST(FruitWashing, EveryContactRowMovesItsObjectToItsSpotInItsTime) {
 // A press on the net kills its tweens (the drag takes it up); if the net could be pressed
 // during its exit move, the wash-done button, which waits for that move, would never come.
 TEST(FruitWashing, TappingTheNetDuringItsExitMoveCannotKeepTheWashDoneButtonAway) {
-    FruitPlay p(kStrawberryScene);
+    FruitPlay p(scene::Strawberry);
     p.netArrives();
     p.netOntoTrolley();
     p.washingJumpsEnd();
@@ -220,7 +219,7 @@ TEST(FruitWashing, TappingTheNetDuringItsExitMoveCannotKeepTheWashDoneButtonAway
 }
 
 TEST(FruitWashing, WashDoneWipesToTheCuttingPanelAndTheBasketIsDraggableAfterEightPointSixSeconds) {
-    FruitPlay p(kStrawberryScene);
+    FruitPlay p(scene::Strawberry);
     p.washing();
     p.h.click("WashDoneButton");
     const double pressed = p.h.rt().time().unscaledTime;
