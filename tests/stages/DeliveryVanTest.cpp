@@ -10,6 +10,7 @@
 #include "shell/SceneIndex.h"
 #include "stages/ingredients/FruitVan.h"
 #include "stages/ingredients/MilkVan.h"
+#include "support/Assertions.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ TEST(DeliveryVans, EachLoadFliesToItsOwnSpotAndFillsItsOwnIcon) {
             1));
         EXPECT_NEAR(h.rt().time().unscaledTime - contact, 1.2, kFrameSlack);
         // Seen one frame before its end, where the eased leg has all but arrived.
-        EXPECT_TRUE(rt::nearlyEqual(last, c.end, 0.5f)) << last.x << ", " << last.y;
+        EXPECT_TRUE(testing_support::near(c.end, last, 0.5f));
         h.seconds(0.3);
         for (const std::string& icon : icons)
             EXPECT_EQ(alpha(h, icon), icon == c.icon ? 1.f : 0.3f) << icon;

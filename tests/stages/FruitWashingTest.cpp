@@ -6,6 +6,7 @@
 
 #include "FruitProcessingPlay.h"
 #include "shell/SceneIndex.h"
+#include "support/Assertions.h"
 
 namespace {
 
@@ -46,10 +47,10 @@ TEST(FruitWashing, TheContainerRefusesTheNetUntilTheWashingJumpsEndAndTheTrolley
     EXPECT_TRUE(active(p.h, "NetInd")) << "only the indicator's image goes off";
     EXPECT_FALSE(p.colliderOn("Trolley"));
     p.h.frames(3);  // 0.04 s
-    EXPECT_TRUE(rt::nearlyEqual(p.h.object("net").transform().localPosition(), {312, 96, 0}));
+    EXPECT_TRUE(testing_support::near({312, 96, 0}, p.h.object("net").transform().localPosition()));
     p.h.release();
     p.h.frames(3);
-    EXPECT_TRUE(rt::nearlyEqual(p.h.object("net").transform().localPosition(), {312, 96, 0}))
+    EXPECT_TRUE(testing_support::near({312, 96, 0}, p.h.object("net").transform().localPosition()))
         << "the release leaves the net to the stage";
 }
 
@@ -65,7 +66,7 @@ TEST(FruitWashing, EightWashingJumpsThenEightSoakingJumpsThenTheWashDoneButton) 
     const double washing = p.washingJumpsEnd();
     EXPECT_NEAR(washing, 3.2, kFrameSlack);
     EXPECT_EQ(p.h.audio().audibleStarts("jump"), 8);
-    EXPECT_TRUE(rt::nearlyEqual(p.piece(7).transform().localPosition(), {-148, -128, 0}));
+    EXPECT_TRUE(testing_support::near({-148, -128, 0}, p.piece(7).transform().localPosition()));
     EXPECT_TRUE(p.colliderOn("net"));
     EXPECT_TRUE(active(p.h, "Net2Ind"));
     EXPECT_EQ(p.drag("net").ind.get(), &p.h.object("Net2Ind"));
@@ -88,7 +89,7 @@ TEST(FruitWashing, EightWashingJumpsThenEightSoakingJumpsThenTheWashDoneButton) 
         8);
     EXPECT_NEAR(soaking, 6.4, kFrameSlack);
     EXPECT_EQ(p.h.audio().audibleStarts("jump"), 8);
-    EXPECT_TRUE(rt::nearlyEqual(p.piece(2).transform().localPosition(), {-14, -112, 0}));
+    EXPECT_TRUE(testing_support::near({-14, -112, 0}, p.piece(2).transform().localPosition()));
     EXPECT_NEAR(p.washed(), 0.7, kFrameSlack);
     EXPECT_TRUE(p.colliderOn("net"));
     EXPECT_NEAR(p.h.object("net").transform().position().x, 30, 1e-3);
