@@ -10,6 +10,7 @@ void registerPlayers(PlayerRegistry& players) {
     players.add(5, makeStrawberryPlayer);
     players.add(6, makeMangoPlayer);
     players.add(7, makeGrapePlayer);
+    players.add(13, makeMemoryMatchPlayer);
 }
 
 }  // namespace autoplay

@@ -9,6 +9,8 @@ namespace {
 const std::vector<Route>& routes() {
     static const std::vector<Route> table{
         {.name = "main", .visits = {scene::Finale}},
+        {.name = "memory", .visits = {scene::MemoryMatch, scene::Selection}},
+        {.name = "memory-timeout", .visits = {scene::MemoryMatch, scene::Selection}},
     };
     return table;
 }
