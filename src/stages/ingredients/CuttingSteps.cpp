@@ -10,7 +10,6 @@
 #include "runtime/Runtime.h"
 #include "runtime/Tweens.h"
 #include "stages/ingredients/CreamSteps.h"
-#include "stages/ingredients/PanelTransition.h"
 #include "stages/ingredients/StageSound.h"
 #include "stages/ingredients/StrawberryWashing.h"
 
@@ -23,14 +22,11 @@ struct CutterJump {
     rt::Vec3 end;  // local to the cutter
     float seconds;
 };
-constexpr std::array<CutterJump, kPieces> kCutterJumps{{{{0, -80, 0}, 0.4f},
-                                                        {{0, -60, 0}, 0.4f},
-                                                        {{0, -75, 0}, 0.4f},
-                                                        {{0, -50, 0}, 0.4f},
-                                                        {{0, -85, 0}, 0.5f},
-                                                        {{0, -65, 0}, 0.5f},
-                                                        {{0, -70, 0}, 0.5f},
-                                                        {{0, -75, 0}, 0.5f}}};
+// clang-format off
+constexpr std::array<CutterJump, kPieces> kCutterJumps{{
+    {{0, -80, 0}, 0.4f}, {{0, -60, 0}, 0.4f}, {{0, -75, 0}, 0.4f}, {{0, -50, 0}, 0.4f},
+    {{0, -85, 0}, 0.5f}, {{0, -65, 0}, 0.5f}, {{0, -70, 0}, 0.5f}, {{0, -75, 0}, 0.5f}}};
+// clang-format on
 constexpr float kCutterJumpHeight = 100;
 constexpr float kPieceFadeSeconds = 1.5f;
 constexpr float kCutLookSeconds = 2;
@@ -123,7 +119,7 @@ void cutDone(const FruitStage& stage) {
     stage.setActive(m.CuttingDonebtn, false, "CuttingDonebtn");
     stage.setActive(m.settingBtn, false, "settingBtn");
     rt::Sequence chain = stage.chain();
-    fruit_stage::panelTransition(stage, chain, 0.5f, m.CuttingPanel, m.CreamPanel);
+    stage.panelTransition(chain, 0.5f, m.CuttingPanel, m.CreamPanel);
     chain.call(stage.then(
         [](const FruitStage& s) { s.setActive(s.record().settingBtn, true, "settingBtn"); }));
     stage.moveX(chain, m.Moveit, "Moveit", 0, 2);

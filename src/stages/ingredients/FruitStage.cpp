@@ -4,6 +4,7 @@
 
 #include "interaction/Drag.h"
 #include "runtime/Canvas.h"
+#include "runtime/Image.h"
 #include "runtime/Runtime.h"
 #include "stages/ingredients/StrawberryWashing.h"
 
@@ -63,6 +64,20 @@ void FruitStage::slideIn(rt::Sequence& chain, Field prop, const char* field, flo
         s.setEnabled<Drag>(s.record().*prop, true, field, "Drag");
         s.setEnabled<rt::BoxCollider2D>(s.record().*prop, true, field, "collider");
     }));
+}
+
+void FruitStage::panelTransition(rt::Sequence& chain, float seconds, const Object& from,
+                                 const Object& to) const {
+    auto swap = then([from, to](const FruitStage& s) {
+        s.setActive(from, false, "panel");
+        s.setActive(to, true, "panel");
+    });
+    rt::Image* wipe = component<rt::Image>(record_.CutScene, "CutScene", "image");
+    if (!wipe) {
+        chain.call(swap);
+        return;
+    }
+    chain.fill(*wipe, 1, seconds).call(swap).fill(*wipe, 0, seconds);
 }
 
 namespace fruit_stage {

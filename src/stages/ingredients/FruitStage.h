@@ -61,6 +61,11 @@ public:
     // A prop of the record slides in along local X to `x` over a second; then it can be
     // dragged: its Drag and collider go on and its hint shows. Nothing when it is missing.
     using Field = Object Washingmanager::*;
+    // The wipe between two panels: the record's CutScene image fills over `seconds`, the
+    // panels swap under the full wipe, and it empties over `seconds` again. Without the wipe
+    // the panels swap at once.
+    void panelTransition(rt::Sequence& chain, float seconds, const Object& from,
+                         const Object& to) const;
     void slideIn(rt::Sequence& chain, Field prop, const char* field, float x, Field hint,
                  const char* hintField) const;
 

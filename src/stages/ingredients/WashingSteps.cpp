@@ -7,7 +7,6 @@
 #include "runtime/Animator.h"
 #include "runtime/Runtime.h"
 #include "runtime/Tweens.h"
-#include "stages/ingredients/PanelTransition.h"
 #include "stages/ingredients/StageSound.h"
 #include "stages/ingredients/StrawberryWashing.h"
 
@@ -22,26 +21,14 @@ struct Jumps {
     float seconds;
 };
 
-constexpr Jumps kWashing{{{{-124, -197, 0},
-                           {-85, -174, 0},
-                           {-69, -144, 0},
-                           {-163, -185, 0},
-                           {-137, -161, 0},
-                           {-107, -135, 0},
-                           {-181, -157, 0},
-                           {-148, -128, 0}}},
-                         30,
-                         0.4f};
-constexpr Jumps kSoaking{{{{-183, -107, 0},
-                           {-96, -102, 0},
-                           {-14, -112, 0},
-                           {77, -110, 0},
-                           {-144, -105, 0},
-                           {125, -107, 0},
-                           {29, -97, 0},
-                           {-58, -103, 0}}},
-                         130,
-                         0.8f};
+// clang-format off
+constexpr Jumps kWashing{{{{-124, -197, 0}, {-85, -174, 0}, {-69, -144, 0}, {-163, -185, 0},
+                          {-137, -161, 0}, {-107, -135, 0}, {-181, -157, 0}, {-148, -128, 0}}},
+                         30, 0.4f};
+constexpr Jumps kSoaking{{{{-183, -107, 0}, {-96, -102, 0}, {-14, -112, 0}, {77, -110, 0},
+                          {-144, -105, 0}, {125, -107, 0}, {29, -97, 0}, {-58, -103, 0}}},
+                         130, 0.8f};
+// clang-format on
 
 // The eight pieces hop one after the other, each with a "jump"; with `raiseCanvas` a piece's
 // canvas goes up to sorting order 1 as its hop begins.
@@ -123,7 +110,7 @@ void washDone(const FruitStage& stage) {
         stage_sound::stop("oven");
         s.setActive(s.record().settingBtn, false, "settingBtn");
     }));
-    fruit_stage::panelTransition(stage, chain, 0.8f, m.WashingPanel, m.CuttingPanel);
+    stage.panelTransition(chain, 0.8f, m.WashingPanel, m.CuttingPanel);
     chain.call(stage.then(
         [](const FruitStage& s) { s.setActive(s.record().settingBtn, true, "settingBtn"); }));
     stage.moveX(chain, m.Moveit, "Moveit", 0, 2);
