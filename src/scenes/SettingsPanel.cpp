@@ -43,7 +43,7 @@ SettingController& addSettingsPanel(rt::Runtime& rt) {
                 kit::on(controller, &SettingController::ClosePanels));
     panel.setActive(false);
 
-    auto& privacy = addPrivacyPanel(rt, 60, false);
+    auto& privacy = addPrivacyNote(rt, 60);
 
     controller.settingPanel = &panel;
     controller.privecyPanel = &privacy;
