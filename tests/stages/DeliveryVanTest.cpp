@@ -106,14 +106,15 @@ TEST(FruitVan, OnlyTheExactNameMagoesIsAcceptedAsMangoes) {
         h.load(scene::FruitDelivery);
         h.seconds(2);
         h.object("Magoes").setName(name);
+        const rt::Vec3 rest = h.object(name).transform().position();
         carry(h, name, "van");
         h.frames(3);
         EXPECT_TRUE(h.object(name).getComponent<Drag>()->isColide) << name << " was taken";
         h.release();
         h.seconds(0.6);
         EXPECT_EQ(alpha(h, "MangoIcon"), 0.3f) << name;
-        // Back on the pavement: 230 canvas units up, 2.3 in the world.
-        EXPECT_NEAR(h.object(name).transform().position().y, 2.3, 0.01) << name << " glides back";
+        EXPECT_TRUE(testing_support::near(rest, h.object(name).transform().position(), 0.01f))
+            << name << " glides back to the pavement";
     }
     Harness h(true);
     h.load(scene::FruitDelivery);
@@ -143,8 +144,10 @@ TEST(FruitVan, ALoadedKindCanNoLongerBeDraggedAndTheVanLeavesOnlyAfterTheThirdLo
     drop(h, "Magoes", "van");  // a second kind in quick succession
     h.seconds(1.3);
     EXPECT_EQ(van->Counter, 2);
-    drop(h, "Grapes", "van");
-    h.seconds(1.1);
+    const double contact = carryUntilTaken(h, "Grapes", "van");
+    h.release();
+    // The two legs take 0.5 s and 0.7 s from the contact.
+    h.runUntil([&] { return h.rt().time().unscaledTime >= contact + 1.15; }, 2);
     EXPECT_EQ(vanX(h, "FruitVanBody"), 220) << "not before the third load's second leg has ended";
     const double leaving = waitFor(
         h, [&] { return vanX(h, "FruitVanBody") < 220; }, 1);
