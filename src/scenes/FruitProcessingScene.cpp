@@ -107,7 +107,7 @@ std::string pieceName(const FruitScene& scene, const char* infix, std::size_t k)
 // stage's local coordinates on screen.
 // clang-format off
 const Def kTub{.name = "container", .at = {170, -15, 0}, .art = "tools/wash_container",
-               .size = {540, 300}, .collider = {600, 270}, .colliderEnabled = false};
+               .size = {540, 300}, .collider = {600, 220}, .colliderEnabled = false};
 const Def kLane{.name = "TrolleyLane", .at = {250, -360, 0}};
 const Def kTrolley{.name = "Trolley", .at = {-1400, 0, 0}, .art = "goods/trolley", .size = {360, 288},
                    .collider = {440, 300}, .colliderOffset = {0, 30}};
@@ -126,7 +126,7 @@ const Def kBasket{.name = "basket", .at = {-1300, -192, 0}, .art = "tools/basket
                   .collider = {300, 240}, .canvas = true};
 
 const Def kJar{.name = "Container", .at = {-40, -150, 0}, .art = "tools/container", .size = {360, 414},
-               .collider = {380, 380}};
+               .collider = {300, 380}};  // narrower than the jar: the bottles rest clear of it
 // The milk rests upright at local z 81 and pours to the right at 0: its picture is turned back
 // by 81 degrees. Each bottle's lid is a plain object that turns as the bottle closes.
 const Def kMilkRig{.name = "MilkRig", .at = {144, -110, 0}};
