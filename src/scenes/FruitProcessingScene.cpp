@@ -4,6 +4,7 @@
 #include <string>
 
 #include "interaction/Drag.h"
+#include "interaction/HintHand.h"
 #include "interaction/MoveLeftRight.h"
 #include "runtime/Animator.h"
 #include "scenes/Effects.h"
@@ -25,29 +26,40 @@ constexpr rt::Color kClear{1, 1, 1, 0};       // a picture that fades in later
 constexpr std::array<rt::Vec2, kPieces> kOnTrolley{
     {{1, 68}, {40, 91}, {56, 121}, {-38, 80}, {-12, 104}, {18, 130}, {-56, 108}, {-23, 137}}};
 
-// The hint hands; each fingertip is near the picture's top left, so it sits below and to the
-// right of what it points at. Hidden until their step is due.
+// The hint hands: each glides from the thing to where it goes (panel coordinates of the
+// colliders' centres), on a canvas above the props. A hand is one picture, so that hiding its
+// image (as a contact does) hides it. Hidden until their step is due.
 struct Indicator {
     const char* name;
-    rt::Vec3 at;
+    rt::Vec3 from, to;
     rt::Handle<rt::GameObject> Washingmanager::*field;
 };
-constexpr Indicator kWashingHints[] = {{"NetInd", {158, 160, 0}, &Washingmanager::netInd},
-                                       {"Net2Ind", {220, -75, 0}, &Washingmanager::Net2Ind}};
-constexpr Indicator kCuttingHints[] = {{"BasketInd", {-591, -310, 0}, &Washingmanager::BasketInd}};
-constexpr Indicator kCreamHints[] = {{"MilkInd", {-290, -369, 0}, &Washingmanager::MilkInd},
-                                     {"EssenceInd", {290, -240, 0}, &Washingmanager::EssenceInd}};
+constexpr Indicator kWashingHints[] = {
+    {"NetInd", {108, 220, 0}, {-50, -330, 0}, &Washingmanager::netInd},     // net to trolley
+    {"Net2Ind", {-50, -280, 0}, {170, -15, 0}, &Washingmanager::Net2Ind}};  // net to tub
+constexpr Indicator kCuttingHints[] = {
+    {"BasketInd", {-590, -250, 0}, {-150, -40, 0}, &Washingmanager::BasketInd}};
+constexpr Indicator kCreamHints[] = {
+    {"MilkInd", {-340, -309, 0}, {-40, -150, 0}, &Washingmanager::MilkInd},
+    {"EssenceInd", {240, -180, 0}, {-40, -150, 0}, &Washingmanager::EssenceInd}};
+// The hand picture's fingertip sits near its top left.
+constexpr rt::Vec3 kFingertipToCentre{38, -58, 0};
 
 template <std::size_t N>
 void indicators(rt::Runtime& rt, rt::GameObject& panel, const Indicator (&table)[N],
                 Washingmanager& m) {
     for (const Indicator& i : table) {
-        rt::GameObject& hand = kit::prop(
-            rt, &panel, {.name = i.name, .at = i.at, .art = "ui/hand", .size = {120, 135}});
-        auto& bob = hand.addComponent<rt::Animator>();
-        bob.motion = rt::Motion::Bob;
-        bob.speed = 1.2f;
-        hand.setActive(false);
+        rt::GameObject& hand = kit::prop(rt, &panel,
+                                         {.name = i.name,
+                                          .at = i.from + kFingertipToCentre,
+                                          .art = "ui/hand",
+                                          .size = {120, 135},
+                                          .shown = false,
+                                          .canvas = true,
+                                          .canvasOrder = 5});
+        auto& glide = hand.addComponent<HintHand>();
+        glide.from = i.from + kFingertipToCentre;
+        glide.to = i.to + kFingertipToCentre;
         m.*i.field = &hand;
     }
 }
@@ -121,7 +133,7 @@ const Def kNetArt{.name = "NetArt", .at = {-76, -97, 0}, .art = "tools/net", .si
 const Def kCutter{.name = "Wash Container", .at = {-150, -40, 0}, .collider = {340, 420}};
 const Def kCutterBody{.name = "CutterBody", .art = "tools/cutter", .size = {312, 360}};
 const Def kBlade{.name = "Blade", .at = {0, 40, 0}, .art = "tools/blade", .size = {192, 80}};
-const Def kBasketRig{.name = "BasketRig", .at = {-361, -58, 0}};
+const Def kBasketRig{.name = "BasketRig", .at = {-310, -58, 0}};  // the basket arrives on screen
 const Def kBasket{.name = "basket", .at = {-1300, -192, 0}, .art = "tools/basket", .size = {260, 190},
                   .collider = {300, 240}, .canvas = true};
 
@@ -197,7 +209,8 @@ void buildCuttingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager&
     for (std::size_t k = 0; k < kPieces; ++k) {
         const float x = (static_cast<float>(k) - 3.5f) * 30;
         const float y = 45 + static_cast<float>(k % 2) * 22;
-        // A UI hit target in its own canvas, tucked behind the basket's front.
+        // A UI hit target in its own canvas, piled in the basket in view (over the basket,
+        // under the pieces' jumps into the cutter).
         rt::GameObject& piece = kit::prop(rt, &basket,
                                           {.name = pieceName(scene, "Cut", k),
                                            .at = {x, y, 0},
@@ -205,13 +218,13 @@ void buildCuttingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager&
                                            .size = scene.pieceSize * kCuttingPieceScale,
                                            .takesPresses = true,
                                            .canvas = true,
-                                           .canvasOrder = -1});
+                                           .canvasOrder = 1});
         kit::prop(rt, &piece,
                   {.name = "CutLook",
                    .art = art("fruit", scene.fruit + "_cut"),
                    .size = scene.cutSize * kCuttingPieceScale,
                    .tint = kClear});
-        addMover(piece, k, -80, 80, 150);
+        addMover(piece, k, -50, 50, 150);  // inside the cutter's window
         m.CuttingJumpStrawberries.emplace_back(&piece);
     }
     indicators(rt, root, kCuttingHints, m);
@@ -273,7 +286,11 @@ void buildFruitProcessingScene(rt::Runtime& rt, const FruitScene& scene) {
     wipeImage.fillMethod = rt::FillMethod::Horizontal;
     wipeImage.setFillAmount(0);
     record.CutScene = &wipe;
-    record.fireworks = &kit::effect(rt, nullptr, "Fireworks", {0, 100, 0}, effects::fireworks());
+    // Above the wipe, which starts to cover the screen as they burst.
+    rt::GameObject& burstLayer =
+        kit::panel(rt, nullptr, {.name = "FireworksLayer", .layer = "Overlay", .order = 1});
+    record.fireworks =
+        &kit::effect(rt, &burstLayer, "Fireworks", {0, 100, 0}, effects::fireworks());
     record.ribbons = &kit::effect(rt, nullptr, "Ribbons", {0, 520, 0}, effects::ribbons());
 }
 

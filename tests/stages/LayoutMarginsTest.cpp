@@ -9,7 +9,9 @@
 #include <string>
 
 #include "FruitProcessingPlay.h"
+#include "interaction/HintHand.h"
 #include "shell/SceneIndex.h"
+#include "support/Assertions.h"
 
 namespace {
 
@@ -72,6 +74,45 @@ TEST(LayoutMargins, EachGoodRestsClearOfTheVan) {
         h.seconds(2);  // the van has driven in
         for (const char* good : c.goods) expectClear(h, good, "van");
     }
+}
+
+// Each hint hand of a fruit scene glides from the thing to where it goes: its fingertip (the top
+// left of the picture) starts on the prop's collider and ends on the target's, whatever the
+// panel's layout.
+TEST(LayoutMargins, EachFruitSceneHintGlidesFromThePropToItsTarget) {
+    FruitPlay p(scene::Strawberry);
+    const rt::Vec3 fingertipToCentre{38, -58, 0};
+    const auto expectGlide = [&](const char* hint, const char* prop, const char* target) {
+        SCOPED_TRACE(hint);
+        rt::GameObject& hand = p.h.object(hint);
+        const auto* glide = hand.getComponent<HintHand>();
+        ASSERT_NE(glide, nullptr);
+        const rt::Transform& panel = *hand.transform().parent();
+        const auto world = [&](rt::Vec3 local) {
+            return panel.transformPoint(local - fingertipToCentre);
+        };
+        // Within 30 canvas units of the colliders' centres.
+        EXPECT_TRUE(testing_support::near(colliderCentre(p.h, prop), world(glide->from), 0.3f));
+        EXPECT_TRUE(testing_support::near(colliderCentre(p.h, target), world(glide->to), 0.3f));
+    };
+    p.netArrives();
+    expectGlide("NetInd", "net", "Trolley");
+    p.netOntoTrolley();
+    p.washingJumpsEnd();
+    expectGlide("Net2Ind", "net", "container");
+    p.netIntoContainer();
+    p.washed();
+    p.h.click("WashDoneButton");
+    p.basketReady();
+    expectGlide("BasketInd", "basket", "Wash Container");
+    p.basketOntoCutter();
+    p.cut();
+    p.h.click("CuttingDoneButton");
+    p.milkReady();
+    expectGlide("MilkInd", "Milk", "Container");
+    p.milkIntoBowl();
+    p.essenceReady();
+    expectGlide("EssenceInd", "Essence", "Container");
 }
 
 }  // namespace
