@@ -6,6 +6,7 @@
 #include "interaction/Drag.h"
 #include "interaction/HintHand.h"
 #include "interaction/MoveLeftRight.h"
+#include "interaction/PourLevel.h"
 #include "runtime/Animator.h"
 #include "scenes/Effects.h"
 #include "scenes/Kit.h"
@@ -240,6 +241,14 @@ void buildCreamPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager& m
     m.CreamPanel = &root;
     rt::GameObject& jar = kit::prop(rt, &root, kJar);
     StrawberryWashing& creamer = receiver(jar, m);
+    // What is poured in shows: the level rises with the milk, then with the essence.
+    rt::GameObject& level =
+        kit::prop(rt, &jar, {.name = "PouredLevel", .art = "tools/jar_liquid", .size = {360, 414}});
+    auto& levelImage = *level.getComponent<rt::Image>();
+    levelImage.filled = true;
+    levelImage.fillMethod = rt::FillMethod::Vertical;
+    levelImage.setFillAmount(0);
+    auto& pouring = level.addComponent<PourLevel>();
     m.cream = &kit::prop(rt, &jar,
                          {.name = "Cream",
                           .art = art("tools", "container_" + scene.fruit),
@@ -256,10 +265,11 @@ void buildCreamPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager& m
                                          .collider = {150, 250}});
     m.cap2 = &kit::prop(rt, &essence, kEssenceCap);
     m.essence = &essence;
-    m.milks = &kit::effect(rt, &root, "MilkPour", {-145, 210, 0},
-                           effects::pour(rt::Color::rgb(0xfffdf5)));
-    m.Essence = &kit::effect(rt, &root, "EssencePour", {107, 214, 0},
-                             effects::pour(rt::Color::rgb(0xffb3c7)));
+    const rt::Color milkColor = rt::Color::rgb(0xfffdf5);
+    m.milks = &kit::effect(rt, &root, "MilkPour", {-145, 210, 0}, effects::pour(milkColor));
+    m.Essence = &kit::effect(rt, &root, "EssencePour", {107, 214, 0}, effects::pour(scene.cream));
+    pouring.pours = {{m.milks, milkColor, 0.35f}, {m.Essence, scene.cream, 0.6f}};
+    pouring.perSecond = 0.1f;
     indicators(rt, root, kCreamHints, m);
     m.CreamDoneBtn = &doneButton(rt, root, "CreamDoneButton", kit::bind(creamer, scene.creamDone));
 }
