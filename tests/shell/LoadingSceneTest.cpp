@@ -168,4 +168,23 @@ TEST(LoadingSceneTest, AMissingFillBarKeepsTheTimingAndStillDelivers) {
     EXPECT_NEAR(timeOfScene(h, 4) - opened, 4, 1.5 / 60);
 }
 
+// The loading screen asks for the banner as it starts (a banner hidden by an earlier target comes
+// back for targets that keep it), and its second half fills as evenly as its first.
+TEST(LoadingSceneTest, AsksForTheBannerAtItsStartAndFillsTheSecondHalfEvenly) {
+    Harness h(true);
+    bootToMenu(h);
+    MobAdsNetwork::instance->HideBanner();
+    h.seconds(0.5);
+    ASSERT_FALSE(h.ads().bannerVisible());
+    shell::routeTo(scene::FruitDelivery);
+    const double opened = timeOfScene(h, scene::Loading);
+    h.frame();
+    EXPECT_EQ(MobAdsNetwork::instance->statusOfBanner, BannerStatus::Show);
+    for (const double at : {2.5, 3.0, 3.5}) {
+        h.runUntil([&] { return h.rt().time().unscaledTime >= opened + at; }, 4);
+        EXPECT_NEAR(fill(h), at / 4, 0.02) << at << " s in";
+    }
+    EXPECT_TRUE(h.ads().bannerVisible());
+}
+
 }  // namespace

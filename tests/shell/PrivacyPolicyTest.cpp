@@ -212,4 +212,23 @@ TEST_F(PrivacyPolicyTest, DamagedPreferenceFileIsReportedAndTheNoteShowsAgain) {
     EXPECT_EQ(fileText(), "scoop-studio preferences 1\nStartPolicy=100\nend\n");
 }
 
+// Every dismissal asks for the banner, also a later one in the same process.
+TEST_F(PrivacyPolicyTest, ClosingTheMenusPanelAsksForTheBanner) {
+    Launch later(file_);
+    later.prefs().setInt("StartPolicy", 100);
+    later.openMenu();
+    later.h.seconds(2);
+    MobAdsNetwork::instance->HideBanner();
+    later.h.seconds(0.5);
+    ASSERT_FALSE(later.h.ads().bannerVisible());
+    later.h.click("SettingsButton");
+    later.h.seconds(0.5);
+    later.h.click("PrivacyButton");
+    later.h.seconds(1);
+    later.h.click("PrivacyCloseButton");
+    EXPECT_EQ(MobAdsNetwork::instance->statusOfBanner, BannerStatus::Show);
+    later.h.seconds(1);
+    EXPECT_TRUE(later.h.ads().bannerVisible());
+}
+
 }  // namespace
