@@ -153,4 +153,48 @@ TEST(PropTweens, RemovingTheTweenLeavesTheObjectWhereItIs) {
     EXPECT_EQ(rt::named::count(o), 0);
 }
 
+TEST(EndRotationTurner, ToTweenTurnsToTheEndRotation) {
+    Harness h;
+    auto& o = h.rt().createObject("Sign");
+    o.transform().setEulerAngles({0, 0, 10});
+    auto& turner = o.addComponent<EndRotationTurner>();
+    turner.EndingRotation = {0, 0, 90};
+    turner.time = 2;
+    h.frame();
+    EXPECT_NEAR(o.transform().eulerAngles().z, 10, 1) << "it starts where it stands";
+    h.seconds(2);
+    EXPECT_NEAR(o.transform().eulerAngles().z, 90, 1e-3);
+}
+
+TEST(EndPointScaler, FromTweenJumpsToTheEndScaleAndGrowsBack) {
+    Harness h;
+    auto& o = h.rt().createObject("Balloon");
+    o.transform().setLocalScale({1, 1, 3});
+    auto& scaler = o.addComponent<EndPointScaler>();
+    scaler.toTransform = EndPointScaler::ToTransform::ScaleFrom;
+    scaler.EndPoint = {0.2f, 0.2f, 0};
+    h.frame();
+    EXPECT_NEAR(o.transform().localScale().x, 0.2f, 0.05f);
+    h.seconds(1.1);
+    EXPECT_TRUE(testing_support::near({1, 1, 3}, o.transform().localScale()));
+}
+
+// Under a parent that stands elsewhere, the default end point is in the world, not the parent.
+TEST(EndPointMover, TheEndPointIsInTheWorldUnlessLocal) {
+    for (const bool local : {false, true}) {
+        SCOPED_TRACE(local ? "local" : "world");
+        Harness h;
+        auto& parent = h.rt().createObject("Shelf");
+        parent.transform().setPosition({500, 300, 0});
+        auto& o = h.rt().createObject("Topping", &parent);
+        o.transform().setLocalPosition({0, 0, 2});
+        auto& mover = o.addComponent<EndPointMover>();
+        mover.EndPoint = {100, 50, 0};
+        mover.islocal = local;
+        h.seconds(1.1);
+        const rt::Vec3 world = local ? rt::Vec3{600, 350, 2} : rt::Vec3{100, 50, 2};
+        EXPECT_TRUE(testing_support::near(world, pos(o)));
+    }
+}
+
 }  // namespace
