@@ -46,4 +46,20 @@ rt::EmitterSettings pour(rt::Color color) {
     return e;
 }
 
+rt::EmitterSettings splash() {
+    rt::EmitterSettings e;
+    e.kind = rt::EmitterKind::Burst;
+    e.shape = rt::ParticleShape::Drop;
+    e.count = 40;
+    e.lifetime = 0.8f;
+    e.speed = 420;
+    e.direction = 90;
+    e.spread = 100;
+    e.gravity = -900;
+    e.size = 18;
+    e.duration = 0.8f;
+    e.colors = {rt::Color::rgb(0x8fd8ff), rt::Color::rgb(0xe8f9ff), rt::Color::rgb(0x4aa8f0)};
+    return e;
+}
+
 }  // namespace scenes::effects

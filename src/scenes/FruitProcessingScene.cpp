@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "interaction/ContactBurst.h"
 #include "interaction/Drag.h"
 #include "interaction/HintHand.h"
 #include "interaction/MoveLeftRight.h"
@@ -159,6 +160,10 @@ void buildWashingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager&
     rt::GameObject& tub = kit::prop(rt, &root, kTub);
     m.Container = &tub;
     StrawberryWashing& washer = receiver(tub, m);
+    // The water splashes as the net goes in.
+    auto& splash = tub.addComponent<ContactBurst>();
+    splash.from = "net";
+    splash.effect = &kit::effect(rt, &tub, "Splash", {0, 120, 0}, effects::splash());
     rt::GameObject& trolley = kit::prop(rt, &kit::prop(rt, &root, kLane), kTrolley);
     m.Trolley = &trolley;
     receiver(trolley, m);

@@ -72,8 +72,7 @@ TEST(StageDetails, TheWashingPiecesGoFirstAmongTheirNewParentsChildren) {
         const rt::Transform& t = p.h.object(parent).transform();
         for (std::size_t k = 0; k < 8; ++k) {
             bool found = false;
-            for (int i = 0; i < 8; ++i)
-                found = found || t.child(i) == &p.piece(k).transform();
+            for (int i = 0; i < 8; ++i) found = found || t.child(i) == &p.piece(k).transform();
             EXPECT_TRUE(found) << "piece " << k << " among the first eight children of " << parent;
         }
     };
@@ -119,6 +118,17 @@ TEST(StageDetails, EachCuttingPieceFadesOutOverOneAndAHalfSeconds) {
     const double fading = waitFor(
         p.h, [&] { return image.color.a == 0; }, 3);
     EXPECT_NEAR(fading, 1.5, kFrameSlack);
+}
+
+TEST(StageDetails, TheWaterSplashesAsTheNetGoesIntoTheTub) {
+    FruitPlay p(scene::Strawberry);
+    const auto* splash = p.h.object("Splash").getComponent<rt::ParticleSystem>();
+    p.netArrives();
+    p.netOntoTrolley();
+    p.washingJumpsEnd();
+    EXPECT_FALSE(splash->isPlaying()) << "not for the trolley";
+    p.netIntoContainer();
+    EXPECT_TRUE(splash->isPlaying());
 }
 
 }  // namespace
