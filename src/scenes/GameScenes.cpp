@@ -5,6 +5,8 @@
 #include "runtime/ProcessReset.h"
 #include "scenes/IngredientScenes.h"
 #include "scenes/MemoryMatchScene.h"
+#include "scenes/Scene02Selection.h"
+#include "scenes/Scene08ChocolateCone.h"
 #include "scenes/SceneBuilders.h"
 #include "shell/SceneIndex.h"
 
@@ -23,6 +25,8 @@ void registerGameScenes(rt::SceneRegistry& registry) {
         {scene::Strawberry, buildStrawberryScene},
         {scene::Mango, buildMangoScene},
         {scene::Grape, buildGrapeScene},
+        {scene::Selection, buildSelection},
+        {scene::ChocolateCone, buildChocolateCone},
         {scene::MemoryMatch, buildMemoryMatch},
     };
     for (const auto& s : built) registry.add(s.index, scene::name(s.index), s.build);
