@@ -1,7 +1,7 @@
 // The pause-and-settings panel that play scenes carry, with the button that opens it.
 #include "runtime/Runtime.h"
+#include "scenes/Kit.h"
 #include "scenes/SceneBuilders.h"
-#include "scenes/SceneKit.h"
 #include "shell/SettingController.h"
 
 namespace scenes {
