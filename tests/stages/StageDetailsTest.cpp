@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "FruitProcessingPlay.h"
+#include "runtime/DrawList.h"
 #include "shell/SceneIndex.h"
 
 namespace {
@@ -129,6 +131,28 @@ TEST(StageDetails, TheWaterSplashesAsTheNetGoesIntoTheTub) {
     EXPECT_FALSE(splash->isPlaying()) << "not for the trolley";
     p.netIntoContainer();
     EXPECT_TRUE(splash->isPlaying());
+}
+
+// What draws over what (back to front, as the window draws it): the fireworks over the wipe
+// that starts as they burst, and the washed fruit over the basket and the cutting panel.
+TEST(StageDetails, TheFireworksDrawOverTheWipeAndTheFruitOverTheBasket) {
+    FruitPlay p(scene::Strawberry);
+    p.washing();
+    p.h.click("WashDoneButton");
+    p.basketReady();
+    std::vector<rt::DrawItem> items;
+    rt::collectDrawList(p.h.rt(), items);
+    const auto place = [&](const std::string& name, rt::DrawKind kind) {
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (items[i].kind == kind && items[i].component->gameObject().name() == name)
+                return static_cast<int>(i);
+        ADD_FAILURE() << name << " is not drawn";
+        return -1;
+    };
+    const int fruit = place(p.cuttingPiece(0).name(), rt::DrawKind::Image);
+    EXPECT_GT(fruit, place("basket", rt::DrawKind::Image));
+    EXPECT_GT(fruit, place("CuttingPanelBackground", rt::DrawKind::Image));
+    EXPECT_GT(place("Fireworks", rt::DrawKind::Particles), place("CutScene", rt::DrawKind::Image));
 }
 
 }  // namespace
