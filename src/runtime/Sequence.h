@@ -14,7 +14,9 @@
 //   the tweens), on scaled time unless realTime() is asked for.
 // - Time carries over from step to step inside one frame: a frame that jumps past several
 //   steps drives each skipped tween to its end value and runs each skipped call, exactly once
-//   and in order, before it goes on. Waits and tweens of zero length take no time.
+//   and in order, before it goes on. Waits and tweens of zero length take no time. What is
+//   left of a frame after a step that ends on the frame's end is rounding and is dropped: the
+//   next tween shows its start value in that frame, as one started from a completion would.
 // - A tween step reads its start value when it is reached. A step whose target is gone is
 //   skipped silently (it keeps its length, so the timing of the rest does not change).
 // - Killing the owner (destroying it) ends the chain: no further step runs. kill() ends it too.
