@@ -3,6 +3,7 @@
 #include <string>
 
 #include "runtime/ProcessReset.h"
+#include "scenes/IceCreamScenes.h"
 #include "scenes/IngredientScenes.h"
 #include "scenes/SceneBuilders.h"
 #include "shell/SceneIndex.h"
@@ -22,6 +23,7 @@ void registerGameScenes(rt::SceneRegistry& registry) {
         {scene::Strawberry, buildStrawberryScene},
         {scene::Mango, buildMangoScene},
         {scene::Grape, buildGrapeScene},
+        {scene::IceCreamBox, buildIceCreamBoxScene},
     };
     for (const auto& s : built) registry.add(s.index, scene::name(s.index), s.build);
 

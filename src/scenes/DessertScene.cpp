@@ -1,0 +1,168 @@
+#include "scenes/DessertScene.h"
+
+#include <utility>
+
+#include "runtime/Canvas.h"
+#include "runtime/Image.h"
+#include "scenes/Kit.h"
+
+namespace scenes::dessert {
+namespace {
+
+constexpr rt::Color kWipeColor{1.f, 0.62f, 0.77f, 1.f};
+constexpr float kEatSeconds = 0.35f;
+constexpr float kDipSeconds = 0.45f;
+
+}  // namespace
+
+Frame addFrame(rt::Runtime& rt) {
+    Frame f{};
+    f.hud = addPlayHud(rt);
+    rt::GameObject& wipe =
+        kit::panel(rt, nullptr, {.name = "CutScene", .art = "", .layer = "Overlay", .order = 0});
+    auto& image = wipe.addComponent<rt::Image>();
+    image.size = kit::kScreen;
+    image.color = kWipeColor;
+    image.filled = true;
+    image.fillMethod = rt::FillMethod::Horizontal;
+    image.raycastTarget = false;
+    image.setFillAmount(0);
+    f.cutScene = &wipe;
+    f.ribbons = &kit::effect(rt, nullptr, "Ribbons", {0, 520, 0}, ribbons());
+    return f;
+}
+
+rt::GameObject& dessertCanvas(rt::Runtime& rt, const std::string& name) {
+    return kit::panel(rt, nullptr, {.name = name, .art = "", .layer = "Default", .order = 5});
+}
+
+rt::EmitterSettings ribbons() {
+    rt::EmitterSettings e;
+    e.shape = rt::ParticleShape::Ribbon;
+    e.count = 90;
+    e.lifetime = 2.6f;
+    e.speed = 260;
+    e.direction = -90;
+    e.spread = 120;
+    e.gravity = -180;
+    e.size = 26;
+    e.duration = 3;
+    return e;
+}
+
+rt::EmitterSettings stars(rt::Color color) {
+    rt::EmitterSettings e;
+    e.shape = rt::ParticleShape::Star;
+    e.count = 40;
+    e.lifetime = 1;
+    e.speed = 420;
+    e.gravity = -500;
+    e.size = 20;
+    e.duration = 1.2f;
+    e.colors = {color, rt::Color::rgb(0xffd23f), rt::Color::white()};
+    return e;
+}
+
+rt::EmitterSettings crumbs(rt::Color color) {
+    rt::EmitterSettings e;
+    e.shape = rt::ParticleShape::Circle;
+    e.count = 24;
+    e.lifetime = 0.7f;
+    e.speed = 260;
+    e.direction = 90;
+    e.spread = 160;
+    e.gravity = -900;
+    e.size = 12;
+    e.duration = 0.8f;
+    e.colors = {color, rt::Color::rgb(0xd9a066)};
+    return e;
+}
+
+DessertSteps::Show arrive(const std::vector<Piece>& pieces, rt::Vec3 from, float seconds) {
+    struct Target {
+        rt::Handle<rt::GameObject> piece;
+        rt::Vec3 rest;
+    };
+    std::vector<Target> targets;
+    for (const Piece& p : pieces) targets.push_back({p.piece, p.rest});
+    return [targets, from, seconds](rt::Sequence& s) {
+        std::vector<std::pair<Target, rt::Vec3>> live;  // with each piece's full scale
+        for (const Target& t : targets)
+            if (rt::GameObject* o = t.piece.get()) live.push_back({t, o->transform().localScale()});
+        if (live.empty()) return;
+        s.call([live, from] {
+            for (const auto& [t, full] : live)
+                if (rt::GameObject* o = t.piece.get()) {
+                    o->transform().setLocalPosition(t.rest + from);
+                    o->transform().setLocalScale(full * 0.5f);
+                    o->setActive(true);
+                }
+        });
+        bool first = true;
+        for (const auto& [t, full] : live) {
+            rt::GameObject* o = t.piece.get();
+            if (!first) s.with();
+            first = false;
+            s.localMove(*o, t.rest, seconds, rt::Ease::OutBounce)
+                .with()
+                .scale(*o, full, seconds * 0.6f, rt::Ease::OutBack);
+        }
+    };
+}
+
+DessertSteps::Show arrive(rt::GameObject& piece, rt::Vec3 rest, rt::Vec3 from, float seconds) {
+    return arrive(std::vector<Piece>{{&piece, rest}}, from, seconds);
+}
+
+DessertSteps::Show eat(const std::vector<rt::GameObject*>& pieces) {
+    std::vector<rt::Handle<rt::GameObject>> targets(pieces.begin(), pieces.end());
+    return [targets](rt::Sequence& s) {
+        bool any = false;
+        for (const auto& t : targets)
+            if (rt::GameObject* o = t.get()) {
+                if (any) s.with();
+                any = true;
+                s.scale(*o, 0.f, kEatSeconds, rt::Ease::InBack);
+            }
+        if (!any) return;
+        s.call([targets] {
+            for (const auto& t : targets)
+                if (rt::GameObject* o = t.get()) o->setActive(false);
+        });
+    };
+}
+
+DessertSteps::Show eat(rt::GameObject& piece) {
+    return eat(std::vector<rt::GameObject*>{&piece});
+}
+
+DessertSteps::Show spoonful(rt::GameObject& spoon, rt::Vec3 spoonRest, rt::Vec3 dip,
+                            DessertSteps::Show bite) {
+    return [spoonHandle = rt::Handle<rt::GameObject>(&spoon), spoonRest, dip,
+            bite = std::move(bite)](rt::Sequence& s) {
+        rt::GameObject* sp = spoonHandle.get();
+        if (!sp) return;
+        s.localMove(*sp, dip, kDipSeconds, rt::Ease::InOutQuad);
+        if (bite) bite(s);
+        s.localMove(*sp, spoonRest, kDipSeconds, rt::Ease::InOutQuad);
+    };
+}
+
+DessertSteps::Step step(rt::GameObject& button, rt::GameObject* hint, const std::string& sound,
+                        DessertSteps::Show show, rt::ParticleSystem* burst, bool stopSoundAtEnd) {
+    DessertSteps::Step st;
+    st.button = button.getComponent<rt::Button>();
+    st.hint = hint;
+    st.sound = sound;
+    st.stopSoundAtEnd = stopSoundAtEnd;
+    st.show = std::move(show);
+    st.burst = burst;
+    return st;
+}
+
+void bindPress(rt::GameObject& button, DessertSteps& steps, int phase, int step) {
+    if (auto* b = button.getComponent<rt::Button>())
+        b->onClick(kit::bind(steps, [phase, step](DessertSteps& d) { d.Press(phase, step); }));
+}
+
+}  // namespace scenes::dessert
