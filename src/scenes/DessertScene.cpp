@@ -1,5 +1,6 @@
 #include "scenes/DessertScene.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "runtime/Canvas.h"
@@ -34,6 +35,54 @@ Frame addFrame(rt::Runtime& rt) {
 
 rt::GameObject& dessertCanvas(rt::Runtime& rt, const std::string& name) {
     return kit::panel(rt, nullptr, {.name = name, .art = "", .layer = "Default", .order = 5});
+}
+
+rt::GameObject& tray(rt::Runtime& rt, rt::GameObject& panel, const std::string& name,
+                     rt::Vec3 start, rt::Vec3 boardAt, rt::Vec2 boardSize) {
+    rt::GameObject& t = kit::prop(rt, &panel, {.name = name, .at = start, .art = ""});
+    kit::prop(rt, &t,
+              {.name = name + "Board", .at = boardAt, .art = "desserts/tray", .size = boardSize});
+    return t;
+}
+
+rt::GameObject& stepButton(rt::Runtime& rt, rt::GameObject& parent, const std::string& name,
+                           rt::Vec3 at, const std::string& art, rt::Vec2 size) {
+    return kit::button(rt, &parent,
+                       {.name = name,
+                        .at = at,
+                        .art = art,
+                        .text = "",
+                        .size = size,
+                        .onClick = {},
+                        .interactable = false});
+}
+
+rt::GameObject& hitArea(rt::Runtime& rt, rt::GameObject& parent, const std::string& name,
+                        rt::Vec3 at, rt::Vec2 size) {
+    rt::GameObject& b = stepButton(rt, parent, name, at, "", size);
+    b.getComponent<rt::Image>()->color = rt::Color{1, 1, 1, 0};
+    return b;
+}
+
+rt::GameObject& piece(rt::Runtime& rt, rt::GameObject& parent, const std::string& name,
+                      rt::Vec3 at, const std::string& art, rt::Vec2 size, float turn) {
+    return kit::prop(rt, &parent,
+                     {.name = name, .at = at, .art = art, .size = size, .turn = turn,
+                      .shown = false});
+}
+
+rt::GameObject& finishButton(rt::Runtime& rt, rt::GameObject& parent, const std::string& name,
+                             rt::Vec3 at, const std::string& art, std::function<void()> onClick,
+                             bool withHint) {
+    rt::GameObject& b = kit::button(rt, &parent,
+                                    {.name = name,
+                                     .at = at,
+                                     .art = art,
+                                     .text = "",
+                                     .size = {170, 170},
+                                     .onClick = std::move(onClick)});
+    if (withHint) kit::hint(rt, &b, {.name = name + "Hint", .from = {}, .to = {}, .shown = true});
+    return b;
 }
 
 rt::EmitterSettings ribbons() {
@@ -160,9 +209,17 @@ DessertSteps::Step step(rt::GameObject& button, rt::GameObject* hint, const std:
     return st;
 }
 
-void bindPress(rt::GameObject& button, DessertSteps& steps, int phase, int step) {
-    if (auto* b = button.getComponent<rt::Button>())
-        b->onClick(kit::bind(steps, [phase, step](DessertSteps& d) { d.Press(phase, step); }));
+void bindButtons(DessertSteps& steps) {
+    std::vector<rt::Button*> bound;
+    for (const auto& phase : steps.phases)
+        for (const auto& st : phase.steps) {
+            rt::Button* b = st.button.get();
+            if (!b || std::find(bound.begin(), bound.end(), b) != bound.end()) continue;
+            bound.push_back(b);
+            b->onClick(kit::bind(steps, [button = rt::Handle<rt::Button>(b)](DessertSteps& d) {
+                if (rt::Button* pressed = button.get()) d.PressButton(*pressed);
+            }));
+        }
 }
 
 }  // namespace scenes::dessert

@@ -6,6 +6,7 @@
 // Layers: panels (backgrounds, trays) on "Default" order 0, the dessert itself on a canvas
 // above them ("Dessert", order 5), the scene's buttons and hints on the HUD (UI), the wipe on
 // "Overlay".
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,24 @@ Frame addFrame(rt::Runtime& rt);
 
 // A dessert canvas above the panels, on screen in canvas units.
 rt::GameObject& dessertCanvas(rt::Runtime& rt, const std::string& name);
+
+// A tray (an object without a picture, so its own position is free to slide) with a board
+// picture of `boardSize` centred at `boardAt`, waiting at `start` (local to the panel).
+rt::GameObject& tray(rt::Runtime& rt, rt::GameObject& panel, const std::string& name,
+                     rt::Vec3 start, rt::Vec3 boardAt, rt::Vec2 boardSize);
+// A button on a tray (or anywhere) that is locked until its step is offered.
+rt::GameObject& stepButton(rt::Runtime& rt, rt::GameObject& parent, const std::string& name,
+                           rt::Vec3 at, const std::string& art, rt::Vec2 size);
+// A button without a picture of its own: a see-through hit area over a dessert.
+rt::GameObject& hitArea(rt::Runtime& rt, rt::GameObject& parent, const std::string& name,
+                        rt::Vec3 at, rt::Vec2 size);
+// A hidden piece of the dessert (shown by its step's show).
+rt::GameObject& piece(rt::Runtime& rt, rt::GameObject& parent, const std::string& name,
+                      rt::Vec3 at, const std::string& art, rt::Vec2 size, float turn = 0);
+// The finishing button in the corner, with its tap hint, hidden until the dessert is done.
+rt::GameObject& finishButton(rt::Runtime& rt, rt::GameObject& parent, const std::string& name,
+                             rt::Vec3 at, const std::string& art, std::function<void()> onClick,
+                             bool withHint = true);
 
 // Effects.
 rt::EmitterSettings ribbons();
@@ -59,7 +78,7 @@ DessertSteps::Step step(rt::GameObject& button, rt::GameObject* hint, const std:
                         DessertSteps::Show show, rt::ParticleSystem* burst = nullptr,
                         bool stopSoundAtEnd = false);
 
-// Binds a button to DessertSteps::Press of (phase, step).
-void bindPress(rt::GameObject& button, DessertSteps& steps, int phase, int step);
+// Binds every step button of the phases to DessertSteps::PressButton, once each.
+void bindButtons(DessertSteps& steps);
 
 }  // namespace scenes::dessert

@@ -23,6 +23,7 @@ void registerGameScenes(rt::SceneRegistry& registry) {
         {scene::Strawberry, buildStrawberryScene},
         {scene::Mango, buildMangoScene},
         {scene::Grape, buildGrapeScene},
+        {scene::Cone, buildConeScene},
         {scene::IceCreamBox, buildIceCreamBoxScene},
     };
     for (const auto& s : built) registry.add(s.index, scene::name(s.index), s.build);

@@ -93,6 +93,12 @@ void DessertSteps::Press(int phase, int step) {
     s.call(later(*this, &DessertSteps::stepDone)).start();
 }
 
+void DessertSteps::PressButton(const rt::Button& button) {
+    Phase* p = current();
+    if (!offering_ || !p || step_ >= static_cast<int>(p->steps.size())) return;
+    if (p->steps[static_cast<std::size_t>(step_)].button.get() == &button) Press(phase_, step_);
+}
+
 void DessertSteps::stepDone() {
     Phase* p = current();
     if (!p || step_ >= static_cast<int>(p->steps.size())) return;

@@ -60,8 +60,9 @@ public:
     static constexpr float kTrayOutSeconds = 1.2f;
     static constexpr float kWipeSeconds = 0.5f;
 
-    // Button handlers.
+    // Button handlers. PressButton takes the offered step if `button` is its button.
     void Press(int phase, int step);
+    void PressButton(const rt::Button& button);
     // "Clicked", every leave button locked, through the loading screen to `buildIndex`.
     void Leave(int buildIndex);
 
