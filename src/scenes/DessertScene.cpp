@@ -209,6 +209,32 @@ DessertSteps::Step step(rt::GameObject& button, rt::GameObject* hint, const std:
     return st;
 }
 
+DessertSteps::Phase trayPhase(rt::Runtime& rt, rt::GameObject& panel, rt::GameObject& hud,
+                              const std::string& name, const std::vector<TrayItem>& items,
+                              rt::ParticleSystem* burst) {
+    constexpr rt::Vec3 kRest{-380, -120, 0};
+    constexpr rt::Vec3 kAway{-1500, -120, 0};
+    constexpr float kBoardTop = 40;  // things stand on the board with their bottoms here
+    const float spacing = items.size() > 3 ? 150.f : 190.f;
+    const float width = spacing * static_cast<float>(items.size());
+    rt::GameObject& t = tray(rt, panel, name, kAway, {}, {width + 60, 80});
+    DessertSteps::Phase phase{
+        .panel = &panel, .tray = &t, .trayIn = kRest, .trayOut = kAway, .steps = {}};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const TrayItem& item = items[i];
+        const float x = spacing * (static_cast<float>(i) - static_cast<float>(items.size() - 1) / 2);
+        const rt::Vec3 at{x, kBoardTop + item.size.y / 2, 0};
+        rt::GameObject& b = stepButton(rt, t, item.name, at, item.art, item.size);
+        rt::GameObject& hint = kit::hint(rt, &hud,
+                                         {.name = item.name + "Hint",
+                                          .from = kRest + at + rt::Vec3{20, 0, 0},
+                                          .to = item.hintTo + rt::Vec3{20, 0, 0}});
+        phase.steps.push_back(
+            step(b, &hint, item.sound, item.show, burst, item.stopSoundAtEnd));
+    }
+    return phase;
+}
+
 void bindButtons(DessertSteps& steps) {
     std::vector<rt::Button*> bound;
     for (const auto& phase : steps.phases)

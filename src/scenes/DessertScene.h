@@ -78,6 +78,22 @@ DessertSteps::Step step(rt::GameObject& button, rt::GameObject* hint, const std:
                         DessertSteps::Show show, rt::ParticleSystem* burst = nullptr,
                         bool stopSoundAtEnd = false);
 
+// A phase of things standing on a tray at the left of the screen, pressed one after the
+// other: each one's hint glides from it to `hintTo`, and its step plays `sound` and `show`.
+// The tray waits off screen at the left and leaves there.
+struct TrayItem {
+    std::string name;
+    std::string art;
+    rt::Vec2 size;
+    std::string sound;  // empty for none
+    bool stopSoundAtEnd = false;
+    DessertSteps::Show show;
+    rt::Vec3 hintTo{};  // canvas units
+};
+DessertSteps::Phase trayPhase(rt::Runtime& rt, rt::GameObject& panel, rt::GameObject& hud,
+                              const std::string& name, const std::vector<TrayItem>& items,
+                              rt::ParticleSystem* burst);
+
 // Binds every step button of the phases to DessertSteps::PressButton, once each.
 void bindButtons(DessertSteps& steps);
 

@@ -24,6 +24,7 @@ void registerGameScenes(rt::SceneRegistry& registry) {
         {scene::Mango, buildMangoScene},
         {scene::Grape, buildGrapeScene},
         {scene::Cone, buildConeScene},
+        {scene::IceCreamCup, buildIceCreamCupScene},
         {scene::IceCreamBox, buildIceCreamBoxScene},
     };
     for (const auto& s : built) registry.add(s.index, scene::name(s.index), s.build);

@@ -16,19 +16,8 @@ namespace {
 using dessert::Piece;
 
 constexpr float kConeX = 250;
-constexpr rt::Vec3 kTrayRest{-380, -120, 0};
-constexpr rt::Vec3 kTrayAway{-1500, -120, 0};
-constexpr float kOnTray = 125;  // the height of things standing on a tray
-constexpr std::array<float, 3> kTrayX{-190, 0, 190};
 constexpr rt::Vec3 kDropFrom{0, 320, 0};
 constexpr rt::Vec3 kCornerButton{600, 360, 0};
-
-// The hint from a thing on the tray to the top of the cone.
-rt::GameObject& trayHint(rt::Runtime& rt, rt::GameObject& hud, const std::string& name,
-                         std::size_t slot, float toY) {
-    const rt::Vec3 from{kTrayRest.x + kTrayX[slot] + 20, kTrayRest.y + kOnTray, 0};
-    return kit::hint(rt, &hud, {.name = name, .from = from, .to = {kConeX + 20, toY, 0}});
-}
 
 }  // namespace
 
@@ -77,47 +66,46 @@ void buildConeScene(rt::Runtime& rt) {
 
     auto& steps = rt.createObject("ConeSteps").addComponent<DessertSteps>();
 
-    // Phase 0: three scoops from the creams made earlier, bottom to top.
-    rt::GameObject& scoopTray = dessert::tray(rt, scoopPanel, "ScoopTray", kTrayAway, {}, {620, 80});
-    const std::array<const char*, 3> tubs{"tools/container_strawberry", "tools/container_mango",
-                                          "tools/container_grape"};
-    const std::array<const char*, 3> tubNames{"StrawberryTub", "MangoTub", "GrapeTub"};
-    DessertSteps::Phase scooping{.panel = &scoopPanel, .tray = &scoopTray,
-                                 .trayIn = kTrayRest, .trayOut = kTrayAway, .steps = {}};
-    for (std::size_t i = 0; i < 3; ++i) {
-        rt::GameObject& tub = dessert::stepButton(rt, scoopTray, tubNames[i],
-                                                  {kTrayX[i], kOnTray, 0}, tubs[i], {160, 184});
-        rt::GameObject& hint = trayHint(rt, hud, std::string(tubNames[i]) + "Hint", i,
-                                        scoops[i].rest.y);
-        scooping.steps.push_back(dessert::step(tub, &hint, "cream",
-                                               dessert::arrive(*scoops[i].piece, scoops[i].rest,
-                                                               kDropFrom),
-                                               &stars, true));
-    }
-
-    // Phase 1: sauce, sprinkles and a cherry.
-    rt::GameObject& toppingTray =
-        dessert::tray(rt, toppingPanel, "ToppingTray", kTrayAway, {}, {620, 80});
-    rt::GameObject& bottle = dessert::stepButton(rt, toppingTray, "SauceBottle",
-                                                 {kTrayX[0], kOnTray - 10, 0},
-                                                 "desserts/sauce_bottle", {110, 200});
-    rt::GameObject& shaker = dessert::stepButton(rt, toppingTray, "SprinkleShaker",
-                                                 {kTrayX[1], kOnTray - 10, 0},
-                                                 "desserts/topping_shaker", {110, 200});
-    rt::GameObject& cherryButton = dessert::stepButton(
-        rt, toppingTray, "CherryButton", {kTrayX[2], kOnTray - 30, 0}, "desserts/cherry",
-        {117, 143});
-    DessertSteps::Phase topping{.panel = &toppingPanel, .tray = &toppingTray,
-                                .trayIn = kTrayRest, .trayOut = kTrayAway, .steps = {}};
-    topping.steps.push_back(dessert::step(bottle, &trayHint(rt, hud, "SauceHint", 0, 160), "cream",
-                                          dessert::arrive({sauce}, {0, 60, 0}, 0.6f), &stars,
-                                          true));
-    topping.steps.push_back(dessert::step(shaker, &trayHint(rt, hud, "SprinkleHint", 1, 180),
-                                          "sprinkle",
-                                          dessert::arrive({sprinkles}, {0, 90, 0}, 0.7f), &stars,
-                                          true));
-    topping.steps.push_back(dessert::step(cherryButton, &trayHint(rt, hud, "CherryHint", 2, 245),
-                                          "", dessert::arrive({cherry}, kDropFrom), &stars));
+    // Phase 0: three scoops from the creams made earlier, bottom to top; phase 1: sauce,
+    // sprinkles and a cherry.
+    const char* scoopArt[] = {"tools/container_strawberry", "tools/container_mango",
+                              "tools/container_grape"};
+    const char* tubNames[] = {"StrawberryTub", "MangoTub", "GrapeTub"};
+    std::vector<dessert::TrayItem> tubs;
+    for (std::size_t i = 0; i < 3; ++i)
+        tubs.push_back({.name = tubNames[i],
+                        .art = scoopArt[i],
+                        .size = {160, 184},
+                        .sound = "cream",
+                        .stopSoundAtEnd = true,
+                        .show = dessert::arrive(*scoops[i].piece, scoops[i].rest, kDropFrom),
+                        .hintTo = scoops[i].rest});
+    DessertSteps::Phase scooping =
+        dessert::trayPhase(rt, scoopPanel, hud, "ScoopTray", tubs, &stars);
+    const std::vector<dessert::TrayItem> toppings{
+        {.name = "SauceBottle",
+         .art = "desserts/sauce_bottle",
+         .size = {110, 200},
+         .sound = "cream",
+         .stopSoundAtEnd = true,
+         .show = dessert::arrive({sauce}, {0, 60, 0}, 0.6f),
+         .hintTo = sauce.rest},
+        {.name = "SprinkleShaker",
+         .art = "desserts/topping_shaker",
+         .size = {110, 200},
+         .sound = "sprinkle",
+         .stopSoundAtEnd = true,
+         .show = dessert::arrive({sprinkles}, {0, 90, 0}, 0.7f),
+         .hintTo = sprinkles.rest},
+        {.name = "CherryButton",
+         .art = "desserts/cherry",
+         .size = {117, 143},
+         .sound = "",
+         .show = dessert::arrive({cherry}, kDropFrom),
+         .hintTo = cherry.rest},
+    };
+    DessertSteps::Phase topping =
+        dessert::trayPhase(rt, toppingPanel, hud, "ToppingTray", toppings, &stars);
 
     // Phase 2: bite by bite, from the cherry down to the last of the waffle.
     rt::GameObject& bite = dessert::hitArea(rt, hud, "ConeBite", {kConeX, 0, 0}, {300, 720});
