@@ -64,11 +64,11 @@ rt::GameObject& hitArea(rt::Runtime& rt, rt::GameObject& parent, const std::stri
     return b;
 }
 
-rt::GameObject& piece(rt::Runtime& rt, rt::GameObject& parent, const std::string& name,
-                      rt::Vec3 at, const std::string& art, rt::Vec2 size, float turn) {
-    return kit::prop(rt, &parent,
-                     {.name = name, .at = at, .art = art, .size = size, .turn = turn,
-                      .shown = false});
+rt::GameObject& piece(rt::Runtime& rt, rt::GameObject& parent, const std::string& name, rt::Vec3 at,
+                      const std::string& art, rt::Vec2 size, float turn) {
+    return kit::prop(
+        rt, &parent,
+        {.name = name, .at = at, .art = art, .size = size, .turn = turn, .shown = false});
 }
 
 rt::GameObject& finishButton(rt::Runtime& rt, rt::GameObject& parent, const std::string& name,
@@ -222,15 +222,15 @@ DessertSteps::Phase trayPhase(rt::Runtime& rt, rt::GameObject& panel, rt::GameOb
         .panel = &panel, .tray = &t, .trayIn = kRest, .trayOut = kAway, .steps = {}};
     for (std::size_t i = 0; i < items.size(); ++i) {
         const TrayItem& item = items[i];
-        const float x = spacing * (static_cast<float>(i) - static_cast<float>(items.size() - 1) / 2);
+        const float x =
+            spacing * (static_cast<float>(i) - static_cast<float>(items.size() - 1) / 2);
         const rt::Vec3 at{x, kBoardTop + item.size.y / 2, 0};
         rt::GameObject& b = stepButton(rt, t, item.name, at, item.art, item.size);
         rt::GameObject& hint = kit::hint(rt, &hud,
                                          {.name = item.name + "Hint",
                                           .from = kRest + at + rt::Vec3{20, 0, 0},
                                           .to = item.hintTo + rt::Vec3{20, 0, 0}});
-        phase.steps.push_back(
-            step(b, &hint, item.sound, item.show, burst, item.stopSoundAtEnd));
+        phase.steps.push_back(step(b, &hint, item.sound, item.show, burst, item.stopSoundAtEnd));
     }
     return phase;
 }

@@ -40,8 +40,8 @@ rt::GameObject& stepButton(rt::Runtime& rt, rt::GameObject& parent, const std::s
 rt::GameObject& hitArea(rt::Runtime& rt, rt::GameObject& parent, const std::string& name,
                         rt::Vec3 at, rt::Vec2 size);
 // A hidden piece of the dessert (shown by its step's show).
-rt::GameObject& piece(rt::Runtime& rt, rt::GameObject& parent, const std::string& name,
-                      rt::Vec3 at, const std::string& art, rt::Vec2 size, float turn = 0);
+rt::GameObject& piece(rt::Runtime& rt, rt::GameObject& parent, const std::string& name, rt::Vec3 at,
+                      const std::string& art, rt::Vec2 size, float turn = 0);
 // The finishing button in the corner, with its tap hint, hidden until the dessert is done.
 rt::GameObject& finishButton(rt::Runtime& rt, rt::GameObject& parent, const std::string& name,
                              rt::Vec3 at, const std::string& art, std::function<void()> onClick,

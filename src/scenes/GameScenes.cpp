@@ -26,6 +26,7 @@ void registerGameScenes(rt::SceneRegistry& registry) {
         {scene::Cone, buildConeScene},
         {scene::IceCreamCup, buildIceCreamCupScene},
         {scene::IceCreamBox, buildIceCreamBoxScene},
+        {scene::Finale, buildServeBoxScene},
     };
     for (const auto& s : built) registry.add(s.index, scene::name(s.index), s.build);
 

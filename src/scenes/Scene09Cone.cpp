@@ -34,11 +34,9 @@ void buildConeScene(rt::Runtime& rt) {
 
     // The cone and everything that goes on it, above the panels.
     rt::GameObject& stand = dessert::dessertCanvas(rt, "ConeStand");
-    rt::GameObject& waffle = kit::prop(rt, &stand,
-                                       {.name = "Waffle",
-                                        .at = {kConeX, -250, 0},
-                                        .art = "desserts/cone",
-                                        .size = {210, 330}});
+    rt::GameObject& waffle = kit::prop(
+        rt, &stand,
+        {.name = "Waffle", .at = {kConeX, -250, 0}, .art = "desserts/cone", .size = {210, 330}});
     const std::array<Piece, 3> scoops{{
         {&dessert::piece(rt, stand, "StrawberryScoop", {kConeX, -70, 0},
                          "desserts/scoop_strawberry", {192, 168}),
@@ -50,12 +48,12 @@ void buildConeScene(rt::Runtime& rt) {
                          {192, 168}),
          {kConeX, 120, 0}},
     }};
-    const Piece sauce{&dessert::piece(rt, stand, "Sauce", {kConeX, 160, 0},
-                                      "desserts/sauce_drizzle", {204, 108}),
-                      {kConeX, 160, 0}};
-    const Piece sprinkles{&dessert::piece(rt, stand, "Sprinkles", {kConeX, 180, 0},
-                                          "desserts/sprinkles", {150, 150}),
-                          {kConeX, 180, 0}};
+    const Piece sauce{
+        &dessert::piece(rt, stand, "Sauce", {kConeX, 160, 0}, "desserts/sauce_drizzle", {204, 108}),
+        {kConeX, 160, 0}};
+    const Piece sprinkles{
+        &dessert::piece(rt, stand, "Sprinkles", {kConeX, 180, 0}, "desserts/sprinkles", {150, 150}),
+        {kConeX, 180, 0}};
     const Piece cherry{
         &dessert::piece(rt, stand, "Cherry", {kConeX, 245, 0}, "desserts/cherry", {90, 110}),
         {kConeX, 245, 0}};
@@ -109,13 +107,14 @@ void buildConeScene(rt::Runtime& rt) {
 
     // Phase 2: bite by bite, from the cherry down to the last of the waffle.
     rt::GameObject& bite = dessert::hitArea(rt, hud, "ConeBite", {kConeX, 0, 0}, {300, 720});
-    rt::GameObject& biteHint = kit::hint(
-        rt, &hud, {.name = "BiteHint", .from = {kConeX, 60, 0}, .to = {kConeX, 60, 0}});
+    rt::GameObject& biteHint =
+        kit::hint(rt, &hud, {.name = "BiteHint", .from = {kConeX, 60, 0}, .to = {kConeX, 60, 0}});
     const std::vector<std::vector<rt::GameObject*>> bites{
-        {cherry.piece}, {sprinkles.piece, sauce.piece}, {scoops[2].piece}, {scoops[1].piece},
+        {cherry.piece},    {sprinkles.piece, sauce.piece},
+        {scoops[2].piece}, {scoops[1].piece},
         {scoops[0].piece}, {&waffle}};
-    DessertSteps::Phase eating{.panel = &eatPanel, .tray = {}, .trayIn = {}, .trayOut = {},
-                               .steps = {}};
+    DessertSteps::Phase eating{
+        .panel = &eatPanel, .tray = {}, .trayIn = {}, .trayOut = {}, .steps = {}};
     for (const auto& pieces : bites)
         eating.steps.push_back(
             dessert::step(bite, &biteHint, "bite", dessert::eat(pieces), &crumbs));
@@ -123,9 +122,9 @@ void buildConeScene(rt::Runtime& rt) {
     steps.phases = {scooping, topping, eating};
     dessert::bindButtons(steps);
 
-    rt::GameObject& complete = dessert::finishButton(
-        rt, hud, "CompleteButton", kCornerButton, "ui/complete",
-        kit::bind(steps, [](DessertSteps& d) { d.Leave(scene::Selection); }));
+    rt::GameObject& complete =
+        dessert::finishButton(rt, hud, "CompleteButton", kCornerButton, "ui/complete",
+                              kit::bind(steps, [](DessertSteps& d) { d.Leave(scene::Selection); }));
     complete.setActive(false);
     steps.Finish = &complete;
     steps.leaveButtons = {complete.getComponent<rt::Button>()};

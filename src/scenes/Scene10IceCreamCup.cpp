@@ -39,8 +39,7 @@ void buildIceCreamCupScene(rt::Runtime& rt) {
     // (drawn before its front) and the toppings on them.
     rt::GameObject& table = dessert::dessertCanvas(rt, "CupTable");
     const std::array<Piece, 3> scoops{{
-        {&dessert::piece(rt, table, "StrawberryScoop", {}, "desserts/scoop_strawberry",
-                         {176, 154}),
+        {&dessert::piece(rt, table, "StrawberryScoop", {}, "desserts/scoop_strawberry", {176, 154}),
          {kCupX - 75, -95, 0}},
         {&dessert::piece(rt, table, "MangoScoop", {}, "desserts/scoop_mango", {176, 154}),
          {kCupX + 75, -95, 0}},
@@ -111,8 +110,8 @@ void buildIceCreamCupScene(rt::Runtime& rt) {
         dessert::trayPhase(rt, fruitPanel, hud, "FruitTray", toppings, &stars);
 
     // Phase 2: spoon by spoon, from the top down.
-    rt::GameObject& spoonHint = kit::hint(
-        rt, &hud, {.name = "SpoonHint", .from = kSpoonRest, .to = {kCupX + 20, 0, 0}});
+    rt::GameObject& spoonHint =
+        kit::hint(rt, &hud, {.name = "SpoonHint", .from = kSpoonRest, .to = {kCupX + 20, 0, 0}});
     const std::vector<Piece> spoonfuls{wafer,     fruit[2],  fruit[1], fruit[0],
                                        scoops[2], scoops[1], scoops[0]};
     DessertSteps::Phase eating{.panel = &eatPanel,
@@ -129,9 +128,9 @@ void buildIceCreamCupScene(rt::Runtime& rt) {
     steps.phases = {scooping, topping, eating};
     dessert::bindButtons(steps);
 
-    rt::GameObject& complete = dessert::finishButton(
-        rt, hud, "CompleteButton", kCornerButton, "ui/complete",
-        kit::bind(steps, [](DessertSteps& d) { d.Leave(scene::Selection); }));
+    rt::GameObject& complete =
+        dessert::finishButton(rt, hud, "CompleteButton", kCornerButton, "ui/complete",
+                              kit::bind(steps, [](DessertSteps& d) { d.Leave(scene::Selection); }));
     complete.setActive(false);
     steps.Finish = &complete;
     steps.leaveButtons = {complete.getComponent<rt::Button>()};

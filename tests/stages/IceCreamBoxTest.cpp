@@ -34,9 +34,7 @@ struct Box {
         h.click(name);
         return now();
     }
-    float fill(const char* name) {
-        return h.object(name).getComponent<rt::Image>()->fillAmount();
-    }
+    float fill(const char* name) { return h.object(name).getComponent<rt::Image>()->fillAmount(); }
     bool fallingShown(const char* name) {
         return h.object(name).getComponent<rt::Image>()->enabled();
     }
@@ -52,8 +50,7 @@ struct Box {
         pourAll();
         press("NextButton");
         waitFor(
-            h, [&] { return h.object("MangoStamp").getComponent<rt::Button>()->interactable; },
-            4);
+            h, [&] { return h.object("MangoStamp").getComponent<rt::Button>()->interactable; }, 4);
     }
     float stampY(const char* name) { return h.object(name).transform().localPosition().y; }
     // Moments the clip was stopped (not restarted: a restart records a stop and a start).
@@ -76,20 +73,19 @@ TEST(IceCreamBox, OpensWithEverythingLockedAndHiddenUntilTheShelfHasArrived) {
     b.h.frame();
     for (const char* button : {"MangoCream", "StrawberryCream", "GrapeCream"})
         EXPECT_FALSE(b.h.object(button).getComponent<rt::Button>()->interactable) << button;
-    for (const char* hidden : {"MangoHint", "StrawberryHint", "GrapeHint", "NextButton",
-                               "CompleteButton", "StampingPanel", "MangoBox", "StrawberryBox",
-                               "GrapeBox"})
+    for (const char* hidden :
+         {"MangoHint", "StrawberryHint", "GrapeHint", "NextButton", "CompleteButton",
+          "StampingPanel", "MangoBox", "StrawberryBox", "GrapeBox"})
         EXPECT_FALSE(b.shown(hidden)) << hidden;
     for (const char* fill : {"MangoFill1", "MangoFill2", "StrawberryFill1", "GrapeFill2"})
         EXPECT_EQ(b.fill(fill), 0) << fill;
     EXPECT_EQ(b.h.object("CutScene").getComponent<rt::Image>()->fillAmount(), 0);
 
     const double arrived = waitFor(
-        b.h, [&] { return b.h.object("MangoCream").getComponent<rt::Button>()->interactable; },
-        3);
+        b.h, [&] { return b.h.object("MangoCream").getComponent<rt::Button>()->interactable; }, 3);
     EXPECT_NEAR(arrived, 1.9, kChainSlack);
-    EXPECT_NEAR(b.h.object("IceCreamShelf").transform().localPosition().x,
-                IceCreamBox::kSlideInX, 1e-3);
+    EXPECT_NEAR(b.h.object("IceCreamShelf").transform().localPosition().x, IceCreamBox::kSlideInX,
+                1e-3);
     for (const char* hint : {"MangoHint", "StrawberryHint", "GrapeHint"})
         EXPECT_TRUE(b.shown(hint)) << hint;
 }
@@ -187,8 +183,7 @@ TEST(IceCreamBox, NextWipesToTheStampsWhichArriveAfterTheTray) {
     EXPECT_FALSE(b.shown("IceCreamPanel"));
     EXPECT_FALSE(b.shown("NextButton")) << "it leaves with its panel";
     waitFor(
-        b.h, [&] { return b.h.object("MangoStamp").getComponent<rt::Button>()->interactable; },
-        4);
+        b.h, [&] { return b.h.object("MangoStamp").getComponent<rt::Button>()->interactable; }, 4);
     EXPECT_NEAR(b.now() - next, 0.8 + 1.8, kChainSlack);
     EXPECT_EQ(b.h.object("CutScene").getComponent<rt::Image>()->fillAmount(), 0);
     EXPECT_NEAR(b.h.object("StampRail").transform().localPosition().x, IceCreamBox::kSlide2InX,
