@@ -10,6 +10,10 @@ void registerPlayers(PlayerRegistry& players) {
     players.add(5, makeStrawberryPlayer);
     players.add(6, makeMangoPlayer);
     players.add(7, makeGrapePlayer);
+    players.add(9, makeConePlayer);
+    players.add(10, makeIceCreamCupPlayer);
+    players.add(11, makeIceCreamBoxPlayer);
+    players.add(12, makeServeBoxPlayer);
 }
 
 }  // namespace autoplay

@@ -15,6 +15,10 @@ std::unique_ptr<ScenePlayer> makeMilkDeliveryPlayer();   // Player04MilkDelivery
 std::unique_ptr<ScenePlayer> makeStrawberryPlayer();     // Player05Strawberry.cpp
 std::unique_ptr<ScenePlayer> makeMangoPlayer();          // Player06Mango.cpp
 std::unique_ptr<ScenePlayer> makeGrapePlayer();          // Player07Grape.cpp
+std::unique_ptr<ScenePlayer> makeConePlayer();           // Player09Cone.cpp
+std::unique_ptr<ScenePlayer> makeIceCreamCupPlayer();    // Player10IceCreamCup.cpp
+std::unique_ptr<ScenePlayer> makeIceCreamBoxPlayer();    // Player11IceCreamBox.cpp
+std::unique_ptr<ScenePlayer> makeServeBoxPlayer();       // Player12ServeBox.cpp
 
 void registerPlayers(PlayerRegistry& players);
 

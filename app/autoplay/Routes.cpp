@@ -8,7 +8,12 @@ namespace {
 // One row per route.
 const std::vector<Route>& routes() {
     static const std::vector<Route> table{
+        // The main line goes 2, 8, 2, 11 on its way; it ends as soon as scene 12 opens.
         {.name = "main", .visits = {scene::Finale}},
+        {.name = "cone", .visits = {scene::Selection, scene::Cone, scene::Selection}},
+        {.name = "cup", .visits = {scene::Selection, scene::IceCreamCup, scene::Selection}},
+        {.name = "box",
+         .visits = {scene::Selection, scene::IceCreamBox, scene::Finale, scene::Selection}},
     };
     return table;
 }
