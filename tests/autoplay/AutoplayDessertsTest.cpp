@@ -1,0 +1,56 @@
+// The built-in player through the desserts it makes itself: each scene opened on its own and
+// played by pointer gestures until the scene it leads to opens.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "autoplay/Autoplay.h"
+#include "autoplay/Routes.h"
+#include "shell/SceneIndex.h"
+#include "support/Harness.h"
+
+namespace {
+
+using testing_support::Harness;
+
+TEST(AutoplayDesserts, EachDessertSceneIsPlayedThroughToTheSceneItLeadsTo) {
+    struct Case {
+        const char* route;
+        int scene;
+        int next;
+        double within;  // seconds of game time
+    };
+    const Case cases[] = {
+        {"cone", scene::Cone, scene::Selection, 60},
+        {"cup", scene::IceCreamCup, scene::Selection, 60},
+        {"main", scene::IceCreamBox, scene::Finale, 60},
+        {"box", scene::Finale, scene::Selection, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(scene::name(c.scene));
+        Harness h(true);
+        h.rt().prefs().setInt("StartPolicy", 100);
+        std::FILE* quiet = std::tmpfile();
+        const autoplay::Route* route = autoplay::findRoute(c.route);
+        ASSERT_NE(route, nullptr);
+        autoplay::Autoplay player(h.rt(), quiet, *route);
+        h.load(c.scene);
+        std::vector<int> scenes{c.scene};
+        while (h.rt().time().unscaledTime < c.within && !player.finished() &&
+               h.rt().activeSceneIndex() != c.next) {
+            player.beforeFrame();
+            h.frame();
+            if (h.rt().activeSceneIndex() != scenes.back())
+                scenes.push_back(h.rt().activeSceneIndex());
+        }
+        EXPECT_EQ(scenes, (std::vector<int>{c.scene, scene::Loading, c.next}));
+        for (const std::string& line : h.logLines())
+            EXPECT_EQ(line.find("missing reference"), std::string::npos) << line;
+        EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+        std::fclose(quiet);
+    }
+}
+
+}  // namespace
