@@ -8,6 +8,9 @@ const char* usageText() {
     return "usage: scoop-studio [--headless] [--seconds N] [--trace] [--offline] [--prefs FILE]\n"
            "                    [--autoplay [--route NAME]] [--screenshot-dir DIR]\n"
            "                    [--screenshot-every S]\n"
+           "Make frozen desserts step by step: a game for young children, played by touch or\n"
+           "with the mouse.\n"
+           "\n"
            "  --headless   no window or audio device; simulated clock at 1/60 s per frame\n"
            "  --seconds N  stop after N seconds of game time\n"
            "  --trace      runtime diagnostics on standard error\n"
@@ -19,7 +22,9 @@ const char* usageText() {
            "  --screenshot-dir DIR  a PNG of each scene after 2 s in it "
            "(scene-<index>-<name>.png),\n"
            "               drawn off-screen (no display needed)\n"
-           "  --screenshot-every S  with --screenshot-dir, also a PNG every S seconds\n";
+           "  --screenshot-every S  with --screenshot-dir, also a PNG every S seconds\n"
+           "  -h, --help   show this help and exit\n"
+           "  --version    show the version and exit\n";
 }
 
 Options parseOptions(const std::vector<std::string>& args) {
@@ -59,6 +64,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.offline = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--seconds") {
             const std::string* v = value("--seconds");
             if (!v) break;

@@ -15,6 +15,7 @@ struct Options {
     std::string screenshotDir;              // pictures of every scene visited go here
     std::optional<double> screenshotEvery;  // and one every this many seconds as well
     bool help = false;
+    bool version = false;
     std::string error;  // non-empty when the flags could not be read
 };
 

@@ -1,11 +1,13 @@
 // scoop-studio: boots scene 0 and runs the game's frames.
 #include <cstdio>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "Options.h"
 #include "autoplay/Autoplay.h"
+#include "runtime/DataFolder.h"
 #include "runtime/Preferences.h"
 #include "runtime/Runtime.h"
 #include "runtime/headless/LocalAdNetwork.h"
@@ -47,14 +49,26 @@ std::unique_ptr<rt::Preferences> openPreferences(const Options& options, rt::Log
     return std::make_unique<rt::FilePreferences>(file, log);
 }
 
+// The folder of the game's art and fonts: next to the executable in an installed prefix, else
+// the source tree of a development build.
+rt::DataFolder findGameData(const char* argv0) {
+#ifdef SCOOP_BUILD_DATA_DIR
+    const std::filesystem::path buildData = SCOOP_BUILD_DATA_DIR;
+#else
+    const std::filesystem::path buildData;
+#endif
+    return rt::findDataFolder(
+        rt::dataFolderCandidates(rt::executablePath(argv0), SCOOP_DATA_FROM_BIN, buildData));
+}
+
 int runHeadless(rt::Runtime& runtime, const Options& options, rt::RecordingDevice& device,
-                autoplay::Autoplay* player) {
+                autoplay::Autoplay* player, const std::string& dataDir) {
     // Pictures, when asked for, are drawn off-screen by SDL's software renderer.
     rt::sdl::ParticleWorld particles;
     std::unique_ptr<rt::sdl::ScreenshotRecorder> pictures;
     if (!options.screenshotDir.empty())
         pictures = std::make_unique<rt::sdl::ScreenshotRecorder>(
-            runtime.log(), options.screenshotDir, options.screenshotEvery, SCOOP_ASSET_DIR);
+            runtime.log(), options.screenshotDir, options.screenshotEvery, dataDir);
     if (pictures) pictures->watch(runtime, particles);
     runtime.loadSceneNow(0);
     while (!options.seconds || runtime.time().unscaledTime + 1e-9 < *options.seconds) {
@@ -78,9 +92,12 @@ int runHeadless(rt::Runtime& runtime, const Options& options, rt::RecordingDevic
 // The game in a window, with SDL sound, touch and device services, and the local ads drawn
 // as test cards.
 int runInWindow(rt::Runtime& runtime, const Options& options, rt::LocalAdNetwork& ads,
-                autoplay::Autoplay* player) {
+                autoplay::Autoplay* player, const std::string& dataDir) {
+    // A child's game deals anew on every launch; headless and autoplay runs stay repeatable.
+    if (!player) runtime.random().seed(std::random_device{}());
     rt::sdl::AdCards cards(ads);
     rt::sdl::WindowSettings window;
+    window.assetDir = dataDir;
     window.seconds = options.seconds;
     window.offline = options.offline;
     window.screenshotDir = options.screenshotDir;
@@ -109,6 +126,17 @@ int main(int argc, char** argv) {
         std::fputs(usageText(), stdout);
         return 0;
     }
+    if (options.version) {
+        std::puts("scoop-studio " SCOOP_VERSION);
+        return 0;
+    }
+    // Pictures need the game's files; a headless run without them reads none.
+    const bool drawsPictures = !options.headless || !options.screenshotDir.empty();
+    const rt::DataFolder data = findGameData(argc > 0 ? argv[0] : nullptr);
+    if (drawsPictures && !data.found()) {
+        std::fprintf(stderr, "scoop-studio: %s\n", data.notFoundMessage().c_str());
+        return 1;
+    }
     rt::Runtime runtime;
     rt::RecordingDevice device;
     if (options.offline) device.setReachability(rt::Reachability::NotReachable);
@@ -118,6 +146,7 @@ int main(int argc, char** argv) {
     // The rate prompt's rate button opens the same store listing as the menus' rate buttons.
     runtime.localRatePrompt().rateAddress = shell::storeListing();
     attachLog(runtime, options.trace);
+    if (data.found()) runtime.trace("data folder " + data.path.string());
     const std::unique_ptr<rt::Preferences> prefs = openPreferences(options, runtime.log());
     runtime.setPrefs(prefs.get());
     scenes::registerGameScenes(runtime.scenes());
@@ -125,8 +154,9 @@ int main(int argc, char** argv) {
     if (options.autoplay)
         player = std::make_unique<autoplay::Autoplay>(runtime, stdout,
                                                       *autoplay::findRoute(options.route));
-    const int code = options.headless ? runHeadless(runtime, options, device, player.get())
-                                      : runInWindow(runtime, options, ads, player.get());
+    const std::string dataDir = data.path.string();
+    const int code = options.headless ? runHeadless(runtime, options, device, player.get(), dataDir)
+                                      : runInWindow(runtime, options, ads, player.get(), dataDir);
     runtime.setPrefs(nullptr);
     return code;
 }

@@ -22,6 +22,14 @@ public:
             if (act.canPress("SettingCloseButton")) act.tap("SettingCloseButton");
             return;
         }
+        if (act.route().starts_with("memory")) {
+            step = "press the memory-match button";
+            if (act.canPress("MiniGameButton13")) {
+                act.tap("MiniGameButton13");
+                act.wait(0.5f);
+            }
+            return;
+        }
         step = "press Play";
         if (act.canPress("PlayButton")) {
             act.tap("PlayButton");

@@ -14,6 +14,7 @@ void registerPlayers(PlayerRegistry& players) {
     players.add(10, makeIceCreamCupPlayer);
     players.add(11, makeIceCreamBoxPlayer);
     players.add(12, makeServeBoxPlayer);
+    players.add(13, makeMemoryMatchPlayer);
 }
 
 }  // namespace autoplay

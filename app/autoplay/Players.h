@@ -19,6 +19,7 @@ std::unique_ptr<ScenePlayer> makeConePlayer();           // Player09Cone.cpp
 std::unique_ptr<ScenePlayer> makeIceCreamCupPlayer();    // Player10IceCreamCup.cpp
 std::unique_ptr<ScenePlayer> makeIceCreamBoxPlayer();    // Player11IceCreamBox.cpp
 std::unique_ptr<ScenePlayer> makeServeBoxPlayer();       // Player12ServeBox.cpp
+std::unique_ptr<ScenePlayer> makeMemoryMatchPlayer();    // Player13MemoryMatch.cpp
 
 void registerPlayers(PlayerRegistry& players);
 

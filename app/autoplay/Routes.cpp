@@ -14,6 +14,8 @@ const std::vector<Route>& routes() {
         {.name = "cup", .visits = {scene::Selection, scene::IceCreamCup, scene::Selection}},
         {.name = "box",
          .visits = {scene::Selection, scene::IceCreamBox, scene::Finale, scene::Selection}},
+        {.name = "memory", .visits = {scene::MemoryMatch, scene::Selection}},
+        {.name = "memory-timeout", .visits = {scene::MemoryMatch, scene::Selection}},
     };
     return table;
 }

@@ -5,6 +5,7 @@
 #include "runtime/ProcessReset.h"
 #include "scenes/IceCreamScenes.h"
 #include "scenes/IngredientScenes.h"
+#include "scenes/MemoryMatchScene.h"
 #include "scenes/SceneBuilders.h"
 #include "shell/SceneIndex.h"
 
@@ -27,6 +28,7 @@ void registerGameScenes(rt::SceneRegistry& registry) {
         {scene::IceCreamCup, buildIceCreamCupScene},
         {scene::IceCreamBox, buildIceCreamBoxScene},
         {scene::Finale, buildServeBoxScene},
+        {scene::MemoryMatch, buildMemoryMatch},
     };
     for (const auto& s : built) registry.add(s.index, scene::name(s.index), s.build);
 

@@ -133,15 +133,21 @@ TEST_F(ShellScenes, MenuButtonsUnderAnOpenPanelCannotBePressed) {
     EXPECT_EQ(h_.rt().activeSceneIndex(), 0);
 }
 
-TEST_F(ShellScenes, MiniGameButtonsAppearOnceTheirSceneExists) {
-    openMenu();
-    EXPECT_EQ(h_.rt().findIncludingInactive("MiniGameButton13"), nullptr);
-    h_.rt().scenes().add(13, "13.MemoryMatch",
-                         [](rt::Runtime& rt) { scenes::kit::mainCamera(rt); });
-    openMenu();
-    h_.click("MiniGameButton13");
+TEST(ShellMenu, MiniGameButtonsAppearOnceTheirSceneExists) {
+    // A game of only the menu and the loading screen, whatever mini-games are built.
+    Harness h;
+    h.rt().scenes().add(0, "0.MainMenu", scenes::buildMainMenu);
+    h.rt().scenes().add(1, "1.Loading", scenes::buildLoadingScreen);
+    h.rt().prefs().setInt("StartPolicy", 100);
+    h.load(0);
+    h.frame();
+    EXPECT_EQ(h.rt().findIncludingInactive("MiniGameButton13"), nullptr);
+    h.rt().scenes().add(13, "13.MemoryMatch", [](rt::Runtime& rt) { scenes::kit::mainCamera(rt); });
+    h.load(0);
+    h.frame();
+    h.click("MiniGameButton13");
     EXPECT_EQ(LoadingScene::sceneInd, 13);
-    EXPECT_TRUE(arrive(13));
+    EXPECT_TRUE(h.runUntil([&] { return h.rt().activeSceneIndex() == 13; }, 10));
 }
 
 TEST_F(ShellScenes, MusicOffInAPlaySceneReadsOffOnTheMenuAndCanBeSwitchedBackOn) {

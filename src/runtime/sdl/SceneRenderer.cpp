@@ -60,7 +60,9 @@ private:
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string assetDir, Log& log)
-    : renderer_(renderer), pictures_(renderer, std::move(assetDir), log), texts_(renderer, log) {}
+    : renderer_(renderer),
+      pictures_(renderer, assetDir, log),
+      texts_(renderer, log, assetDir.empty() ? std::string() : assetDir + "/fonts") {}
 
 SceneRenderer::View SceneRenderer::makeView(const SDL_Rect& picture) const {
     View v;

@@ -124,7 +124,7 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
             if (SDL_GetRendererInfo(screen.renderer, &info) == 0)
                 runtime.trace(std::string("window renderer ") + (info.name ? info.name : "?") +
                               ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : ""));
-            screen.scene = std::make_unique<SceneRenderer>(screen.renderer, SCOOP_ASSET_DIR, log);
+            screen.scene = std::make_unique<SceneRenderer>(screen.renderer, settings.assetDir, log);
             PointerInput pointer(runtime.input());
             SdlAudio audio(log);
             SdlDevice device(log, &pointer);
@@ -141,7 +141,7 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
             std::unique_ptr<ScreenshotRecorder> recorder;
             if (!settings.screenshotDir.empty())
                 recorder = std::make_unique<ScreenshotRecorder>(
-                    log, settings.screenshotDir, settings.screenshotEvery, SCOOP_ASSET_DIR);
+                    log, settings.screenshotDir, settings.screenshotEvery, settings.assetDir);
             if (recorder) recorder->watch(runtime, particles);
 
             SDL_Rect output{0, 0, w, h}, picture{0, 0, w, h};
@@ -175,7 +175,7 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
                 }
                 if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
                     screen.scene =
-                        std::make_unique<SceneRenderer>(screen.renderer, SCOOP_ASSET_DIR, log);
+                        std::make_unique<SceneRenderer>(screen.renderer, settings.assetDir, log);
                     dirty = true;
                 }
                 SDL_FPoint at{};
