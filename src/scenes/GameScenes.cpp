@@ -6,6 +6,8 @@
 #include "scenes/IceCreamScenes.h"
 #include "scenes/IngredientScenes.h"
 #include "scenes/MemoryMatchScene.h"
+#include "scenes/Scene02Selection.h"
+#include "scenes/Scene08ChocolateCone.h"
 #include "scenes/SceneBuilders.h"
 #include "shell/SceneIndex.h"
 
@@ -24,6 +26,8 @@ void registerGameScenes(rt::SceneRegistry& registry) {
         {scene::Strawberry, buildStrawberryScene},
         {scene::Mango, buildMangoScene},
         {scene::Grape, buildGrapeScene},
+        {scene::Selection, buildSelection},
+        {scene::ChocolateCone, buildChocolateCone},
         {scene::Cone, buildConeScene},
         {scene::IceCreamCup, buildIceCreamCupScene},
         {scene::IceCreamBox, buildIceCreamBoxScene},
