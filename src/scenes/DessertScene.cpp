@@ -64,6 +64,13 @@ rt::GameObject& hitArea(rt::Runtime& rt, rt::GameObject& parent, const std::stri
     return b;
 }
 
+rt::GameObject& tool(rt::Runtime& rt, rt::GameObject& parent, const std::string& name, rt::Vec3 at,
+                     const std::string& art, rt::Vec2 size) {
+    rt::GameObject& t = hitArea(rt, parent, name, at, size);
+    kit::prop(rt, &t, {.name = name + "Picture", .art = art, .size = size});
+    return t;
+}
+
 rt::GameObject& piece(rt::Runtime& rt, rt::GameObject& parent, const std::string& name, rt::Vec3 at,
                       const std::string& art, rt::Vec2 size, float turn) {
     return kit::prop(

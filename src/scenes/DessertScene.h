@@ -39,6 +39,11 @@ rt::GameObject& stepButton(rt::Runtime& rt, rt::GameObject& parent, const std::s
 // A button without a picture of its own: a see-through hit area over a dessert.
 rt::GameObject& hitArea(rt::Runtime& rt, rt::GameObject& parent, const std::string& name,
                         rt::Vec3 at, rt::Vec2 size);
+// A thing pressed again and again, or one that moves once pressed (a spoon, a lid): a
+// see-through hit area carrying its picture as a child, so the picture keeps its colours
+// while the step's show runs.
+rt::GameObject& tool(rt::Runtime& rt, rt::GameObject& parent, const std::string& name, rt::Vec3 at,
+                     const std::string& art, rt::Vec2 size);
 // A hidden piece of the dessert (shown by its step's show).
 rt::GameObject& piece(rt::Runtime& rt, rt::GameObject& parent, const std::string& name, rt::Vec3 at,
                       const std::string& art, rt::Vec2 size, float turn = 0);

@@ -58,14 +58,8 @@ void buildIceCreamCupScene(rt::Runtime& rt) {
     }};
     const Piece wafer{&dessert::piece(rt, table, "Wafer", {}, "desserts/wafer", {60, 170}, -20),
                       {kCupX + 55, 70, 0}};
-    rt::GameObject& spoon = kit::button(rt, &table,
-                                        {.name = "Spoon",
-                                         .at = kSpoonAway,
-                                         .art = "kitchen/spoon",
-                                         .text = "",
-                                         .size = {84, 264},
-                                         .onClick = {},
-                                         .interactable = false});
+    rt::GameObject& spoon =
+        dessert::tool(rt, table, "Spoon", kSpoonAway, "kitchen/spoon", {84, 264});
     rt::ParticleSystem& stars =
         kit::effect(rt, nullptr, "CupStars", {kCupX, 0, 0}, dessert::stars(dessert::kGrape));
     rt::ParticleSystem& crumbs = kit::effect(rt, nullptr, "CupCrumbs", {kCupX, -40, 0},

@@ -90,8 +90,8 @@ void buildServeBoxScene(rt::Runtime& rt) {
                    .at = kBoxAt + rt::Vec3{150.f * static_cast<float>(i - 1), -40, 0},
                    .art = prints[i],
                    .size = {100, 100}});
-    rt::GameObject& lid = dessert::stepButton(rt, openPanel, "BoxLid", kBoxAt + rt::Vec3{0, 160, 0},
-                                              "desserts/box_lid", {580, 140});
+    rt::GameObject& lid = dessert::tool(rt, openPanel, "BoxLid", kBoxAt + rt::Vec3{0, 160, 0},
+                                        "desserts/box_lid", {580, 140});
     rt::GameObject& lidHint =
         kit::hint(rt, &hud, {.name = "LidHint", .from = {40, -70, 0}, .to = {360, 180, 0}});
     DessertSteps::Show peek = dessert::arrive({peeks.begin(), peeks.end()}, {0, -120, 0}, 0.7f);
@@ -127,7 +127,7 @@ void buildServeBoxScene(rt::Runtime& rt) {
         fills.push_back(&f);
     }
     rt::GameObject& spoon =
-        dessert::stepButton(rt, eatPanel, "Spoon", kSpoonAway, "kitchen/spoon", {84, 264});
+        dessert::tool(rt, eatPanel, "Spoon", kSpoonAway, "kitchen/spoon", {84, 264});
     rt::GameObject& spoonHint = kit::hint(
         rt, &hud, {.name = "SpoonHint", .from = kSpoonRest, .to = {20, kOpenBoxTop - 120, 0}});
     rt::ParticleSystem& crumbs = kit::effect(rt, nullptr, "BoxCrumbs", {0, kOpenBoxTop - 100, 0},
