@@ -7,7 +7,7 @@
 // compartment's end stops "cream" and hides the flavour's falling images. Mango and grape are
 // counted at once, strawberry when its 1 s timer ends. The third count waits 3 s more, then
 // shows NextBtn with ribbons and "wow". NextBtn sits on IceCreamPanel, so the panel swap takes
-// it away.
+// it away; it locks when pressed, so the stamping opens once.
 //
 // Stamps: each comes down to local y 167 in 1 s, shows its box with a burst and "box", goes
 // back up to local y 524 in 0.7 s and is counted; the third count shows CompleteBtn.
