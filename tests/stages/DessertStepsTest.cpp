@@ -182,6 +182,19 @@ TEST(DessertScenes, TheWayOnIsTakenOnceAndNotBeforeTheDessertIsDone) {
     EXPECT_FALSE(s.h.object("GoHomeButton").getComponent<rt::Button>()->interactable);
 }
 
+TEST(DessertScenes, TheSettingsPanelHoldsAStepUntilItCloses) {
+    Dessert s(scene::IceCreamCup);
+    s.pressNext();
+    s.h.click("SettingsButton");
+    ASSERT_TRUE(active(s.h, "SettingPanel"));
+    s.h.seconds(5);
+    EXPECT_FALSE(s.d->offering()) << "the scoop's show stands still";
+    EXPECT_EQ(s.d->step(), 0);
+    s.h.click("SettingCloseButton");
+    ASSERT_TRUE(s.waitForOffer(2));
+    EXPECT_EQ(s.d->step(), 1);
+}
+
 TEST(DessertScenes, AMissingWipeIsLoggedAndThePhasesStillChange) {
     Dessert s(scene::IceCreamCup);
     s.d->CutScene = nullptr;
