@@ -22,13 +22,23 @@ constexpr Dessert kCone{scene::Cone, "ConeChoice"};
 constexpr Dessert kCup{scene::IceCreamCup, "CupChoice"};
 constexpr Dessert kBox{scene::IceCreamBox, "BoxChoice"};
 
-// The desserts each route makes, in order; the last one is chosen again on later visits.
-std::vector<Dessert> dessertsOf(const std::string& route) {
-    if (route == "main") return {kChocolateCone, kBox};
-    if (route == "cone") return {kCone};
-    if (route == "cup") return {kCup};
-    if (route == "box") return {kBox};
-    return {kChocolateCone, kBox};
+// The desserts each route makes, in order, one row per route; the last one is chosen again on
+// later visits. A route without a row makes the main line's.
+struct Plan {
+    const char* route;
+    std::vector<Dessert> desserts;
+};
+
+const std::vector<Dessert>& dessertsOf(const std::string& route) {
+    static const std::vector<Plan> plans{
+        {"main", {kChocolateCone, kBox}},
+        {"cone", {kCone}},
+        {"cup", {kCup}},
+        {"box", {kBox}},
+    };
+    for (const Plan& p : plans)
+        if (route == p.route) return p.desserts;
+    return plans.front().desserts;
 }
 
 class SelectionPlayer : public ScenePlayer {
@@ -82,7 +92,7 @@ private:
     }
 
     static Dessert nextDessert(const std::string& route) {
-        const std::vector<Dessert> plan = dessertsOf(route);
+        const std::vector<Dessert>& plan = dessertsOf(route);
         for (const Dessert& d : plan) {
             bool done = false;
             for (int m : made) done = done || m == d.scene;
