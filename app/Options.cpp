@@ -23,6 +23,11 @@ const char* usageText() {
            "(scene-<index>-<name>.png),\n"
            "               drawn off-screen (no display needed)\n"
            "  --screenshot-every S  with --screenshot-dir, also a PNG every S seconds\n"
+           "  --monkey SEED a random child plays (replayable from the seed it prints)\n"
+           "  --events N   how many gestures the random child makes (default 1000)\n"
+           "  --monkey-from SCENE  with --autoplay: play the route into scene SCENE first,\n"
+           "               then let the random child play\n"
+           "  --heap-report with --monkey, the heap in use at every scene entry, at the end\n"
            "  -h, --help   show this help and exit\n"
            "  --version    show the version and exit\n";
 }
@@ -52,6 +57,23 @@ Options parseOptions(const std::vector<std::string>& args) {
                 break;
             }
             o.route = *v;
+        } else if (a == "--heap-report") {
+            o.heapReport = true;
+        } else if (a == "--monkey" || a == "--events" || a == "--monkey-from") {
+            const std::string* v = value(a.c_str());
+            if (!v) break;
+            char* end = nullptr;
+            const unsigned long long n = std::strtoull(v->c_str(), &end, 10);
+            if (v->empty() || (*v)[0] == '-' || *end != '\0' || n > 1000000000ull) {
+                o.error = a + " needs a whole number, not '" + *v + "'";
+                break;
+            }
+            if (a == "--monkey")
+                o.monkeySeed = n;
+            else if (a == "--events")
+                o.events = static_cast<long>(n);
+            else
+                o.monkeyFrom = static_cast<int>(n);
         } else if (a == "--prefs") {
             const std::string* v = value("--prefs");
             if (!v) break;
@@ -99,6 +121,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             break;
         }
     }
+    if (o.error.empty() && o.monkeyFrom && !(o.autoplay && o.monkeySeed))
+        o.error = "--monkey-from needs --autoplay and --monkey";
     if (o.error.empty() && o.screenshotEvery && o.screenshotDir.empty())
         o.error = "--screenshot-every needs --screenshot-dir";
     return o;

@@ -16,6 +16,9 @@ const std::vector<Route>& routes() {
          .visits = {scene::Selection, scene::IceCreamBox, scene::Finale, scene::Selection}},
         {.name = "memory", .visits = {scene::MemoryMatch, scene::Selection}},
         {.name = "memory-timeout", .visits = {scene::MemoryMatch, scene::Selection}},
+        // The main menu's rate button twice: a wrong answer at the parental gate, then the
+        // right one; it ends in the menu.
+        {.name = "gate", .visits = {scene::MainMenu}, .endsInScene = true},
     };
     return table;
 }

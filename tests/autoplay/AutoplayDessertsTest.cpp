@@ -20,6 +20,7 @@ using testing_support::Harness;
 TEST(AutoplayDesserts, MakesTheChocolateConeComesBackAndGoesOnToTheBox) {
     Harness h(true);
     h.rt().prefs().setInt("StartPolicy", 100);
+    h.rt().prefs().setInt(rt::LocalRatePrompt::kLaunchKey, 2);  // a returning player
     h.rt().localRatePrompt().eventsBeforePrompt = 3;  // up on the second visit of the selection
     std::FILE* quiet = std::tmpfile();
     autoplay::Autoplay player(h.rt(), quiet);

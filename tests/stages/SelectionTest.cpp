@@ -135,6 +135,7 @@ TEST(Selection, AChoiceDuringASlideRoutesAtOnce) {
 
 TEST(Selection, EveryArrivalCountsTowardTheRatePromptAndAsksItToShow) {
     Harness h(true);
+    h.rt().prefs().setInt(rt::LocalRatePrompt::kLaunchKey, 2);  // a returning player
     rt::LocalRatePrompt& prompt = h.rt().localRatePrompt();
     prompt.eventsBeforePrompt = 3;
     for (int arrival = 1; arrival <= 3; ++arrival) {

@@ -180,7 +180,8 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
                 }
                 SDL_FPoint at{};
                 if (pressPoint(e, screen.window, screen.renderer, at))
-                    for (auto it = settings.layers.rbegin(); it != settings.layers.rend(); ++it)
+                    for (auto it = settings.layers.rbegin(); it != settings.layers.rend(); ++it) {
+                        if ((*it)->pointerToGame()) break;
                         if ((*it)->pointer(static_cast<SDL_EventType>(e.type), at)) {
                             // A layer (an ad card) took it: a press the game had under way
                             // ends where it was, and the game never sees this one.
@@ -188,6 +189,7 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
                             dirty = true;
                             return;
                         }
+                    }
                 pointer.handle(e);
             };
 

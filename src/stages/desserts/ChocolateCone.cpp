@@ -103,12 +103,6 @@ static const std::array<ChocolateCone::DecorationRow, 3> kDecorations{{
      &ChocolateCone::StrawberryDecorations, "StrawberryDecorations"},
 }};
 
-std::function<void()> ChocolateCone::then(void (ChocolateCone::*step)()) {
-    return [self = rt::Handle<ChocolateCone>(this), step] {
-        if (ChocolateCone* c = self.get()) (c->*step)();
-    };
-}
-
 void ChocolateCone::setButtons(const std::vector<rt::Handle<rt::Button>>& buttons,
                                const char* field, bool interactable) {
     for (std::size_t i = 0; i < buttons.size(); ++i)
@@ -129,12 +123,10 @@ void ChocolateCone::start() {
     runtime().ratePrompt().countEvent();
     cs::Chain(gameObject())
         .localMoveX(Slide, "Slide", kCreamTrayX, kTrayInSeconds)
-        .call([self = rt::Handle<ChocolateCone>(this)] {
-            if (ChocolateCone* c = self.get()) {
-                c->setButtons(c->CreamBtns, "CreamBtns", true);
-                c->showIndicators();
-            }
-        })
+        .call(then([](ChocolateCone& c) {
+            c.setButtons(c.CreamBtns, "CreamBtns", true);
+            c.showIndicators();
+        }))
         .start();
 }
 
@@ -167,9 +159,7 @@ void ChocolateCone::pour(const CreamRow& row) {
     cs::Chain(gameObject())
         .move(Moveit, "Moveit", rt::axis::X, {1, 0, 0}, kTimerSeconds)
         .fill(this->*row.layer, row.layerField, 1, kFillSeconds)
-        .call([self = rt::Handle<ChocolateCone>(this), &row] {
-            if (ChocolateCone* c = self.get()) c->pourEnded(row);
-        })
+        .call(then([&row](ChocolateCone& c) { c.pourEnded(row); }))
         .start();
 }
 
@@ -191,27 +181,19 @@ void ChocolateCone::CounterCheck() {
     Counter = 0;
     cs::Chain(gameObject())
         .localMoveX(Slide, "Slide", kCreamTrayOutX, kCreamTrayOutSeconds)
-        .call([self = rt::Handle<ChocolateCone>(this)] {
-            if (ChocolateCone* c = self.get()) cs::setActive(c->settingbtn, false, "settingbtn");
-        })
+        .call(then([](ChocolateCone& c) { cs::setActive(c.settingbtn, false, "settingbtn"); }))
         .fill(CutScene, "CutScene", 1, kDecorationWipeSeconds)
-        .call([self = rt::Handle<ChocolateCone>(this)] {
-            if (ChocolateCone* c = self.get()) {
-                cs::setActive(c->IceCreamMakingPanel, false, "IceCreamMakingPanel");
-                cs::setActive(c->DecorationPanel, true, "DecorationPanel");
-            }
-        })
+        .call(then([](ChocolateCone& c) {
+            cs::setActive(c.IceCreamMakingPanel, false, "IceCreamMakingPanel");
+            cs::setActive(c.DecorationPanel, true, "DecorationPanel");
+        }))
         .fill(CutScene, "CutScene", 0, kDecorationWipeSeconds)
-        .call([self = rt::Handle<ChocolateCone>(this)] {
-            if (ChocolateCone* c = self.get()) cs::setActive(c->settingbtn, true, "settingbtn");
-        })
+        .call(then([](ChocolateCone& c) { cs::setActive(c.settingbtn, true, "settingbtn"); }))
         .localMoveX(Slide2, "Slide2", kDecorationTrayX, kTrayInSeconds)
-        .call([self = rt::Handle<ChocolateCone>(this)] {
-            if (ChocolateCone* c = self.get()) {
-                c->setButtons(c->DecorationBtns, "DecorationBtns", true);
-                c->showIndicators();
-            }
-        })
+        .call(then([](ChocolateCone& c) {
+            c.setButtons(c.DecorationBtns, "DecorationBtns", true);
+            c.showIndicators();
+        }))
         .start();
 }
 
@@ -247,9 +229,7 @@ void ChocolateCone::decorate(const DecorationRow& row) {
             mover->setEnabled(true);
     cs::Chain(gameObject())
         .move(Moveit, "Moveit", rt::axis::X, {1, 0, 0}, kTimerSeconds)
-        .call([self = rt::Handle<ChocolateCone>(this), &row] {
-            if (ChocolateCone* c = self.get()) c->popIn(row);
-        })
+        .call(then([&row](ChocolateCone& c) { c.popIn(row); }))
         .start();
 }
 
@@ -262,9 +242,7 @@ void ChocolateCone::popIn(const DecorationRow& row) {
             .scale(popIns[i], std::string(row.popInField) + " " + std::to_string(i), 1,
                    kPopInSeconds)
             .move(Moveit, "Moveit", rt::axis::Y, {0, 1, 0}, kPassTimerSeconds)
-            .call([self = rt::Handle<ChocolateCone>(this), &row] {
-                if (ChocolateCone* c = self.get()) c->toppingPass(row);
-            })
+            .call(then([&row](ChocolateCone& c) { c.toppingPass(row); }))
             .start();
 }
 
@@ -297,20 +275,14 @@ void ChocolateCone::Nextbtn() {
     cs::setActive(settingbtn, false, "settingbtn");
     cs::Chain(gameObject())
         .fill(CutScene, "CutScene", 1, kEatingWipeSeconds)
-        .call([self = rt::Handle<ChocolateCone>(this)] {
-            if (ChocolateCone* c = self.get()) {
-                cs::setActive(c->DecorationPanel, false, "DecorationPanel");
-                cs::setActive(c->EatingPanel, true, "EatingPanel");
-            }
-        })
+        .call(then([](ChocolateCone& c) {
+            cs::setActive(c.DecorationPanel, false, "DecorationPanel");
+            cs::setActive(c.EatingPanel, true, "EatingPanel");
+        }))
         .fill(CutScene, "CutScene", 0, kEatingWipeSeconds)
-        .call([self = rt::Handle<ChocolateCone>(this)] {
-            if (ChocolateCone* c = self.get()) cs::setActive(c->settingbtn, true, "settingbtn");
-        })
+        .call(then([](ChocolateCone& c) { cs::setActive(c.settingbtn, true, "settingbtn"); }))
         .move(EatingCones, "EatingCones", rt::axis::X, {0, 0, 0}, kConesInSeconds)
-        .call([self = rt::Handle<ChocolateCone>(this)] {
-            if (ChocolateCone* c = self.get()) c->IsConeReached = true;
-        })
+        .call(then([](ChocolateCone& c) { c.IsConeReached = true; }))
         .start();
 }
 

@@ -104,7 +104,13 @@ private:
     void setButtons(const std::vector<rt::Handle<rt::Button>>& buttons, const char* field,
                     bool interactable);
     void showIndicators();
-    std::function<void()> then(void (ChocolateCone::*step)());
+    // A step of a chain: runs `step` on this cone while it exists.
+    template <class Step>
+    std::function<void()> then(Step step) {
+        return [self = rt::Handle<ChocolateCone>(this), step] {
+            if (ChocolateCone* c = self.get()) step(*c);
+        };
+    }
 
     bool completeShown_ = false;
     bool noSettingsLogged_ = false;
