@@ -110,6 +110,7 @@ int runInWindow(rt::Runtime& runtime, const Options& options, rt::LocalAdNetwork
     window.screenshotEvery = options.screenshotEvery;
     window.layers.push_back(&cards);
     window.layers.push_back(&gate);  // above the ads
+    window.opensAddresses = !players.any();  // a played run starts no browser
     if (players.any()) window.beforeFrame = [&players] { return players.beforeFrame(); };
     const int code = rt::sdl::runWindow(runtime, window);
     if (code != 0) return code;

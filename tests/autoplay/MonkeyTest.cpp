@@ -9,30 +9,13 @@
 
 #include "autoplay/Monkey.h"
 #include "scenes/SceneKit.h"
+#include "support/CapturedOutput.h"
 #include "support/Harness.h"
 
 namespace {
 
 using testing_support::Harness;
-
-class Output {
-public:
-    Output() : file_(::open_memstream(&data_, &size_)) {}
-    ~Output() {
-        std::fclose(file_);
-        std::free(data_);
-    }
-    std::FILE* file() { return file_; }
-    std::string text() {
-        std::fflush(file_);
-        return std::string(data_, size_);
-    }
-
-private:
-    char* data_ = nullptr;
-    std::size_t size_ = 0;
-    std::FILE* file_;
-};
+using Output = testing_support::CapturedOutput;
 
 struct MonkeyRun {
     std::uint64_t digest;

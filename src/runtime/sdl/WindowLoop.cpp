@@ -128,6 +128,7 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
             PointerInput pointer(runtime.input());
             SdlAudio audio(log);
             SdlDevice device(log, &pointer);
+            device.setOpensAddresses(settings.opensAddresses);
             device.setReachability(settings.offline ? Reachability::NotReachable
                                                     : Reachability::ViaLocalAreaNetwork);
             ServiceScope services{runtime};
