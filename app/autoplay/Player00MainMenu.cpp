@@ -1,8 +1,16 @@
 // Main menu: dismiss the privacy note if it is up, close any panel left open, press Play.
+#include <string>
+
 #include "autoplay/Players.h"
 
 namespace autoplay {
 namespace {
+
+// The menu button of a mini-game route; null for the routes that start with Play.
+const char* miniGameButton(const std::string& route) {
+    if (route == "stove") return "MiniGameButton14";
+    return nullptr;
+}
 
 class MainMenuPlayer : public ScenePlayer {
 public:
@@ -20,6 +28,14 @@ public:
         if (act.shown("SettingPanel")) {
             step = "close the settings panel";
             if (act.canPress("SettingCloseButton")) act.tap("SettingCloseButton");
+            return;
+        }
+        if (const char* game = miniGameButton(act.route())) {
+            step = std::string("press ") + game;
+            if (act.canPress(game)) {
+                act.tap(game);
+                act.wait(0.5f);
+            }
             return;
         }
         step = "press Play";

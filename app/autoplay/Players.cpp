@@ -10,6 +10,8 @@ void registerPlayers(PlayerRegistry& players) {
     players.add(5, makeStrawberryPlayer);
     players.add(6, makeMangoPlayer);
     players.add(7, makeGrapePlayer);
+    players.add(14, makeStovePlayer);
+    players.add(15, makeStovePlayer);
 }
 
 }  // namespace autoplay

@@ -15,6 +15,7 @@ std::unique_ptr<ScenePlayer> makeMilkDeliveryPlayer();   // Player04MilkDelivery
 std::unique_ptr<ScenePlayer> makeStrawberryPlayer();     // Player05Strawberry.cpp
 std::unique_ptr<ScenePlayer> makeMangoPlayer();          // Player06Mango.cpp
 std::unique_ptr<ScenePlayer> makeGrapePlayer();          // Player07Grape.cpp
+std::unique_ptr<ScenePlayer> makeStovePlayer();          // Player14Stove.cpp
 
 void registerPlayers(PlayerRegistry& players);
 

@@ -9,6 +9,7 @@ namespace {
 const std::vector<Route>& routes() {
     static const std::vector<Route> table{
         {.name = "main", .visits = {scene::Finale}},
+        {.name = "stove", .visits = {scene::Stove, scene::Stove2, scene::Loading, scene::MainMenu}},
     };
     return table;
 }

@@ -4,6 +4,7 @@
 
 #include "runtime/ProcessReset.h"
 #include "scenes/IngredientScenes.h"
+#include "scenes/KitchenScenes.h"
 #include "scenes/SceneBuilders.h"
 #include "shell/SceneIndex.h"
 
@@ -22,6 +23,8 @@ void registerGameScenes(rt::SceneRegistry& registry) {
         {scene::Strawberry, buildStrawberryScene},
         {scene::Mango, buildMangoScene},
         {scene::Grape, buildGrapeScene},
+        {scene::Stove, buildStoveKitchen},
+        {scene::Stove2, buildStoveKitchen},
     };
     for (const auto& s : built) registry.add(s.index, scene::name(s.index), s.build);
 
