@@ -44,8 +44,8 @@ public:
             const KitchenTouch& t = panel.touches[done];
             step = std::string(panel.name) + ": " + (t.onto ? "carry " : "tap ") + t.thing;
             const rt::GameObject* spot = t.onto ? act.shown(t.onto) : nullptr;
-            if (!act.canPress(t.thing) || (t.onto && !spot)) {
-                act.wait(0.2f);  // not ready yet (a pan warming up)
+            if (!act.canPress(t.thing) || (t.onto && (!spot || !act.canPress(t.onto)))) {
+                act.wait(0.2f);  // not ready yet (a pot warming up)
                 return;
             }
             if (spot)

@@ -9,6 +9,7 @@ namespace {
 // The menu button of a mini-game route; null for the routes that start with Play.
 const char* miniGameButton(const std::string& route) {
     if (route == "stove") return "MiniGameButton14";
+    if (route == "boiling") return "MiniGameButton16";
     return nullptr;
 }
 

@@ -12,6 +12,8 @@ void registerPlayers(PlayerRegistry& players) {
     players.add(7, makeGrapePlayer);
     players.add(14, makeStovePlayer);
     players.add(15, makeStovePlayer);
+    players.add(16, makeBoilingPlayer);
+    players.add(17, makeBoilingPlayer);
 }
 
 }  // namespace autoplay

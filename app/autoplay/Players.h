@@ -16,6 +16,7 @@ std::unique_ptr<ScenePlayer> makeStrawberryPlayer();     // Player05Strawberry.c
 std::unique_ptr<ScenePlayer> makeMangoPlayer();          // Player06Mango.cpp
 std::unique_ptr<ScenePlayer> makeGrapePlayer();          // Player07Grape.cpp
 std::unique_ptr<ScenePlayer> makeStovePlayer();          // Player14Stove.cpp
+std::unique_ptr<ScenePlayer> makeBoilingPlayer();        // Player16Boiling.cpp
 
 void registerPlayers(PlayerRegistry& players);
 

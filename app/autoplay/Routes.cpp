@@ -10,6 +10,8 @@ const std::vector<Route>& routes() {
     static const std::vector<Route> table{
         {.name = "main", .visits = {scene::Finale}},
         {.name = "stove", .visits = {scene::Stove, scene::Stove2, scene::Loading, scene::MainMenu}},
+        {.name = "boiling",
+         .visits = {scene::Boiling, scene::Boiling2, scene::Loading, scene::MainMenu}},
     };
     return table;
 }

@@ -25,6 +25,8 @@ void registerGameScenes(rt::SceneRegistry& registry) {
         {scene::Grape, buildGrapeScene},
         {scene::Stove, buildStoveKitchen},
         {scene::Stove2, buildStoveKitchen},
+        {scene::Boiling, buildBoilingKitchen},
+        {scene::Boiling2, buildBoilingKitchen},
     };
     for (const auto& s : built) registry.add(s.index, scene::name(s.index), s.build);
 

@@ -38,9 +38,9 @@ Bowl bowl(rt::Runtime& rt, rt::GameObject& panel, const char* name, rt::Color fi
                                    .collider = {360, 220}});
     rt::GameObject& f = ck::later(rt, b,
                                   {.name = std::string(name) + "Filling",
-                                   .at = {0, 72, 0},
+                                   .at = {0, 46, 0},
                                    .art = "kitchen/bowl_fill",
-                                   .size = {320, 76},
+                                   .size = {300, 64},
                                    .tint = fill});
     return {&b, &f};
 }
@@ -51,13 +51,13 @@ void doughMaking(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
     const Bowl b = bowl(rt, *s.panel, "MixingBowl", kFlour);
     rt::GameObject& egg = ck::later(rt, *b.bowl,
                                     {.name = "EggInBowl",
-                                     .at = {40, 80, 0},
+                                     .at = {40, 54, 0},
                                      .art = "kitchen/bowl_fill",
                                      .size = {110, 34},
                                      .tint = rt::Color::rgb(0xffc83a)});
     rt::GameObject& dough = ck::later(
         rt, *b.bowl,
-        {.name = "DoughInBowl", .at = {0, 100, 0}, .art = "kitchen/dough", .size = {160, 126}});
+        {.name = "DoughInBowl", .at = {0, 80, 0}, .art = "kitchen/dough", .size = {160, 126}});
     rt::GameObject& flour = ck::carried(
         rt, *s.panel,
         {.name = "Flour", .at = kLeftShelf, .art = "kitchen/flour_bag", .size = {160, 200}});
@@ -228,10 +228,10 @@ void meatMixer(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
     const Bowl b = bowl(rt, *s.panel, "MeatBowl", kMeat);
     rt::GameObject& red = ck::later(
         rt, *b.bowl,
-        {.name = "MeatBowlTomato", .at = {60, 86, 0}, .art = "kitchen/tomato", .size = {70, 64}});
+        {.name = "MeatBowlTomato", .at = {60, 66, 0}, .art = "kitchen/tomato", .size = {70, 64}});
     rt::GameObject& mixed = ck::later(
         rt, *b.bowl,
-        {.name = "MeatBowlMixed", .at = {0, 100, 0}, .art = "kitchen/meat", .size = {220, 140}});
+        {.name = "MeatBowlMixed", .at = {0, 80, 0}, .art = "kitchen/meat", .size = {220, 140}});
     rt::GameObject& meat =
         ck::carried(rt, *s.panel,
                     {.name = "Meat", .at = kLeftShelf, .art = "kitchen/meat", .size = {180, 120}});
@@ -272,9 +272,9 @@ void saladMixer(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
         rt::Vec2 size;
         rt::Vec3 at, inBowl;
     } rows[] = {
-        {"Lettuce", "kitchen/lettuce", {150, 120}, kLeftShelf, {-70, 96, 0}},
-        {"SaladTomato", "kitchen/tomato", {110, 100}, kRightShelf, {70, 96, 0}},
-        {"Lime", "kitchen/lime", {110, 100}, kHighLeft, {0, 110, 0}},
+        {"Lettuce", "kitchen/lettuce", {150, 120}, kLeftShelf, {-70, 72, 0}},
+        {"SaladTomato", "kitchen/tomato", {110, 100}, kRightShelf, {70, 72, 0}},
+        {"Lime", "kitchen/lime", {110, 100}, kHighLeft, {0, 86, 0}},
     };
     int touch = 0;
     for (const auto& r : rows) {
@@ -312,7 +312,7 @@ void sauceMaker(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
         {.name = "SauceCheese", .at = kRightShelf, .art = "kitchen/cheese", .size = {160, 120}});
     rt::GameObject& grated = ck::later(rt, *b.bowl,
                                        {.name = "SauceCheeseInBowl",
-                                        .at = {0, 90, 0},
+                                        .at = {0, 64, 0},
                                         .art = "kitchen/bowl_fill",
                                         .size = {150, 40},
                                         .tint = rt::Color::rgb(0xffe066)});
