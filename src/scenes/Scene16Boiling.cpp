@@ -300,16 +300,16 @@ void decorate(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
     }
 }
 
-// Three bowls in a row: the first tap chooses one (the others go, it glides to the middle and
-// fills), the second serves it.
+// Three bowls in a row (the grid, below the step panel and its hand): the first tap chooses one
+// (the others go, it glides to the middle and fills), the second serves it.
 void chooseBowl(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
-    rt::GameObject& grid = kit::panel(rt, nullptr, {.name = "BowlGrid", .art = "", .order = 2});
+    rt::GameObject& grid = kit::panel(rt, nullptr, {.name = "BowlGrid", .art = "", .order = 1});
     m.grid = &grid;
-    const ck::Step s = ck::step(rt, "SelectionOfbowl", 1, false, next);
-    m.SelectionOfbowl = s.panel;
     kit::prop(
-        rt, s.panel,
+        rt, &grid,
         {.name = "ServingPlate", .at = {0, -290, 0}, .art = "kitchen/plate", .size = {520, 160}});
+    const ck::Step s = ck::step(rt, "SelectionOfbowl", 2, false, next);
+    m.SelectionOfbowl = s.panel;
     const struct {
         const char* name;
         float x;

@@ -5,6 +5,7 @@
 
 #include "audio/SoundManager_Own.h"
 #include "minigames/KitchenPlay.h"
+#include "minigames/MainScript.h"
 #include "minigames/MainScriptP.h"
 #include "runtime/AudioSource.h"
 #include "runtime/BoxCollider2D.h"
@@ -207,6 +208,44 @@ TEST(BoilingFlow, EachTurnOfEitherKnobStartsItsOwnWarmUp) {
         EXPECT_TRUE(shown(h, b.steam));
         EXPECT_TRUE(water->enabled());
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BoilingFlow, ThePotTakesNothingBeforeItsBurnerIsHot) {
+    Harness h(true);
+    h.load(scene::Boiling);
+    h.frames(2);
+    kitchen_play::touch(h, {"BoilMeat", "FirstWater"});
+    EXPECT_FALSE(shown(h, "MeatInPot"));
+    EXPECT_TRUE(shown(h, "BoilMeat")) << "not taken: it glides back to the shelf";
+    h.click("FirstKnob");
+    h.seconds(2.1);
+    kitchen_play::touch(h, {"BoilMeat", "FirstWater"});
+    EXPECT_TRUE(shown(h, "MeatInPot"));
+    EXPECT_TRUE(kitchen_play::nextShown(h));
+}
+
+TEST(KitchenControllers, MissingReferencesAreOneLineEachAndTheStepGoesOn) {
+    Harness h(true);
+    auto& stove = h.rt().createObject("Stove").addComponent<MainScript>();
+    auto& pots = h.rt().createObject("Pots").addComponent<MainScriptP>();
+    h.frame();
+    stove.OnClickButton();
+    pots.OnClickButton1();
+    stove.OnClickNext();
+    pots.OnClickNext();
+    h.seconds(2.1);
+    EXPECT_EQ(MainScript::reachedStep(), 1);
+    EXPECT_EQ(MainScriptP::reachedStep(), 1);
+    for (const char* line :
+         {"missing reference: MainScript.next", "missing reference: MainScript.DoughFlatten",
+          "missing reference: MainScript.Smoke", "missing reference: MainScript.oilM",
+          "missing reference: MainScriptP.SauseMixture", "missing reference: MainScriptP.waterBH",
+          "missing reference: SoundManager_Own.Instance"})
+        EXPECT_TRUE(h.logged(line)) << line;
 }
 
 }  // namespace
