@@ -373,8 +373,11 @@ void chooseBowl(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
                 for (const auto& other : all)
                     if (rt::GameObject* o = other.get(); o && o != &chosen->gameObject())
                         o->setActive(false);
+                // The glide belongs to the grid: the bowl's own squash on a quick second tap
+                // must not stop it half-way.
                 rt::GameObject& b = chosen->gameObject();
-                rt::Sequence(b).localMove(b, {0, -200, 0}, 0.3f).start();
+                if (rt::Transform* holder = b.transform().parent())
+                    rt::Sequence(holder->gameObject()).localMove(b, {0, -200, 0}, 0.3f).start();
                 if (auto* board = SoundManager_Own::Instance.get()) board->Pouring_Sound();
             } else if (auto* board = SoundManager_Own::Instance.get()) {
                 board->Celebration_s();

@@ -249,3 +249,25 @@ TEST(KitchenControllers, MissingReferencesAreOneLineEachAndTheStepGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BoilingFlow, AQuickDoubleTapOnABowlStillBringsItToTheMiddle) {
+    Harness h(true);
+    h.load(scene::Boiling);
+    h.frames(2);
+    for (int step = 0; step < 5; ++step) skipStep(h);
+    ASSERT_TRUE(shown(h, "BowlGrid"));
+    const rt::Vec3 at = kitchen_play::aim(h, "BowlPink");
+    h.pressAt(at);
+    h.releaseAt(at);
+    h.pressAt(at);
+    h.releaseAt(at);
+    h.seconds(0.5);
+    EXPECT_NEAR(h.object("BowlPink").transform().localPosition().x, 0, 1e-3);
+    EXPECT_FALSE(shown(h, "BowlBlue"));
+    EXPECT_TRUE(shown(h, "BowlPinkServed"));
+    EXPECT_TRUE(kitchen_play::nextShown(h));
+}
+
+}  // namespace
