@@ -11,12 +11,12 @@ void TapSpot::awake() {
 void TapSpot::onPointerDown() {
     if (taken_ >= taps) return;
     ++taken_;
-    runtime().sequences().kill(gameObject().ref());
+    squash_.kill();  // only its own: other sequences on this object go on
     transform().setLocalScale(restScale_);
-    rt::Sequence(gameObject())
-        .scale(gameObject(), restScale_ * 1.12f, 0.08f)
-        .scale(gameObject(), restScale_, 0.12f)
-        .start();
+    squash_ = rt::Sequence(gameObject())
+                  .scale(gameObject(), restScale_ * 1.12f, 0.08f)
+                  .scale(gameObject(), restScale_, 0.12f)
+                  .start();
     const auto k = static_cast<std::size_t>(taken_);
     if (k < looks.size()) {
         if (rt::GameObject* before = looks[k - 1].get()) before->setActive(false);

@@ -11,6 +11,7 @@
 #include "runtime/GameObject.h"
 #include "runtime/Handle.h"
 #include "runtime/Math.h"
+#include "runtime/Sequence.h"
 
 class TapSpot : public rt::Component {
 public:
@@ -33,4 +34,5 @@ protected:
 private:
     int taken_ = 0;
     rt::Vec3 restScale_{1, 1, 1};
+    rt::SequenceHandle squash_;
 };
