@@ -39,6 +39,13 @@ public:
     // Press on the named object, carry it to `to` (world) over `seconds`, let go there.
     void drag(std::string_view name, rt::Vec3 to, float seconds = 0.8f);
     void back();
+    // The parental gate over the game (GateActions.cpp): whether it is up, the answer its
+    // question asks for (what a reading adult works out), and its keys tapped like a finger.
+    bool gateUp() const { return runtime_.parentalGate().up(); }
+    int gateAnswer() const { return runtime_.parentalGate().expectedAnswer(); }
+    void tapGateKey(rt::ParentalGate::Key key);
+    // Taps the number's digits, then OK.
+    void answerGate(int value);
     // Do nothing for a while (to let an animation play out).
     void wait(float seconds);
 

@@ -33,7 +33,10 @@ void Autoplay::beforeFrame() {
     if (closeShownAd()) {
         // The card covers the screen: nothing else is touched while it is up.
     } else if (player_ && !actions_.busy()) {
-        player_->play(actions_);
+        if (actions_.gateUp())
+            player_->atParentalGate(actions_);
+        else
+            player_->play(actions_);
         if (player_->step != step_) {
             step_ = player_->step;
             lastProgress_ = actions_.gameTime();

@@ -9,6 +9,11 @@ namespace {
 const std::vector<Route>& routes() {
     static const std::vector<Route> table{
         {.name = "main", .visits = {scene::Finale}},
+        {.name = "memory", .visits = {scene::MemoryMatch, scene::Selection}},
+        {.name = "memory-timeout", .visits = {scene::MemoryMatch, scene::Selection}},
+        // The main menu's rate button twice: a wrong answer at the parental gate, then the
+        // right one; it ends in the menu.
+        {.name = "gate", .visits = {scene::MainMenu}, .endsInScene = true},
         {.name = "stove", .visits = {scene::Stove, scene::Stove2, scene::Loading, scene::MainMenu}},
         {.name = "boiling",
          .visits = {scene::Boiling, scene::Boiling2, scene::Loading, scene::MainMenu}},

@@ -5,6 +5,7 @@
 #include "runtime/AudioSource.h"
 #include "runtime/GameObject.h"
 #include "runtime/Image.h"
+#include "runtime/PlayerCause.h"
 #include "runtime/Runtime.h"
 #include "runtime/SpriteRenderer.h"
 #include "runtime/Text.h"
@@ -165,6 +166,7 @@ SequenceHandle Sequences::add(EntityRef owner, std::vector<Sequence::Step> steps
     s->owner = owner;
     s->steps = std::move(steps);
     s->realTime = realTime;
+    s->byPlayer = player_cause::active();
     const std::uint64_t id = s->id;
     incoming_.push_back(std::move(s));
     return SequenceHandle(this, id);
@@ -188,7 +190,16 @@ int Sequences::runningCount() const {
     return n;
 }
 
+bool Sequences::playerStartedRunning() const {
+    for (const auto* list : {&active_, &incoming_})
+        for (const auto& s : *list)
+            if (!s->done && s->byPlayer && detail::resolve(s->owner)) return true;
+    return false;
+}
+
 void Sequences::run(Running& s, double budget) {
+    // What its calls start belongs to whoever started the chain.
+    const player_cause::Scope cause(s.byPlayer);
     while (!s.done && s.next < s.steps.size()) {
         if (!detail::resolve(s.owner)) {
             s.done = true;  // the owner is gone: the chain ends with it

@@ -113,6 +113,8 @@ public:
     // Ends every sequence whose owner is `owner`; returns how many.
     int kill(EntityRef owner);
     int runningCount() const;
+    // Whether a sequence the player set off (PlayerCause.h) is still running.
+    bool playerStartedRunning() const;
     void advance(float scaledSeconds, float realSeconds);
     void clear();
 
@@ -127,6 +129,7 @@ private:
         bool entered = false;
         bool realTime = false;
         bool done = false;
+        bool byPlayer = false;  // started from code the player set off
     };
     Running* find(std::uint64_t id);
     static Running* find(Sequences* owner, std::uint64_t id);

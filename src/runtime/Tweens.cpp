@@ -6,6 +6,7 @@
 #include "runtime/AudioSource.h"
 #include "runtime/GameObject.h"
 #include "runtime/Image.h"
+#include "runtime/PlayerCause.h"
 #include "runtime/Runtime.h"
 #include "runtime/SpriteRenderer.h"
 #include "runtime/Text.h"
@@ -105,6 +106,7 @@ TweenHandle Tweens::start(const Setup& setup) {
     Record r;
     r.setup = setup;
     r.id = gNextTweenId++;
+    r.byPlayer = player_cause::active();
     r.curve = setup.facility == TweenFacility::Named ? Ease::Linear : Ease::OutQuad;
     if (setup.runBackFromEnd) {
         if (Entity* target = detail::resolve(setup.target)) {
@@ -134,6 +136,13 @@ int Tweens::runningCount() const {
     for (const auto* list : {&active_, &incoming_})
         for (const Record& r : *list) n += r.done ? 0 : 1;
     return n;
+}
+
+bool Tweens::playerStartedRunning() const {
+    for (const auto* list : {&active_, &incoming_})
+        for (const Record& r : *list)
+            if (!r.done && r.byPlayer && detail::resolve(r.setup.target)) return true;
+    return false;
 }
 
 int Tweens::runningCountFor(EntityRef target) const {
@@ -231,7 +240,10 @@ void Tweens::advance(float scaled, float real) {
         auto action = std::move(r.onComplete);
         r.onComplete = nullptr;
         // A target destroyed by an earlier completion ends its tweens silently.
-        if (action && detail::resolve(r.setup.target)) action();
+        if (action && detail::resolve(r.setup.target)) {
+            const player_cause::Scope cause(r.byPlayer);
+            action();
+        }
     }
     walking_ = false;
     active_.erase(

@@ -5,6 +5,9 @@
 #include "runtime/ProcessReset.h"
 #include "scenes/IngredientScenes.h"
 #include "scenes/KitchenScenes.h"
+#include "scenes/MemoryMatchScene.h"
+#include "scenes/Scene02Selection.h"
+#include "scenes/Scene08ChocolateCone.h"
 #include "scenes/SceneBuilders.h"
 #include "shell/SceneIndex.h"
 
@@ -23,6 +26,9 @@ void registerGameScenes(rt::SceneRegistry& registry) {
         {scene::Strawberry, buildStrawberryScene},
         {scene::Mango, buildMangoScene},
         {scene::Grape, buildGrapeScene},
+        {scene::Selection, buildSelection},
+        {scene::ChocolateCone, buildChocolateCone},
+        {scene::MemoryMatch, buildMemoryMatch},
         {scene::Stove, buildStoveKitchen},
         {scene::Stove2, buildStoveKitchen},
         {scene::Boiling, buildBoilingKitchen},

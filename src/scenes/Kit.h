@@ -30,9 +30,9 @@
 namespace scenes::kit {
 
 struct PropDef {
-    std::string name;
+    std::string name{};
     rt::Vec3 at{};
-    std::string art;  // empty: an object without a picture
+    std::string art{};  // empty: an object without a picture
     rt::Vec2 size{100, 100};
     rt::Color tint = rt::Color::white();
     float scale = 1;
@@ -46,21 +46,21 @@ struct PropDef {
 rt::GameObject& prop(rt::Runtime& rt, rt::GameObject* parent, const PropDef& def);
 
 struct ButtonDef {
-    std::string name;
+    std::string name{};
     rt::Vec3 at{};
     std::string art = "ui/wide_green";
-    std::string text;  // drawn on the picture; most buttons need none
+    std::string text{};  // drawn on the picture; most buttons need none
     rt::Vec2 size{180, 180};
-    std::function<void()> onClick;
+    std::function<void()> onClick{};
     bool shown = true;
     bool interactable = true;
 };
 rt::GameObject& button(rt::Runtime& rt, rt::GameObject* parent, const ButtonDef& def);
 
 struct LabelDef {
-    std::string name;
+    std::string name{};
     rt::Vec3 at{};
-    std::string text;
+    std::string text{};
     float fontSize = 48;
     rt::Vec2 size{900, 120};
     rt::Color color{0.2f, 0.16f, 0.3f, 1};
@@ -70,9 +70,9 @@ rt::Text& label(rt::Runtime& rt, rt::GameObject* parent, const LabelDef& def);
 
 // A panel: an object with its own canvas and, when `art` is set, a picture filling `size`.
 struct PanelDef {
-    std::string name;
+    std::string name{};
     rt::Vec3 at{};
-    std::string art;
+    std::string art{};
     rt::Vec2 size = kScreen;
     const char* layer = "Default";
     int order = 0;
@@ -83,7 +83,7 @@ rt::GameObject& panel(rt::Runtime& rt, rt::GameObject* parent, const PanelDef& d
 // A hint hand (HintHand.h) whose fingertip glides from `from` to `to`, local to the parent;
 // a tap hint when both are the same point. Hidden at start unless `shown`.
 struct HintDef {
-    std::string name;
+    std::string name{};
     rt::Vec3 from{};
     rt::Vec3 to{};
     bool shown = false;

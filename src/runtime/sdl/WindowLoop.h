@@ -23,7 +23,9 @@ struct WindowSettings {
     std::string screenshotDir;      // when set, pictures of the run go here
     std::optional<double> screenshotEvery;
     std::string title = "Scoop Studio";
+    std::string assetDir;  // the folder of the game's pictures and fonts
     int startScene = 0;
+    bool opensAddresses = true;  // false: addresses are logged, not opened (played runs)
     std::vector<WindowLayer*> layers;  // above the game, e.g. ads
     // Runs before every frame (a built-in player); returning false ends the run.
     std::function<bool()> beforeFrame;
