@@ -17,6 +17,10 @@ void registerPlayers(PlayerRegistry& players) {
     players.add(11, makeIceCreamBoxPlayer);
     players.add(12, makeServeBoxPlayer);
     players.add(13, makeMemoryMatchPlayer);
+    players.add(14, makeStovePlayer);
+    players.add(15, makeStovePlayer);
+    players.add(16, makeBoilingPlayer);
+    players.add(17, makeBoilingPlayer);
 }
 
 }  // namespace autoplay

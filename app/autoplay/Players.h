@@ -22,6 +22,8 @@ std::unique_ptr<ScenePlayer> makeIceCreamCupPlayer();    // Player10IceCreamCup.
 std::unique_ptr<ScenePlayer> makeIceCreamBoxPlayer();    // Player11IceCreamBox.cpp
 std::unique_ptr<ScenePlayer> makeServeBoxPlayer();       // Player12ServeBox.cpp
 std::unique_ptr<ScenePlayer> makeMemoryMatchPlayer();    // Player13MemoryMatch.cpp
+std::unique_ptr<ScenePlayer> makeStovePlayer();          // Player14Stove.cpp
+std::unique_ptr<ScenePlayer> makeBoilingPlayer();        // Player16Boiling.cpp
 
 void registerPlayers(PlayerRegistry& players);
 

@@ -19,6 +19,9 @@ const std::vector<Route>& routes() {
         // The main menu's rate button twice: a wrong answer at the parental gate, then the
         // right one; it ends in the menu.
         {.name = "gate", .visits = {scene::MainMenu}, .endsInScene = true},
+        {.name = "stove", .visits = {scene::Stove, scene::Stove2, scene::Loading, scene::MainMenu}},
+        {.name = "boiling",
+         .visits = {scene::Boiling, scene::Boiling2, scene::Loading, scene::MainMenu}},
     };
     return table;
 }
