@@ -127,7 +127,8 @@ struct HintDef {
 };
 rt::GameObject& hint(rt::Runtime& rt, rt::GameObject* parent, const HintDef& def);
 
-// A particle effect; bursts play when their object is shown (see ParticleSystem.h).
+// A particle effect. It plays when a step calls play() on it; add BurstOnShow to its object
+// (interaction/BurstOnShow.h) for a burst each time the object is shown.
 rt::ParticleSystem& effect(rt::Runtime& rt, rt::GameObject* parent, const std::string& name,
                            rt::Vec3 at, const rt::EmitterSettings& emitter);
 
