@@ -10,7 +10,6 @@ namespace {
 namespace ck = cooking_kit;
 using Board = SoundManager_Own;
 
-const rt::Color kBatter = rt::Color::rgb(0xfff1b0);
 const rt::Color kFlour = rt::Color::rgb(0xfdfbf5);
 const rt::Color kOil = rt::Color::rgb(0xffd23f);
 const rt::Color kMeat = rt::Color::rgb(0xa85a32);
