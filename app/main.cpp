@@ -1,5 +1,6 @@
 // scoop-studio: boots scene 0 and runs the game's frames.
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,6 +87,10 @@ int runInWindow(rt::Runtime& runtime, const Options& options, rt::LocalAdNetwork
     window.screenshotDir = options.screenshotDir;
     window.screenshotEvery = options.screenshotEvery;
     window.layers.push_back(&cards);
+    // For the benchmark beside an empty SDL program (bench/): what each frame cost, and a
+    // scene to start in instead of the menu.
+    if (const char* file = std::getenv("SCOOP_FRAME_STATS")) window.frameStatsFile = file;
+    if (const char* scene = std::getenv("SCOOP_START_SCENE")) window.startScene = std::atoi(scene);
     if (player)
         window.beforeFrame = [player] {
             player->beforeFrame();

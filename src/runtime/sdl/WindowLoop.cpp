@@ -9,6 +9,8 @@
 #include <string>
 
 #include "runtime/Runtime.h"
+#include "runtime/sdl/FixedStep.h"
+#include "runtime/sdl/FrameStats.h"
 #include "runtime/sdl/Letterbox.h"
 #include "runtime/sdl/OffscreenPictures.h"
 #include "runtime/sdl/ParticleSim.h"
@@ -21,8 +23,14 @@
 namespace rt::sdl {
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
-constexpr double kLongestStep = 0.1;  // a stalled frame (window dragged) is not a jump in time
+// Seconds between the display's frames: its refresh rate, else 60 a second.
+double displayPeriod(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate >= 24 &&
+        mode.refresh_rate <= 500)
+        return 1.0 / mode.refresh_rate;
+    return FixedStep::kStep;
+}
 
 double nowSeconds() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
@@ -161,17 +169,25 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
                 pointer.setMapping(inWindow, inWindow.w > 0 ? inOutput.w / inWindow.w : 1.f);
             };
             remap();
+            std::unique_ptr<FrameStats> stats;
+            if (!settings.frameStatsFile.empty())
+                stats = std::make_unique<FrameStats>(settings.frameStatsFile);
             runtime.loadSceneNow(settings.startScene);
 
             bool running = true, dirty = true;
             std::uint64_t lastSignature = 0;
-            double last = nowSeconds();
-            double deadline = last + kFrameSeconds;
+            double period = displayPeriod(screen.window);
+            double last = nowSeconds() - FixedStep::kStep;  // the first frame has its step
+            double deadline = last + period;
+            FixedStep clock;
             auto onEvent = [&](const SDL_Event& e) {
                 if (e.type == SDL_QUIT) running = false;
                 if (e.type == SDL_WINDOWEVENT) {
                     dirty = true;
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) remap();
+                    if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED ||
+                        e.window.event == SDL_WINDOWEVENT_MOVED)
+                        period = displayPeriod(screen.window);
                 }
                 if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
                     screen.scene =
@@ -190,23 +206,32 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
                         }
                 pointer.handle(e);
             };
+            // One game frame of 1/60 s; false when the run ends with it.
+            auto gameStep = [&] {
+                if (settings.beforeFrame && !settings.beforeFrame()) return false;
+                runtime.step(FixedStep::kStep);
+                particles.advance(runtime, runtime.time().deltaTime);
+                if (recorder) recorder->afterFrame(runtime, particles);
+                if (device.quitRequested()) return false;
+                return !settings.seconds || runtime.time().unscaledTime + 1e-9 < *settings.seconds;
+            };
 
             while (running) {
+                if (stats) stats->begin();
                 SDL_Event e;
                 while (SDL_PollEvent(&e)) onEvent(e);
                 if (!running) break;
 
-                if (settings.beforeFrame && !settings.beforeFrame()) break;
+                // The game runs whole 1/60 s steps, as many as are due; the picture follows
+                // the display's own rate.
                 const double now = nowSeconds();
-                const double real = std::clamp(now - last, 0.0, kLongestStep);
+                const double real = now - last;
                 last = now;
-                runtime.step(real);
-                particles.advance(runtime, runtime.time().deltaTime);
-                for (WindowLayer* layer : settings.layers) layer->update(static_cast<float>(real));
-                if (recorder) recorder->afterFrame(runtime, particles);
-                if (device.quitRequested()) break;
-                if (settings.seconds && runtime.time().unscaledTime + 1e-9 >= *settings.seconds)
-                    break;
+                const int steps = clock.advance(real);
+                for (int i = 0; i < steps && running; ++i) running = gameStep();
+                if (!running) break;
+                for (WindowLayer* layer : settings.layers)
+                    layer->update(static_cast<float>(std::min(real, 0.1)));
 
                 const bool hidden = (SDL_GetWindowFlags(screen.window) &
                                      (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
@@ -214,6 +239,7 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
                 for (WindowLayer* layer : settings.layers)
                     signature = signature * 31 + layer->signature() +
                                 (layer->animating() ? runtime.time().frameCount : 0);
+                bool drawn = false;
                 if (!hidden && (dirty || signature != lastSignature)) {
                     screen.scene->draw(runtime, particles, picture, true);
                     for (WindowLayer* layer : settings.layers)
@@ -221,12 +247,15 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
                     SDL_RenderPresent(screen.renderer);
                     lastSignature = signature;
                     dirty = false;
+                    drawn = true;
                 }
+                if (stats) stats->end(runtime.activeSceneIndex(), steps, drawn);
 
-                // Sleep until the next frame is due, waking for events as they come.
-                deadline += kFrameSeconds;
+                // Sleep until the display's next frame is due, waking for events as they come
+                // (a presented frame with vsync has mostly waited already).
+                deadline += period;
                 double t = nowSeconds();
-                if (t > deadline + kFrameSeconds) deadline = t;  // far behind: start afresh
+                if (t > deadline + period) deadline = t;  // far behind: start afresh
                 while (running && t < deadline) {
                     const int ms = static_cast<int>((deadline - t) * 1000);
                     if (ms < 1) break;
