@@ -50,18 +50,6 @@ struct Screen {
     }
 };
 
-void initialWindowSize(int& w, int& h) {
-    w = 1200;
-    h = 800;
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
-        const Letterbox fit = Letterbox::fit(static_cast<float>(usable.w) * 0.85f,
-                                             static_cast<float>(usable.h) * 0.85f);
-        w = std::clamp(static_cast<int>(fit.w), 360, 1500);
-        h = w * 2 / 3;
-    }
-}
-
 // A real press or release (not one SDL made up from the other kind of pointer) in renderer
 // output pixels; false for every other event.
 bool pressPoint(const SDL_Event& e, SDL_Window* window, SDL_Renderer* renderer, SDL_FPoint& at) {
@@ -94,6 +82,18 @@ struct ServiceScope {
 };
 
 }  // namespace
+
+void initialWindowSize(int& w, int& h) {
+    w = 1200;
+    h = 800;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        const Letterbox fit = Letterbox::fit(static_cast<float>(usable.w) * 0.85f,
+                                             static_cast<float>(usable.h) * 0.85f);
+        w = std::clamp(static_cast<int>(fit.w), 360, 1500);
+        h = w * 2 / 3;
+    }
+}
 
 int runWindow(Runtime& runtime, const WindowSettings& settings) {
     // SDL would turn a finger into mouse events too; PointerInput keeps only one of each press.

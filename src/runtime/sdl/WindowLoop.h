@@ -32,6 +32,10 @@ struct WindowSettings {
     std::function<bool()> beforeFrame;
 };
 
+// The window's first size: 3:2, most of the display's usable area, 360 to 1500 wide (1200 x
+// 800 when the display does not say). Needs SDL's video started.
+void initialWindowSize(int& w, int& h);
+
 // Runs until the window closes, the game quits, or the seconds are up. Returns the process
 // exit code (1 when there is no display).
 int runWindow(Runtime& runtime, const WindowSettings& settings);
