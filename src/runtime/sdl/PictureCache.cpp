@@ -64,6 +64,24 @@ std::string particleSvg(ParticleShape shape) {
     }
 }
 
+bool everyPixelOpaque(SDL_Surface* s) {
+    if (s->format->BytesPerPixel != 4 || s->format->Amask == 0) return s->format->Amask == 0;
+    const Uint32 mask = s->format->Amask;
+    if (SDL_LockSurface(s) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < s->h && opaque; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & mask) != mask) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(s);
+    return opaque;
+}
+
 bool readFile(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
@@ -96,6 +114,56 @@ bool svgNaturalSize(const std::string& svg, float& w, float& h) {
     w = fw;
     h = fh;
     return true;
+}
+
+std::optional<Color> svgPlainColour(const std::string& svg, float w, float h) {
+    // Everything outside comments, after the opening tag, must be one <rect .../>.
+    const std::size_t open = svg.find("<svg");
+    if (open == std::string::npos) return std::nullopt;
+    std::size_t at = svg.find('>', open);
+    if (at == std::string::npos) return std::nullopt;
+    std::string body;
+    for (++at; at < svg.size();) {
+        if (svg.compare(at, 4, "<!--") == 0) {
+            const std::size_t end = svg.find("-->", at);
+            if (end == std::string::npos) return std::nullopt;
+            at = end + 3;
+            continue;
+        }
+        body += svg[at++];
+    }
+    static const std::regex one(R"(^\s*<rect\s([^<>]*)/>\s*</svg>\s*$)");
+    std::smatch m;
+    if (!std::regex_match(body, m, one)) return std::nullopt;
+    const std::string attrs = m[1];
+    auto number = [&attrs](const char* name, float otherwise) -> std::optional<float> {
+        const std::regex re(std::string(R"((^|\s))") + name + R"(\s*=\s*["']\s*([-0-9.]+)\s*["'])");
+        std::smatch n;
+        if (!std::regex_search(attrs, n, re)) return otherwise;
+        try {
+            return std::stof(n[2]);
+        } catch (...) {
+            return std::nullopt;
+        }
+    };
+    const auto x = number("x", 0), y = number("y", 0), rw = number("width", -1),
+               rh = number("height", -1), rx = number("rx", 0), ry = number("ry", 0),
+               fillOpacity = number("fill-opacity", 1), opacity = number("opacity", 1);
+    if (!x || !y || !rw || !rh || !rx || !ry || !fillOpacity || !opacity) return std::nullopt;
+    if (*x > 0 || *y > 0 || *x + *rw < w || *y + *rh < h || *rx > 0 || *ry > 0) return std::nullopt;
+    static const std::regex other(
+        R"((^|\s)(stroke|transform|style|filter|class|mask|clip)[-a-z]*\s*=)");
+    if (std::regex_search(attrs, other)) return std::nullopt;
+    static const std::regex fill(R"((^|\s)fill\s*=\s*["']#([0-9a-fA-F]{3}|[0-9a-fA-F]{6})["'])");
+    std::smatch f;
+    if (!std::regex_search(attrs, f, fill)) return std::nullopt;
+    std::string hex = f[2];
+    if (hex.size() == 3) hex = {hex[0], hex[0], hex[1], hex[1], hex[2], hex[2]};
+    const unsigned long rgb = std::stoul(hex, nullptr, 16);
+    return Color{static_cast<float>((rgb >> 16) & 0xff) / 255.f,
+                 static_cast<float>((rgb >> 8) & 0xff) / 255.f,
+                 static_cast<float>(rgb & 0xff) / 255.f,
+                 std::clamp(*fillOpacity * *opacity, 0.f, 1.f)};
 }
 
 PictureCache::PictureCache(SDL_Renderer* renderer, std::string assetDir, Log& log)
@@ -139,6 +207,7 @@ PictureCache::Entry& PictureCache::entry(const std::string& name) {
     if (!svgNaturalSize(e.svg, e.naturalW, e.naturalH)) {
         e.naturalW = e.naturalH = 100;
     }
+    e.plain = svgPlainColour(e.svg, e.naturalW, e.naturalH);
     return e;
 }
 
@@ -154,12 +223,13 @@ bool PictureCache::naturalSize(const std::string& name, float& w, float& h) {
     return true;
 }
 
-SDL_Texture* PictureCache::rasterise(const std::string& svg, int w, int h) {
+SDL_Texture* PictureCache::rasterise(const std::string& svg, int w, int h, bool* opaque) {
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!rw) return nullptr;
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
     if (!surface) return nullptr;
+    if (opaque) *opaque = everyPixelOpaque(surface);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (texture) {
@@ -176,8 +246,12 @@ SDL_Texture* PictureCache::picture(const std::string& name, float widthPx, float
     const float want = std::max({widthPx / e.naturalW, heightPx / e.naturalH, scale_});
     const float wantW = e.naturalW * want;
     if (e.texture && static_cast<float>(e.w) >= wantW * 0.87f) return e.texture;
-    const int w = bucket(wantW);
-    SDL_Texture* texture = rasterise(e.svg, w, 0);
+    // The first time at the size it is drawn (so it may be copied pixel for pixel); when it
+    // grows past that, in steps.
+    const int w = e.texture ? bucket(wantW)
+                            : std::clamp(static_cast<int>(std::ceil(wantW - 0.01f)), 1, kMaxSide);
+    bool opaque = false;
+    SDL_Texture* texture = rasterise(e.svg, w, 0, &opaque);
     if (!texture) {
         if (!e.texture) {
             e.missing = true;
@@ -187,8 +261,17 @@ SDL_Texture* PictureCache::picture(const std::string& name, float widthPx, float
     }
     if (e.texture) SDL_DestroyTexture(e.texture);
     e.texture = texture;
+    e.opaque = opaque;
     SDL_QueryTexture(texture, nullptr, nullptr, &e.w, &e.h);
     return e.texture;
+}
+
+PictureCache::Look PictureCache::look(const std::string& name, float widthPx, float heightPx) {
+    Entry& e = entry(name);
+    if (e.missing) return {};
+    if (e.plain) return {white(), e.plain->a >= 1, *e.plain};
+    SDL_Texture* t = picture(name, widthPx, heightPx);
+    return {t, t && e.opaque && t == e.texture, Color::white()};
 }
 
 SDL_Texture* PictureCache::roundedBox(float widthPx, float heightPx) {
@@ -215,6 +298,7 @@ SDL_Texture* PictureCache::white() {
                                0xffffffffu, 0xffffffffu, 0xffffffffu, 0xffffffffu};
     SDL_UpdateTexture(white_, nullptr, pixels, 16);
     SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(white_, SDL_ScaleModeNearest);  // all one colour: no smoothing
     return white_;
 }
 

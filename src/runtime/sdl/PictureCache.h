@@ -1,14 +1,22 @@
 #pragma once
 // Our SVG pictures (assets/<name>.svg) as textures of one renderer. Each picture is rasterised
-// by SDL_image at the window's scale the first time it is drawn and kept; it is drawn again
-// from the texture, and rasterised anew only when it is shown much larger than its texture
-// or when the window's scale changes. A name without a file is logged once and reads null.
+// by SDL_image the first time it is drawn, at the size it is drawn (at least its own size at
+// the window's scale), and kept; it is drawn again from the texture, and rasterised anew only
+// when it is shown much larger than its texture or when the window's scale changes. A name
+// without a file is logged once and reads null.
+//
+// What the renderer needs to draw cheaply comes with the texture (look()): whether every pixel
+// is opaque (drawn without blending, and what it covers need not be drawn at all), and for a
+// picture that is one plain rectangle of one colour over its whole size, that colour: it is
+// drawn as a tinted rectangle and never rasterised.
 #include <SDL.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "runtime/Log.h"
+#include "runtime/Math.h"
 #include "runtime/ParticleSystem.h"
 
 namespace rt::sdl {
@@ -26,6 +34,15 @@ public:
 
     // A texture of the picture at least about w x h pixels; null for a name without a file.
     SDL_Texture* picture(const std::string& name, float widthPx, float heightPx);
+    // How to draw the picture at about w x h pixels: a texture, whether it is opaque, and a
+    // tint to multiply the item's colour by (a plain picture's colour; white otherwise).
+    // texture is null for a name without a file.
+    struct Look {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+        Color tint = Color::white();
+    };
+    Look look(const std::string& name, float widthPx, float heightPx);
     bool has(const std::string& name);
     // A white rounded box of about w x h pixels, with a soft rim: the stand-in for a
     // picture that is missing (tinted with the item's colour).
@@ -44,11 +61,13 @@ private:
         bool missing = false;
         std::string svg;
         float naturalW = 100, naturalH = 100;
+        std::optional<Color> plain;  // one rectangle of one colour over the whole picture
         SDL_Texture* texture = nullptr;
+        bool opaque = false;  // every pixel of the texture
         int w = 0, h = 0;
     };
     Entry& entry(const std::string& name);
-    SDL_Texture* rasterise(const std::string& svg, int w, int h);
+    SDL_Texture* rasterise(const std::string& svg, int w, int h, bool* opaque = nullptr);
 
     SDL_Renderer* renderer_;
     std::string assetDir_;
@@ -62,5 +81,9 @@ private:
 
 // Reads width and height (else the viewBox) of an SVG document; false when it has neither.
 bool svgNaturalSize(const std::string& svg, float& w, float& h);
+// The colour of an SVG document that draws one rectangle without a stroke or rounded corners
+// over the whole of its w x h (fill "#rgb" or "#rrggbb", with fill-opacity or opacity);
+// nothing for any other document.
+std::optional<Color> svgPlainColour(const std::string& svg, float w, float h);
 
 }  // namespace rt::sdl
