@@ -19,6 +19,7 @@
 #include "runtime/sdl/SdlAudio.h"
 #include "runtime/sdl/SdlDevice.h"
 #include "runtime/sdl/WindowLayer.h"
+#include "runtime/sdl/WindowRenderer.h"
 
 namespace rt::sdl {
 namespace {
@@ -118,10 +119,7 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
         if (screen.window) {
             SDL_SetWindowMinimumSize(screen.window, 300, 200);
-            screen.renderer = SDL_CreateRenderer(
-                screen.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-            if (!screen.renderer)
-                screen.renderer = SDL_CreateRenderer(screen.window, -1, SDL_RENDERER_SOFTWARE);
+            screen.renderer = createWindowRenderer(screen.window);
         }
         if (!screen.renderer) {
             std::fprintf(stderr, "scoop-studio: could not open a window: %s\n", SDL_GetError());
