@@ -289,19 +289,39 @@ using Maker = std::vector<float> (*)(int);
 struct Design {
     Maker make;
     bool loops;
+    // The length its Track is made with, and the seam folded over its start (both as the
+    // maker has them), so the length is known without making the sound.
+    float trackSeconds;
+    float seamSeconds = 0;
 };
 
 const std::map<std::string, Design, std::less<>>& designs() {
     static const std::map<std::string, Design, std::less<>> table = {
-        {"music", {music, true}},       {"Clicked", {click, false}},
-        {"play", {playChirp, false}},   {"wow", {wowChime, false}},
-        {"jump", {jumpBoing, false}},   {"water", {water, true}},
-        {"oven", {ovenHum, true}},      {"machine", {machineWhirr, true}},
-        {"cream", {creamSquish, true}}, {"sprinkle", {sprinkle, true}},
-        {"bite", {biteCrunch, false}},  {"box", {boxStamp, false}},
-        {"pop", {genericPop, false}},
+        {"music", {music, true, 32 * 0.6f}},
+        {"Clicked", {click, false, 0.09f}},
+        {"play", {playChirp, false, 0.42f}},
+        {"wow", {wowChime, false, 1.6f}},
+        {"jump", {jumpBoing, false, 0.3f}},
+        {"water", {water, true, 2.f + 0.2f, 0.2f}},
+        {"oven", {ovenHum, true, 2.f + 0.25f, 0.25f}},
+        {"machine", {machineWhirr, true, 1.f + 0.1f, 0.1f}},
+        {"cream", {creamSquish, true, 1.5f + 0.2f, 0.2f}},
+        {"sprinkle", {sprinkle, true, 1.2f}},
+        {"bite", {biteCrunch, false, 0.28f}},
+        {"box", {boxStamp, false, 0.32f}},
+        {"pop", {genericPop, false, 0.14f}},
     };
     return table;
+}
+
+const Design& designFor(std::string_view name) {
+    const auto& table = designs();
+    auto it = table.find(name);
+    return it != table.end() ? it->second : table.find("pop")->second;
+}
+
+int clampRate(int sampleRate) {
+    return std::clamp(sampleRate, 8000, 192000);
 }
 
 }  // namespace
@@ -320,11 +340,17 @@ bool hasDesignedSound(std::string_view name) {
 }
 
 SynthSound synthesizeSound(std::string_view name, int sampleRate) {
-    sampleRate = std::clamp(sampleRate, 8000, 192000);
-    const auto& table = designs();
-    auto it = table.find(name);
-    const Design& d = it != table.end() ? it->second : table.find("pop")->second;
-    return {d.make(sampleRate), d.loops};
+    const Design& d = designFor(name);
+    return {d.make(clampRate(sampleRate)), d.loops};
+}
+
+std::size_t soundFrames(std::string_view name, int sampleRate) {
+    const Design& d = designFor(name);
+    const float rate = static_cast<float>(clampRate(sampleRate));
+    // As Track sizes its buffer and foldSeam shortens it.
+    const auto n = static_cast<std::size_t>(d.trackSeconds * rate);
+    if (d.seamSeconds <= 0) return n;
+    return n - std::min(n / 2, static_cast<std::size_t>(d.seamSeconds * rate));
 }
 
 }  // namespace rt::sdl

@@ -228,6 +228,7 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
                 const int steps = clock.advance(real);
                 for (int i = 0; i < steps && running; ++i) running = gameStep();
                 if (!running) break;
+                audio.pump();
                 for (WindowLayer* layer : settings.layers)
                     layer->update(static_cast<float>(std::min(real, 0.1)));
 
