@@ -223,19 +223,28 @@ bool PictureCache::naturalSize(const std::string& name, float& w, float& h) {
     return true;
 }
 
+void PictureCache::setDiskCache(const std::filesystem::path& folder) {
+    disk_ = folder.empty() ? nullptr : std::make_unique<DiskPictureCache>(folder);
+}
+
+SDL_Texture* PictureCache::textureOf(SDL_Surface* surface, bool* opaque) {
+    if (opaque) *opaque = everyPixelOpaque(surface);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
+    return texture;
+}
+
 SDL_Texture* PictureCache::rasterise(const std::string& svg, int w, int h, bool* opaque) {
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!rw) return nullptr;
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
     if (!surface) return nullptr;
-    if (opaque) *opaque = everyPixelOpaque(surface);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_Texture* texture = textureOf(surface, opaque);
     SDL_FreeSurface(surface);
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    }
     return texture;
 }
 
@@ -251,7 +260,21 @@ SDL_Texture* PictureCache::picture(const std::string& name, float widthPx, float
     const int w = e.texture ? bucket(wantW)
                             : std::clamp(static_cast<int>(std::ceil(wantW - 0.01f)), 1, kMaxSide);
     bool opaque = false;
-    SDL_Texture* texture = rasterise(e.svg, w, 0, &opaque);
+    SDL_Texture* texture = nullptr;
+    if (SDL_Surface* kept = disk_ ? disk_->load(name, w, e.svg) : nullptr) {
+        texture = textureOf(kept, &opaque);
+        SDL_FreeSurface(kept);
+    } else if (disk_) {
+        SDL_RWops* rw = SDL_RWFromConstMem(e.svg.data(), static_cast<int>(e.svg.size()));
+        SDL_Surface* made = rw ? IMG_LoadSizedSVG_RW(rw, w, 0) : nullptr;
+        if (rw) SDL_RWclose(rw);
+        if (made) {
+            texture = textureOf(made, &opaque);
+            disk_->keep(name, w, e.svg, made);  // the cache owns it now
+        }
+    } else {
+        texture = rasterise(e.svg, w, 0, &opaque);
+    }
     if (!texture) {
         if (!e.texture) {
             e.missing = true;

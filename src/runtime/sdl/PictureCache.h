@@ -11,13 +11,16 @@
 // drawn as a tinted rectangle and never rasterised.
 #include <SDL.h>
 
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "runtime/Log.h"
 #include "runtime/Math.h"
 #include "runtime/ParticleSystem.h"
+#include "runtime/sdl/DiskPictureCache.h"
 
 namespace rt::sdl {
 
@@ -47,6 +50,11 @@ public:
     // A white rounded box of about w x h pixels, with a soft rim: the stand-in for a
     // picture that is missing (tinted with the item's colour).
     SDL_Texture* roundedBox(float widthPx, float heightPx);
+    // Keeps rasterised pictures in this folder too, and reads them back from it (empty: no
+    // folder). Off until set.
+    void setDiskCache(const std::filesystem::path& folder);
+    DiskPictureCache* diskCache() { return disk_.get(); }
+
     // White, for plain colour quads.
     SDL_Texture* white();
     // A white particle shape about `px` pixels across.
@@ -68,6 +76,7 @@ private:
     };
     Entry& entry(const std::string& name);
     SDL_Texture* rasterise(const std::string& svg, int w, int h, bool* opaque = nullptr);
+    SDL_Texture* textureOf(SDL_Surface* surface, bool* opaque);
 
     SDL_Renderer* renderer_;
     std::string assetDir_;
@@ -77,6 +86,7 @@ private:
     std::map<std::pair<int, int>, SDL_Texture*> boxes_;
     std::map<int, SDL_Texture*> particles_;
     SDL_Texture* white_ = nullptr;
+    std::unique_ptr<DiskPictureCache> disk_;
 };
 
 // Reads width and height (else the viewBox) of an SVG document; false when it has neither.

@@ -131,6 +131,7 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
                 runtime.trace(std::string("window renderer ") + (info.name ? info.name : "?") +
                               ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : ""));
             screen.scene = std::make_unique<SceneRenderer>(screen.renderer, SCOOP_ASSET_DIR, log);
+            screen.scene->pictures().setDiskCache(DiskPictureCache::defaultFolder());
             PointerInput pointer(runtime.input());
             SdlAudio audio(log);
             SdlDevice device(log, &pointer);
@@ -190,6 +191,7 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
                 if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
                     screen.scene =
                         std::make_unique<SceneRenderer>(screen.renderer, SCOOP_ASSET_DIR, log);
+                    screen.scene->pictures().setDiskCache(DiskPictureCache::defaultFolder());
                     dirty = true;
                 }
                 SDL_FPoint at{};
