@@ -103,12 +103,14 @@ TEST(DiskPictures, ALaterLaunchReadsThePictureKeptByTheFirst) {
         SDL_Texture* made = first.picture("ui/hand", 40, 40);
         ASSERT_TRUE(made);
         SDL_QueryTexture(made, nullptr, nullptr, &w, &h);
-        first.diskCache()->flush();
-        file = first.diskCache()->fileFor("ui/hand", w, svg);
+        first.waitForWorkers();
+        file = first.diskFileFor("ui/hand", w);
         EXPECT_TRUE(fs::exists(file)) << file;
         // Another size, or the picture edited, is another file.
-        EXPECT_NE(first.diskCache()->fileFor("ui/hand", w + 1, svg), file);
-        EXPECT_NE(first.diskCache()->fileFor("ui/hand", w, svg + " "), file);
+        const rt::sdl::DiskPictureCache disk(folder);
+        EXPECT_EQ(disk.fileFor("ui/hand", w, svg), file);
+        EXPECT_NE(disk.fileFor("ui/hand", w + 1, svg), file);
+        EXPECT_NE(disk.fileFor("ui/hand", w, svg + " "), file);
     }
     // Put a red square where the kept picture is: the next launch shows what it finds there.
     SDL_Surface* red = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);

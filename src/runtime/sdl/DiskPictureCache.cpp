@@ -1,12 +1,11 @@
 #include "runtime/sdl/DiskPictureCache.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <future>
 #include <system_error>
 
 namespace rt::sdl {
@@ -23,18 +22,47 @@ std::uint64_t fnv1a(const std::string& s) {
 
 }  // namespace
 
+bool readPng(const std::filesystem::path& file, Pixels& out) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, file.c_str())) return false;
+    image.format = PNG_FORMAT_RGBA;
+    Pixels p;
+    p.w = static_cast<int>(image.width);
+    p.h = static_cast<int>(image.height);
+    p.rgba.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, p.rgba.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return false;
+    }
+    out = std::move(p);
+    return true;
+}
+
+bool writePng(const std::filesystem::path& file, const Pixels& pixels) {
+    if (pixels.w <= 0 || pixels.h <= 0) return false;
+    static std::atomic<unsigned> serial{0};
+    std::filesystem::path temporary = file;
+    temporary += ".part" + std::to_string(serial++);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(pixels.w);
+    image.height = static_cast<png_uint_32>(pixels.h);
+    image.format = PNG_FORMAT_RGBA;
+    if (!png_image_write_to_file(&image, temporary.c_str(), 0, pixels.rgba.data(), 0, nullptr))
+        return false;
+    std::error_code ec;
+    std::filesystem::rename(temporary, file, ec);
+    if (ec) std::filesystem::remove(temporary, ec);
+    return !ec;
+}
+
 DiskPictureCache::DiskPictureCache(std::filesystem::path folder) : folder_(std::move(folder)) {
     if (folder_.empty()) return;
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
-    if (ec) {
-        folder_.clear();
-        return;
-    }
-    writer_ = std::make_unique<BackgroundJobs>();
+    if (ec) folder_.clear();
 }
-
-DiskPictureCache::~DiskPictureCache() = default;
 
 std::filesystem::path DiskPictureCache::defaultFolder() {
     std::filesystem::path base;
@@ -58,50 +86,19 @@ std::filesystem::path DiskPictureCache::fileFor(const std::string& name, int wid
     return folder_ / (flat + tail);
 }
 
-SDL_Surface* DiskPictureCache::load(const std::string& name, int width,
-                                    const std::string& svg) const {
-    if (folder_.empty()) return nullptr;
-    const std::filesystem::path file = fileFor(name, width, svg);
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return nullptr;
-    // Every PNG read and write of SDL_image happens on the one worker thread, in order.
-    std::promise<SDL_Surface*> read;
-    std::future<SDL_Surface*> surface = read.get_future();
-    writer_->post([&read, file, width] {
-        SDL_Surface* s = IMG_Load(file.c_str());
-        if (s && s->w != width) {
-            SDL_FreeSurface(s);
-            s = nullptr;
-        }
-        read.set_value(s);
-    });
-    return surface.get();
+bool DiskPictureCache::load(const std::string& name, int width, const std::string& svg,
+                            Pixels& out) const {
+    if (folder_.empty()) return false;
+    Pixels p;
+    if (!readPng(fileFor(name, width, svg), p) || p.w != width) return false;
+    out = std::move(p);
+    return true;
 }
 
-void DiskPictureCache::keep(const std::string& name, int width, const std::string& svg,
-                            SDL_Surface* surface) {
-    if (!surface) return;
-    if (!writer_) {
-        SDL_FreeSurface(surface);
-        return;
-    }
-    static std::atomic<unsigned> serial{0};
-    const std::filesystem::path file = fileFor(name, width, svg);
-    std::filesystem::path temporary = file;
-    temporary += ".part" + std::to_string(serial++);
-    // Owned by the job: freed once written, or when the job is dropped unrun.
-    std::shared_ptr<SDL_Surface> owned(surface, SDL_FreeSurface);
-    writer_->post([owned, file, temporary] {
-        if (IMG_SavePNG(owned.get(), temporary.c_str()) == 0) {
-            std::error_code ec;
-            std::filesystem::rename(temporary, file, ec);
-            if (ec) std::filesystem::remove(temporary, ec);
-        }
-    });
-}
-
-void DiskPictureCache::flush() {
-    if (writer_) writer_->waitUntilIdle();
+bool DiskPictureCache::keep(const std::string& name, int width, const std::string& svg,
+                            const Pixels& pixels) const {
+    if (folder_.empty()) return false;
+    return writePng(fileFor(name, width, svg), pixels);
 }
 
 }  // namespace rt::sdl

@@ -2,42 +2,44 @@
 // Rasterised pictures kept on disk, so a later launch reads a PNG instead of rasterising an
 // SVG: in the user's cache folder ($XDG_CACHE_HOME/scoop-studio/pictures, else
 // ~/.cache/...), one file per picture, width in pixels and SVG content, so an edited picture
-// or another window size is a new file and never a stale one. Files are written on a worker
-// thread (PNG encoding is slow) through a temporary name and a rename, so a reader never sees
-// half a file; a file that cannot be read is rasterised anew. Reads go through the same
-// thread (the caller waits), so SDL_image's PNG code only ever runs on that one thread.
-#include <SDL.h>
-
+// or another window size is a new file and never a stale one. A file is written under a
+// temporary name and renamed, so a reader never sees half of one; a file that cannot be read
+// is as good as none. Reading and writing share nothing (libpng's own reader and writer), so
+// any thread may do either.
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <string>
-
-#include "runtime/sdl/BackgroundJobs.h"
+#include <vector>
 
 namespace rt::sdl {
+
+// Pixels as bytes R, G, B, A (SDL_PIXELFORMAT_RGBA32), rows top to bottom, no padding.
+struct Pixels {
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> rgba;
+};
 
 class DiskPictureCache {
 public:
     // An empty folder keeps nothing.
     explicit DiskPictureCache(std::filesystem::path folder);
-    ~DiskPictureCache();
 
     // $XDG_CACHE_HOME/scoop-studio/pictures, else $HOME/.cache/...; empty without either.
     static std::filesystem::path defaultFolder();
 
-    // The picture as kept, exactly `width` pixels wide; null when there is none.
-    SDL_Surface* load(const std::string& name, int width, const std::string& svg) const;
-    // Keeps the picture; takes the surface (freed on the worker once written).
-    void keep(const std::string& name, int width, const std::string& svg, SDL_Surface* surface);
-    // Waits for the files under way (tests).
-    void flush();
-
+    bool enabled() const { return !folder_.empty(); }
     std::filesystem::path fileFor(const std::string& name, int width, const std::string& svg) const;
+    // The picture as kept, exactly `width` pixels wide; false when there is none.
+    bool load(const std::string& name, int width, const std::string& svg, Pixels& out) const;
+    // Keeps the picture; false when it could not be written.
+    bool keep(const std::string& name, int width, const std::string& svg,
+              const Pixels& pixels) const;
 
 private:
     std::filesystem::path folder_;
-    std::unique_ptr<BackgroundJobs> writer_;
 };
+
+bool readPng(const std::filesystem::path& file, Pixels& out);
+bool writePng(const std::filesystem::path& file, const Pixels& pixels);
 
 }  // namespace rt::sdl

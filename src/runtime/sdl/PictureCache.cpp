@@ -8,6 +8,7 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 namespace rt::sdl {
 namespace {
@@ -199,15 +200,17 @@ PictureCache::Entry& PictureCache::entry(const std::string& name) {
     const bool plainName = !name.empty() && name.front() != '/' &&
                            name.find("..") == std::string::npos &&
                            name.find('\\') == std::string::npos;
-    if (!plainName || !readFile(path, e.svg)) {
+    std::string svg;
+    if (!plainName || !readFile(path, svg)) {
         e.missing = true;
         log_.info("picture '" + name + "' has no file " + path + ": drawing a plain box");
         return e;
     }
-    if (!svgNaturalSize(e.svg, e.naturalW, e.naturalH)) {
+    if (!svgNaturalSize(svg, e.naturalW, e.naturalH)) {
         e.naturalW = e.naturalH = 100;
     }
-    e.plain = svgPlainColour(e.svg, e.naturalW, e.naturalH);
+    e.plain = svgPlainColour(svg, e.naturalW, e.naturalH);
+    e.svg = std::make_shared<const std::string>(std::move(svg));
     return e;
 }
 
@@ -224,7 +227,85 @@ bool PictureCache::naturalSize(const std::string& name, float& w, float& h) {
 }
 
 void PictureCache::setDiskCache(const std::filesystem::path& folder) {
-    disk_ = folder.empty() ? nullptr : std::make_unique<DiskPictureCache>(folder);
+    baker_.reset();  // its workers know the folder they were made with
+    disk_ = DiskPictureCache(folder);
+}
+
+std::filesystem::path PictureCache::diskFileFor(const std::string& name, int width) {
+    const Entry& e = entry(name);
+    return e.svg ? disk_.fileFor(name, width, *e.svg) : std::filesystem::path();
+}
+
+void PictureCache::waitForWorkers() {
+    if (baker_) baker_->waitUntilIdle();
+}
+
+PictureBaker& PictureCache::baker() {
+    if (!baker_) {
+        const int cores = static_cast<int>(std::thread::hardware_concurrency());
+        baker_ = std::make_unique<PictureBaker>(disk_, std::clamp(cores - 1, 1, 4));
+    }
+    return *baker_;
+}
+
+int PictureCache::widthToMake(const Entry& e, float widthPx, float heightPx) const {
+    if (e.missing || e.plain || !e.svg) return 0;
+    // The scale at which the picture covers what is asked, and at least its own size.
+    const float want = std::max({widthPx / e.naturalW, heightPx / e.naturalH, scale_});
+    const float wantW = e.naturalW * want;
+    if (e.texture && static_cast<float>(e.w) >= wantW * 0.87f) return 0;
+    // The first time at the size it is drawn (so it may be copied pixel for pixel); when it
+    // grows past that, in steps.
+    return e.texture ? bucket(wantW)
+                     : std::clamp(static_cast<int>(std::ceil(wantW - 0.01f)), 1, kMaxSide);
+}
+
+void PictureCache::install(Entry& e, PictureBaker::Baked& baked) {
+    SDL_Texture* texture = nullptr;
+    if (baked.ok) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+            baked.pixels.rgba.data(), baked.pixels.w, baked.pixels.h, 32, baked.pixels.w * 4,
+            SDL_PIXELFORMAT_RGBA32);
+        if (s) {
+            texture = textureOf(s, nullptr);
+            SDL_FreeSurface(s);
+        }
+    }
+    if (!texture) {
+        if (!e.texture) {
+            e.missing = true;
+            log_.info("picture '" + baked.key.first + "' could not be read: drawing a plain box");
+        }
+        return;
+    }
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    e.texture = texture;
+    e.opaque = baked.opaque;
+    SDL_QueryTexture(texture, nullptr, nullptr, &e.w, &e.h);
+}
+
+void PictureCache::prepare(const std::vector<Want>& wants) {
+    std::map<std::string, int> widths;
+    for (const Want& w : wants) {
+        const int width = widthToMake(entry(w.name), w.widthPx, w.heightPx);
+        if (width > 0) widths[w.name] = std::max(widths[w.name], width);
+    }
+    if (widths.empty()) return;
+    std::vector<std::pair<PictureBaker::Key, std::shared_ptr<const std::string>>> jobs;
+    for (const auto& [name, width] : widths) jobs.push_back({{name, width}, entry(name).svg});
+    for (PictureBaker::Baked& baked : baker().bake(jobs)) install(entry(baked.key.first), baked);
+}
+
+void PictureCache::ahead(const std::vector<Want>& wants) {
+    if (!disk_.enabled()) return;
+    for (const Want& w : wants) {
+        const Entry& e = entry(w.name);
+        if (e.missing || e.plain || !e.svg) continue;
+        const float want = std::max({w.widthPx / e.naturalW, w.heightPx / e.naturalH, scale_});
+        const int width =
+            std::clamp(static_cast<int>(std::ceil(e.naturalW * want - 0.01f)), 1, kMaxSide);
+        baker().ahead({w.name, width}, e.svg);
+    }
 }
 
 SDL_Texture* PictureCache::textureOf(SDL_Surface* surface, bool* opaque) {
@@ -251,42 +332,8 @@ SDL_Texture* PictureCache::rasterise(const std::string& svg, int w, int h, bool*
 SDL_Texture* PictureCache::picture(const std::string& name, float widthPx, float heightPx) {
     Entry& e = entry(name);
     if (e.missing) return nullptr;
-    // The scale at which the picture covers what is asked, and at least its own size.
-    const float want = std::max({widthPx / e.naturalW, heightPx / e.naturalH, scale_});
-    const float wantW = e.naturalW * want;
-    if (e.texture && static_cast<float>(e.w) >= wantW * 0.87f) return e.texture;
-    // The first time at the size it is drawn (so it may be copied pixel for pixel); when it
-    // grows past that, in steps.
-    const int w = e.texture ? bucket(wantW)
-                            : std::clamp(static_cast<int>(std::ceil(wantW - 0.01f)), 1, kMaxSide);
-    bool opaque = false;
-    SDL_Texture* texture = nullptr;
-    if (SDL_Surface* kept = disk_ ? disk_->load(name, w, e.svg) : nullptr) {
-        texture = textureOf(kept, &opaque);
-        SDL_FreeSurface(kept);
-    } else if (disk_) {
-        SDL_RWops* rw = SDL_RWFromConstMem(e.svg.data(), static_cast<int>(e.svg.size()));
-        SDL_Surface* made = rw ? IMG_LoadSizedSVG_RW(rw, w, 0) : nullptr;
-        if (rw) SDL_RWclose(rw);
-        if (made) {
-            texture = textureOf(made, &opaque);
-            disk_->keep(name, w, e.svg, made);  // the cache owns it now
-        }
-    } else {
-        texture = rasterise(e.svg, w, 0, &opaque);
-    }
-    if (!texture) {
-        if (!e.texture) {
-            e.missing = true;
-            log_.info("picture '" + name + "' could not be read: drawing a plain box");
-        }
-        return e.texture;
-    }
-    if (e.texture) SDL_DestroyTexture(e.texture);
-    e.texture = texture;
-    e.opaque = opaque;
-    SDL_QueryTexture(texture, nullptr, nullptr, &e.w, &e.h);
-    return e.texture;
+    if (widthToMake(e, widthPx, heightPx) > 0) prepare({{name, widthPx, heightPx}});
+    return e.missing ? nullptr : e.texture;
 }
 
 PictureCache::Look PictureCache::look(const std::string& name, float widthPx, float heightPx) {

@@ -16,11 +16,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/Log.h"
 #include "runtime/Math.h"
 #include "runtime/ParticleSystem.h"
 #include "runtime/sdl/DiskPictureCache.h"
+#include "runtime/sdl/PictureBaker.h"
 
 namespace rt::sdl {
 
@@ -53,7 +55,20 @@ public:
     // Keeps rasterised pictures in this folder too, and reads them back from it (empty: no
     // folder). Off until set.
     void setDiskCache(const std::filesystem::path& folder);
-    DiskPictureCache* diskCache() { return disk_.get(); }
+    // The file a picture of this width is kept in; waits for the files under way (tests).
+    std::filesystem::path diskFileFor(const std::string& name, int width);
+    void waitForWorkers();
+
+    // Makes every picture of this list that needs making (a frame's), side by side on worker
+    // threads, so the frame waits for the slowest one instead of for all of them in turn.
+    struct Want {
+        std::string name;
+        float widthPx = 0, heightPx = 0;
+    };
+    void prepare(const std::vector<Want>& wants);
+    // Makes these pictures ahead, on the workers, into the disk cache only: a later scene
+    // that shows them reads them instead of rasterising them.
+    void ahead(const std::vector<Want>& wants);
 
     // White, for plain colour quads.
     SDL_Texture* white();
@@ -67,7 +82,7 @@ private:
     struct Entry {
         bool loaded = false;
         bool missing = false;
-        std::string svg;
+        std::shared_ptr<const std::string> svg;
         float naturalW = 100, naturalH = 100;
         std::optional<Color> plain;  // one rectangle of one colour over the whole picture
         SDL_Texture* texture = nullptr;
@@ -86,7 +101,12 @@ private:
     std::map<std::pair<int, int>, SDL_Texture*> boxes_;
     std::map<int, SDL_Texture*> particles_;
     SDL_Texture* white_ = nullptr;
-    std::unique_ptr<DiskPictureCache> disk_;
+    int widthToMake(const Entry& e, float widthPx, float heightPx) const;
+    void install(Entry& e, PictureBaker::Baked& baked);
+    PictureBaker& baker();
+
+    DiskPictureCache disk_{{}};
+    std::unique_ptr<PictureBaker> baker_;
 };
 
 // Reads width and height (else the viewBox) of an SVG document; false when it has neither.

@@ -136,6 +136,7 @@ void SceneRenderer::draw(const Runtime& runtime, const ParticleWorld& particles,
     // Pictures are drawn at the sizes of the game's 1500 x 1000 screen layout (a canvas unit
     // each), whatever the camera's world units are: rasterise them at the window's scale.
     pictures_.setScale(std::min(view_.w / 1500.f, view_.h / 1000.f));
+    prepareFrame(runtime);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (bars) {
         const Color bar = deeper(background_, 0.78f);
@@ -179,6 +180,27 @@ void SceneRenderer::draw(const Runtime& runtime, const ParticleWorld& particles,
     drawOverlay(runtime);
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.endFrame();
+}
+
+void SceneRenderer::prepareFrame(const Runtime& runtime) {
+    // Every picture the frame shows, made side by side before the first is drawn.
+    wants_.clear();
+    for (const DrawItem& item : items_) {
+        if (item.kind == DrawKind::Sprite) {
+            const auto& s = static_cast<const SpriteRenderer&>(*item.component);
+            if (s.sprite.empty() || s.color.a <= 0) continue;
+            const Placement p = place(s.gameObject(), s.size);
+            wants_.push_back({s.sprite.name, p.w, p.h});
+        } else if (item.kind == DrawKind::Image) {
+            const auto& img = static_cast<const Image&>(*item.component);
+            if (img.sprite.empty() || img.color.a <= 0) continue;
+            const Placement p = place(img.gameObject(), img.size);
+            wants_.push_back({img.sprite.name, p.w, p.h});
+        }
+    }
+    for (const OverlayQuad& q : runtime.overlay())
+        if (!q.texture.empty()) wants_.push_back({q.texture.name, view_.w, view_.h});
+    pictures_.prepare(wants_);
 }
 
 bool SceneRenderer::coversView(const DrawItem& item) {

@@ -81,11 +81,13 @@ private:
     // The item as an opaque picture over the whole of the view, if it is one: what is drawn
     // before it is hidden.
     bool coversView(const DrawItem& item);
+    void prepareFrame(const Runtime& runtime);
 
     SDL_Renderer* renderer_;
     PictureCache pictures_;
     TextCache texts_;
     std::vector<DrawItem> items_;
+    std::vector<PictureCache::Want> wants_;
     View view_;
     Color background_;
 };

@@ -1,0 +1,140 @@
+#include "runtime/sdl/PictureBaker.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+namespace rt::sdl {
+
+bool rasteriseSvg(const std::string& svg, int width, Pixels& out) {
+    // SDL_image's SVG loader keeps no state between calls; surfaces and formats are safe to
+    // make on any thread.
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (!rw) return false;
+    SDL_Surface* made = IMG_LoadSizedSVG_RW(rw, width, 0);
+    SDL_RWclose(rw);
+    if (!made) return false;
+    SDL_Surface* rgba = made->format->format == SDL_PIXELFORMAT_RGBA32
+                            ? made
+                            : SDL_ConvertSurfaceFormat(made, SDL_PIXELFORMAT_RGBA32, 0);
+    bool ok = false;
+    if (rgba && SDL_LockSurface(rgba) == 0) {
+        Pixels p;
+        p.w = rgba->w;
+        p.h = rgba->h;
+        const auto row = static_cast<std::size_t>(p.w) * 4;
+        p.rgba.resize(row * static_cast<std::size_t>(p.h));
+        for (int y = 0; y < p.h; ++y)
+            std::memcpy(p.rgba.data() + row * static_cast<std::size_t>(y),
+                        static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch, row);
+        SDL_UnlockSurface(rgba);
+        out = std::move(p);
+        ok = true;
+    }
+    if (rgba && rgba != made) SDL_FreeSurface(rgba);
+    SDL_FreeSurface(made);
+    return ok;
+}
+
+bool everyPixelOpaque(const Pixels& pixels) {
+    for (std::size_t i = 3; i < pixels.rgba.size(); i += 4)
+        if (pixels.rgba[i] != 255) return false;
+    return true;
+}
+
+PictureBaker::PictureBaker(DiskPictureCache disk, int workers) : disk_(std::move(disk)) {
+    for (int i = 0; i < std::max(1, workers); ++i) workers_.emplace_back([this] { work(); });
+}
+
+PictureBaker::~PictureBaker() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = true;
+        queue_.clear();
+    }
+    wake_.notify_all();
+    for (std::thread& t : workers_) t.join();
+}
+
+std::vector<PictureBaker::Baked> PictureBaker::bake(
+    const std::vector<std::pair<Key, std::shared_ptr<const std::string>>>& pictures) {
+    if (pictures.empty()) return {};
+    const std::uint64_t batch = nextBatch_++;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        // Ahead of anything asked for ahead of time: the frame is waiting for these.
+        for (auto it = pictures.rbegin(); it != pictures.rend(); ++it)
+            queue_.push_front(Job{it->first, it->second, false, batch});
+    }
+    wake_.notify_all();
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [&] { return stop_ || finished_[batch].size() >= pictures.size(); });
+    std::vector<Baked> out = std::move(finished_[batch]);
+    finished_.erase(batch);
+    return out;
+}
+
+void PictureBaker::ahead(const Key& key, std::shared_ptr<const std::string> svg) {
+    if (!disk_.enabled()) return;
+    if (std::filesystem::exists(disk_.fileFor(key.first, key.second, *svg))) return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        queue_.push_back(Job{key, std::move(svg), true, 0});
+    }
+    wake_.notify_one();
+}
+
+void PictureBaker::waitUntilIdle() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [this] { return stop_ || (queue_.empty() && busy_ == 0); });
+}
+
+PictureBaker::Baked PictureBaker::make(const Job& job, bool& fresh) const {
+    Baked b;
+    b.key = job.key;
+    fresh = false;
+    const std::string& svg = *job.svg;
+    if (job.ahead) {
+        if (std::filesystem::exists(disk_.fileFor(job.key.first, job.key.second, svg))) return b;
+    } else if (disk_.load(job.key.first, job.key.second, svg, b.pixels)) {
+        b.ok = true;
+    }
+    if (!b.ok) {
+        b.ok = rasteriseSvg(svg, job.key.second, b.pixels);
+        fresh = b.ok && disk_.enabled();
+    }
+    if (b.ok && !job.ahead) b.opaque = everyPixelOpaque(b.pixels);
+    return b;
+}
+
+void PictureBaker::work() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+        if (stop_) break;
+        const Job job = std::move(queue_.front());
+        queue_.pop_front();
+        ++busy_;
+        lock.unlock();
+        bool fresh = false;
+        Baked made = make(job, fresh);
+        // The frame waiting for it gets it before it is written to disk (PNG is slow to make).
+        Pixels toKeep;
+        if (fresh) toKeep = job.ahead ? std::move(made.pixels) : made.pixels;
+        if (!job.ahead) {
+            lock.lock();
+            finished_[job.batch].push_back(std::move(made));
+            lock.unlock();
+            done_.notify_all();
+        }
+        if (fresh) disk_.keep(job.key.first, job.key.second, *job.svg, toKeep);
+        lock.lock();
+        --busy_;
+        done_.notify_all();
+    }
+}
+
+}  // namespace rt::sdl
