@@ -1,6 +1,7 @@
 // What the window's picture cache knows about a picture: plain-colour pictures, opaque ones,
 // and rasterised pictures kept on disk for the next launch.
 #include "runtime/sdl/PictureCache.h"
+#include "runtime/sdl/ScenePictureLog.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -135,6 +136,42 @@ TEST(DiskPictures, ALaterLaunchReadsThePictureKeptByTheFirst) {
         ASSERT_TRUE(look.texture);
         EXPECT_FALSE(look.opaque);
     }
+    fs::remove_all(folder);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScenePictures, ALaterLaunchKnowsThePicturesOfTheSceneThatComesNext) {
+    const fs::path folder = fs::path(testing::TempDir()) / "scoop-scene-pictures";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    using Log = rt::sdl::ScenePictureLog;
+    {
+        Log first(folder);
+        EXPECT_TRUE(first.show(1, 906).empty()) << "nothing is known on the first launch";
+        first.made("bg/loading", 1359);
+        EXPECT_TRUE(first.show(1, 906).empty()) << "the same scene again is no change";
+        EXPECT_TRUE(first.show(3, 906).empty());
+        first.made("bg/street", 1359);
+        first.made("vehicles/van", 400);
+        first.made("bg/street", 1359);  // noted once
+        EXPECT_FALSE(first.show(1, 906).empty()) << "scene 3 followed scene 1";
+    }
+    {
+        Log second(folder);
+        const std::vector<Log::Picture> ahead = second.show(1, 906);
+        const std::vector<Log::Picture> expected = {{"bg/street", 1359}, {"vehicles/van", 400}};
+        EXPECT_EQ(ahead, expected);
+        // Another window size knows none of those widths.
+        Log third(folder);
+        EXPECT_TRUE(third.show(1, 700).empty());
+    }
+    std::ifstream in(folder / "scene-3-906.txt");
+    int lines = 0;
+    for (std::string line; std::getline(in, line);) ++lines;
+    EXPECT_EQ(lines, 2);
     fs::remove_all(folder);
 }
 

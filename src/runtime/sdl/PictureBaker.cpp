@@ -79,7 +79,6 @@ std::vector<PictureBaker::Baked> PictureBaker::bake(
 
 void PictureBaker::ahead(const Key& key, std::shared_ptr<const std::string> svg) {
     if (!disk_.enabled()) return;
-    if (std::filesystem::exists(disk_.fileFor(key.first, key.second, *svg))) return;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         queue_.push_back(Job{key, std::move(svg), true, 0});

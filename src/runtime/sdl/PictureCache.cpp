@@ -229,6 +229,16 @@ bool PictureCache::naturalSize(const std::string& name, float& w, float& h) {
 void PictureCache::setDiskCache(const std::filesystem::path& folder) {
     baker_.reset();  // its workers know the folder they were made with
     disk_ = DiskPictureCache(folder);
+    scenes_ = disk_.enabled() ? std::make_unique<ScenePictureLog>(folder) : nullptr;
+}
+
+void PictureCache::showScene(int scene) {
+    if (!scenes_) return;
+    for (const auto& [name, width] :
+         scenes_->show(scene, static_cast<int>(std::lround(scale_ * 1000)))) {
+        const Entry& e = entry(name);
+        if (!e.missing && !e.plain && e.svg) baker().ahead({name, width}, e.svg);
+    }
 }
 
 std::filesystem::path PictureCache::diskFileFor(const std::string& name, int width) {
@@ -281,6 +291,7 @@ void PictureCache::install(Entry& e, PictureBaker::Baked& baked) {
     if (e.texture) SDL_DestroyTexture(e.texture);
     e.texture = texture;
     e.opaque = baked.opaque;
+    if (scenes_) scenes_->made(baked.key.first, baked.key.second);
     SDL_QueryTexture(texture, nullptr, nullptr, &e.w, &e.h);
 }
 

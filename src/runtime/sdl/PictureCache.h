@@ -23,6 +23,7 @@
 #include "runtime/ParticleSystem.h"
 #include "runtime/sdl/DiskPictureCache.h"
 #include "runtime/sdl/PictureBaker.h"
+#include "runtime/sdl/ScenePictureLog.h"
 
 namespace rt::sdl {
 
@@ -69,6 +70,9 @@ public:
     // Makes these pictures ahead, on the workers, into the disk cache only: a later scene
     // that shows them reads them instead of rasterising them.
     void ahead(const std::vector<Want>& wants);
+    // The scene being drawn: the pictures made for it are noted beside the disk cache, and
+    // when it changes, the pictures of the scenes that followed it before are made ahead.
+    void showScene(int scene);
 
     // White, for plain colour quads.
     SDL_Texture* white();
@@ -106,6 +110,7 @@ private:
     PictureBaker& baker();
 
     DiskPictureCache disk_{{}};
+    std::unique_ptr<ScenePictureLog> scenes_;
     std::unique_ptr<PictureBaker> baker_;
 };
 

@@ -136,6 +136,7 @@ void SceneRenderer::draw(const Runtime& runtime, const ParticleWorld& particles,
     // Pictures are drawn at the sizes of the game's 1500 x 1000 screen layout (a canvas unit
     // each), whatever the camera's world units are: rasterise them at the window's scale.
     pictures_.setScale(std::min(view_.w / 1500.f, view_.h / 1000.f));
+    pictures_.showScene(runtime.activeSceneIndex());
     prepareFrame(runtime);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (bars) {
