@@ -5,6 +5,9 @@
 //   - CPU per frame in the play scenes 3 to 7 (the built-in player playing each for a while);
 //   - the longest frame after the first one, scene and stage starts included;
 //   - peak memory over 30 s of the built-in player from the menu.
+// The empty program takes the accelerated renderer (the window flags the game asks for); the
+// game's window goes over to SDL's software renderer where that is OpenGL drawn in software,
+// so one more row sets the game's play frames beside the empty program on that renderer.
 // Without a DISPLAY it starts a virtual one (Xvfb). Sound goes to SDL's dummy driver in both
 // programs, so the mixer opens and does its work wherever this runs.
 //   bench_window [--pairs N] [--play-seconds S] [--autoplay-seconds S]
@@ -90,6 +93,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--autoplay-seconds") == 0)
             s.autoplaySeconds = std::atof(argv[i + 1]);
     }
+    bench::stopChildrenOnInterrupt();
     bench::VirtualDisplay xvfb;
     std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
     if (display.empty()) {
@@ -118,13 +122,15 @@ int main(int argc, char** argv) {
     for (int scene = 3; scene <= 7; ++scene)
         row("CPU per frame, play scene " + std::to_string(scene), "ms", "<= 2x", 2);
     row("longest frame after the first (scene and stage starts)", "ms", "<= 33 ms", 0, 33);
+    row("CPU per frame, scenes 3-7, beside the empty program on the game's renderer", "ms", "-", 0);
     row("peak memory, " + std::to_string(static_cast<int>(s.autoplaySeconds)) +
             " s of the built-in player",
         "MB", "<= 1.5x", 1.5);
     Row& coldFirst = rows[0];
     Row& warmFirst = rows[1];
     Row& longest = rows[7];
-    Row& memory = rows[8];
+    Row& sameRenderer = rows[8];
+    Row& memory = rows[9];
     double longestSeen = 0;
     int longestScene = -1;
 
@@ -176,6 +182,13 @@ int main(int argc, char** argv) {
         noteLongest(empty, longest.empty);
         memory.empty.push_back(empty.peakMegabytes);
 
+        // The same empty program on the renderer the game's window chose.
+        const bench::Run emptyGame =
+            bench::runProgram({SCOOP_EMPTY_EXE, "--seconds", std::to_string(s.playSeconds),
+                               "--stats", stats, "--renderer", "game"},
+                              env, stats, s.playSeconds * 4 + 60);
+        if (auto cpu = emptyGame.cpuPerFrameMs(-1, 1)) sameRenderer.empty.push_back(*cpu);
+
         const bench::Run cold = game({}, 1);
         const bench::Run warm = game({}, 1);
         if (!cold.ok || !warm.ok) {
@@ -185,13 +198,19 @@ int main(int argc, char** argv) {
         coldFirst.game.push_back(*cold.firstFrameMs());
         warmFirst.game.push_back(*warm.firstFrameMs());
 
+        std::vector<double> playCpu;
         for (int scene = 3; scene <= 7; ++scene) {
             const bench::Run play = game({"--autoplay"}, s.playSeconds, scene);
             Row& sceneRow = rows[static_cast<std::size_t>(2 + scene - 3)];
             if (emptyCpu) sceneRow.empty.push_back(*emptyCpu);
-            if (auto cpu = play.cpuPerFrameMs(scene, 1)) sceneRow.game.push_back(*cpu);
+            if (auto cpu = play.cpuPerFrameMs(scene, 1)) {
+                sceneRow.game.push_back(*cpu);
+                playCpu.push_back(*cpu);
+            }
             noteLongest(play, longest.game);
         }
+
+        if (auto m = median(playCpu)) sameRenderer.game.push_back(*m);
 
         const bench::Run autoplay = game({"--autoplay"}, s.autoplaySeconds);
         noteLongest(autoplay, longest.game);

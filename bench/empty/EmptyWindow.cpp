@@ -2,7 +2,9 @@
 // same window size and flags, the same renderer, the font opened with SDL_ttf, the mixer opened
 // on the default device) that only clears and presents its window 60 times a second. Writes
 // what each frame cost like the game does (FrameStats.h).
-//   empty-window --seconds S --stats FILE
+// With --renderer game it takes the renderer the game's window takes (WindowRenderer.h)
+// instead of the accelerated one.
+//   empty-window --seconds S --stats FILE [--renderer game]
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
@@ -16,6 +18,7 @@
 #include "runtime/sdl/FrameStats.h"
 #include "runtime/sdl/TextCache.h"
 #include "runtime/sdl/WindowLoop.h"
+#include "runtime/sdl/WindowRenderer.h"
 
 namespace {
 
@@ -29,9 +32,12 @@ double nowSeconds() {
 int main(int argc, char** argv) {
     double seconds = 5;
     std::string statsFile;
+    bool gameRenderer = false;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--seconds") == 0) seconds = std::atof(argv[i + 1]);
         if (std::strcmp(argv[i], "--stats") == 0) statsFile = argv[i + 1];
+        if (std::strcmp(argv[i], "--renderer") == 0)
+            gameRenderer = std::strcmp(argv[i + 1], "game") == 0;
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "empty-window: no display: %s\n", SDL_GetError());
@@ -42,10 +48,12 @@ int main(int argc, char** argv) {
     SDL_Window* window =
         SDL_CreateWindow("Empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
-    SDL_Renderer* renderer =
-        window
-            ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
-            : nullptr;
+    SDL_Renderer* renderer = nullptr;
+    if (window)
+        renderer = gameRenderer
+                       ? rt::sdl::createWindowRenderer(window)
+                       : SDL_CreateRenderer(window, -1,
+                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) {
         std::fprintf(stderr, "empty-window: no window: %s\n", SDL_GetError());
         return 1;

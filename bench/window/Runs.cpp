@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -27,6 +29,14 @@ std::int64_t steadyNanoseconds() {
 }
 
 namespace {
+
+std::atomic<pid_t> gRunning{-1}, gDisplay{-1};
+
+void onInterrupt(int) {
+    if (const pid_t p = gRunning.load(); p > 0) kill(p, SIGKILL);
+    if (const pid_t p = gDisplay.load(); p > 0) kill(p, SIGTERM);
+    _exit(130);
+}
 
 const Frame* firstDrawn(const std::vector<Frame>& frames) {
     for (const Frame& f : frames)
@@ -78,6 +88,11 @@ pid_t spawn(const std::vector<std::string>& argv, const std::map<std::string, st
 
 }  // namespace
 
+void stopChildrenOnInterrupt() {
+    std::signal(SIGINT, onInterrupt);
+    std::signal(SIGTERM, onInterrupt);
+}
+
 std::optional<double> Run::firstFrameMs() const {
     const Frame* f = firstDrawn(frames);
     if (!f) return std::nullopt;
@@ -119,6 +134,7 @@ Run runProgram(const std::vector<std::string>& argv, const std::map<std::string,
     run.launched = steadyNanoseconds();
     const pid_t pid = spawn(argv, env);
     if (pid < 0) return run;
+    gRunning = pid;
     int status = 0;
     rusage usage{};
     const auto deadline =
@@ -135,6 +151,7 @@ Run runProgram(const std::vector<std::string>& argv, const std::map<std::string,
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    gRunning = -1;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
     run.frames = readFrames(statsFile);
@@ -151,6 +168,7 @@ bool VirtualDisplay::start(int width, int height) {
                                      "-nolisten", "tcp",        "-noreset"};
     // The pipe's writing end must reach Xvfb: posix_spawn keeps inherited descriptors.
     pid_ = spawn(argv, {});
+    gDisplay = pid_;
     close(fds[1]);
     if (pid_ < 0) {
         close(fds[0]);

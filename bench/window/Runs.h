@@ -41,6 +41,9 @@ struct Run {
 Run runProgram(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
                const std::string& statsFile, double timeoutSeconds);
 
+// Ends the program running now and the virtual display when this process is interrupted.
+void stopChildrenOnInterrupt();
+
 // An X server of our own in memory; name() is its DISPLAY value.
 class VirtualDisplay {
 public:
