@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cctype>
+#include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
@@ -26,7 +27,7 @@ bool readPng(const std::filesystem::path& file, Pixels& out) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&image, file.c_str())) return false;
-    image.format = PNG_FORMAT_RGBA;
+    image.format = PNG_FORMAT_BGRA;
     Pixels p;
     p.w = static_cast<int>(image.width);
     p.h = static_cast<int>(image.height);
@@ -39,22 +40,54 @@ bool readPng(const std::filesystem::path& file, Pixels& out) {
     return true;
 }
 
+namespace {
+
+// Fast to read back above all: no row filter and the quickest deflate. Our flat cartoon
+// pictures still pack small (a full-screen background in about 100 KB).
+bool encodePng(std::FILE* out, const Pixels& pixels) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {  // libpng's errors come back here
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_init_io(png, out);
+    png_set_bgr(png);  // our pixels are B, G, R, A
+    png_set_compression_level(png, 1);
+    png_set_filter(png, 0, PNG_FILTER_NONE);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(pixels.w), static_cast<png_uint_32>(pixels.h),
+                 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    const auto row = static_cast<std::size_t>(pixels.w) * 4;
+    for (int y = 0; y < pixels.h; ++y)
+        png_write_row(png, pixels.rgba.data() + row * static_cast<std::size_t>(y));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+}  // namespace
+
 bool writePng(const std::filesystem::path& file, const Pixels& pixels) {
-    if (pixels.w <= 0 || pixels.h <= 0) return false;
+    if (pixels.w <= 0 || pixels.h <= 0 ||
+        pixels.rgba.size() < static_cast<std::size_t>(pixels.w) * 4 * pixels.h)
+        return false;
     static std::atomic<unsigned> serial{0};
     std::filesystem::path temporary = file;
     temporary += ".part" + std::to_string(serial++);
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(pixels.w);
-    image.height = static_cast<png_uint_32>(pixels.h);
-    image.format = PNG_FORMAT_RGBA;
-    if (!png_image_write_to_file(&image, temporary.c_str(), 0, pixels.rgba.data(), 0, nullptr))
-        return false;
+    std::FILE* out = std::fopen(temporary.c_str(), "wb");
+    if (!out) return false;
+    const bool written = encodePng(out, pixels);
+    const bool closed = std::fclose(out) == 0;
     std::error_code ec;
-    std::filesystem::rename(temporary, file, ec);
-    if (ec) std::filesystem::remove(temporary, ec);
-    return !ec;
+    if (written && closed) std::filesystem::rename(temporary, file, ec);
+    if (!written || !closed || ec) {
+        std::filesystem::remove(temporary, ec);
+        return false;
+    }
+    return true;
 }
 
 DiskPictureCache::DiskPictureCache(std::filesystem::path folder) : folder_(std::move(folder)) {

@@ -13,7 +13,9 @@
 
 namespace rt::sdl {
 
-// Pixels as bytes R, G, B, A (SDL_PIXELFORMAT_RGBA32), rows top to bottom, no padding.
+// Pixels as bytes B, G, R, A (SDL_PIXELFORMAT_BGRA32, the renderers' own ARGB8888 on our
+// machines, so a texture is made from them without converting), rows top to bottom, no
+// padding.
 struct Pixels {
     int w = 0, h = 0;
     std::vector<std::uint8_t> rgba;

@@ -17,9 +17,9 @@ bool rasteriseSvg(const std::string& svg, int width, Pixels& out) {
     SDL_Surface* made = IMG_LoadSizedSVG_RW(rw, width, 0);
     SDL_RWclose(rw);
     if (!made) return false;
-    SDL_Surface* rgba = made->format->format == SDL_PIXELFORMAT_RGBA32
+    SDL_Surface* rgba = made->format->format == SDL_PIXELFORMAT_BGRA32
                             ? made
-                            : SDL_ConvertSurfaceFormat(made, SDL_PIXELFORMAT_RGBA32, 0);
+                            : SDL_ConvertSurfaceFormat(made, SDL_PIXELFORMAT_BGRA32, 0);
     bool ok = false;
     if (rgba && SDL_LockSurface(rgba) == 0) {
         Pixels p;

@@ -275,7 +275,7 @@ void PictureCache::install(Entry& e, PictureBaker::Baked& baked) {
     if (baked.ok) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
             baked.pixels.rgba.data(), baked.pixels.w, baked.pixels.h, 32, baked.pixels.w * 4,
-            SDL_PIXELFORMAT_RGBA32);
+            SDL_PIXELFORMAT_BGRA32);
         if (s) {
             texture = textureOf(s, nullptr);
             SDL_FreeSurface(s);

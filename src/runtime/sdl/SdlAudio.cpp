@@ -16,9 +16,11 @@ SdlAudio::SdlAudio(Log& log) : log_(log) {
         log_.info(std::string("no audio device: ") + SDL_GetError());
         return;
     }
+    subsystem_ = true;
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        // The subsystem is let go with the rest at the end: closing it here, with no device
+        // open, can take a tenth of a second before the first frame.
         log_.info(std::string("no audio device: ") + Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     open_ = true;
@@ -32,7 +34,10 @@ SdlAudio::SdlAudio(Log& log) : log_(log) {
 }
 
 SdlAudio::~SdlAudio() {
-    if (!open_) return;
+    if (!open_) {
+        if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
     Mix_HaltChannel(-1);
     bank_.reset();  // the worker stops before the mixer closes
     for (auto& [name, c] : clips_)

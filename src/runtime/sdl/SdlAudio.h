@@ -62,6 +62,7 @@ private:
 
     Log& log_;
     bool open_ = false;
+    bool subsystem_ = false;  // SDL's audio subsystem started here
     DeviceFormat format_;
     std::unique_ptr<SoundBank> bank_;
     std::map<std::string, std::unique_ptr<Clip>> clips_;

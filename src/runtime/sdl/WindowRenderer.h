@@ -1,6 +1,7 @@
 #pragma once
 // The window's renderer: the display's accelerated one, unless that accelerated renderer is
-// OpenGL drawn in software (a machine without a graphics driver, a virtual display); there
+// OpenGL drawn in software (a machine without a graphics device or driver, a virtual display:
+// told by the device files, else by a small OpenGL context's renderer name); there
 // SDL's own 2D software renderer on the window's plain framebuffer draws the same pictures at
 // a fraction of the CPU, since it copies opaque and pixel-for-pixel pictures as plain memory.
 #include <SDL.h>
