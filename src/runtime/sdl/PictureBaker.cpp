@@ -17,25 +17,19 @@ bool rasteriseSvg(const std::string& svg, int width, Pixels& out) {
     SDL_Surface* made = IMG_LoadSizedSVG_RW(rw, width, 0);
     SDL_RWclose(rw);
     if (!made) return false;
-    SDL_Surface* rgba = made->format->format == SDL_PIXELFORMAT_BGRA32
-                            ? made
-                            : SDL_ConvertSurfaceFormat(made, SDL_PIXELFORMAT_BGRA32, 0);
+    Pixels p;
+    p.w = made->w;
+    p.h = made->h;
+    p.rgba.resize(static_cast<std::size_t>(p.w) * 4 * static_cast<std::size_t>(p.h));
     bool ok = false;
-    if (rgba && SDL_LockSurface(rgba) == 0) {
-        Pixels p;
-        p.w = rgba->w;
-        p.h = rgba->h;
-        const auto row = static_cast<std::size_t>(p.w) * 4;
-        p.rgba.resize(row * static_cast<std::size_t>(p.h));
-        for (int y = 0; y < p.h; ++y)
-            std::memcpy(p.rgba.data() + row * static_cast<std::size_t>(y),
-                        static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch, row);
-        SDL_UnlockSurface(rgba);
-        out = std::move(p);
-        ok = true;
+    if (SDL_LockSurface(made) == 0) {
+        // Straight into our pixels, in our order: no second surface.
+        ok = SDL_ConvertPixels(p.w, p.h, made->format->format, made->pixels, made->pitch,
+                               SDL_PIXELFORMAT_BGRA32, p.rgba.data(), p.w * 4) == 0;
+        SDL_UnlockSurface(made);
     }
-    if (rgba && rgba != made) SDL_FreeSurface(rgba);
     SDL_FreeSurface(made);
+    if (ok) out = std::move(p);
     return ok;
 }
 
@@ -112,11 +106,19 @@ PictureBaker::Baked PictureBaker::make(const Job& job, bool& fresh) const {
 void PictureBaker::work() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+        // Pictures made ahead go one at a time, so they never hold many full-screen buffers
+        // at once nor crowd out a frame's own pictures.
+        auto next = queue_.end();
+        wake_.wait(lock, [&] {
+            next = std::find_if(queue_.begin(), queue_.end(),
+                                [this](const Job& j) { return !j.ahead || !aheadRunning_; });
+            return stop_ || next != queue_.end();
+        });
         if (stop_) break;
-        const Job job = std::move(queue_.front());
-        queue_.pop_front();
+        const Job job = std::move(*next);
+        queue_.erase(next);
         ++busy_;
+        if (job.ahead) aheadRunning_ = true;
         lock.unlock();
         bool fresh = false;
         Baked made = make(job, fresh);
@@ -132,6 +134,10 @@ void PictureBaker::work() {
         if (fresh) disk_.keep(job.key.first, job.key.second, *job.svg, toKeep);
         lock.lock();
         --busy_;
+        if (job.ahead) {
+            aheadRunning_ = false;
+            wake_.notify_one();
+        }
         done_.notify_all();
     }
 }

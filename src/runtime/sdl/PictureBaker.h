@@ -70,6 +70,7 @@ private:
     std::deque<Job> queue_;                                 // guarded by mutex_
     std::map<std::uint64_t, std::vector<Baked>> finished_;  // by batch; guarded by mutex_
     int busy_ = 0;                                          // guarded by mutex_
+    bool aheadRunning_ = false;                             // guarded by mutex_
     bool stop_ = false;                                     // guarded by mutex_
     std::uint64_t nextBatch_ = 1;                           // main thread only
     std::vector<std::thread> workers_;  // last: they start once all above exists

@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -97,6 +100,12 @@ void initialWindowSize(int& w, int& h) {
 }
 
 int runWindow(Runtime& runtime, const WindowSettings& settings) {
+#ifdef __GLIBC__
+    // Picture buffers are large and short-lived (made on worker threads, turned into textures,
+    // let go): give each back to the system when it is freed instead of keeping it in the
+    // allocator's pools, which would hold the peak of every thread for the whole run.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     // SDL would turn a finger into mouse events too; PointerInput keeps only one of each press.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
