@@ -122,6 +122,9 @@ int main(int argc, char** argv) {
     for (int scene = 3; scene <= 7; ++scene)
         row("CPU per frame, play scene " + std::to_string(scene), "ms", "<= 2x", 2);
     row("longest frame after the first (scene and stage starts)", "ms", "<= 33 ms", 0, 33);
+    row("launch to first frame, picture cache kept, beside the empty program on the game's "
+        "renderer",
+        "ms", "-", 0);
     row("CPU per frame, scenes 3-7, beside the empty program on the game's renderer", "ms", "-", 0);
     row("peak memory, " + std::to_string(static_cast<int>(s.autoplaySeconds)) +
             " s of the built-in player",
@@ -129,8 +132,9 @@ int main(int argc, char** argv) {
     Row& coldFirst = rows[0];
     Row& warmFirst = rows[1];
     Row& longest = rows[7];
-    Row& sameRenderer = rows[8];
-    Row& memory = rows[9];
+    Row& sameRendererFirst = rows[8];
+    Row& sameRenderer = rows[9];
+    Row& memory = rows[10];
     double longestSeen = 0;
     int longestScene = -1;
 
@@ -188,6 +192,7 @@ int main(int argc, char** argv) {
                                "--stats", stats, "--renderer", "game"},
                               env, stats, s.playSeconds * 4 + 60);
         if (auto cpu = emptyGame.cpuPerFrameMs(-1, 1)) sameRenderer.empty.push_back(*cpu);
+        if (auto first = emptyGame.firstFrameMs()) sameRendererFirst.empty.push_back(*first);
 
         const bench::Run cold = game({}, 1);
         const bench::Run warm = game({}, 1);
@@ -197,6 +202,7 @@ int main(int argc, char** argv) {
         }
         coldFirst.game.push_back(*cold.firstFrameMs());
         warmFirst.game.push_back(*warm.firstFrameMs());
+        sameRendererFirst.game.push_back(*warm.firstFrameMs());
 
         std::vector<double> playCpu;
         for (int scene = 3; scene <= 7; ++scene) {
