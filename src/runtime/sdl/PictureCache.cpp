@@ -14,6 +14,7 @@ namespace rt::sdl {
 namespace {
 
 constexpr int kMaxSide = 4096;
+constexpr int kSteadyFrames = 20;  // shown at one size this long: made at exactly that size
 
 // Pictures grow in steps, so a picture that grows in a tween is rasterised a few times only.
 int bucket(float px) {
@@ -260,8 +261,11 @@ PictureBaker& PictureCache::baker() {
 
 int PictureCache::widthToMake(const Entry& e, float widthPx, float heightPx) const {
     if (e.missing || e.plain || !e.svg) return 0;
-    // The scale at which the picture covers what is asked, and at least its own size.
-    const float want = std::max({widthPx / e.naturalW, heightPx / e.naturalH, scale_});
+    // The scale at which the picture covers what is asked; the first time at least its own
+    // size at the window's scale, so a picture that grows in from nothing is not made anew
+    // at every step of the way.
+    const float cover = std::max(widthPx / e.naturalW, heightPx / e.naturalH);
+    const float want = e.texture ? cover : std::max(cover, scale_);
     const float wantW = e.naturalW * want;
     if (e.texture && static_cast<float>(e.w) >= wantW * 0.87f) return 0;
     // The first time at the size it is drawn (so it may be copied pixel for pixel); when it
@@ -298,7 +302,21 @@ void PictureCache::install(Entry& e, PictureBaker::Baked& baked) {
 void PictureCache::prepare(const std::vector<Want>& wants) {
     std::map<std::string, int> widths;
     for (const Want& w : wants) {
-        const int width = widthToMake(entry(w.name), w.widthPx, w.heightPx);
+        Entry& e = entry(w.name);
+        int width = widthToMake(e, w.widthPx, w.heightPx);
+        // A picture shown steadily at one size other than its texture's is made again at
+        // exactly that size (once): then it is copied pixel for pixel instead of scaled.
+        if (std::fabs(w.widthPx - e.askedW) < 0.5f && std::fabs(w.heightPx - e.askedH) < 0.5f) {
+            if (e.steady < kSteadyFrames) ++e.steady;
+        } else {
+            e.askedW = w.widthPx, e.askedH = w.heightPx, e.steady = 0;
+        }
+        if (width == 0 && e.texture && e.steady == kSteadyFrames - 1) {
+            const int exact = static_cast<int>(std::ceil(w.widthPx - 0.01f));
+            const bool sameShape =
+                std::fabs(w.heightPx - w.widthPx * e.naturalH / e.naturalW) < 0.75f;
+            if (exact >= 8 && sameShape && std::abs(exact - e.w) >= 1) width = exact;
+        }
         if (width > 0) widths[w.name] = std::max(widths[w.name], width);
     }
     if (widths.empty()) return;

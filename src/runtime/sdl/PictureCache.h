@@ -1,9 +1,10 @@
 #pragma once
 // Our SVG pictures (assets/<name>.svg) as textures of one renderer. Each picture is rasterised
 // by SDL_image the first time it is drawn, at the size it is drawn (at least its own size at
-// the window's scale), and kept; it is drawn again from the texture, and rasterised anew only
-// when it is shown much larger than its texture or when the window's scale changes. A name
-// without a file is logged once and reads null.
+// the window's scale), and kept; it is drawn again from the texture, and rasterised anew when
+// it is shown much larger than its texture, when it has been shown steadily at another size
+// (then at exactly that size, so it is copied pixel for pixel), or when the window's scale
+// changes. A name without a file is logged once and reads null.
 //
 // What the renderer needs to draw cheaply comes with the texture (look()): whether every pixel
 // is opaque (drawn without blending, and what it covers need not be drawn at all), and for a
@@ -92,6 +93,8 @@ private:
         SDL_Texture* texture = nullptr;
         bool opaque = false;  // every pixel of the texture
         int w = 0, h = 0;
+        float askedW = 0, askedH = 0;  // the size it was last drawn at
+        int steady = 0;                // frames drawn at that size in a row
     };
     Entry& entry(const std::string& name);
     SDL_Texture* rasterise(const std::string& svg, int w, int h, bool* opaque = nullptr);

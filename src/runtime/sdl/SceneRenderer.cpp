@@ -254,17 +254,24 @@ void SceneRenderer::drawPicture(const Look& look, const Placement& p, Color colo
     SDL_SetTextureAlphaMod(texture, channel(color.a));
     SDL_SetTextureBlendMode(texture,
                             look.opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_FRect dst{p.center.x - p.w / 2, p.center.y - p.h / 2, p.w, p.h};
     if (texture != pictures_.white()) {
-        // At its own size and upright, a texture is copied pixel for pixel.
+        // Upright and within a pixel or two of its texture's size (a picture made for the
+        // size it is shown at), a texture is copied pixel for pixel, onto whole pixels.
         int tw = 0, th = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
         const bool upright = std::fmod(std::fabs(p.angle), 360.f) < 1e-3f;
-        const bool oneToOne = std::fabs(static_cast<float>(tw) - p.w) < 0.75f &&
-                              std::fabs(static_cast<float>(th) - p.h) < 0.75f;
-        SDL_SetTextureScaleMode(texture,
-                                upright && oneToOne ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        const bool ownSize = std::fabs(static_cast<float>(tw) - p.w) < 2.5f &&
+                             std::fabs(static_cast<float>(th) - p.h) < 2.5f;
+        if (upright && ownSize) {
+            dst = {std::round(p.center.x - static_cast<float>(tw) / 2),
+                   std::round(p.center.y - static_cast<float>(th) / 2), static_cast<float>(tw),
+                   static_cast<float>(th)};
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        } else {
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        }
     }
-    const SDL_FRect dst{p.center.x - p.w / 2, p.center.y - p.h / 2, p.w, p.h};
     const int flip = (p.flipX ? SDL_FLIP_HORIZONTAL : 0) | (p.flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, static_cast<double>(p.angle), nullptr,
                       static_cast<SDL_RendererFlip>(flip));

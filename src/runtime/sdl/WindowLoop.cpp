@@ -104,7 +104,7 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
     // Picture buffers are large and short-lived (made on worker threads, turned into textures,
     // let go): give each back to the system when it is freed instead of keeping it in the
     // allocator's pools, which would hold the peak of every thread for the whole run.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 2 * 1024 * 1024);
 #endif
     // SDL would turn a finger into mouse events too; PointerInput keeps only one of each press.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
