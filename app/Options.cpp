@@ -2,20 +2,34 @@
 
 #include <cstdlib>
 
+#include "autoplay/Routes.h"
+
 const char* usageText() {
     return "usage: scoop-studio [--headless] [--seconds N] [--trace] [--offline] [--prefs FILE]\n"
-           "                    [--autoplay] [--screenshot-dir DIR] [--screenshot-every S]\n"
+           "                    [--autoplay [--route NAME]] [--screenshot-dir DIR]\n"
+           "                    [--screenshot-every S]\n"
+           "Make frozen desserts step by step: a game for young children, played by touch or\n"
+           "with the mouse.\n"
+           "\n"
            "  --headless   no window or audio device; simulated clock at 1/60 s per frame\n"
            "  --seconds N  stop after N seconds of game time\n"
            "  --trace      runtime diagnostics on standard error\n"
            "  --offline    the device has no network\n"
            "  --prefs FILE keep preferences in FILE instead of the user's configuration folder\n"
            "  --autoplay   a built-in player plays the game through; exit 0 when it reaches\n"
-           "               the last scene\n"
+           "               the end of its route\n"
+           "  --route NAME which line the autoplay plays (default main; see README)\n"
            "  --screenshot-dir DIR  a PNG of each scene after 2 s in it "
            "(scene-<index>-<name>.png),\n"
            "               drawn off-screen (no display needed)\n"
-           "  --screenshot-every S  with --screenshot-dir, also a PNG every S seconds\n";
+           "  --screenshot-every S  with --screenshot-dir, also a PNG every S seconds\n"
+           "  --monkey SEED a random child plays (replayable from the seed it prints)\n"
+           "  --events N   how many gestures the random child makes (default 1000)\n"
+           "  --monkey-from SCENE  with --autoplay: play the route into scene SCENE first,\n"
+           "               then let the random child play\n"
+           "  --heap-report with --monkey, the heap in use at every scene entry, at the end\n"
+           "  -h, --help   show this help and exit\n"
+           "  --version    show the version and exit\n";
 }
 
 Options parseOptions(const std::vector<std::string>& args) {
@@ -35,6 +49,31 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.trace = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--route") {
+            const std::string* v = value("--route");
+            if (!v) break;
+            if (!autoplay::findRoute(*v)) {
+                o.error = "unknown route '" + *v + "' (routes: " + autoplay::routeNames() + ")";
+                break;
+            }
+            o.route = *v;
+        } else if (a == "--heap-report") {
+            o.heapReport = true;
+        } else if (a == "--monkey" || a == "--events" || a == "--monkey-from") {
+            const std::string* v = value(a.c_str());
+            if (!v) break;
+            char* end = nullptr;
+            const unsigned long long n = std::strtoull(v->c_str(), &end, 10);
+            if (v->empty() || (*v)[0] == '-' || *end != '\0' || n > 1000000000ull) {
+                o.error = a + " needs a whole number, not '" + *v + "'";
+                break;
+            }
+            if (a == "--monkey")
+                o.monkeySeed = n;
+            else if (a == "--events")
+                o.events = static_cast<long>(n);
+            else
+                o.monkeyFrom = static_cast<int>(n);
         } else if (a == "--prefs") {
             const std::string* v = value("--prefs");
             if (!v) break;
@@ -47,6 +86,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.offline = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--seconds") {
             const std::string* v = value("--seconds");
             if (!v) break;
@@ -80,6 +121,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             break;
         }
     }
+    if (o.error.empty() && o.monkeyFrom && !(o.autoplay && o.monkeySeed))
+        o.error = "--monkey-from needs --autoplay and --monkey";
     if (o.error.empty() && o.screenshotEvery && o.screenshotDir.empty())
         o.error = "--screenshot-every needs --screenshot-dir";
     return o;

@@ -1,5 +1,6 @@
 #pragma once
 // Command-line flags of scoop-studio.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,12 +9,19 @@ struct Options {
     bool headless = false;
     std::optional<double> seconds;  // stop after this much game time
     bool trace = false;
-    std::optional<std::string> prefsFile;   // preference file instead of the user's own
-    bool autoplay = false;                  // the built-in player plays the main line
-    bool offline = false;                   // the device reports no network
-    std::string screenshotDir;              // pictures of every scene visited go here
-    std::optional<double> screenshotEvery;  // and one every this many seconds as well
+    std::optional<std::string> prefsFile;     // preference file instead of the user's own
+    bool autoplay = false;                    // the built-in player plays a route
+    std::string route = "main";               // which one (autoplay/Routes.h)
+    bool offline = false;                     // the device reports no network
+    std::string screenshotDir;                // pictures of every scene visited go here
+    std::optional<double> screenshotEvery;    // and one every this many seconds as well
+    std::optional<std::uint64_t> monkeySeed;  // a random child plays, from this seed
+    long events = 1000;                       // how many gestures it makes
+    std::optional<int> monkeyFrom;
+    bool heapReport = false;  // the random child reports the heap at every scene entry  // with
+                              // --autoplay: the route leads to this scene first
     bool help = false;
+    bool version = false;
     std::string error;  // non-empty when the flags could not be read
 };
 

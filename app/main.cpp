@@ -1,17 +1,21 @@
 // scoop-studio: boots scene 0 and runs the game's frames.
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "Options.h"
-#include "autoplay/Autoplay.h"
+#include "Players.h"
+#include "runtime/DataFolder.h"
 #include "runtime/Preferences.h"
 #include "runtime/Runtime.h"
 #include "runtime/headless/LocalAdNetwork.h"
 #include "runtime/headless/RecordingDevice.h"
 #include "runtime/sdl/AdCards.h"
+#include "runtime/sdl/GateCard.h"
 #include "runtime/sdl/OffscreenPictures.h"
 #include "runtime/sdl/ParticleSim.h"
 #include "runtime/sdl/WindowLoop.h"
@@ -48,58 +52,74 @@ std::unique_ptr<rt::Preferences> openPreferences(const Options& options, rt::Log
     return std::make_unique<rt::FilePreferences>(file, log);
 }
 
+// The folder of the game's art and fonts: next to the executable in an installed prefix, else
+// the source tree of a development build.
+rt::DataFolder findGameData(const char* argv0) {
+#ifdef SCOOP_BUILD_DATA_DIR
+    const std::filesystem::path buildData = SCOOP_BUILD_DATA_DIR;
+#else
+    const std::filesystem::path buildData;
+#endif
+    return rt::findDataFolder(
+        rt::dataFolderCandidates(rt::executablePath(argv0), SCOOP_DATA_FROM_BIN, buildData));
+}
+
 int runHeadless(rt::Runtime& runtime, const Options& options, rt::RecordingDevice& device,
-                autoplay::Autoplay* player) {
+                Players& players, const std::string& dataDir) {
     // Pictures, when asked for, are drawn off-screen by SDL's software renderer.
     rt::sdl::ParticleWorld particles;
     std::unique_ptr<rt::sdl::ScreenshotRecorder> pictures;
     if (!options.screenshotDir.empty())
         pictures = std::make_unique<rt::sdl::ScreenshotRecorder>(
-            runtime.log(), options.screenshotDir, options.screenshotEvery, SCOOP_ASSET_DIR);
+            runtime.log(), options.screenshotDir, options.screenshotEvery, dataDir);
     if (pictures) pictures->watch(runtime, particles);
     runtime.loadSceneNow(0);
     while (!options.seconds || runtime.time().unscaledTime + 1e-9 < *options.seconds) {
-        if (player) {
-            player->beforeFrame();
-            if (player->finished()) break;
-        }
+        if (!players.beforeFrame()) break;
         runtime.step(kFrame);
         if (pictures) {
             particles.advance(runtime, runtime.time().deltaTime);
             pictures->afterFrame(runtime, particles);
         }
-        if (device.quitRequests > 0) break;
+        if (device.quitRequests > 0) {
+            if (!players.relaunchesOnQuit()) break;
+            // The random child closed the game and starts it again: a fresh process's state.
+            device.quitRequests = 0;
+            const std::vector<rt::Transform*> roots = runtime.roots();
+            for (rt::Transform* root : roots) runtime.destroyImmediate(root->gameObject());
+            scenes::resetProcessState();
+            runtime.loadSceneNow(0);
+        }
     }
     if (pictures) pictures->finish(runtime, particles);
-    if (!player) return 0;
-    player->stop();
-    return player->exitCode();
+    return players.finish();
 }
 
 // The game in a window, with SDL sound, touch and device services, and the local ads drawn
 // as test cards.
 int runInWindow(rt::Runtime& runtime, const Options& options, rt::LocalAdNetwork& ads,
-                autoplay::Autoplay* player) {
+                Players& players, const std::string& dataDir) {
+    // A child's game deals anew on every launch; headless and played runs stay repeatable.
+    if (!players.any()) runtime.random().seed(std::random_device{}());
     rt::sdl::AdCards cards(ads);
+    rt::sdl::GateCard gate(runtime.parentalGate());
     rt::sdl::WindowSettings window;
+    window.assetDir = dataDir;
     window.seconds = options.seconds;
     window.offline = options.offline;
     window.screenshotDir = options.screenshotDir;
     window.screenshotEvery = options.screenshotEvery;
     window.layers.push_back(&cards);
+    window.layers.push_back(&gate);          // above the ads
+    window.opensAddresses = !players.any();  // a played run starts no browser
+    if (players.any()) window.beforeFrame = [&players] { return players.beforeFrame(); };
     // For the benchmark beside an empty SDL program (bench/): what each frame cost, and a
     // scene to start in instead of the menu.
     if (const char* file = std::getenv("SCOOP_FRAME_STATS")) window.frameStatsFile = file;
     if (const char* scene = std::getenv("SCOOP_START_SCENE")) window.startScene = std::atoi(scene);
-    if (player)
-        window.beforeFrame = [player] {
-            player->beforeFrame();
-            return !player->finished();
-        };
     const int code = rt::sdl::runWindow(runtime, window);
-    if (!player || code != 0) return code;
-    player->stop();
-    return player->exitCode();
+    if (code != 0) return code;
+    return players.finish();
 }
 
 }  // namespace
@@ -114,22 +134,50 @@ int main(int argc, char** argv) {
         std::fputs(usageText(), stdout);
         return 0;
     }
+    if (options.version) {
+        std::puts("scoop-studio " SCOOP_VERSION);
+        return 0;
+    }
+    // Pictures need the game's files; a headless run without them reads none.
+    const bool drawsPictures = !options.headless || !options.screenshotDir.empty();
+    const rt::DataFolder data = findGameData(argc > 0 ? argv[0] : nullptr);
+    if (drawsPictures && !data.found()) {
+        std::fprintf(stderr, "scoop-studio: %s\n", data.notFoundMessage().c_str());
+        return 1;
+    }
     rt::Runtime runtime;
     rt::RecordingDevice device;
     if (options.offline) device.setReachability(rt::Reachability::NotReachable);
     runtime.setDevice(&device);
     rt::LocalAdNetwork ads;
     runtime.setAds(&ads);
+    ads.setTrace([&runtime](std::string_view line) { runtime.trace(line); });
     // The rate prompt's rate button opens the same store listing as the menus' rate buttons.
     runtime.localRatePrompt().rateAddress = shell::storeListing();
     attachLog(runtime, options.trace);
+    if (data.found()) runtime.trace("data folder " + data.path.string());
     const std::unique_ptr<rt::Preferences> prefs = openPreferences(options, runtime.log());
     runtime.setPrefs(prefs.get());
+    runtime.localRatePrompt().countLaunch();
     scenes::registerGameScenes(runtime.scenes());
-    std::unique_ptr<autoplay::Autoplay> player;
-    if (options.autoplay) player = std::make_unique<autoplay::Autoplay>(runtime, stdout);
-    const int code = options.headless ? runHeadless(runtime, options, device, player.get())
-                                      : runInWindow(runtime, options, ads, player.get());
+    std::string replay = "scoop-studio";
+    for (int i = 1; i < argc; ++i) replay += std::string(" ") + argv[i];
+    Players players(runtime, options, replay);
+    // Each run asks its own questions at the parental gate; a random child's run replays its
+    // own.
+    runtime.parentalGate().seed(options.monkeySeed.value_or(std::random_device{}()));
+    const std::string dataDir = data.path.string();
+    int code = 1;
+    try {
+        code = options.headless ? runHeadless(runtime, options, device, players, dataDir)
+                                : runInWindow(runtime, options, ads, players, dataDir);
+    } catch (const std::exception& e) {
+        // Only a test run reaches here with a player; a person's game ends with the reason.
+        std::fprintf(stderr, "scoop-studio: stopped by an error: %s\n", e.what());
+        players.failWith(e.what());
+        players.finish();
+        code = 1;
+    }
     runtime.setPrefs(nullptr);
     return code;
 }

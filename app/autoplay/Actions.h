@@ -7,6 +7,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "runtime/Math.h"
 #include "runtime/Runtime.h"
@@ -15,7 +16,14 @@ namespace autoplay {
 
 class Actions {
 public:
-    explicit Actions(rt::Runtime& runtime) : runtime_(runtime) {}
+    explicit Actions(rt::Runtime& runtime, std::string route = "main")
+        : runtime_(runtime), route_(std::move(route)) {}
+
+    // The name of the route being played (Routes.h): players choose their moves by it.
+    const std::string& route() const { return route_; }
+    // For a route that ends inside a scene: the player has played it to its end.
+    void finishRoute() { routeFinished_ = true; }
+    bool routeFinished() const { return routeFinished_; }
 
     // The named object when it is active in the scene (its parents too), else null.
     rt::GameObject* shown(std::string_view name) const;
@@ -31,6 +39,13 @@ public:
     // Press on the named object, carry it to `to` (world) over `seconds`, let go there.
     void drag(std::string_view name, rt::Vec3 to, float seconds = 0.8f);
     void back();
+    // The parental gate over the game (GateActions.cpp): whether it is up, the answer its
+    // question asks for (what a reading adult works out), and its keys tapped like a finger.
+    bool gateUp() const { return runtime_.parentalGate().up(); }
+    int gateAnswer() const { return runtime_.parentalGate().expectedAnswer(); }
+    void tapGateKey(rt::ParentalGate::Key key);
+    // Taps the number's digits, then OK.
+    void answerGate(int value);
     // Do nothing for a while (to let an animation play out).
     void wait(float seconds);
 
@@ -50,6 +65,8 @@ private:
     void push(Kind kind, rt::Vec3 world = {}) { queue_.push_back({kind, world}); }
 
     rt::Runtime& runtime_;
+    std::string route_;
+    bool routeFinished_ = false;
     std::deque<Event> queue_;  // one event per frame
 };
 

@@ -5,8 +5,8 @@
 
 namespace autoplay {
 
-Autoplay::Autoplay(rt::Runtime& runtime, std::FILE* out)
-    : runtime_(runtime), out_(out), actions_(runtime) {
+Autoplay::Autoplay(rt::Runtime& runtime, std::FILE* out, const Route& route)
+    : runtime_(runtime), out_(out), route_(route), actions_(runtime, route.name) {
     registerPlayers(players_);
 }
 
@@ -24,7 +24,8 @@ void Autoplay::beforeFrame() {
         player_ = players_.make(scene_);
         step_ = player_ ? player_->step : "no player for this scene yet";
         lastProgress_ = actions_.gameTime();
-        if (scene_ == kFinalScene) {
+        if (visited_ < route_.visits.size() && route_.visits[visited_] == scene_) ++visited_;
+        if (routeComplete()) {
             finish(0);
             return;
         }
@@ -32,13 +33,20 @@ void Autoplay::beforeFrame() {
     if (closeShownAd()) {
         // The card covers the screen: nothing else is touched while it is up.
     } else if (player_ && !actions_.busy()) {
-        player_->play(actions_);
+        if (actions_.gateUp())
+            player_->atParentalGate(actions_);
+        else
+            player_->play(actions_);
         if (player_->step != step_) {
             step_ = player_->step;
             lastProgress_ = actions_.gameTime();
         }
     }
     actions_.pump();
+    if (routeComplete()) {
+        finish(0);
+        return;
+    }
     if (actions_.gameTime() - lastProgress_ >= kStuckSeconds) {
         std::fprintf(out_, "autoplay: stuck in scene %d (%s) at step \"%s\" for %.0f s\n", scene_,
                      runtime_.activeSceneName().c_str(), step_.c_str(), kStuckSeconds);
@@ -61,7 +69,12 @@ bool Autoplay::closeShownAd() {
 }
 
 void Autoplay::stop() {
-    if (!finished_) finish(scene_ == kFinalScene ? 0 : 1);
+    if (!finished_) finish(routeComplete() ? 0 : 1);
+}
+
+bool Autoplay::routeComplete() const {
+    if (visited_ < route_.visits.size()) return false;
+    return !route_.endsInScene || actions_.routeFinished();
 }
 
 void Autoplay::finish(int code) {

@@ -1,9 +1,10 @@
 #pragma once
-// The built-in player: plays the main line through every scene that exists, as a child would,
-// only through pointer gestures and the back key (see Actions.h). Call beforeFrame() once
-// before every frame of the runtime; when finished() it has printed its last line:
+// The built-in player: plays a route (Routes.h; the main line unless another is asked for)
+// through the scenes, as a child would, only through pointer gestures and the back key (see
+// Actions.h). Call beforeFrame() once before every frame of the runtime; when finished() it
+// has printed its last line:
 //   autoplay: reached scene N after T s of game time
-// and exitCode() is 0 only when N is the last scene of the line (12). When it makes no progress
+// and exitCode() is 0 only when the route is complete. When it makes no progress
 // (no change of scene or of the player's step) for 60 s of game time, it first prints where it
 // is stuck and ends with exit code 1. A full-screen ad of the local ad network is closed with
 // its close button after a short look, as a child would. Each scene it enters is noted on the
@@ -13,12 +14,12 @@
 #include <string>
 
 #include "autoplay/Actions.h"
+#include "autoplay/Routes.h"
 #include "autoplay/ScenePlayer.h"
 #include "runtime/Runtime.h"
 
 namespace autoplay {
 
-constexpr int kFinalScene = 12;
 constexpr double kStuckSeconds = 60;
 constexpr double kAdLookSeconds = 1;
 constexpr float kLookSeconds = 0.5f;  // at each new scene before the first move  // how long a
@@ -26,7 +27,8 @@ constexpr float kLookSeconds = 0.5f;  // at each new scene before the first move
 
 class Autoplay {
 public:
-    Autoplay(rt::Runtime& runtime, std::FILE* out);
+    // `route` must outlive the player (the rows of Routes.cpp do).
+    Autoplay(rt::Runtime& runtime, std::FILE* out, const Route& route = mainRoute());
 
     void beforeFrame();
     // Ends the run now (for example when a time limit is reached) with the usual last line.
@@ -38,11 +40,14 @@ public:
 
 private:
     void finish(int code);
+    bool routeComplete() const;
     // Closes a full-screen ad of the local ad network after a look at it; true while one is up.
     bool closeShownAd();
 
     rt::Runtime& runtime_;
     std::FILE* out_;
+    const Route& route_;
+    std::size_t visited_ = 0;  // how many of the route's scenes have been entered, in order
     Actions actions_;
     PlayerRegistry players_;
     std::unique_ptr<ScenePlayer> player_;

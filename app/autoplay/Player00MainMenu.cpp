@@ -1,4 +1,6 @@
 // Main menu: dismiss the privacy note if it is up, close any panel left open, press Play.
+// On the gate route: open the settings, press the rate button, answer the parental gate
+// wrongly, press rate again, answer rightly, close the settings and stop there.
 #include "autoplay/Players.h"
 
 namespace autoplay {
@@ -17,9 +19,18 @@ public:
             if (act.canPress("ExitNoButton")) act.tap("ExitNoButton");
             return;
         }
+        if (act.route() == "gate") return playGateRoute(act);
         if (act.shown("SettingPanel")) {
             step = "close the settings panel";
             if (act.canPress("SettingCloseButton")) act.tap("SettingCloseButton");
+            return;
+        }
+        if (act.route().starts_with("memory")) {
+            step = "press the memory-match button";
+            if (act.canPress("MiniGameButton13")) {
+                act.tap("MiniGameButton13");
+                act.wait(0.5f);
+            }
             return;
         }
         step = "press Play";
@@ -28,6 +39,45 @@ public:
             act.wait(0.5f);
         }
     }
+
+    void atParentalGate(Actions& act) override {
+        if (act.route() != "gate") return ScenePlayer::atParentalGate(act);
+        if (gateAnswers_ == 0) {
+            step = "answer the parental gate wrongly";
+            act.answerGate(act.gateAnswer() == 999 ? 998 : act.gateAnswer() + 1);
+        } else {
+            step = "answer the parental gate rightly";
+            act.answerGate(act.gateAnswer());
+        }
+        ++gateAnswers_;
+        act.wait(0.3f);
+    }
+
+private:
+    void playGateRoute(Actions& act) {
+        if (gateAnswers_ >= 2) {
+            if (act.shown("SettingPanel")) {
+                step = "close the settings panel";
+                if (act.canPress("SettingCloseButton")) act.tap("SettingCloseButton");
+                return;
+            }
+            step = "stop in the menu";
+            act.finishRoute();
+            return;
+        }
+        if (!act.shown("SettingPanel")) {
+            step = "open the settings";
+            if (act.canPress("SettingsButton")) {
+                act.tap("SettingsButton");
+                act.wait(0.6f);  // the panel pops open
+            }
+            return;
+        }
+        step = gateAnswers_ == 0 ? "press rate" : "press rate again";
+        if (act.canPress("RateButton")) act.tap("RateButton");
+    }
+
+    int gateAnswers_ = 0;
 };
 
 }  // namespace

@@ -10,11 +10,14 @@ namespace autoplay {
 
 std::unique_ptr<ScenePlayer> makeMainMenuPlayer();       // Player00MainMenu.cpp
 std::unique_ptr<ScenePlayer> makeLoadingPlayer();        // Player01Loading.cpp
+std::unique_ptr<ScenePlayer> makeSelectionPlayer();      // Player02Selection.cpp
 std::unique_ptr<ScenePlayer> makeFruitDeliveryPlayer();  // Player03FruitDelivery.cpp
 std::unique_ptr<ScenePlayer> makeMilkDeliveryPlayer();   // Player04MilkDelivery.cpp
 std::unique_ptr<ScenePlayer> makeStrawberryPlayer();     // Player05Strawberry.cpp
 std::unique_ptr<ScenePlayer> makeMangoPlayer();          // Player06Mango.cpp
 std::unique_ptr<ScenePlayer> makeGrapePlayer();          // Player07Grape.cpp
+std::unique_ptr<ScenePlayer> makeChocolateConePlayer();  // Player08ChocolateCone.cpp
+std::unique_ptr<ScenePlayer> makeMemoryMatchPlayer();    // Player13MemoryMatch.cpp
 
 void registerPlayers(PlayerRegistry& players);
 

@@ -16,6 +16,12 @@ public:
     // Called every frame in which no gesture is running. Sets `step` to the name of the step
     // the player is at; a change of step counts as progress.
     virtual void play(Actions& act) = 0;
+    // Called instead of play() while the parental gate is up. A child cannot answer it: a
+    // wrong number, and the game goes on.
+    virtual void atParentalGate(Actions& act) {
+        step = "guess at the parental gate";
+        act.answerGate(act.gateAnswer() == 999 ? 998 : act.gateAnswer() + 1);
+    }
 
     std::string step = "start";
 };

@@ -2,7 +2,13 @@
 #include "ads/MobAdsNetwork.h"
 
 #include "runtime/GameObject.h"
+#include "runtime/ProcessReset.h"
 #include "runtime/Runtime.h"
+
+namespace {
+// A new game process starts without what an earlier one left here.
+const rt::ProcessReset kMobAdsNetworkReset{&MobAdsNetwork::ResetClassState};
+}  // namespace
 
 rt::Handle<MobAdsNetwork> MobAdsNetwork::instance;
 std::shared_ptr<rt::BannerView> MobAdsNetwork::bannerView;

@@ -32,8 +32,8 @@ public:
     std::string RewardedVideoId = "ca-app-pub-3940256099942544/5224354917";
     std::string PackageName;
     // The store's details-page address up to the package identifier; RateUs appends
-    // PackageName.
-    std::string StoreDetailsPrefix = "market://details?id=";
+    // PackageName. The store's web page, which a desktop browser opens as well as a phone.
+    std::string StoreDetailsPrefix = "https://play.google.com/store/apps/details?id=";
     std::vector<std::string> InterstitialIdsP1, InterstitialIdsP2, InterstitialIdsP3;
     // Identifier index each slot loads next; 0 from scene start.
     std::int32_t interstitialCounterP1 = -1, interstitialCounterP2 = -1, interstitialCounterP3 = -1;

@@ -1,6 +1,12 @@
 #include "ads/RewardedVideo.h"
 
+#include "runtime/ProcessReset.h"
 #include "runtime/Runtime.h"
+
+namespace {
+// A new game process starts without what an earlier one left here.
+const rt::ProcessReset kRewardedVideoReset{&RewardedVideo::ResetClassState};
+}  // namespace
 
 std::string RewardedVideo::RewardedVideoId = RewardedVideo::kDefaultRewardedId;
 std::shared_ptr<rt::RewardedAd> RewardedVideo::rewardedAd;

@@ -1,7 +1,13 @@
 #include "audio/AudioManager.h"
 
 #include "runtime/GameObject.h"
+#include "runtime/ProcessReset.h"
 #include "runtime/Runtime.h"
+
+namespace {
+// A new game process starts without what an earlier one left here.
+const rt::ProcessReset kAudioManagerReset{&AudioManager::ResetClassState};
+}  // namespace
 
 rt::Handle<AudioManager> AudioManager::instance;
 

@@ -20,9 +20,13 @@
 
 namespace rt {
 
-// A request for one ad. The game sends keywords only, never extras.
+// A request for one ad. The game sends keywords only, never extras. Our players are small
+// children: every request says so (child-directed treatment) and asks for ads that are not
+// personalised; a backend hands both flags on to its network with each request.
 struct AdRequest {
     std::vector<std::string> keywords;
+    bool childDirected = true;
+    bool nonPersonalised = true;
 };
 
 struct InitializationStatus {};

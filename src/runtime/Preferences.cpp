@@ -339,8 +339,11 @@ void FilePreferences::save() {
         return;
     }
     dirty_ = true;
+    // Said once: a child keeps playing, and the log is not flooded at every change.
+    if (saveFailureTold_) return;
+    saveFailureTold_ = true;
     log_.info("preferences: could not save " + file_.string() + " (" + reason +
-              "); the change is kept until the game closes");
+              "); changes are kept until the game closes");
 }
 
 }  // namespace rt

@@ -77,6 +77,7 @@ private:
     Log& log_;
     bool writable_ = true;
     bool dirty_ = false;  // the last save failed: the file lags behind memory
+    bool saveFailureTold_ = false;
 };
 
 namespace preferences {

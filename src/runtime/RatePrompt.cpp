@@ -28,8 +28,43 @@ GameObject& addButton(Runtime& runtime, GameObject& parent, const char* name, co
 
 }  // namespace
 
+void LocalRatePrompt::countLaunch() {
+    runtime_.prefs().setInt(kLaunchKey, launches() + 1);
+}
+
+int LocalRatePrompt::launches() const {
+    return runtime_.prefs().getInt(kLaunchKey, 0);
+}
+
+bool LocalRatePrompt::calm() {
+    return !runtime_.tweens().playerStartedRunning() &&
+           !runtime_.sequences().playerStartedRunning() &&
+           !runtime_.timers().playerStartedPending() && !runtime_.parentalGate().up();
+}
+
 void LocalRatePrompt::requestShow() {
-    if (shown_ || events_ < eventsBeforePrompt) return;
+    if (shown_ || waiting_ || events_ < eventsBeforePrompt) return;
+    if (launches() < 2) return;  // the child's first session is for play only
+    if (!calm()) {
+        waiting_ = true;
+        waitingInLoad_ = runtime_.sceneLoadCount();
+        return;
+    }
+    open();
+}
+
+void LocalRatePrompt::afterFrame() {
+    if (!waiting_) return;
+    if (runtime_.sceneLoadCount() != waitingInLoad_ || runtime_.sceneLoadPending()) {
+        waiting_ = false;  // the scene that asked is gone
+        return;
+    }
+    if (!calm()) return;
+    waiting_ = false;
+    open();
+}
+
+void LocalRatePrompt::open() {
     shown_ = true;
     GameObject& root = runtime_.createObject("RatePrompt");
     // Laid out for a 1000 unit high screen: scaled to the height the main camera shows, in

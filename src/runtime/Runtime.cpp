@@ -9,6 +9,7 @@
 #include "runtime/Button.h"
 #include "runtime/Camera.h"
 #include "runtime/Image.h"
+#include "runtime/PlayerCause.h"
 #include "runtime/headless/LocalAdNetwork.h"
 #include "runtime/headless/RecordingAudio.h"
 #include "runtime/headless/RecordingDevice.h"
@@ -38,6 +39,12 @@ Runtime::Runtime()
     prefs_ = defaultPrefs_.get();
     ads_ = defaultAds_.get();
     ratePrompt_ = defaultRatePrompt_.get();
+    gatedDevice_ = std::make_unique<GatedDevice>(gate_, *device_);
+    gate_.setTrace([this](std::string_view line) { trace(line); });
+    gate_.setOpener([this](const std::string& address) {
+        trace("open address " + address);
+        device_->openUrl(address);
+    });
     previous_ = gCurrent;
     gCurrent = this;
     slots_.reserve(4096);
@@ -53,6 +60,7 @@ Runtime::~Runtime() {
     }
     slots_.clear();
     tweens_.clear();
+    sequences_.clear();
     timers_.clear();
     objects_.clear();
     deadObjects_.clear();
@@ -87,6 +95,7 @@ void Runtime::setAudio(AudioBackend* backend) {
 }
 void Runtime::setDevice(DeviceServices* device) {
     device_ = device ? device : defaultDevice_.get();
+    gatedDevice_->setInner(*device_);
 }
 void Runtime::setPrefs(Preferences* prefs) {
     prefs_ = prefs ? prefs : defaultPrefs_.get();
@@ -398,7 +407,9 @@ void Runtime::step(double realSeconds) {
     timers_.advance(scaled, real);
     ads_->dispatch(realSeconds);
     tweens_.advance(scaled, real);
+    sequences_.advance(scaled, real);
     runOverlayPass();
+    ratePrompt_->afterFrame();
     endOfFrame();
     stepping_ = wasStepping;
     gCurrent = outer;
@@ -475,6 +486,11 @@ void Runtime::runTriggerPass() {
     std::swap(previousContacts_, contacts_);
     for (std::size_t i = 0; i < newContacts_.size(); ++i) {
         const auto [a, b] = newContacts_[i];
+        // A contact made by what the player is carrying is the player's doing.
+        const GameObject* held = input_.held_ ? input_.captured_.get() : nullptr;
+        const bool carried = held && ((a.get() && &a.get()->gameObject() == held) ||
+                                      (b.get() && &b.get()->gameObject() == held));
+        const player_cause::Scope cause(carried);
         deliverTrigger(a, b);
         deliverTrigger(b, a);
     }
@@ -569,7 +585,10 @@ void Runtime::runInputPass() {
     input_.wentDown_ = false;
     input_.backDown_ = false;
     input_.processing_.swap(input_.queue_);
+    // Everything delivered here was set off by the player (PlayerCause.h).
+    const player_cause::Scope cause(true);
     for (const Input::Event& ev : input_.processing_) {
+        if (routeToGate(ev)) continue;
         switch (ev.kind) {
             case Input::Kind::Down: {
                 input_.position_ = ev.screen;
@@ -616,6 +635,32 @@ void Runtime::runInputPass() {
     if (input_.held_)
         if (GameObject* obj = input_.captured_.get())
             deliverPointer(*obj, &Component::onPointerDrag);
+}
+
+bool Runtime::routeToGate(const Input::Event& ev) {
+    // A press the gate took ends with the gate, even when the gate closed on its way down.
+    if (!gate_.up() && !gate_.pressing()) return false;
+    const Vec2 at{screen_.x > 0 ? ev.screen.x * ParentalGate::kWidth / screen_.x : 0,
+                  screen_.y > 0 ? ev.screen.y * ParentalGate::kHeight / screen_.y : 0};
+    switch (ev.kind) {
+        case Input::Kind::Down:
+            input_.position_ = ev.screen;
+            gate_.pointerDown(at);
+            return true;
+        case Input::Kind::Move:
+            input_.position_ = ev.screen;
+            return true;
+        case Input::Kind::Up:
+            input_.position_ = ev.screen;
+            if (!gate_.pressing()) return false;  // a press of the game's, begun before the gate
+            input_.held_ = false;
+            gate_.pointerUp(at);
+            return true;
+        case Input::Kind::Back:
+            gate_.back();
+            return true;
+    }
+    return false;
 }
 
 void Runtime::endOfFrame() {

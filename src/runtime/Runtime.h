@@ -6,13 +6,14 @@
 //   2. start pass: start() of components that are enabled and active and not yet started
 //   3. trigger pass: colliders that began to overlap since the last frame; contacts are
 //      collected first and then delivered, so a handler may destroy anything
-//   4. input pass: queued pointer and back-key events (Input.h), then one drag step
+//   4. input pass: queued pointer and back-key events (Input.h), then one drag step; while the
+//      parental gate is up it takes them instead
 //   5. update pass: update() of enabled components on active objects
 //   6. audio: playback time of sources
 //   7. timer pass: delayed calls by name and timed routines
 //   8. ad pass: the ad network's completions and events that are due (AdNetwork.h)
-//   9. tween pass
-//  10. overlay pass: onOverlay() of enabled components
+//   9. tween pass: tweens, then sequences (Sequence.h)
+//  10. overlay pass: onOverlay() of enabled components, then the rate prompt's afterFrame()
 //  11. end of frame: deferred destroys, then a requested scene load (and the destroys that its
 //      creation hooks ask for), then memory of destroyed entities is freed
 // Every pass walks the entities there were when it began: what a callback adds joins the next
@@ -28,12 +29,15 @@
 #include "runtime/Device.h"
 #include "runtime/DrawList.h"
 #include "runtime/GameObject.h"
+#include "runtime/GatedDevice.h"
 #include "runtime/Input.h"
 #include "runtime/Log.h"
+#include "runtime/ParentalGate.h"
 #include "runtime/Preferences.h"
 #include "runtime/Random.h"
 #include "runtime/RatePrompt.h"
 #include "runtime/Scenes.h"
+#include "runtime/Sequence.h"
 #include "runtime/Time.h"
 #include "runtime/Timers.h"
 #include "runtime/Tweens.h"
@@ -121,14 +125,22 @@ public:
     Log& log() { return log_; }
     Random& random() { return random_; }
     Tweens& tweens() { return tweens_; }
+    Sequences& sequences() { return sequences_; }
     Timers& timers() { return timers_; }
     AudioListener& audioListener() { return listener_; }
 
     // Services; the runtime does not own them and starts with headless defaults.
     AudioBackend& audio() { return *audio_; }
     void setAudio(AudioBackend* backend);
-    DeviceServices& device() { return *device_; }
+    // The device as the game sees it: opening an address goes through the parental gate.
+    DeviceServices& device() { return *gatedDevice_; }
+    // The backend's own device, behind the gate.
+    DeviceServices& backendDevice() { return *device_; }
     void setDevice(DeviceServices* device);
+    // Above every scene; while it is up it takes the pointer and the back key (ParentalGate.h).
+    // A passed gate traces "open address <address>" and hands the address to the device.
+    ParentalGate& parentalGate() { return gate_; }
+    const ParentalGate& parentalGate() const { return gate_; }
     // The preference store; in memory unless one is set (null: back to the in-memory one).
     Preferences& prefs() { return *prefs_; }
     void setPrefs(Preferences* prefs);
@@ -181,6 +193,7 @@ private:
     void runStartPass();
     void runTriggerPass();
     void runInputPass();
+    bool routeToGate(const Input::Event& ev);  // true when the parental gate took the event
     void deliverPointer(GameObject& object, void (Component::*hook)());
     void deliverTrigger(const Handle<BoxCollider2D>& self, const Handle<BoxCollider2D>& other);
     GameObject* topTargetAt(Vec3 world) const;
@@ -242,12 +255,15 @@ private:
     Log log_;
     Random random_;
     Tweens tweens_;
+    Sequences sequences_;
     Timers timers_;
     AudioBackend* audio_ = nullptr;
     DeviceServices* device_ = nullptr;
     AdNetwork* ads_ = nullptr;
     std::unique_ptr<AudioBackend> defaultAudio_;
     std::unique_ptr<DeviceServices> defaultDevice_;
+    ParentalGate gate_;
+    std::unique_ptr<GatedDevice> gatedDevice_;
     Preferences* prefs_ = nullptr;
     std::unique_ptr<Preferences> defaultPrefs_;
     std::unique_ptr<AdNetwork> defaultAds_;

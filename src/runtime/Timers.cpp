@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/GameObject.h"
+#include "runtime/PlayerCause.h"
 
 namespace rt {
 namespace {
@@ -14,6 +15,7 @@ void Timers::invoke(Component& owner, std::string_view operation, float seconds)
     t.owner = owner.ref();
     t.operation = std::string(operation);
     t.remaining = std::max(0.f, seconds);
+    t.byPlayer = player_cause::active();
     incoming_.push_back(std::move(t));
 }
 
@@ -40,6 +42,7 @@ void Timers::startRoutine(Component& owner, float seconds, TimeKind kind,
     if (!t.routine) t.routine = [] {};
     t.remaining = std::max(0.f, seconds);
     t.kind = kind;
+    t.byPlayer = player_cause::active();
     incoming_.push_back(std::move(t));
 }
 
@@ -48,6 +51,19 @@ int Timers::pendingCount() const {
     for (const auto* list : {&active_, &incoming_})
         for (const Timer& t : *list) n += t.cancelled ? 0 : 1;
     return n;
+}
+
+bool Timers::playerStartedPending() const {
+    for (const auto* list : {&active_, &incoming_})
+        for (const Timer& t : *list) {
+            if (t.cancelled || !t.byPlayer) continue;
+            const auto* owner = static_cast<const Component*>(detail::resolve(t.owner));
+            if (!owner) continue;
+            const Transform* root = &owner->gameObject().transform();
+            while (root->parent()) root = root->parent();
+            if (!root->gameObject().keptAcrossLoads()) return true;
+        }
+    return false;
 }
 
 bool Timers::live(Timer& t) {
@@ -90,6 +106,7 @@ void Timers::advance(float scaled, float real) {
         if (t.cancelled || !live(t)) continue;
         auto* owner = static_cast<Component*>(detail::resolve(t.owner));
         t.cancelled = true;
+        const player_cause::Scope cause(t.byPlayer);
         if (t.routine) {
             auto then = std::move(t.routine);
             t.routine = nullptr;

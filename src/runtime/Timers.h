@@ -21,6 +21,9 @@ public:
     bool pending(const Component& owner, std::string_view operation) const;
     void startRoutine(Component& owner, float seconds, TimeKind kind, std::function<void()> then);
     int pendingCount() const;
+    // Whether a wait the player set off (PlayerCause.h) is pending in the scene: on an object
+    // of the scene, not on one kept across loads (a service such as the ad manager).
+    bool playerStartedPending() const;
 
     void advance(float scaledSeconds, float realSeconds);
     void clear();
@@ -33,6 +36,7 @@ private:
         double remaining = 0;
         TimeKind kind = TimeKind::Scaled;
         bool cancelled = false;
+        bool byPlayer = false;  // scheduled from code the player set off
     };
     static bool live(Timer& timer);  // false (and cancelled) once its owner or object is gone
     struct Due {

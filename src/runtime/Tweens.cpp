@@ -6,9 +6,11 @@
 #include "runtime/AudioSource.h"
 #include "runtime/GameObject.h"
 #include "runtime/Image.h"
+#include "runtime/PlayerCause.h"
 #include "runtime/Runtime.h"
 #include "runtime/SpriteRenderer.h"
 #include "runtime/Text.h"
+#include "runtime/TweenTarget.h"
 
 namespace rt {
 namespace {
@@ -26,13 +28,6 @@ std::vector<const Tweens*>& liveTweenLists() {
     return lists;
 }
 
-float wrapDegrees(float d) {
-    d = std::fmod(d, 360.f);
-    if (d > 180) d -= 360;
-    if (d < -180) d += 360;
-    return d;
-}
-
 bool isWorldSpace(TweenProperty p) {
     return p == TweenProperty::Position || p == TweenProperty::Rotation;
 }
@@ -42,91 +37,6 @@ std::size_t depthOf(EntityRef target) {
     if (auto* obj = static_cast<GameObject*>(detail::resolve(target)))
         for (const Transform* t = obj->transform().parent(); t; t = t->parent()) ++depth;
     return depth;
-}
-
-bool isTransform(TweenProperty p) {
-    return p == TweenProperty::Position || p == TweenProperty::LocalPosition ||
-           p == TweenProperty::Rotation || p == TweenProperty::LocalRotation ||
-           p == TweenProperty::LocalScale || p == TweenProperty::LocalJump;
-}
-
-Vec3 read(Entity& target, TweenProperty p) {
-    if (isTransform(p)) {
-        const Transform& t = static_cast<GameObject&>(target).transform();
-        switch (p) {
-            case TweenProperty::Position:
-                return t.position();
-            case TweenProperty::Rotation:
-                return t.eulerAngles();
-            case TweenProperty::LocalRotation:
-                return t.localEulerAngles();
-            case TweenProperty::LocalScale:
-                return t.localScale();
-            default:
-                return t.localPosition();
-        }
-    }
-    switch (p) {
-        case TweenProperty::ImageFill:
-            return {static_cast<Image&>(target).fillAmount(), 0, 0};
-        case TweenProperty::ImageAlpha:
-            return {static_cast<Image&>(target).color.a, 0, 0};
-        case TweenProperty::SpriteAlpha:
-            return {static_cast<SpriteRenderer&>(target).color.a, 0, 0};
-        case TweenProperty::TextAlpha:
-            return {static_cast<Text&>(target).color.a, 0, 0};
-        case TweenProperty::Volume:
-            return {static_cast<AudioSource&>(target).volume(), 0, 0};
-        default:
-            return {};
-    }
-}
-
-void write(Entity& target, TweenProperty p, std::uint8_t axes, Vec3 v) {
-    if (isTransform(p)) {
-        Vec3 cur = read(target, p);
-        if (axes & axis::X) cur.x = v.x;
-        if (axes & axis::Y) cur.y = v.y;
-        if (axes & axis::Z) cur.z = v.z;
-        Transform& t = static_cast<GameObject&>(target).transform();
-        switch (p) {
-            case TweenProperty::Position:
-                t.setPosition(cur);
-                break;
-            case TweenProperty::Rotation:
-                t.setEulerAngles(cur);
-                break;
-            case TweenProperty::LocalRotation:
-                t.setLocalEulerAngles(cur);
-                break;
-            case TweenProperty::LocalScale:
-                t.setLocalScale(cur);
-                break;
-            default:
-                t.setLocalPosition(cur);
-                break;
-        }
-        return;
-    }
-    switch (p) {
-        case TweenProperty::ImageFill:
-            static_cast<Image&>(target).setFillAmount(v.x);
-            break;
-        case TweenProperty::ImageAlpha:
-            static_cast<Image&>(target).color.a = v.x;
-            break;
-        case TweenProperty::SpriteAlpha:
-            static_cast<SpriteRenderer&>(target).color.a = v.x;
-            break;
-        case TweenProperty::TextAlpha:
-            static_cast<Text&>(target).color.a = v.x;
-            break;
-        case TweenProperty::Volume:
-            static_cast<AudioSource&>(target).setVolume(v.x);
-            break;
-        default:
-            break;
-    }
 }
 
 }  // namespace
@@ -188,14 +98,20 @@ Tweens::Record* Tweens::find(std::uint64_t id) {
 }
 
 TweenHandle Tweens::start(const Setup& setup) {
+    if (Entity* target = detail::resolve(setup.target);
+        target && !tween_target::accepts(*target, setup.property)) {
+        Runtime::get().log().info("tween refused: its target is not the kind its property needs");
+        return {};
+    }
     Record r;
     r.setup = setup;
     r.id = gNextTweenId++;
+    r.byPlayer = player_cause::active();
     r.curve = setup.facility == TweenFacility::Named ? Ease::Linear : Ease::OutQuad;
     if (setup.runBackFromEnd) {
         if (Entity* target = detail::resolve(setup.target)) {
-            const Vec3 original = read(*target, setup.property);
-            write(*target, setup.property, setup.axes, setup.to);
+            const Vec3 original = tween_target::read(*target, setup.property);
+            tween_target::apply(*target, setup, original, Ease::Linear, 1);
             r.setup.to = original;
         }
     }
@@ -222,6 +138,13 @@ int Tweens::runningCount() const {
     return n;
 }
 
+bool Tweens::playerStartedRunning() const {
+    for (const auto* list : {&active_, &incoming_})
+        for (const Record& r : *list)
+            if (!r.done && r.byPlayer && detail::resolve(r.setup.target)) return true;
+    return false;
+}
+
 int Tweens::runningCountFor(EntityRef target) const {
     int n = 0;
     for (const auto* list : {&active_, &incoming_})
@@ -238,37 +161,8 @@ int Tweens::runningCountFor(EntityRef target, TweenFacility facility) const {
 }
 
 void Tweens::apply(Record& r, float t) {
-    Entity* target = detail::resolve(r.setup.target);
-    if (!target) return;
-    const float e = ease(r.curve, t);
-    const Vec3 from = r.from, to = r.setup.to;
-    Vec3 v;
-    switch (r.setup.property) {
-        case TweenProperty::Rotation:
-        case TweenProperty::LocalRotation:
-            if (t >= 1) {
-                v = to;
-            } else if (t <= 0) {
-                v = from;
-            } else {
-                v = {from.x + wrapDegrees(to.x - from.x) * e,
-                     from.y + wrapDegrees(to.y - from.y) * e,
-                     from.z + wrapDegrees(to.z - from.z) * e};
-            }
-            break;
-        case TweenProperty::LocalJump: {
-            v = t >= 1 ? to : lerp(from, to, e);
-            const float hops =
-                static_cast<float>(std::max(1, r.setup.jumps)) * std::clamp(e, 0.f, 1.f);
-            const float s = hops - std::floor(hops);
-            if (t < 1) v.y += r.setup.jumpHeight * 4 * s * (1 - s);
-            break;
-        }
-        default:
-            v = t >= 1 ? to : (t <= 0 ? from : lerp(from, to, e));
-            break;
-    }
-    write(*target, r.setup.property, r.setup.axes, v);
+    if (Entity* target = detail::resolve(r.setup.target))
+        tween_target::apply(*target, r.setup, r.from, r.curve, t);
 }
 
 bool Tweens::step(Record& r, float scaled, float real) {
@@ -282,7 +176,7 @@ bool Tweens::step(Record& r, float scaled, float real) {
     if (r.elapsed + kTimeEpsilon < r.delay) return false;
     if (!r.started) {
         r.started = true;
-        r.from = read(*target, r.setup.property);
+        r.from = tween_target::read(*target, r.setup.property);
     }
     const double active = r.elapsed - r.delay + kTimeEpsilon;
     if (r.setup.duration <= 0) {
@@ -346,7 +240,10 @@ void Tweens::advance(float scaled, float real) {
         auto action = std::move(r.onComplete);
         r.onComplete = nullptr;
         // A target destroyed by an earlier completion ends its tweens silently.
-        if (action && detail::resolve(r.setup.target)) action();
+        if (action && detail::resolve(r.setup.target)) {
+            const player_cause::Scope cause(r.byPlayer);
+            action();
+        }
     }
     walking_ = false;
     active_.erase(

@@ -106,6 +106,8 @@ public:
     int runningCount() const;
     int runningCountFor(EntityRef target) const;
     int runningCountFor(EntityRef target, TweenFacility facility) const;
+    // Whether a tween the player set off (PlayerCause.h) is still running on a live target.
+    bool playerStartedRunning() const;
 
     void advance(float scaledSeconds, float realSeconds);
     void clear();
@@ -124,6 +126,7 @@ private:
         bool realTime = false;
         bool started = false;
         bool done = false;
+        bool byPlayer = false;  // started from code the player set off
         double elapsed = 0;
         std::function<void()> onComplete;
     };

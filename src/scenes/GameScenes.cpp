@@ -2,53 +2,46 @@
 
 #include <string>
 
-#include "ads/MobAdsNetwork.h"
-#include "ads/RewardedVideo.h"
-#include "audio/AudioManager.h"
+#include "runtime/ProcessReset.h"
 #include "scenes/IngredientScenes.h"
+#include "scenes/MemoryMatchScene.h"
+#include "scenes/Scene02Selection.h"
+#include "scenes/Scene08ChocolateCone.h"
 #include "scenes/SceneBuilders.h"
-#include "shell/LoadingScene.h"
-#include "shell/MainMenu.h"
-#include "shell/PrivacyPolicy.h"
-#include "shell/SettingController.h"
+#include "shell/SceneIndex.h"
 
 namespace scenes {
-namespace {
-
-constexpr int kLastScene = 12;
-const char* const kSceneNames[kLastScene + 1] = {
-    "0.MainMenu",     "1.Loading",      "2.Selection", "3.FruitDelivery", "4.MilkDelivery",
-    "5.Strawberry",   "6.Mango",        "7.Grape",     "8.ChocolateCone", "9.Cone",
-    "10.IceCreamCup", "11.IceCreamBox", "12.Finale",
-};
-
-}  // namespace
 
 void registerGameScenes(rt::SceneRegistry& registry) {
-    registry.add(0, kSceneNames[0], buildMainMenu);
-    registry.add(1, kSceneNames[1], buildLoadingScreen);
-    registry.add(3, kSceneNames[3], buildFruitDelivery);
-    registry.add(4, kSceneNames[4], buildMilkDelivery);
-    registry.add(5, kSceneNames[5], buildStrawberryScene);
-    registry.add(6, kSceneNames[6], buildMangoScene);
-    registry.add(7, kSceneNames[7], buildGrapeScene);
+    // One line per built scene: its index (and so its name) and its builder.
+    const struct {
+        scene::Index index;
+        void (*build)(rt::Runtime&);
+    } built[] = {
+        {scene::MainMenu, buildMainMenu},
+        {scene::Loading, buildLoadingScreen},
+        {scene::FruitDelivery, buildFruitDelivery},
+        {scene::MilkDelivery, buildMilkDelivery},
+        {scene::Strawberry, buildStrawberryScene},
+        {scene::Mango, buildMangoScene},
+        {scene::Grape, buildGrapeScene},
+        {scene::Selection, buildSelection},
+        {scene::ChocolateCone, buildChocolateCone},
+        {scene::MemoryMatch, buildMemoryMatch},
+    };
+    for (const auto& s : built) registry.add(s.index, scene::name(s.index), s.build);
 
-    // Scenes not built yet stand in as placeholders, so every transition lands somewhere.
-    for (int index = 2; index <= kLastScene; ++index) {
+    // The main line's scenes not built yet stand in as placeholders, so every transition lands
+    // somewhere. The mini-games' scenes have none: their menu buttons stay hidden until built.
+    for (int index = scene::Selection; index <= scene::Finale; ++index) {
         if (registry.find(index)) continue;
-        const std::string name = kSceneNames[index];
+        const std::string name = scene::name(index);
         registry.add(index, name, [name](rt::Runtime& rt) { buildPlaceholder(rt, name); });
     }
 }
 
 void resetProcessState() {
-    AudioManager::ResetClassState();
-    MobAdsNetwork::ResetClassState();
-    RewardedVideo::ResetClassState();
-    LoadingScene::ResetClassState();
-    MainMenu::ResetClassState();
-    SettingController::ResetClassState();
-    PrivacyPolicy::ResetClassState();
+    rt::ProcessReset::runAll();
 }
 
 }  // namespace scenes

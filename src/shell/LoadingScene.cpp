@@ -1,9 +1,15 @@
 #include "shell/LoadingScene.h"
 
 #include "ads/MobAdsNetwork.h"
+#include "runtime/ProcessReset.h"
 #include "runtime/Runtime.h"
 #include "runtime/Tweens.h"
 #include "shell/SceneFlow.h"
+
+namespace {
+// A new game process starts without what an earlier one left here.
+const rt::ProcessReset kLoadingSceneReset{&LoadingScene::ResetClassState};
+}  // namespace
 
 namespace {
 

@@ -1,10 +1,16 @@
 #include "shell/MainMenu.h"
 
 #include "audio/AudioManager.h"
+#include "runtime/ProcessReset.h"
 #include "runtime/Runtime.h"
 #include "runtime/Tweens.h"
 #include "shell/SceneFlow.h"
 #include "shell/StoreListing.h"
+
+namespace {
+// A new game process starts without what an earlier one left here.
+const rt::ProcessReset kMainMenuReset{&MainMenu::ResetClassState};
+}  // namespace
 
 namespace {
 

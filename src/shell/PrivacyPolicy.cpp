@@ -2,7 +2,13 @@
 
 #include "ads/MobAdsNetwork.h"
 #include "audio/AudioManager.h"
+#include "runtime/ProcessReset.h"
 #include "runtime/Runtime.h"
+
+namespace {
+// A new game process starts without what an earlier one left here.
+const rt::ProcessReset kPrivacyPolicyReset{&PrivacyPolicy::ResetClassState};
+}  // namespace
 
 namespace {
 

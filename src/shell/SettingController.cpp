@@ -1,8 +1,14 @@
 #include "shell/SettingController.h"
 
+#include "runtime/ProcessReset.h"
 #include "runtime/Runtime.h"
 #include "shell/SceneFlow.h"
 #include "shell/StoreListing.h"
+
+namespace {
+// A new game process starts without what an earlier one left here.
+const rt::ProcessReset kSettingControllerReset{&SettingController::ResetClassState};
+}  // namespace
 
 void SettingController::start() {
     manager = runtime().findObjectOfType<AudioManager>();

@@ -3,7 +3,8 @@
 namespace shell {
 namespace {
 std::string& address() {
-    static std::string value = "market://details?id=studio.scoop.frozendesserts";
+    static std::string value =
+        "https://play.google.com/store/apps/details?id=studio.scoop.frozendesserts";
     return value;
 }
 }  // namespace

@@ -238,11 +238,13 @@ TEST_F(AdManagerStartup, BannerTapLogsOpenedAndClosed) {
 TEST_F(AdManagerStartup, RateUsOpensTheStorePageOfThePackage) {
     MobAdsNetwork& m = boot();
     m.RateUs();
+    h.passGate();
     m.PackageName.clear();
     m.RateUs();
+    h.passGate();
     EXPECT_EQ(h.device().openedUrls,
-              (std::vector<std::string>{"market://details?id=studio.scoop.test",
-                                        "market://details?id="}));
+              (std::vector<std::string>{m.StoreDetailsPrefix + "studio.scoop.test",
+                                        m.StoreDetailsPrefix}));
 }
 
 TEST_F(AdManagerStartup, ProcessRestartStartsFromScratch) {
@@ -255,6 +257,25 @@ TEST_F(AdManagerStartup, ProcessRestartStartsFromScratch) {
     EXPECT_FALSE(MobAdsNetwork::isBannerCreated);
     EXPECT_EQ(MobAdsNetwork::interstitial1, nullptr);
     EXPECT_EQ(MobAdsNetwork::rewardedAd, nullptr);
+}
+
+// Every load the ad manager makes at start-up asks for child-directed, non-personalised ads,
+// and the trace says so, one line a request.
+TEST_F(AdManagerStartup, EveryRequestIsChildDirectedAndNotPersonalised) {
+    boot();
+    h.seconds(2);
+    ASSERT_GE(h.ads().loads().size(), 5u);  // banner, three slots, rewarded
+    int lines = 0;
+    for (const std::string& t : h.traces())
+        if (t.rfind("ad request ", 0) == 0) {
+            ++lines;
+            EXPECT_NE(t.find(": child-directed, non-personalised"), std::string::npos) << t;
+        }
+    EXPECT_EQ(lines, static_cast<int>(h.ads().loads().size()));
+    for (const auto& load : h.ads().loads()) {
+        EXPECT_TRUE(load.request.childDirected) << load.adUnitId;
+        EXPECT_TRUE(load.request.nonPersonalised) << load.adUnitId;
+    }
 }
 
 }  // namespace

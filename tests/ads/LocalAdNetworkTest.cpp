@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/PlayerCause.h"
 #include "runtime/headless/LocalAdNetwork.h"
 
 namespace {
@@ -72,6 +73,7 @@ TEST(LocalAdNetwork, WhatAHandlerStartsWaitsForTheNextDispatch) {
 // Every call that leads to an event only posts it: the event is raised by the next dispatch,
 // never inside the call, whatever its latency.
 TEST(LocalAdNetwork, NoEventIsRaisedInsideTheCallThatCausedIt) {
+    const rt::player_cause::Scope pressed(true);  // the show calls stand for a button's press
     struct World {
         Net net;
         Recorder banner, interstitial, rewarded;
@@ -261,6 +263,7 @@ TEST(LocalAdNetwork, HandlerThatDestroysTheSenderStopsTheRest) {
 }
 
 TEST(LocalAdNetwork, RewardedShowRewardAndFailures) {
+    const rt::player_cause::Scope pressed(true);  // the show calls stand for a button's press
     Net net;
     net.setFill("r", 0);
     Recorder r;
@@ -339,6 +342,47 @@ TEST(LocalAdNetwork, AdsOutlivingTheNetworkDoNothing) {
     ad->show();
     ad->destroy();
     EXPECT_FALSE(ad->isLoaded());
+}
+
+// Calm for children: every request carries and traces both flags, and a rewarded ad comes up
+// only from a press, never on its own.
+TEST(LocalAdNetwork, RequestsAreChildDirectedAndNotPersonalised) {
+    Net net;
+    std::vector<std::string> lines;
+    net.setTrace([&](std::string_view line) { lines.emplace_back(line); });
+    net.createBannerView("b", rt::AdSize::SmartBanner, rt::AdPosition::Top)->loadAd({});
+    net.createInterstitialAd("i")->loadAd({});
+    net.createRewardedAd("r")->loadAd({{"game"}});
+    ASSERT_EQ(net.loads().size(), 3u);
+    for (const auto& load : net.loads()) {
+        EXPECT_TRUE(load.request.childDirected) << load.adUnitId;
+        EXPECT_TRUE(load.request.nonPersonalised) << load.adUnitId;
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "ad request banner b: child-directed, non-personalised",
+                         "ad request interstitial i: child-directed, non-personalised",
+                         "ad request rewarded r: child-directed, non-personalised"}));
+}
+
+TEST(LocalAdNetwork, ARewardedAdIsShownOnlyFromAPress) {
+    Net net;
+    net.setFill("r", 0);
+    Recorder r;
+    auto ad = net.createRewardedAd("r");
+    r.watchRewarded(*ad);
+    ad->loadAd({});
+    net.dispatch(0);
+    ad->show();  // from a timer, a completion, a scene start: not the player's press
+    net.dispatch(0);
+    EXPECT_FALSE(net.shownAd());
+    EXPECT_TRUE(ad->isLoaded()) << "the ad waits for a press";
+    EXPECT_EQ(r.events, (Events{"loaded", std::string("failedToShow:") + Net::kNotFromAPress}));
+    {
+        const rt::player_cause::Scope pressed(true);
+        ad->show();
+    }
+    ASSERT_TRUE(net.shownAd());
+    EXPECT_EQ(net.shownAd()->kind, Net::ShownKind::Rewarded);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Rewarded ads: the ad manager's, shown plainly or with actions, and the standalone component.
 #include "AdFixture.h"
 #include "ads/RewardedVideo.h"
+#include "runtime/Button.h"
+#include "runtime/Camera.h"
+#include "runtime/Image.h"
 
 namespace ads_test {
 namespace {
@@ -10,6 +13,8 @@ const std::string kRewardedId = "ca-app-pub-3940256099942544/5224354917";
 
 class RewardedAds : public AdFixture {
 protected:
+    // The tests call the show handlers straight, as their buttons would.
+    RewardedAds() { h.ads().setRewardedOnlyFromPresses(false); }
     int successes = 0, failures = 0;
     std::function<void()> success() {
         return [this] { ++successes; };
@@ -24,6 +29,36 @@ protected:
         return m;
     }
 };
+
+// A rewarded ad comes up from the child's press on a button, never on its own: the same
+// request from a delayed call is refused and reported through the failure action.
+TEST_F(RewardedAds, OfferedOnlyFromAButtonTheChildPressed) {
+    h.ads().setRewardedOnlyFromPresses(true);
+    h.rt().scenes().add(kLaterScene, "rewarded button", [this](rt::Runtime& rt) {
+        auto& cam = rt.createObject("Main Camera");
+        cam.addComponent<rt::Camera>().orthographicSize = 500;
+        auto& button = rt.createObject("VideoButton");
+        button.addComponent<rt::Image>().size = {200, 200};
+        button.addComponent<rt::Button>().onClick(
+            [this] { MobAdsNetwork::instance->ShowRewardedAd(success(), failure()); });
+    });
+    bootLoaded();
+    h.rt().loadScene(kLaterScene);
+    h.frame();
+    // On its own, from a timed step of the game: refused, the ad stays loaded.
+    h.rt().timers().startRoutine(*MobAdsNetwork::instance.get(), 0, rt::TimeKind::Scaled, [this] {
+        MobAdsNetwork::instance->ShowRewardedAd(success(), failure());
+    });
+    h.frames(3);
+    EXPECT_FALSE(h.ads().shownAd());
+    EXPECT_EQ(failures, 1);
+    h.seconds(1.5);  // the failed show reloads it
+    ASSERT_TRUE(MobAdsNetwork::rewardedAd->isLoaded());
+    h.click("VideoButton");
+    ASSERT_TRUE(h.ads().shownAd());
+    EXPECT_EQ(h.ads().shownAd()->kind, rt::LocalAdNetwork::ShownKind::Rewarded);
+    EXPECT_EQ(failures, 1);
+}
 
 TEST_F(RewardedAds, BeforeInitialisationFailsAtOnceSilently) {
     h.ads().setInitializationLatency(10);  // online, but the network has not answered yet
@@ -160,6 +195,7 @@ constexpr int kSecondScene = 111;
 
 class RewardedVideoTest : public AdFixture {
 protected:
+    RewardedVideoTest() { h.ads().setRewardedOnlyFromPresses(false); }
     void addScenes() {
         auto scene = [](ActiveScene kind) {
             return [kind](rt::Runtime& rt) {
@@ -214,6 +250,7 @@ TEST_F(RewardedVideoTest, RewardLineNamesTheKindOfScene) {
     };
     for (const auto& [kind, line] : cases) {
         Harness fresh{true};
+        fresh.ads().setRewardedOnlyFromPresses(false);
         fresh.rt().scenes().add(kFirstScene, "scene", [kind = kind](rt::Runtime& rt) {
             rt.createObject("RewardedVideo").addComponent<RewardedVideo>().activeScene = kind;
         });

@@ -13,31 +13,13 @@
 #include "scenes/SceneKit.h"
 #include "shell/SceneFlow.h"
 #include "shell/SettingController.h"
+#include "support/CapturedOutput.h"
 #include "support/Harness.h"
 
 namespace {
 
 using testing_support::Harness;
-
-// Captures what the driver prints.
-class Output {
-public:
-    Output() : file_(::open_memstream(&data_, &size_)) {}
-    ~Output() {
-        std::fclose(file_);
-        std::free(data_);
-    }
-    std::FILE* file() { return file_; }
-    std::string text() {
-        std::fflush(file_);
-        return std::string(data_, size_);
-    }
-
-private:
-    char* data_ = nullptr;
-    std::size_t size_ = 0;
-    std::FILE* file_;
-};
+using Output = testing_support::CapturedOutput;
 
 // Runs the driver and the game frame by frame until the driver is done (or a long time passed).
 void playThrough(Harness& h, autoplay::Autoplay& player, double limit = 200) {

@@ -6,6 +6,8 @@
 #include <map>
 
 #include "autoplay/Autoplay.h"
+#include "autoplay/Routes.h"
+#include "shell/StoreListing.h"
 #include "support/Harness.h"
 
 namespace {
@@ -52,6 +54,59 @@ TEST(AutoplayGame, LaterLaunchGoesStraightToPlay) {
     ASSERT_TRUE(arrivals.contains(1) && arrivals.contains(3));
     EXPECT_LT(arrivals.at(1), 1.5);
     EXPECT_EQ(h.audio().audibleStarts("Clicked"), 2);  // the note's own dismissal, then Play
+    std::fclose(quiet);
+}
+
+}  // namespace
+
+namespace {
+
+int traced(const Harness& h, const std::string& line) {
+    int n = 0;
+    for (const std::string& t : h.traces()) n += t == line ? 1 : 0;
+    return n;
+}
+
+// The gate route: the rate button twice, a wrong answer and then the right one; only the
+// right one opens the store listing, once, and the player stops in the menu.
+TEST(AutoplayGame, GateRouteOpensTheStoreListingOnlyAfterTheRightAnswer) {
+    Harness h(true);
+    std::FILE* quiet = std::tmpfile();
+    const autoplay::Route* route = autoplay::findRoute("gate");
+    ASSERT_NE(route, nullptr);
+    autoplay::Autoplay player(h.rt(), quiet, *route);
+    h.load(0);
+    std::size_t openedAtRefusal = 99;
+    while (h.rt().time().unscaledTime < 60 && !player.finished()) {
+        player.beforeFrame();
+        h.frame();
+        if (traced(h, "parental gate refused") == 1 && openedAtRefusal == 99)
+            openedAtRefusal = h.device().openedUrls.size();
+    }
+    ASSERT_TRUE(player.finished());
+    EXPECT_EQ(player.exitCode(), 0);
+    EXPECT_EQ(h.rt().activeSceneIndex(), 0);
+    EXPECT_EQ(traced(h, "parental gate up"), 2);
+    EXPECT_EQ(traced(h, "parental gate refused"), 1);
+    EXPECT_EQ(traced(h, "parental gate passed"), 1);
+    EXPECT_EQ(openedAtRefusal, 0u) << "the wrong answer opened something";
+    EXPECT_EQ(h.device().openedUrls, std::vector<std::string>{shell::storeListing()});
+    EXPECT_EQ(traced(h, "open address " + shell::storeListing()), 1);
+    std::fclose(quiet);
+}
+
+// The main line has no reason to leave the game: it never raises the gate.
+TEST(AutoplayGame, MainLineOpensNoAddress) {
+    Harness h(true);
+    std::FILE* quiet = std::tmpfile();
+    autoplay::Autoplay player(h.rt(), quiet);
+    h.load(0);
+    while (h.rt().time().unscaledTime < 600 && !player.finished()) {
+        player.beforeFrame();
+        h.frame();
+    }
+    EXPECT_TRUE(h.device().openedUrls.empty());
+    EXPECT_EQ(traced(h, "parental gate up"), 0);
     std::fclose(quiet);
 }
 

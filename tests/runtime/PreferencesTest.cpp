@@ -202,12 +202,12 @@ TEST_F(PreferencesFile, DamagedFileThatCannotBeMovedIsNeverOverwritten) {
     EXPECT_EQ(readAll(file_.string() + ".bad.999"), "older");
 }
 
-TEST_F(PreferencesFile, FailedWriteIsLoggedAndKeptInMemory) {
+TEST_F(PreferencesFile, FailedWriteIsLoggedOnceAndKeptInMemory) {
     const fs::path inMissingFolder = dir_ / "blocker" / "prefs.txt";
     writeAll(dir_ / "blocker", "a file where the folder should be");
     FilePreferences prefs(inMissingFolder, log_);
-    prefs.setInt("a", 1);
-    EXPECT_EQ(prefs.getInt("a"), 1);
+    for (int i = 1; i <= 5; ++i) prefs.setInt("a", i);  // a child plays on: said once only
+    EXPECT_EQ(prefs.getInt("a"), 5);
     ASSERT_EQ(lines_.size(), 1u);
     EXPECT_NE(lines_[0].find("could not save"), std::string::npos) << lines_[0];
 }

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/Button.h"
 #include "runtime/Camera.h"
 #include "runtime/Image.h"
+#include "runtime/Sequence.h"
 #include "runtime/Text.h"
+#include "runtime/Tweens.h"
 #include "support/Harness.h"
 
 namespace {
@@ -17,8 +20,9 @@ struct Fixture {
     Fixture() {
         h.rt().scenes().add(3, "3.Test", [](rt::Runtime&) {});
         h.rt().scenes().add(4, "4.Test", [](rt::Runtime&) {});
+        h.rt().prefs().setInt(rt::LocalRatePrompt::kLaunchKey, 2);  // a returning player
         h.load(3);
-        prompt.rateAddress = "market://details?id=test";
+        prompt.rateAddress = "https://example.org/test";
     }
     void count(int n) {
         for (int i = 0; i < n; ++i) h.rt().ratePrompt().countEvent();
@@ -54,8 +58,10 @@ TEST(RatePrompt, RateOpensTheAddressThroughTheDevice) {
     f.h.rt().ratePrompt().requestShow();
     f.h.frame();
     f.h.click("RatePromptRate");
+    EXPECT_TRUE(f.h.device().openedUrls.empty()) << "the parental gate comes first";
+    f.h.passGate();
     ASSERT_EQ(f.h.device().openedUrls.size(), 1u);
-    EXPECT_EQ(f.h.device().openedUrls[0], "market://details?id=test");
+    EXPECT_EQ(f.h.device().openedUrls[0], "https://example.org/test");
     f.h.frame();
     EXPECT_EQ(f.prompt.visible(), nullptr);
 }
@@ -90,6 +96,7 @@ TEST(RatePrompt, FitsTheViewOfTheScenesCamera) {
             cam.transform().setPosition(v.eye);
             cam.addComponent<rt::Camera>().orthographicSize = v.size;
         });
+        h.rt().prefs().setInt(rt::LocalRatePrompt::kLaunchKey, 2);
         h.load(3);
         auto& prompt = h.rt().localRatePrompt();
         prompt.eventsBeforePrompt = 0;
@@ -107,6 +114,136 @@ TEST(RatePrompt, FitsTheViewOfTheScenesCamera) {
         h.frame();
         EXPECT_EQ(prompt.visible(), nullptr) << "the button took the press";
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RatePrompt, NeverInTheChildsFirstSession) {
+    const std::pair<int, bool> cases[] = {{0, false}, {1, false}, {2, true}, {7, true}};
+    for (const auto& [launches, shows] : cases) {
+        SCOPED_TRACE(launches);
+        Harness h;
+        h.rt().scenes().add(3, "3.Test", [](rt::Runtime&) {});
+        h.rt().prefs().setInt(rt::LocalRatePrompt::kLaunchKey, launches);
+        h.load(3);
+        auto& prompt = h.rt().localRatePrompt();
+        prompt.eventsBeforePrompt = 0;
+        h.rt().ratePrompt().requestShow();
+        h.frames(3);
+        EXPECT_EQ(prompt.visible() != nullptr, shows);
+    }
+}
+
+TEST(RatePrompt, CountsEachLaunchInThePreferences) {
+    Harness h;
+    auto& prompt = h.rt().localRatePrompt();
+    EXPECT_EQ(prompt.launches(), 0);
+    prompt.countLaunch();
+    EXPECT_EQ(h.rt().prefs().getInt("LaunchCount"), 1);
+    prompt.countLaunch();
+    EXPECT_EQ(prompt.launches(), 2);
+}
+
+TEST(RatePrompt, LaterIsAsBigAsRate) {
+    Fixture f;
+    f.prompt.eventsBeforePrompt = 0;
+    f.h.rt().ratePrompt().requestShow();
+    f.h.frame();
+    const rt::Rect rate = f.h.object("RatePromptRate").getComponent<rt::Image>()->bounds();
+    const rt::Rect later = f.h.object("RatePromptLater").getComponent<rt::Image>()->bounds();
+    EXPECT_FLOAT_EQ(later.half.x, rate.half.x);
+    EXPECT_FLOAT_EQ(later.half.y, rate.half.y);
+}
+
+// A scene with a button that starts an animation, as a stage step does when the child taps.
+struct PlayScene {
+    Harness h;
+    rt::LocalRatePrompt& prompt = h.rt().localRatePrompt();
+    enum class Start { Tween, ChainedTween, DelayedTween, Sequence };
+    explicit PlayScene(Start how) {
+        h.rt().prefs().setInt(rt::LocalRatePrompt::kLaunchKey, 2);
+        h.rt().scenes().add(3, "3.Test", [how](rt::Runtime& rt) {
+            auto& cam = rt.createObject("Main Camera");
+            cam.addComponent<rt::Camera>().orthographicSize = 500;
+            auto& prop = rt.createObject("Prop");
+            // An idle loop of the scene's own: not the child's, so it never holds the prompt.
+            rt::tween::scale(prop, 1.2f, 0.5f).loops(-1, rt::LoopType::PingPong);
+            auto& button = rt.createObject("Tap");
+            button.addComponent<rt::Image>().size = {200, 200};
+            auto& mover = rt.createObject("Mover");
+            button.addComponent<rt::Button>().onClick([&rt, &mover, &button, how] {
+                switch (how) {
+                    case Start::Tween:
+                        rt::tween::moveX(mover, 300, 2);
+                        break;
+                    case Start::ChainedTween:
+                        rt::tween::moveX(mover, 300, 1).onComplete([&mover] {
+                            rt::tween::moveX(mover, 0, 1);
+                        });
+                        break;
+                    case Start::DelayedTween:
+                        rt.timers().startRoutine(*button.getComponent<rt::Image>(), 1,
+                                                 rt::TimeKind::Scaled,
+                                                 [&mover] { rt::tween::moveX(mover, 300, 1); });
+                        break;
+                    case Start::Sequence:
+                        rt::Sequence(mover).move(mover, {300, 0, 0}, 1).move(mover, {}, 1).start();
+                        break;
+                }
+            });
+        });
+        h.load(3);
+        h.frame();
+        prompt.eventsBeforePrompt = 0;
+    }
+};
+
+TEST(RatePrompt, WaitsForTheAnimationTheChildStarted) {
+    using Start = PlayScene::Start;
+    for (Start how : {Start::Tween, Start::ChainedTween, Start::DelayedTween, Start::Sequence}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        PlayScene s(how);
+        s.h.click("Tap");
+        s.h.seconds(0.5);
+        s.h.rt().ratePrompt().requestShow();
+        s.h.frame();
+        EXPECT_EQ(s.prompt.visible(), nullptr) << "not over the child's animation";
+        EXPECT_TRUE(s.prompt.waiting());
+        s.h.seconds(1.0);  // 1.5 s in: the animation still runs
+        EXPECT_EQ(s.prompt.visible(), nullptr);
+        s.h.seconds(0.7);
+        EXPECT_NE(s.prompt.visible(), nullptr) << "shown once the animation is over";
+    }
+}
+
+TEST(RatePrompt, AScenesOwnAnimationsDoNotHoldItBack) {
+    PlayScene s(PlayScene::Start::Tween);
+    s.h.rt().ratePrompt().requestShow();
+    EXPECT_NE(s.prompt.visible(), nullptr);
+}
+
+TEST(RatePrompt, AWaitingRequestEndsWithItsScene) {
+    PlayScene s(PlayScene::Start::Tween);
+    s.h.click("Tap");
+    s.h.rt().ratePrompt().requestShow();
+    s.h.rt().loadScene(3);
+    s.h.seconds(3);
+    EXPECT_EQ(s.prompt.visible(), nullptr);
+    EXPECT_FALSE(s.prompt.waiting());
+    EXPECT_FALSE(s.prompt.shownThisRun()) << "the next scene may still ask";
+}
+
+TEST(RatePrompt, WaitsForTheParentalGate) {
+    PlayScene s(PlayScene::Start::Tween);
+    s.h.rt().device().openUrl("https://example.org");
+    s.h.rt().ratePrompt().requestShow();
+    s.h.frames(5);
+    EXPECT_EQ(s.prompt.visible(), nullptr);
+    s.h.back();
+    s.h.frame();
+    EXPECT_NE(s.prompt.visible(), nullptr);
 }
 
 }  // namespace

@@ -114,6 +114,8 @@ TEST_F(ShellScenes, MenuSettingsPanelSwitchesRateAndPrivacy) {
     EXPECT_EQ(sprite("SoundButton"), "ui/switch_off");
     h_.click("SoundButton");
     h_.click("RateButton");
+    EXPECT_TRUE(h_.device().openedUrls.empty()) << "the parental gate comes first";
+    h_.passGate();
     EXPECT_EQ(h_.device().openedUrls.size(), 1u);
     h_.click("PrivacyButton");
     EXPECT_TRUE(shown("PrivacyPanel"));
@@ -133,15 +135,21 @@ TEST_F(ShellScenes, MenuButtonsUnderAnOpenPanelCannotBePressed) {
     EXPECT_EQ(h_.rt().activeSceneIndex(), 0);
 }
 
-TEST_F(ShellScenes, MiniGameButtonsAppearOnceTheirSceneExists) {
-    openMenu();
-    EXPECT_EQ(h_.rt().findIncludingInactive("MiniGameButton13"), nullptr);
-    h_.rt().scenes().add(13, "13.MemoryMatch",
-                         [](rt::Runtime& rt) { scenes::kit::mainCamera(rt); });
-    openMenu();
-    h_.click("MiniGameButton13");
+TEST(ShellMenu, MiniGameButtonsAppearOnceTheirSceneExists) {
+    // A game of only the menu and the loading screen, whatever mini-games are built.
+    Harness h;
+    h.rt().scenes().add(0, "0.MainMenu", scenes::buildMainMenu);
+    h.rt().scenes().add(1, "1.Loading", scenes::buildLoadingScreen);
+    h.rt().prefs().setInt("StartPolicy", 100);
+    h.load(0);
+    h.frame();
+    EXPECT_EQ(h.rt().findIncludingInactive("MiniGameButton13"), nullptr);
+    h.rt().scenes().add(13, "13.MemoryMatch", [](rt::Runtime& rt) { scenes::kit::mainCamera(rt); });
+    h.load(0);
+    h.frame();
+    h.click("MiniGameButton13");
     EXPECT_EQ(LoadingScene::sceneInd, 13);
-    EXPECT_TRUE(arrive(13));
+    EXPECT_TRUE(h.runUntil([&] { return h.rt().activeSceneIndex() == 13; }, 10));
 }
 
 TEST_F(ShellScenes, MusicOffInAPlaySceneReadsOffOnTheMenuAndCanBeSwitchedBackOn) {
@@ -211,6 +219,46 @@ TEST_F(ShellScenes, PausedPlaySceneIgnoresTheHudUnderThePanel) {
     h_.click("SettingCloseButton");
     EXPECT_EQ(clicks(), 1);
     EXPECT_EQ(h_.rt().time().timeScale, 1);
+}
+
+// The rate button of an open (pausing) settings panel: whatever the adult does at the parental
+// gate, the scene under it is left as it was, still paused with the panel open.
+TEST_F(ShellScenes, ThePausedPanelStaysPausedBehindTheParentalGate) {
+    enum class Leave { Close, Back, Wrong, Right };
+    for (const Leave leave : {Leave::Close, Leave::Back, Leave::Wrong, Leave::Right}) {
+        SCOPED_TRACE(static_cast<int>(leave));
+        h_.load(kPlayScene);
+        h_.frame();
+        h_.click("SettingsButton");
+        ASSERT_TRUE(shown("SettingPanel"));
+        h_.click("RateButton");
+        ASSERT_TRUE(h_.gateUp());
+        rt::ParentalGate& gate = h_.rt().parentalGate();
+        switch (leave) {
+            case Leave::Close:
+                h_.tapGateKey(rt::ParentalGate::Key::Close);
+                break;
+            case Leave::Back:
+                h_.back();
+                break;
+            case Leave::Wrong:
+                gate.answer(gate.expectedAnswer() + 1);
+                h_.frame();
+                break;
+            case Leave::Right:
+                h_.passGate();
+                break;
+        }
+        EXPECT_FALSE(h_.gateUp());
+        EXPECT_TRUE(shown("SettingPanel")) << "the back key went to the gate, not the panel";
+        EXPECT_TRUE(SettingController::isActivePanel);
+        EXPECT_EQ(h_.rt().time().timeScale, 0);
+        EXPECT_TRUE(h_.rt().audioListener().paused());
+        EXPECT_EQ(h_.device().openedUrls.size(), leave == Leave::Right ? 1u : 0u);
+        h_.device().openedUrls.clear();
+        h_.click("SettingCloseButton");
+        EXPECT_EQ(h_.rt().time().timeScale, 1);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/PlayerCause.h"
 #include "runtime/sdl/OffscreenPictures.h"
 #include "runtime/sdl/ParticleSim.h"
 #include "runtime/sdl/SceneRenderer.h"
@@ -44,6 +45,7 @@ struct AdRun {
         rewarded->loadAd({});
         pass(1.5);
         ASSERT_TRUE(rewarded->isLoaded());
+        const rt::player_cause::Scope pressed(true);  // the player's button
         rewarded->show();
         pass(0.1);
     }
@@ -89,6 +91,38 @@ TEST(AdCards, ARewardedCardGrantsTheRewardWhenWatchedToTheEnd) {
     r.tap(r.closeCentre());
     r.pass(0.1);
     EXPECT_EQ(r.closed, 1);
+}
+
+// No card traps a child: whatever the frame rate, each kind can be closed within 5 s of
+// coming up, and its close button then takes the tap.
+TEST(AdCards, EveryCardCanBeClosedWithinFiveSeconds) {
+    for (const float frame : {1.f / 144, 1.f / 60, 1.f / 30, 0.1f}) {
+        for (const Shown kind : {Shown::Interstitial, Shown::Rewarded, Shown::BannerPage}) {
+            SCOPED_TRACE(std::to_string(frame) + " s frames, kind " +
+                         std::to_string(static_cast<int>(kind)));
+            AdRun r;
+            if (kind == Shown::Interstitial) r.showInterstitial();
+            if (kind == Shown::Rewarded) r.showRewarded();
+            if (kind == Shown::BannerPage) {
+                r.bannerView =
+                    r.ads.createBannerView("banner", rt::AdSize::SmartBanner, rt::AdPosition::Top);
+                r.bannerView->loadAd({});
+                r.pass(1.5);
+                r.ads.clickBanner();
+                r.cards.update(0);
+            }
+            ASSERT_TRUE(r.cards.cardUp());
+            float up = 0;
+            while (!r.cards.closeReady() && up < 10) {
+                r.ads.dispatch(frame);
+                r.cards.update(frame);
+                up += frame;
+            }
+            EXPECT_LE(up, rt::sdl::AdCards::kLongestWaitToClose + 1e-3f);
+            r.tap(r.closeCentre());
+            EXPECT_FALSE(r.cards.cardUp());
+        }
+    }
 }
 
 TEST(AdCards, TheBannerShowsAtTheTopAndATapOpensItsPage) {

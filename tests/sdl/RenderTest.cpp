@@ -1,5 +1,6 @@
 // Pictures of scenes drawn off-screen by SDL's software renderer.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -178,7 +179,8 @@ TEST(Render, AMissingPictureIsABoxAndLoggedOnce) {
 }
 
 TEST(Render, TheRecorderWritesAPictureOfEverySceneVisited) {
-    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "scoop-shots";
+    const std::filesystem::path dir =
+        std::filesystem::path(testing::TempDir()) / ("scoop-shots-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     Harness h(true);
     rt::sdl::ParticleWorld particles;

@@ -177,6 +177,9 @@ TEST_F(MainMenuTest, ExitRateAndPrivacyButtons) {
 
     h_.audio().clear();
     menu().RateBtnClicked();
+    EXPECT_TRUE(h_.gateUp()) << "the store listing waits behind the parental gate";
+    EXPECT_TRUE(h_.device().openedUrls.empty());
+    h_.passGate();
     EXPECT_EQ(h_.device().openedUrls, std::vector<std::string>{shell::storeListing()});
     EXPECT_EQ(clicks(), 1);
     menu().PolicyBtnClicked();

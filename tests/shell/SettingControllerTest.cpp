@@ -214,6 +214,9 @@ TEST_F(SettingControllerTest, ButtonHandlers) {
     h_.audio().clear();
     panel().RateBtnClicked();
     EXPECT_EQ(clicks(), 1);
+    EXPECT_TRUE(h_.gateUp()) << "the store listing waits behind the parental gate";
+    EXPECT_TRUE(h_.device().openedUrls.empty());
+    h_.passGate();
     EXPECT_EQ(h_.device().openedUrls, std::vector<std::string>{shell::storeListing()});
 
     panel().PolicyBtnClicked();

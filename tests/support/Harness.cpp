@@ -18,6 +18,7 @@ Harness::Harness(bool withGameScenes) {
         if (level == rt::LogLevel::Error) errors_.emplace_back(line);
     });
     runtime_.setTrace([this](std::string_view line) { traces_.emplace_back(line); });
+    ads_.setTrace([this](std::string_view line) { traces_.emplace_back(line); });
     if (withGameScenes) {
         scenes::resetProcessState();
         scenes::registerGameScenes(runtime_.scenes());
@@ -82,6 +83,25 @@ void Harness::click(const std::string& name) {
     const rt::Vec3 at = object(name).transform().position();
     pressAt(at);
     releaseAt(at);
+}
+
+void Harness::tapGateKey(rt::ParentalGate::Key key) {
+    const rt::Vec2 centre = rt::ParentalGate::box(key).centre();
+    const rt::Vec2 screen = runtime_.screenSize();
+    const rt::Vec2 at{centre.x * screen.x / rt::ParentalGate::kWidth,
+                      centre.y * screen.y / rt::ParentalGate::kHeight};
+    runtime_.input().pointerDown(at);
+    frame();
+    runtime_.input().pointerUp(at);
+    frame();
+}
+
+void Harness::passGate() {
+    ASSERT_TRUE(gateUp()) << "no parental gate to pass";
+    for (char c : std::to_string(runtime_.parentalGate().expectedAnswer()))
+        tapGateKey(rt::ParentalGate::digit(c - '0'));
+    tapGateKey(rt::ParentalGate::Key::Enter);
+    EXPECT_FALSE(gateUp());
 }
 
 void Harness::back() {

@@ -45,6 +45,11 @@ public:
     // Press and release on the named (active) object: a click when it is a button.
     void click(const std::string& objectName);
     void back();
+    // The parental gate, through the pointer like a finger: one key (press, release, a frame
+    // each), or the right answer's digits and OK.
+    bool gateUp() { return runtime_.parentalGate().up(); }
+    void tapGateKey(rt::ParentalGate::Key key);
+    void passGate();
 
     rt::GameObject& object(const std::string& name);  // fails the test when missing
 

@@ -4,6 +4,8 @@
 #include <deque>
 #include <map>
 
+#include "runtime/PlayerCause.h"
+
 namespace rt::local_ads {
 
 using Outcome = LocalAdNetwork::LoadOutcome;
@@ -32,6 +34,8 @@ struct Core {
     std::map<std::string, Outcome> behaviour;
     std::map<std::string, std::deque<Outcome>> scripts;
     std::deque<std::string> showFailures;
+    bool rewardedOnlyFromPresses = true;
+    std::function<void(std::string_view)> trace;
 
     int initializeCalls = 0;
     bool pauseOnBackground = false;
@@ -59,6 +63,16 @@ struct Core {
     }
 };
 
+std::string requestLine(LocalAdNetwork::AdKind kind, const std::string& adUnitId,
+                        const AdRequest& request) {
+    const char* what = kind == LocalAdNetwork::AdKind::Banner         ? "banner"
+                       : kind == LocalAdNetwork::AdKind::Interstitial ? "interstitial"
+                                                                      : "rewarded";
+    return std::string("ad request ") + what + " " + adUnitId + ": " +
+           (request.childDirected ? "child-directed" : "not child-directed") + ", " +
+           (request.nonPersonalised ? "non-personalised" : "personalised");
+}
+
 // Shared by the three kinds: the id, the link to the network and the load bookkeeping.
 // A load bumps the generation, so the outcome of a superseded load is dropped.
 struct AdState {
@@ -75,6 +89,7 @@ struct AdState {
         lockedCore = core.lock();
         if (!lockedCore || destroyed) return std::nullopt;
         lockedCore->loads.push_back({kind, adUnitId, request});
+        if (lockedCore->trace) lockedCore->trace(requestLine(kind, adUnitId, request));
         ++generation;
         return lockedCore->nextOutcome(adUnitId);
     }
@@ -222,6 +237,9 @@ public:
                        AdErrorEventArgs{std::move(message)});
         };
         if (!state.loaded) return failToShow("The ad is not loaded.");
+        // Never on its own: only a press of the player's may bring a rewarded ad up.
+        if (core->rewardedOnlyFromPresses && !player_cause::active())
+            return failToShow(LocalAdNetwork::kNotFromAPress);
         if (core->showing) return failToShow("Another ad is on screen.");
         state.loaded = false;  // one show per load, shown or not
         if (!core->showFailures.empty()) {
@@ -312,6 +330,14 @@ void LocalAdNetwork::script(const std::string& adUnitId, std::vector<LoadOutcome
 
 void LocalAdNetwork::failNextRewardedShow(std::string message) {
     core_->showFailures.push_back(std::move(message));
+}
+
+void LocalAdNetwork::setRewardedOnlyFromPresses(bool only) {
+    core_->rewardedOnlyFromPresses = only;
+}
+
+void LocalAdNetwork::setTrace(std::function<void(std::string_view)> trace) {
+    core_->trace = std::move(trace);
 }
 
 std::optional<LocalAdNetwork::BannerState> LocalAdNetwork::visibleBanner() const {

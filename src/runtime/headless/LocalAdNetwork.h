@@ -8,10 +8,17 @@
 // (shownAd), with the calls its buttons make: closeShownAd, grantReward and clickBanner.
 // Only one full-screen ad is on screen at a time. Showing an interstitial while a card is up
 // does nothing: it stays loaded and raises no event. A rewarded ad raises failed-to-show.
+//
+// Kept calm for children: every load records its request's child-directed and
+// non-personalised flags and traces them ("ad request <kind> <ad unit id>: child-directed,
+// non-personalised"); a rewarded ad is shown only when the show call comes from a press of
+// the player's (PlayerCause.h), never on its own: otherwise it raises failed-to-show and stays
+// loaded. A front end lets every card be closed within kLongestWaitToClose seconds.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/AdNetwork.h"
@@ -26,6 +33,9 @@ class LocalAdNetwork : public AdNetwork {
 public:
     static constexpr double kDefaultLatency = 1.0;  // seconds from a load to its outcome
     static constexpr double kDefaultInitializationLatency = 0.5;
+    static constexpr double kLongestWaitToClose = 5;  // seconds from showing a card to its close
+    static constexpr const char* kNotFromAPress =
+        "A rewarded ad is offered only from a button the player pressed.";
 
     // What the next load of an ad unit does.
     struct LoadOutcome {
@@ -83,6 +93,10 @@ public:
     void script(const std::string& adUnitId, std::vector<LoadOutcome> outcomes);
     // The next show of a rewarded ad fails with this message instead of showing.
     void failNextRewardedShow(std::string message);
+    // On by default; off for tests that call a show handler straight, as its button would.
+    void setRewardedOnlyFromPresses(bool only);
+    // Where the request lines go; null for nowhere.
+    void setTrace(std::function<void(std::string_view)> trace);
 
     // Front end.
     // The banner a window draws at its position: the newest live banner view whose ad has

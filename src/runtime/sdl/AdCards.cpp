@@ -63,7 +63,9 @@ float AdCards::countdown() const {
 }
 
 bool AdCards::closeReady() const {
-    return card_ && shownFor_ >= countdown();
+    // Sums of frame times fall a hair short of round seconds: the close button must not wait a
+    // frame past its time.
+    return card_ && shownFor_ + 1e-3f >= countdown();
 }
 
 float AdCards::secondsLeft() const {

@@ -15,8 +15,14 @@ namespace rt::sdl {
 class AdCards : public WindowLayer {
 public:
     static constexpr float kInterstitialCountdown = 3;  // seconds before the close button
-    static constexpr float kRewardedVideo = 5;          // seconds to watch for the reward
+    static constexpr float kRewardedVideo = 4.5f;       // seconds to watch for the reward
     static constexpr float kBannerPageCountdown = 1;
+    // Every card can be closed within this many seconds of showing (a child is never trapped).
+    static constexpr float kLongestWaitToClose =
+        static_cast<float>(LocalAdNetwork::kLongestWaitToClose);
+    static_assert(kInterstitialCountdown <= kLongestWaitToClose &&
+                  kRewardedVideo <= kLongestWaitToClose &&
+                  kBannerPageCountdown <= kLongestWaitToClose);
 
     explicit AdCards(LocalAdNetwork& ads) : ads_(ads) {}
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "runtime/Animator.h"
+#include "runtime/Button.h"
 #include "runtime/Camera.h"
 #include "runtime/GameObject.h"
 #include "runtime/Image.h"
@@ -23,6 +24,12 @@ Uint8 channel(float v) {
 
 Color deeper(Color c, float k) {
     return {c.r * k, c.g * k, c.b * k, 1};
+}
+
+// A button that cannot be pressed now is drawn greyed out, so a child sees it is resting.
+bool lockedButton(const GameObject& object) {
+    const Button* b = object.getComponent<Button>();
+    return b && !b->interactable;
 }
 
 Animator::Pose poseOf(const GameObject& object) {
@@ -60,7 +67,9 @@ private:
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string assetDir, Log& log)
-    : renderer_(renderer), pictures_(renderer, std::move(assetDir), log), texts_(renderer, log) {}
+    : renderer_(renderer),
+      pictures_(renderer, assetDir, log),
+      texts_(renderer, log, assetDir.empty() ? std::string() : assetDir + "/fonts") {}
 
 SceneRenderer::View SceneRenderer::makeView(const SDL_Rect& picture) const {
     View v;
@@ -107,7 +116,7 @@ std::uint64_t SceneRenderer::prepare(const Runtime& runtime, const ParticleWorld
             case DrawKind::Image: {
                 const auto& i = static_cast<const Image&>(*item.component);
                 sig.add(i.sprite.name), sig.add(i.size), sig.add(i.color), sig.add(i.filled);
-                sig.add(i.fillMethod), sig.add(i.fillAmount());
+                sig.add(i.fillMethod), sig.add(i.fillAmount()), sig.add(lockedButton(go));
                 break;
             }
             case DrawKind::Text: {
@@ -214,7 +223,7 @@ bool SceneRenderer::coversView(const DrawItem& item) {
         color = s.color, name = s.sprite.name, p = place(s.gameObject(), s.size);
     } else if (item.kind == DrawKind::Image) {
         const auto& img = static_cast<const Image&>(*item.component);
-        if (img.filled && img.fillAmount() < 1) return false;
+        if ((img.filled && img.fillAmount() < 1) || lockedButton(img.gameObject())) return false;
         color = img.color, p = place(img.gameObject(), img.size);
         if (!img.sprite.empty()) name = img.sprite.name;
     } else {
@@ -297,6 +306,7 @@ void SceneRenderer::drawImage(const DrawItem& item) {
     if (img.color.a <= 0) return;
     const Placement p = place(img.gameObject(), img.size);
     Color c = img.color;
+    if (lockedButton(img.gameObject())) c = {c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, c.a * 0.55f};
     const Look look = img.sprite.empty() ? Look{pictures_.white(), true, Color::white()}
                                          : pictureOrBox(img.sprite.name, p);
     SDL_Texture* tex = look.texture;

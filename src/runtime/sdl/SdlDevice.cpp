@@ -16,6 +16,10 @@ SdlDevice::~SdlDevice() {
 
 void SdlDevice::openUrl(const std::string& url) {
     if (url.empty()) return;
+    if (!opensAddresses_) {
+        log_.info("not opening " + url + " in a played run");
+        return;
+    }
     if (SDL_OpenURL(url.c_str()) != 0) log_.info("could not open " + url + ": " + SDL_GetError());
 }
 

@@ -22,6 +22,9 @@ public:
 
     Reachability reachability() const override { return reachability_; }
     void setReachability(Reachability r) { reachability_ = r; }
+    // Off for runs played by a built-in player: an address is logged, never handed to the
+    // system, so a test run starts no browser.
+    void setOpensAddresses(bool opens) { opensAddresses_ = opens; }
     void openUrl(const std::string& url) override;
     void quit() override { quitRequested_ = true; }
     void setScreenNeverSleeps(bool never) override;
@@ -36,6 +39,7 @@ private:
     PointerInput* pointer_;
     Reachability reachability_ = Reachability::ViaLocalAreaNetwork;
     bool quitRequested_ = false;
+    bool opensAddresses_ = true;
     bool neverSleeps_ = false;
     bool hapticTried_ = false;
     SDL_Haptic* haptic_ = nullptr;

@@ -243,6 +243,24 @@ std::vector<float> boxStamp(int rate) {
     return t.finish(0.85f);
 }
 
+// A toy van's horn: two round "beep"s, a fifth apart, with a little buzz.
+std::vector<float> hornBeeps(int rate) {
+    Track t(rate, 0.62f, false);
+    const float beeps[][2] = {{0.f, 587.f}, {0.3f, 440.f}};
+    for (const auto& b : beeps) {
+        const std::size_t n = static_cast<std::size_t>(0.24f * t.rate());
+        for (std::size_t i = 0; i < n; ++i) {
+            const float s = static_cast<float>(i) / t.rate();
+            const float env = std::min(1.f, s * 120) * std::min(1.f, (0.24f - s) * 40);
+            const float ph = kTau * b[1] * s;
+            t.add(
+                b[0], i,
+                env * (0.6f * std::sin(ph) + 0.25f * std::sin(2 * ph) + 0.12f * std::sin(3 * ph)));
+        }
+    }
+    return t.finish(0.7f);
+}
+
 std::vector<float> genericPop(int rate) {
     Track t(rate, 0.14f, false);
     t.glide(0, 0.14f, 950, 420, 0.9f, 28);
@@ -309,6 +327,7 @@ const std::map<std::string, Design, std::less<>>& designs() {
         {"sprinkle", {sprinkle, true, 1.2f}},
         {"bite", {biteCrunch, false, 0.28f}},
         {"box", {boxStamp, false, 0.32f}},
+        {"van horn", {hornBeeps, false, 0.62f}},
         {"pop", {genericPop, false, 0.14f}},
     };
     return table;

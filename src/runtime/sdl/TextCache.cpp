@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace rt::sdl {
 namespace {
@@ -25,10 +27,15 @@ const char* const* TextCache::fontCandidates() {
     return candidates;
 }
 
-TextCache::TextCache(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log) {
-    for (const char* const* c = fontCandidates(); *c; ++c) {
-        if (std::ifstream(*c).good()) {
-            fontPath_ = *c;
+TextCache::TextCache(SDL_Renderer* renderer, Log& log, const std::string& fontFolder)
+    : renderer_(renderer), log_(log) {
+    std::vector<std::string> places;
+    for (const char* const* c = fontCandidates(); *c && !fontFolder.empty(); ++c)
+        places.push_back(fontFolder + "/" + std::filesystem::path(*c).filename().string());
+    for (const char* const* c = fontCandidates(); *c; ++c) places.emplace_back(*c);
+    for (const std::string& place : places) {
+        if (std::ifstream(place).good()) {
+            fontPath_ = place;
             break;
         }
     }

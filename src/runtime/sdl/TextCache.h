@@ -1,6 +1,7 @@
 #pragma once
 // Text labels as textures, rendered with SDL2_ttf in a rounded, friendly font from the
-// Debian font packages the setup installs (Quicksand, else DejaVu Sans). Labels are white;
+// Debian font packages the setup installs (Quicksand, else DejaVu Sans), looked for in the
+// game's own fonts folder first (an installed game links them there). Labels are white;
 // the renderer tints them with the label's colour. Font sizes go in small steps so a label
 // that grows in a tween re-renders only a few times; a label not drawn for a while is let go.
 #include <SDL.h>
@@ -16,7 +17,8 @@ namespace rt::sdl {
 
 class TextCache {
 public:
-    TextCache(SDL_Renderer* renderer, Log& log);
+    // `fontFolder`: the game's own fonts, tried before the system's; empty for none.
+    TextCache(SDL_Renderer* renderer, Log& log, const std::string& fontFolder = {});
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -34,7 +36,8 @@ public:
 
     // The font file in use, empty when none was found.
     const std::string& fontPath() const { return fontPath_; }
-    // The fonts looked for, best first.
+    // The system's fonts looked for, best first; the game's fonts folder is searched for the
+    // same file names before them.
     static const char* const* fontCandidates();
 
 private:

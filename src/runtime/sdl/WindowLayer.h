@@ -17,6 +17,9 @@ public:
                       const SDL_Rect& picture) = 0;
     // A pointer event in output pixels; true when the layer took it (the game never sees it).
     virtual bool pointer(SDL_EventType /*type*/, SDL_FPoint /*at*/) { return false; }
+    // While true, the pointer goes straight to the game's input (which hands it to what this
+    // layer shows, the parental gate) and the layers under this one see none of it.
+    virtual bool pointerToGame() const { return false; }
     // Whether it changes by itself (a countdown), so the window must draw again.
     virtual bool animating() const { return false; }
     // A signature of what it shows, so the window can tell when to draw again.

@@ -139,11 +139,12 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
             if (SDL_GetRendererInfo(screen.renderer, &info) == 0)
                 runtime.trace(std::string("window renderer ") + (info.name ? info.name : "?") +
                               ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : ""));
-            screen.scene = std::make_unique<SceneRenderer>(screen.renderer, SCOOP_ASSET_DIR, log);
+            screen.scene = std::make_unique<SceneRenderer>(screen.renderer, settings.assetDir, log);
             screen.scene->pictures().setDiskCache(DiskPictureCache::defaultFolder());
             PointerInput pointer(runtime.input());
             SdlAudio audio(log);
             SdlDevice device(log, &pointer);
+            device.setOpensAddresses(settings.opensAddresses);
             device.setReachability(settings.offline ? Reachability::NotReachable
                                                     : Reachability::ViaLocalAreaNetwork);
             ServiceScope services{runtime};
@@ -157,7 +158,7 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
             std::unique_ptr<ScreenshotRecorder> recorder;
             if (!settings.screenshotDir.empty())
                 recorder = std::make_unique<ScreenshotRecorder>(
-                    log, settings.screenshotDir, settings.screenshotEvery, SCOOP_ASSET_DIR);
+                    log, settings.screenshotDir, settings.screenshotEvery, settings.assetDir);
             if (recorder) recorder->watch(runtime, particles);
 
             SDL_Rect output{0, 0, w, h}, picture{0, 0, w, h};
@@ -199,13 +200,14 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
                 }
                 if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
                     screen.scene =
-                        std::make_unique<SceneRenderer>(screen.renderer, SCOOP_ASSET_DIR, log);
+                        std::make_unique<SceneRenderer>(screen.renderer, settings.assetDir, log);
                     screen.scene->pictures().setDiskCache(DiskPictureCache::defaultFolder());
                     dirty = true;
                 }
                 SDL_FPoint at{};
                 if (pressPoint(e, screen.window, screen.renderer, at))
-                    for (auto it = settings.layers.rbegin(); it != settings.layers.rend(); ++it)
+                    for (auto it = settings.layers.rbegin(); it != settings.layers.rend(); ++it) {
+                        if ((*it)->pointerToGame()) break;
                         if ((*it)->pointer(static_cast<SDL_EventType>(e.type), at)) {
                             // A layer (an ad card) took it: a press the game had under way
                             // ends where it was, and the game never sees this one.
@@ -213,6 +215,7 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
                             dirty = true;
                             return;
                         }
+                    }
                 pointer.handle(e);
             };
             // One game frame of 1/60 s; false when the run ends with it.

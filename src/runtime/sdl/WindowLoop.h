@@ -24,7 +24,9 @@ struct WindowSettings {
     std::string screenshotDir;      // when set, pictures of the run go here
     std::optional<double> screenshotEvery;
     std::string title = "Scoop Studio";
+    std::string assetDir;  // the folder of the game's pictures and fonts
     int startScene = 0;
+    bool opensAddresses = true;        // false: addresses are logged, not opened (played runs)
     std::vector<WindowLayer*> layers;  // above the game, e.g. ads
     // When set, what every pass of the loop cost is written here at the end (FrameStats.h).
     std::string frameStatsFile;

@@ -1,0 +1,69 @@
+#include "Players.h"
+
+Players::Players(rt::Runtime& runtime, const Options& options, std::string replay)
+    : runtime_(runtime), monkeyFrom_(options.monkeyFrom) {
+    if (options.autoplay)
+        autoplay_ = std::make_unique<autoplay::Autoplay>(runtime, stdout,
+                                                         *autoplay::findRoute(options.route));
+    if (options.monkeySeed) {
+        // The game's own random choices follow the seed too, so a run can be replayed.
+        runtime.random().seed(*options.monkeySeed);
+        monkey_ = std::make_unique<autoplay::Monkey>(
+            runtime, stdout,
+            autoplay::MonkeySettings{.seed = *options.monkeySeed,
+                                     .events = options.events,
+                                     .replay = std::move(replay),
+                                     .reportHeap = options.heapReport});
+    }
+    leadDone_ = !autoplay_ || !monkey_;
+}
+
+bool Players::monkeyTurn() const {
+    return monkey_ && (!autoplay_ || leadDone_);
+}
+
+bool Players::beforeFrame() {
+    if (autoplay_ && monkey_ && !leadDone_) {
+        // The route leads into the asked scene (or as far as it gets), then the child plays.
+        if (autoplay_->finished() && runtime_.activeSceneIndex() != monkeyFrom_.value_or(-1)) {
+            std::printf("monkey: FAILED: the route did not lead into scene %d\n",
+                        monkeyFrom_.value_or(-1));
+            leadFailed_ = true;
+            return false;
+        }
+        if (runtime_.activeSceneIndex() == monkeyFrom_.value_or(-1)) {
+            leadDone_ = true;
+            std::printf("monkey: taking over in scene %d (%s)\n", runtime_.activeSceneIndex(),
+                        runtime_.activeSceneName().c_str());
+        } else {
+            autoplay_->beforeFrame();
+            return true;
+        }
+    }
+    if (monkeyTurn()) {
+        monkey_->beforeFrame();
+        return !monkey_->finished();
+    }
+    if (autoplay_) {
+        autoplay_->beforeFrame();
+        return !autoplay_->finished();
+    }
+    return true;
+}
+
+void Players::failWith(const std::string& what) {
+    if (monkey_) monkey_->failWith(what);
+}
+
+int Players::finish() {
+    if (leadFailed_) return 1;
+    if (monkey_) {
+        monkey_->stop();
+        return monkey_->exitCode();
+    }
+    if (autoplay_) {
+        autoplay_->stop();
+        return autoplay_->exitCode();
+    }
+    return 0;
+}

@@ -1,0 +1,241 @@
+#include "autoplay/Monkey.h"
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "runtime/BoxCollider2D.h"
+#include "runtime/Button.h"
+#include "runtime/headless/LocalAdNetwork.h"
+
+namespace autoplay {
+namespace {
+
+constexpr std::size_t kMaxObjects = 50000;  // far above any scene of the game
+constexpr int kFps = 60;
+
+}  // namespace
+
+Monkey::Monkey(rt::Runtime& runtime, std::FILE* out, MonkeySettings settings)
+    : runtime_(runtime), out_(out), settings_(std::move(settings)), random_(settings_.seed) {
+    logSink_ = runtime_.log().addSink([this](rt::LogLevel level, std::string_view line) {
+        if (level == rt::LogLevel::Error && line.starts_with("check failed"))
+            fail(std::string(line));
+    });
+}
+
+Monkey::~Monkey() {
+    runtime_.log().removeSink(logSink_);
+}
+
+void Monkey::mix(std::uint64_t value) {
+    // FNV-1a over the bytes of the value.
+    for (int i = 0; i < 8; ++i) {
+        digest_ ^= (value >> (8 * i)) & 0xff;
+        digest_ *= 1099511628211ull;
+    }
+}
+
+rt::Vec2 Monkey::anywhere() {
+    // Off the picture and on its edges too: up to 5 % beyond each side.
+    const rt::Vec2 size = runtime_.screenSize();
+    std::uniform_real_distribution<float> x(-0.05f * size.x, 1.05f * size.x);
+    std::uniform_real_distribution<float> y(-0.05f * size.y, 1.05f * size.y);
+    const float px = x(random_);
+    const float py = y(random_);
+    return {px, py};
+}
+
+bool Monkey::pressable(rt::Vec2& at) {
+    std::vector<rt::Vec3> targets;
+    for (const rt::Button* b : runtime_.findObjectsOfType<rt::Button>())
+        if (b->enabled() && b->interactable) {
+            const rt::Rect r = b->hitBounds();
+            targets.push_back({r.center.x, r.center.y, 0});
+        }
+    for (const rt::BoxCollider2D* c : runtime_.findObjectsOfType<rt::BoxCollider2D>())
+        if (c->enabled()) {
+            const rt::Rect r = c->worldBounds();
+            targets.push_back({r.center.x, r.center.y, 0});
+        }
+    if (targets.empty()) return false;
+    std::uniform_int_distribution<std::size_t> pick(0, targets.size() - 1);
+    at = runtime_.worldToScreen(targets[pick(random_)]);
+    return true;
+}
+
+void Monkey::push(Kind kind, rt::Vec2 screen) {
+    queue_.push_back({kind, screen});
+}
+
+void Monkey::pushIdle(int frames) {
+    for (int i = 0; i < frames; ++i) push(Kind::Idle);
+}
+
+void Monkey::nextGesture() {
+    ++sent_;
+    std::uniform_int_distribution<int> percent(0, 99);
+    const int roll = percent(random_);
+    rt::Vec2 at;
+    if (roll < 30) {  // a tap on something that takes presses
+        if (!pressable(at)) at = anywhere();
+        push(Kind::Down, at);
+        push(Kind::Move, at);
+        push(Kind::Up, at);
+    } else if (roll < 45) {  // a tap anywhere
+        at = anywhere();
+        push(Kind::Down, at);
+        push(Kind::Up, at);
+    } else if (roll < 62) {  // a drag from something to anywhere
+        if (!pressable(at)) at = anywhere();
+        const rt::Vec2 to = anywhere();
+        std::uniform_int_distribution<int> frames(2, 90);
+        const int n = frames(random_);
+        push(Kind::Down, at);
+        for (int i = 1; i <= n; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(n);
+            push(Kind::Move, {at.x + (to.x - at.x) * t, at.y + (to.y - at.y) * t});
+        }
+        push(Kind::Up, to);
+    } else if (roll < 70) {  // very fast taps on one spot, one frame each
+        if (!pressable(at)) at = anywhere();
+        std::uniform_int_distribution<int> count(3, 8);
+        for (int i = count(random_); i > 0; --i) {
+            push(Kind::Down, at);
+            push(Kind::Up, at);
+        }
+    } else if (roll < 76) {  // press and hold
+        if (!pressable(at)) at = anywhere();
+        std::uniform_int_distribution<int> frames(30, 240);
+        push(Kind::Down, at);
+        pushIdle(frames(random_));
+        push(Kind::Up, at);
+    } else if (roll < 84) {  // the back key
+        push(Kind::Back);
+    } else if (roll < 88) {  // closing a full-screen ad card, if one is up
+        push(Kind::CloseAd);
+    } else if (roll < 99) {  // a short pause
+        std::uniform_int_distribution<int> frames(1, 120);
+        pushIdle(frames(random_));
+    } else {  // the phone put down: up to two minutes
+        std::uniform_int_distribution<int> frames(kFps * 10, kFps * 120);
+        pushIdle(frames(random_));
+    }
+}
+
+void Monkey::send(const Event& e) {
+    mix(static_cast<std::uint64_t>(e.kind));
+    mix(static_cast<std::uint64_t>(static_cast<std::int64_t>(e.screen.x * 8)));
+    mix(static_cast<std::uint64_t>(static_cast<std::int64_t>(e.screen.y * 8)));
+    rt::Input& input = runtime_.input();
+    switch (e.kind) {
+        case Kind::Down:
+            input.pointerDown(e.screen);
+            break;
+        case Kind::Move:
+            input.pointerMove(e.screen);
+            break;
+        case Kind::Up:
+            input.pointerUp(e.screen);
+            break;
+        case Kind::Back:
+            input.backKey();
+            break;
+        case Kind::CloseAd:
+            if (auto* local = dynamic_cast<rt::LocalAdNetwork*>(&runtime_.ads());
+                local && local->shownAd())
+                local->closeShownAd();
+            break;
+        case Kind::Idle:
+            break;
+    }
+}
+
+void Monkey::beforeFrame() {
+    if (finished_) return;
+    if (checking_) checkFrame();
+    checking_ = true;
+    if (finished_) return;
+    if (queue_.empty()) {
+        if (sent_ >= settings_.events) {
+            finish();
+            return;
+        }
+        nextGesture();
+    }
+    const Event e = queue_.front();
+    queue_.pop_front();
+    send(e);
+}
+
+void Monkey::checkFrame() {
+    ++frames_;
+    const int scene = runtime_.activeSceneIndex();
+    mix(static_cast<std::uint64_t>(scene + 1));
+    visited_.insert(scene);
+    if (scene < 0) fail("check failed: no scene is loaded");
+    if (runtime_.objectCount() > kMaxObjects)
+        fail("check failed: " + std::to_string(runtime_.objectCount()) + " objects in scene " +
+             std::to_string(scene));
+    // Something changed: a scene load, objects coming or going, tweens starting or ending.
+    const double now = runtime_.time().unscaledTime;
+    const int tweens = runtime_.tweens().runningCount() + runtime_.sequences().runningCount();
+    if (settings_.reportHeap && runtime_.sceneLoadCount() != sceneLoads_) {
+        HeapAtEntry& h = heap_[scene];
+        const std::size_t inUse = ::mallinfo2().uordblks;
+        if (h.visits++ == 0) h.first = inUse;
+        h.last = inUse;
+    }
+    if (runtime_.sceneLoadCount() != sceneLoads_ || runtime_.objectCount() != lastObjects_ ||
+        tweens != lastTweens_) {
+        sceneLoads_ = runtime_.sceneLoadCount();
+        lastObjects_ = runtime_.objectCount();
+        lastTweens_ = tweens;
+        lastChange_ = now;
+        quietReported_ = false;
+    } else if (!quietReported_ && now - lastChange_ >= settings_.quietReportSeconds) {
+        quietReported_ = true;
+        std::fprintf(out_, "monkey: scene %d (%s) quiet for %.0f s at %.0f s of game time\n", scene,
+                     runtime_.activeSceneName().c_str(), now - lastChange_, now);
+    }
+}
+
+void Monkey::failWith(const std::string& what) {
+    fail("exception: " + what);
+}
+
+void Monkey::fail(const std::string& why) {
+    if (failed_) return;
+    failed_ = true;
+    failure_ = why;
+    std::fprintf(out_, "monkey: FAILED in scene %d (%s) after %ld events, %llu frames: %s\n",
+                 runtime_.activeSceneIndex(), runtime_.activeSceneName().c_str(), sent_,
+                 static_cast<unsigned long long>(frames_), why.c_str());
+    std::fprintf(out_, "monkey: replay with: %s\n", settings_.replay.c_str());
+    finish();
+}
+
+void Monkey::stop() {
+    if (finished_) return;
+    if (checking_) checkFrame();
+    finish();
+}
+
+void Monkey::finish() {
+    if (finished_) return;
+    finished_ = true;
+    for (const auto& [scene, h] : heap_)
+        std::fprintf(out_, "monkey: heap entering scene %d: %zu KB first, %zu KB last, %d visits\n",
+                     scene, h.first / 1024, h.last / 1024, h.visits);
+    std::string scenes;
+    for (int s : visited_) scenes += (scenes.empty() ? "" : " ") + std::to_string(s);
+    std::fprintf(
+        out_, "monkey: seed %llu, %ld events, %llu frames, scenes visited [%s], digest %016llx\n",
+        static_cast<unsigned long long>(settings_.seed), sent_,
+        static_cast<unsigned long long>(frames_), scenes.c_str(),
+        static_cast<unsigned long long>(digest_));
+    std::fflush(out_);
+}
+
+}  // namespace autoplay

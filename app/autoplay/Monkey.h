@@ -1,0 +1,102 @@
+#pragma once
+// A random child at the screen: deterministic for a seed, it sends child-like input through
+// the same pointer and back-key entry points as the window: taps anywhere (also off the
+// picture and on its edges), taps on buttons and colliders, drags that start on what can be
+// pressed and end anywhere, very fast multi-taps, press-and-hold, back presses at any moment,
+// idle waits up to minutes, and closing ad cards. Call beforeFrame() before every frame (it
+// checks the frame before, then sends the next event); it is finished() after its number of
+// events.
+//
+// It fails (exitCode() 1, with the replay command) on an exception out of a frame, on a log
+// line at error level that starts with "check failed", and on its own checks after every frame
+// (a scene is loaded, the object count stays bounded). A scene where nothing changed for a long
+// time is reported, not failed. Its last line:
+//   monkey: seed S, E events, F frames, scenes visited [a b c], digest D
+// The digest covers every event it sent and the scene of every frame: the same seed gives the
+// same digest.
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+
+#include "runtime/Math.h"
+#include "runtime/Runtime.h"
+
+namespace autoplay {
+
+struct MonkeySettings {
+    std::uint64_t seed = 1;
+    long events = 1000;
+    std::string replay;               // the command line that replays this run, printed on failure
+    double quietReportSeconds = 600;  // of game time without change in a scene
+    // Print, at the end, the heap in use each time a scene was entered (first and last visit):
+    // a scene played again and again must not grow it.
+    bool reportHeap = false;
+};
+
+class Monkey {
+public:
+    Monkey(rt::Runtime& runtime, std::FILE* out, MonkeySettings settings);
+    ~Monkey();
+    Monkey(const Monkey&) = delete;
+    Monkey& operator=(const Monkey&) = delete;
+
+    void beforeFrame();
+    // An exception escaped a frame: the run fails with it.
+    void failWith(const std::string& what);
+    bool finished() const { return finished_; }
+    int exitCode() const { return failed_ ? 1 : 0; }
+    std::uint64_t digest() const { return digest_; }
+    const std::set<int>& scenesVisited() const { return visited_; }
+    // Ends the run now with the usual last line.
+    void stop();
+
+private:
+    enum class Kind : std::uint8_t { Down, Move, Up, Back, Idle, CloseAd };
+    struct Event {
+        Kind kind;
+        rt::Vec2 screen;
+    };
+    void nextGesture();
+    void push(Kind kind, rt::Vec2 screen = {});
+    void pushIdle(int frames);
+    void send(const Event& e);
+    rt::Vec2 anywhere();
+    // The centre of a random pressable thing on screen (button or enabled collider), if any.
+    bool pressable(rt::Vec2& at);
+    void mix(std::uint64_t value);
+    void fail(const std::string& why);
+    void finish();
+    void checkFrame();
+
+    rt::Runtime& runtime_;
+    std::FILE* out_;
+    MonkeySettings settings_;
+    std::mt19937_64 random_;
+    std::deque<Event> queue_;
+    long sent_ = 0;  // gestures started
+    std::uint64_t frames_ = 0;
+    std::uint64_t digest_ = 1469598103934665603ull;
+    std::set<int> visited_;
+    int logSink_ = 0;
+    std::string failure_;
+    // Quiet scenes.
+    std::uint64_t sceneLoads_ = 0;
+    std::size_t lastObjects_ = 0;
+    int lastTweens_ = 0;
+    double lastChange_ = 0;
+    bool quietReported_ = false;
+    struct HeapAtEntry {
+        std::size_t first = 0, last = 0;
+        int visits = 0;
+    };
+    std::map<int, HeapAtEntry> heap_;
+    bool checking_ = false;  // a frame has run since the first call
+    bool finished_ = false;
+    bool failed_ = false;
+};
+
+}  // namespace autoplay

@@ -1,0 +1,26 @@
+#pragma once
+// The lines the autoplay can play (--route NAME). A route is the scenes it must enter, in
+// order (other scenes may come between them); it is complete when it enters the last one, or
+// when a player declares it done (Actions::finishRoute()) for a route that ends inside a scene.
+// The players see the route's name (Actions::route()) and choose their moves by it, for
+// example which button of the main menu to press.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace autoplay {
+
+struct Route {
+    std::string name;
+    std::vector<int> visits;   // build indices, in the order they must be entered
+    bool endsInScene = false;  // complete only when a player declares it done
+};
+
+// The main line: from the menu through every ingredient and dessert to the end.
+const Route& mainRoute();
+// The route of that name, or null.
+const Route* findRoute(std::string_view name);
+// The known route names, for the usage text: "main, cone, cup, ...".
+std::string routeNames();
+
+}  // namespace autoplay

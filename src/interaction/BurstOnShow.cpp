@@ -1,0 +1,13 @@
+#include "interaction/BurstOnShow.h"
+
+#include "runtime/GameObject.h"
+#include "runtime/ParticleSystem.h"
+
+void BurstOnShow::onEnable() {
+    for (rt::ParticleSystem* effect : gameObject().getComponents<rt::ParticleSystem>())
+        effect->play();
+}
+
+std::unique_ptr<rt::Component> BurstOnShow::clone() const {
+    return std::make_unique<BurstOnShow>();
+}

@@ -1,0 +1,56 @@
+#include "runtime/DataFolder.h"
+
+namespace rt {
+
+namespace fs = std::filesystem;
+
+std::string DataFolder::notFoundMessage() const {
+    std::string line = "the game's files were not found; looked in ";
+    for (std::size_t i = 0; i < lookedIn.size(); ++i) {
+        if (i > 0) line += i + 1 == lookedIn.size() ? " and " : ", ";
+        line += lookedIn[i].string();
+    }
+    if (lookedIn.empty()) line += "no place at all";
+    return line;
+}
+
+std::vector<fs::path> dataFolderCandidates(const fs::path& executable,
+                                           const fs::path& fromExecutable,
+                                           const fs::path& buildFallback) {
+    std::vector<fs::path> places;
+    if (!executable.empty())
+        places.push_back((executable.parent_path() / fromExecutable).lexically_normal());
+    if (!buildFallback.empty()) places.push_back(buildFallback.lexically_normal());
+    return places;
+}
+
+DataFolder findDataFolder(const std::vector<fs::path>& candidates) {
+    DataFolder folder;
+    folder.lookedIn = candidates;
+    for (const fs::path& place : candidates) {
+        std::error_code ec;
+        // Every scene shows buttons, so a folder without them is not the game's.
+        if (fs::is_directory(place / "ui", ec)) {
+            folder.path = place;
+            break;
+        }
+    }
+    return folder;
+}
+
+fs::path executablePath(const char* argv0) {
+    std::error_code ec;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec && self.is_absolute()) return self;
+    if (!argv0 || !*argv0) return {};
+    fs::path given = argv0;
+    // Started through PATH: the shell does not say from where, and the current folder is no
+    // guess worth making.
+    if (!given.has_parent_path()) return {};
+    const fs::path absolute = fs::absolute(given, ec);
+    if (ec) return {};
+    const fs::path resolved = fs::weakly_canonical(absolute, ec);
+    return ec ? absolute : resolved;
+}
+
+}  // namespace rt

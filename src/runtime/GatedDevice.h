@@ -1,0 +1,30 @@
+#pragma once
+// The device as the game sees it: every service goes straight to the backend's device, except
+// opening an address, which raises the parental gate (ParentalGate.h). Only a passed gate
+// hands the address on. An empty address opens nothing and raises no gate.
+#include "runtime/Device.h"
+#include "runtime/ParentalGate.h"
+
+namespace rt {
+
+class GatedDevice : public DeviceServices {
+public:
+    GatedDevice(ParentalGate& gate, DeviceServices& inner) : gate_(gate), inner_(&inner) {}
+    void setInner(DeviceServices& inner) { inner_ = &inner; }
+    DeviceServices& inner() const { return *inner_; }
+
+    Reachability reachability() const override { return inner_->reachability(); }
+    void openUrl(const std::string& url) override {
+        if (!url.empty()) gate_.ask(url);
+    }
+    void quit() override { inner_->quit(); }
+    void setScreenNeverSleeps(bool never) override { inner_->setScreenNeverSleeps(never); }
+    void setMultiTouch(bool enabled) override { inner_->setMultiTouch(enabled); }
+    void vibrate() override { inner_->vibrate(); }
+
+private:
+    ParentalGate& gate_;
+    DeviceServices* inner_;
+};
+
+}  // namespace rt

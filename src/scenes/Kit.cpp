@@ -1,0 +1,114 @@
+#include "scenes/Kit.h"
+
+#include "interaction/HintHand.h"
+#include "runtime/Canvas.h"
+
+namespace scenes::kit {
+namespace {
+
+constexpr rt::Vec2 kHandSize{120, 135};
+// The hand picture's fingertip sits near its top left: the picture is shifted so that the
+// hint object's own position is the fingertip.
+constexpr rt::Vec3 kFingertipToCentre{38, -58, 0};
+
+rt::GameObject& object(rt::Runtime& rt, rt::GameObject* parent, const std::string& name,
+                       rt::Vec3 at) {
+    rt::GameObject& o = rt.createObject(name, parent);
+    if (parent)
+        o.transform().setLocalPosition(at);
+    else
+        placeOnScreen(o, at);
+    return o;
+}
+
+rt::Image& picture(rt::GameObject& on, const std::string& art, rt::Vec2 size, bool presses) {
+    auto& img = on.addComponent<rt::Image>();
+    img.sprite = {art};
+    img.size = size;
+    img.raycastTarget = presses;
+    return img;
+}
+
+}  // namespace
+
+rt::GameObject& prop(rt::Runtime& rt, rt::GameObject* parent, const PropDef& def) {
+    rt::GameObject& o = object(rt, parent, def.name, def.at);
+    if (def.scale != 1) {
+        const rt::Vec3 s = o.transform().localScale();
+        o.transform().setLocalScale(s * def.scale);
+    }
+    if (def.turn != 0) o.transform().setLocalEulerAngles({0, 0, def.turn});
+    if (!def.art.empty()) picture(o, def.art, def.size, def.takesPresses).color = def.tint;
+    if (def.collider.x > 0 && def.collider.y > 0) {
+        auto& c = o.addComponent<rt::BoxCollider2D>();
+        c.size = def.collider;
+        c.offset = def.colliderOffset;
+        c.isTrigger = true;
+        c.setEnabled(def.colliderEnabled);
+    }
+    if (!def.shown) o.setActive(false);
+    return o;
+}
+
+rt::GameObject& button(rt::Runtime& rt, rt::GameObject* parent, const ButtonDef& def) {
+    rt::GameObject& o = object(rt, parent, def.name, def.at);
+    picture(o, def.art, def.size, true);
+    if (!def.text.empty()) {
+        label(rt, &o,
+              {.name = def.name + "Label",
+               .text = def.text,
+               .fontSize = def.size.y * 0.4f,
+               .size = def.size,
+               .color = rt::Color::white()});
+    }
+    auto& b = o.addComponent<rt::Button>();
+    b.interactable = def.interactable;
+    if (def.onClick) b.onClick(def.onClick);
+    if (!def.shown) o.setActive(false);
+    return o;
+}
+
+rt::Text& label(rt::Runtime& rt, rt::GameObject* parent, const LabelDef& def) {
+    rt::GameObject& o = object(rt, parent, def.name, def.at);
+    auto& t = o.addComponent<rt::Text>();
+    t.text = def.text;
+    t.fontSize = def.fontSize;
+    t.size = def.size;
+    t.color = def.color;
+    if (!def.shown) o.setActive(false);
+    return t;
+}
+
+rt::GameObject& panel(rt::Runtime& rt, rt::GameObject* parent, const PanelDef& def) {
+    rt::GameObject& o = object(rt, parent, def.name, def.at);
+    auto& c = o.addComponent<rt::Canvas>();
+    c.sortingLayerName = def.layer;
+    c.sortingOrder = def.order;
+    if (!def.art.empty())
+        prop(rt, &o, {.name = def.name + "Background", .art = def.art, .size = def.size});
+    if (!def.shown) o.setActive(false);
+    return o;
+}
+
+rt::GameObject& hint(rt::Runtime& rt, rt::GameObject* parent, const HintDef& def) {
+    rt::GameObject& o = object(rt, parent, def.name, def.from);
+    prop(rt, &o,
+         {.name = def.name + "Picture",
+          .at = kFingertipToCentre,
+          .art = "ui/hand",
+          .size = kHandSize});
+    auto& hand = o.addComponent<HintHand>();
+    hand.from = def.from;
+    hand.to = def.to;
+    if (!def.shown) o.setActive(false);
+    return o;
+}
+
+rt::ParticleSystem& effect(rt::Runtime& rt, rt::GameObject* parent, const std::string& name,
+                           rt::Vec3 at, const rt::EmitterSettings& emitter) {
+    auto& p = object(rt, parent, name, at).addComponent<rt::ParticleSystem>();
+    p.emitter = emitter;
+    return p;
+}
+
+}  // namespace scenes::kit

@@ -1,0 +1,46 @@
+// The built-in player through the chocolate cone: from the selection into the cone, through
+// its three phases and back, and then on to the next dessert of the main line.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "autoplay/Autoplay.h"
+#include "shell/SceneIndex.h"
+#include "stages/desserts/ChocolateCone.h"
+#include "support/Harness.h"
+
+namespace {
+
+using testing_support::Harness;
+
+TEST(AutoplayDesserts, MakesTheChocolateConeComesBackAndGoesOnToTheBox) {
+    Harness h(true);
+    h.rt().prefs().setInt("StartPolicy", 100);
+    h.rt().prefs().setInt(rt::LocalRatePrompt::kLaunchKey, 2);  // a returning player
+    h.rt().localRatePrompt().eventsBeforePrompt = 3;  // up on the second visit of the selection
+    std::FILE* quiet = std::tmpfile();
+    autoplay::Autoplay player(h.rt(), quiet);
+    h.load(scene::Selection);
+    std::vector<int> scenes{scene::Selection};
+    int bites = 0;
+    while (h.rt().time().unscaledTime < 200 && !player.finished() &&
+           h.rt().activeSceneIndex() != scene::IceCreamBox) {
+        player.beforeFrame();
+        h.frame();
+        if (const auto* cone = h.rt().findObjectOfType<ChocolateCone>()) bites = cone->bites;
+        if (h.rt().activeSceneIndex() != scenes.back()) scenes.push_back(h.rt().activeSceneIndex());
+    }
+    EXPECT_EQ(scenes, (std::vector<int>{scene::Selection, scene::Loading, scene::ChocolateCone,
+                                        scene::Loading, scene::Selection, scene::Loading,
+                                        scene::IceCreamBox}));
+    EXPECT_GE(bites, 10);
+    EXPECT_TRUE(h.rt().localRatePrompt().shownThisRun());
+    for (const std::string& line : h.logLines())
+        EXPECT_EQ(line.find("missing reference"), std::string::npos) << line;
+    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+    std::fclose(quiet);
+}
+
+}  // namespace

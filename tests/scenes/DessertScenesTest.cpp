@@ -1,0 +1,182 @@
+// The scene data of the product selection (2) and the chocolate cone (8) as their stages find
+// it when the scene opens, and what a missing reference does to the cone's steps.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "interaction/EndPointMover.h"
+#include "interaction/MoveLeftRight.h"
+#include "runtime/Animator.h"
+#include "runtime/Button.h"
+#include "runtime/Image.h"
+#include "runtime/SpriteRenderer.h"
+#include "shell/SceneIndex.h"
+#include "shell/SettingController.h"
+#include "stages/desserts/ChocolateCone.h"
+#include "stages/desserts/Selection.h"
+#include "support/Assertions.h"
+#include "support/Harness.h"
+
+namespace {
+
+using testing_support::Harness;
+using Object = rt::Handle<rt::GameObject>;
+
+bool loggedContaining(Harness& h, const std::string& part) {
+    for (const std::string& line : h.logLines())
+        if (line.find(part) != std::string::npos) return true;
+    return false;
+}
+
+TEST(DessertScenes, TheSelectionOpensWithItsPagesWaitingAndPreviousLocked) {
+    Harness h(true);
+    h.load(scene::Selection);
+    EXPECT_EQ(h.rt().activeSceneName(), "2.Selection");
+    auto* s = h.rt().findObjectOfType<Selection>();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->Scenes.size(), 4u);
+    for (const Object& page : s->Scenes) {
+        ASSERT_TRUE(page);
+        EXPECT_TRUE(testing_support::near({15, 0, 0}, page->transform().position()));
+    }
+    ASSERT_TRUE(s->next && s->previous);
+    EXPECT_TRUE(s->next->interactable);
+    EXPECT_FALSE(s->previous->interactable);
+    EXPECT_EQ(s->counter, 0);
+    auto* van = h.object("IceCreamVan").getComponent<MoveLeftRight>();
+    ASSERT_NE(van, nullptr);
+    EXPECT_FALSE(van->isStart) << "the scene's name starts it";
+    EXPECT_EQ(van->tempScale, h.object("IceCreamVan").transform().localScale().x);
+    EXPECT_TRUE(van->left && van->tempScale > 0);
+    EXPECT_NE(h.rt().findObjectOfType<SettingController>(), nullptr);
+}
+
+TEST(DessertScenes, TheChocolateConeOpensWithEveryReferenceSetAndNothingStarted) {
+    Harness h(true);
+    h.load(scene::ChocolateCone);
+    auto* c = h.rt().findObjectOfType<ChocolateCone>();
+    ASSERT_NE(c, nullptr);
+    for (const auto& [handle, field] : {std::pair{c->IceCreamMakingPanel, "IceCreamMakingPanel"},
+                                        {c->DecorationPanel, "DecorationPanel"},
+                                        {c->EatingPanel, "EatingPanel"},
+                                        {c->biteSprite, "biteSprite"},
+                                        {c->cone1, "cone1"},
+                                        {c->cone2, "cone2"},
+                                        {c->cone3, "cone3"},
+                                        {c->EatingCones, "EatingCones"},
+                                        {c->tap, "tap"},
+                                        {c->settingbtn, "settingbtn"},
+                                        {c->Slide2, "Slide2"},
+                                        {c->NextBtn, "NextBtn"},
+                                        {c->Complete, "Complete"},
+                                        {c->Ind1, "Ind1"},
+                                        {c->Ind2, "Ind2"},
+                                        {c->Ind3, "Ind3"},
+                                        {c->StrawberryCream, "StrawberryCream"},
+                                        {c->MangoCream, "MangoCream"},
+                                        {c->GrapeCream, "GrapeCream"},
+                                        {c->Slide, "Slide"},
+                                        {c->ConeStrawberry, "ConeStrawberry"},
+                                        {c->ConeMango, "ConeMango"},
+                                        {c->ConeGrapes, "ConeGrapes"},
+                                        {c->Moveit, "Moveit"},
+                                        {c->CutScene, "CutScene"}})
+        EXPECT_TRUE(handle) << field;
+    for (auto* p : {&c->Firework1, &c->Firework2, &c->Firework3, &c->Ribbons}) EXPECT_TRUE(*p);
+    EXPECT_FALSE(c->IsConeReached);
+    EXPECT_EQ(c->Counter + c->DecorateCounter + c->bites, 0);
+    for (const Object& hidden :
+         {c->NextBtn, c->Complete, c->DecorationPanel, c->EatingPanel, c->Ind1, c->Ind2, c->Ind3})
+        EXPECT_FALSE(hidden->activeSelf()) << hidden->name();
+    for (const Object& filled : {c->ConeStrawberry, c->ConeMango, c->ConeGrapes, c->CutScene}) {
+        const auto* image = filled->getComponent<rt::Image>();
+        ASSERT_NE(image, nullptr) << filled->name();
+        EXPECT_TRUE(image->filled) << filled->name();
+        EXPECT_EQ(image->fillAmount(), 0) << filled->name();
+    }
+    for (const Object& cream : {c->StrawberryCream, c->MangoCream, c->GrapeCream}) {
+        ASSERT_NE(cream->getComponent<rt::Animator>(), nullptr) << cream->name();
+        EXPECT_FALSE(cream->getComponent<rt::Animator>()->enabled()) << cream->name();
+        EXPECT_NE(cream->getComponent<rt::Image>(), nullptr) << cream->name();
+    }
+    ASSERT_EQ(c->CreamBtns.size(), 3u);
+    ASSERT_EQ(c->DecorationBtns.size(), 3u);
+    for (const auto* buttons : {&c->CreamBtns, &c->DecorationBtns})
+        for (const auto& b : *buttons) {
+            ASSERT_TRUE(b);
+            EXPECT_FALSE(b->interactable) << b->gameObject().name();
+        }
+    std::size_t calls = 0;
+    const std::pair<const std::vector<Object>*, const std::vector<Object>*> pairs[] = {
+        {&c->MangoDecorations, &c->Falling1Decorations},
+        {&c->GrapeDecorations, &c->Falling2Decorations},
+        {&c->StrawberryDecorations, &c->Falling3Decorations}};
+    for (const auto& [popIns, falling] : pairs) {
+        calls += popIns->size() * falling->size();
+        for (const Object& t : *popIns)
+            EXPECT_TRUE(testing_support::near({0, 0, 0}, t->transform().localScale()));
+        for (const Object& t : *falling) {
+            ASSERT_NE(t->getComponent<EndPointMover>(), nullptr) << t->name();
+            EXPECT_FALSE(t->getComponent<EndPointMover>()->enabled()) << t->name();
+            EXPECT_NE(t->getComponent<rt::Image>(), nullptr) << t->name();
+        }
+    }
+    EXPECT_EQ(calls, static_cast<std::size_t>(ChocolateCone::kDecorationsDone));
+    for (const Object& cone : {c->cone1, c->cone2, c->cone3}) {
+        EXPECT_NE(cone->getComponent<rt::SpriteRenderer>(), nullptr) << cone->name();
+        EXPECT_EQ(cone->transform().position().z, 0) << cone->name();
+    }
+    EXPECT_NE(c->biteSprite->getComponent<rt::SpriteRenderer>(), nullptr);
+    EXPECT_NE(h.rt().findObjectOfType<SettingController>(), nullptr);
+}
+
+TEST(DessertScenes, AConeWithoutItsTimerOrAToppingLogsItAndStillReachesTheEatingPhase) {
+    Harness h(true);
+    h.load(scene::ChocolateCone);
+    auto* c = h.rt().findObjectOfType<ChocolateCone>();
+    ASSERT_NE(c, nullptr);
+    h.rt().destroy(*c->Moveit.get());
+    h.rt().destroy(*c->GrapeDecorations[3].get());
+    c->Falling2Decorations[0].reset();
+    h.frame();
+    ASSERT_TRUE(h.runUntil([&] { return c->CreamBtns[2]->interactable; }, 3));
+    c->StrawberryCreambtn();
+    c->MangoCreambtn();
+    c->GrapeCreambtn();
+    ASSERT_TRUE(h.runUntil([&] { return c->DecorationBtns[2]->interactable; }, 12));
+    EXPECT_TRUE(loggedContaining(h, "missing reference: ChocolateCone.Moveit"));
+    c->Decoration1btn();
+    c->Decoration2btn();
+    c->Decoration3btn();
+    ASSERT_TRUE(h.runUntil([&] { return c->NextBtn->activeSelf(); }, 8));
+    EXPECT_EQ(c->DecorateCounter, ChocolateCone::kDecorationsDone);
+    EXPECT_TRUE(loggedContaining(h, "missing reference: ChocolateCone.Falling2Decorations 0"));
+    c->Nextbtn();
+    EXPECT_TRUE(h.runUntil([&] { return c->IsConeReached; }, 3));
+    EXPECT_TRUE(h.errors().empty());
+}
+
+TEST(DessertScenes, AConeSceneWithoutItsSettingsLogsOnceAndTakesNoBites) {
+    Harness h(true);
+    h.load(scene::ChocolateCone);
+    auto* c = h.rt().findObjectOfType<ChocolateCone>();
+    ASSERT_NE(c, nullptr);
+    h.rt().destroy(h.rt().findObjectOfType<SettingController>()->gameObject());
+    c->IsConeReached = true;
+    c->EatingPanel->setActive(true);
+    c->EatingCones->transform().setPosition({0, 0, 0});
+    h.frame();
+    const rt::Vec3 at = c->cone2->transform().position();
+    h.pressAt(at);
+    h.releaseAt(at);
+    h.frames(10);
+    EXPECT_EQ(c->bites, 0);
+    int lines = 0;
+    for (const std::string& line : h.logLines())
+        lines += line.find("SettingController") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(lines, 1);
+}
+
+}  // namespace
