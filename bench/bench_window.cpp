@@ -76,9 +76,10 @@ void print(const std::vector<Row>& rows, const Settings& s) {
             met = r.goalRatio > 0 && *g <= *e * r.goalRatio;
         }
         if (g && r.goalAbsolute > 0) met = *g <= r.goalAbsolute;
+        const bool hasGoal = r.goalRatio > 0 || r.goalAbsolute > 0;
         std::printf("| %s%s | %s | %s | %s | %s | %s |\n", r.measure.c_str(), r.note.c_str(),
                     figure(e, r.unit).c_str(), figure(g, r.unit).c_str(), ratio.c_str(),
-                    r.goal.c_str(), g ? (met ? "yes" : "no") : "-");
+                    r.goal.c_str(), g && hasGoal ? (met ? "yes" : "no") : "-");
     }
     std::printf("\n");
 }

@@ -40,15 +40,36 @@ public:
     void bell(float at, float seconds, float hz, float amp, float decay,
               std::initializer_list<float> harmonics = {1.f, 0.35f, 0.12f}) {
         const std::size_t n = static_cast<std::size_t>(seconds * rate());
+        // Each harmonic is a phasor turned by its step every sample, and the decay a factor
+        // applied every sample: no sine or exponential per sample (a whole tune of notes
+        // would spend most of its time in them).
+        struct Partial {
+            double re, im, stepRe, stepIm;
+            float weight;
+        };
+        Partial partials[8];
+        std::size_t count = 0;
+        double k = 1;
+        for (float h : harmonics) {
+            if (count == 8) break;
+            const double w = 6.283185307179586 * static_cast<double>(hz) * k / rate();
+            partials[count++] = {1, 0, std::cos(w), std::sin(w), h};
+            k += 1;
+        }
+        const double fall = std::exp(-static_cast<double>(decay) / rate());
+        double decayNow = 1;
         for (std::size_t i = 0; i < n; ++i) {
             const float t = static_cast<float>(i) / rate();
-            const float env =
-                std::min(1.f, t * 250) * std::exp(-decay * t) * std::min(1.f, (seconds - t) * 40);
+            const float env = std::min(1.f, t * 250) * static_cast<float>(decayNow) *
+                              std::min(1.f, (seconds - t) * 40);
+            decayNow *= fall;
             float v = 0;
-            float k = 1;
-            for (float h : harmonics) {
-                v += h * std::sin(kTau * hz * k * t);
-                k += 1;
+            for (std::size_t p = 0; p < count; ++p) {
+                Partial& q = partials[p];
+                v += q.weight * static_cast<float>(q.im);
+                const double re = q.re * q.stepRe - q.im * q.stepIm;
+                q.im = q.re * q.stepIm + q.im * q.stepRe;
+                q.re = re;
             }
             add(at, i, amp * env * v);
         }
