@@ -40,6 +40,11 @@ bool everyPixelOpaque(const Pixels& pixels) {
 }
 
 PictureBaker::PictureBaker(DiskPictureCache disk, int workers) : disk_(std::move(disk)) {
+    // Surfaces share SDL's cached pixel formats: held here, made before the workers start and
+    // let go after they end, no worker ever makes or frees one.
+    for (const Uint32 format : {SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ARGB8888,
+                                SDL_PIXELFORMAT_BGRA32, SDL_PIXELFORMAT_RGBA32})
+        if (SDL_PixelFormat* f = SDL_AllocFormat(format)) formats_.push_back(f);
     for (int i = 0; i < std::max(1, workers); ++i) workers_.emplace_back([this] { work(); });
 }
 
@@ -51,6 +56,7 @@ PictureBaker::~PictureBaker() {
     }
     wake_.notify_all();
     for (std::thread& t : workers_) t.join();
+    for (SDL_PixelFormat* f : formats_) SDL_FreeFormat(f);
 }
 
 std::vector<PictureBaker::Baked> PictureBaker::bake(

@@ -10,6 +10,8 @@
 // pixels with no lock held and shares nothing while it does; the finished pixels are moved into
 // the done list under the lock, and only the main thread takes them out. The workers end (and
 // are joined) with the baker; jobs not yet begun are dropped.
+#include <SDL.h>
+
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -73,6 +75,7 @@ private:
     bool aheadRunning_ = false;                             // guarded by mutex_
     bool stop_ = false;                                     // guarded by mutex_
     std::uint64_t nextBatch_ = 1;                           // main thread only
+    std::vector<SDL_PixelFormat*> formats_;                 // held for the workers (main thread)
     std::vector<std::thread> workers_;  // last: they start once all above exists
 };
 
