@@ -1,10 +1,19 @@
 // Main menu: dismiss the privacy note if it is up, close any panel left open, press Play.
 // On the gate route: open the settings, press the rate button, answer the parental gate
 // wrongly, press rate again, answer rightly, close the settings and stop there.
+#include <string>
+
 #include "autoplay/Players.h"
 
 namespace autoplay {
 namespace {
+
+// The menu button of a mini-game route; null for the routes that start with Play.
+const char* miniGameButton(const std::string& route) {
+    if (route == "stove") return "MiniGameButton14";
+    if (route == "boiling") return "MiniGameButton16";
+    return nullptr;
+}
 
 class MainMenuPlayer : public ScenePlayer {
 public:
@@ -29,6 +38,14 @@ public:
             step = "press the memory-match button";
             if (act.canPress("MiniGameButton13")) {
                 act.tap("MiniGameButton13");
+                act.wait(0.5f);
+            }
+            return;
+        }
+        if (const char* game = miniGameButton(act.route())) {
+            step = std::string("press ") + game;
+            if (act.canPress(game)) {
+                act.tap(game);
                 act.wait(0.5f);
             }
             return;

@@ -32,6 +32,9 @@ struct Plan {
 const std::vector<Dessert>& dessertsOf(const std::string& route) {
     static const std::vector<Plan> plans{
         {"main", {kChocolateCone, kBox}},
+        {"cone", {kCone}},
+        {"cup", {kCup}},
+        {"box", {kBox}},
     };
     for (const Plan& p : plans)
         if (route == p.route) return p.desserts;

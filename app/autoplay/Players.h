@@ -17,7 +17,13 @@ std::unique_ptr<ScenePlayer> makeStrawberryPlayer();     // Player05Strawberry.c
 std::unique_ptr<ScenePlayer> makeMangoPlayer();          // Player06Mango.cpp
 std::unique_ptr<ScenePlayer> makeGrapePlayer();          // Player07Grape.cpp
 std::unique_ptr<ScenePlayer> makeChocolateConePlayer();  // Player08ChocolateCone.cpp
+std::unique_ptr<ScenePlayer> makeConePlayer();           // Player09Cone.cpp
+std::unique_ptr<ScenePlayer> makeIceCreamCupPlayer();    // Player10IceCreamCup.cpp
+std::unique_ptr<ScenePlayer> makeIceCreamBoxPlayer();    // Player11IceCreamBox.cpp
+std::unique_ptr<ScenePlayer> makeServeBoxPlayer();       // Player12ServeBox.cpp
 std::unique_ptr<ScenePlayer> makeMemoryMatchPlayer();    // Player13MemoryMatch.cpp
+std::unique_ptr<ScenePlayer> makeStovePlayer();          // Player14Stove.cpp
+std::unique_ptr<ScenePlayer> makeBoilingPlayer();        // Player16Boiling.cpp
 
 void registerPlayers(PlayerRegistry& players);
 

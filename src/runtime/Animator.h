@@ -6,12 +6,15 @@
 
 namespace rt {
 
-enum class Motion { None, Spin, Bob, Pulse, Wiggle, Pour };
+// Fall: the picture drops `reach` units below its object, speeding up as it goes, in 1/speed
+// seconds, and stays there (a topping poured from above).
+enum class Motion { None, Spin, Bob, Pulse, Wiggle, Pour, Fall };
 
 class Animator : public Component {
 public:
     Motion motion = Motion::Wiggle;
     float speed = 1;  // cycles per second
+    float reach = 0;  // Fall: how far the picture drops, in the object's own units
 
     // Seconds of scaled time the animator has been playing since it was last enabled.
     float playTime() const { return playTime_; }

@@ -116,6 +116,11 @@ Animator::Pose Animator::pose() const {
         case Motion::Pour:
             p.rotation = -25 + 5 * std::sin(phase);
             break;
+        case Motion::Fall: {
+            const float t = std::min(1.f, playTime_ * speed);
+            p.lift = -reach * t * t;
+            break;
+        }
     }
     return p;
 }

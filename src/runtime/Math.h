@@ -8,6 +8,8 @@ namespace rt {
 
 struct Vec2 {
     float x = 0, y = 0;
+
+    friend Vec2 operator*(Vec2 a, float s) { return {a.x * s, a.y * s}; }
 };
 
 struct Vec3 {

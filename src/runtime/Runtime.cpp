@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "runtime/AudioSource.h"
 #include "runtime/BoxCollider2D.h"
@@ -10,9 +11,6 @@
 #include "runtime/Camera.h"
 #include "runtime/Image.h"
 #include "runtime/PlayerCause.h"
-#include "runtime/headless/LocalAdNetwork.h"
-#include "runtime/headless/RecordingAudio.h"
-#include "runtime/headless/RecordingDevice.h"
 
 namespace rt {
 namespace {
@@ -28,11 +26,11 @@ GameObject* Input::capturedObject() const {
     return captured_.get();
 }
 
-Runtime::Runtime()
-    : defaultAudio_(std::make_unique<RecordingAudio>()),
-      defaultDevice_(std::make_unique<RecordingDevice>()),
+Runtime::Runtime(RuntimeDefaults defaults)
+    : defaultAudio_(std::move(defaults.audio)),
+      defaultDevice_(std::move(defaults.device)),
       defaultPrefs_(std::make_unique<MemoryPreferences>()),
-      defaultAds_(std::make_unique<LocalAdNetwork>()),
+      defaultAds_(std::move(defaults.ads)),
       defaultRatePrompt_(std::make_unique<LocalRatePrompt>(*this)) {
     audio_ = defaultAudio_.get();
     device_ = defaultDevice_.get();

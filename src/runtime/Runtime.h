@@ -47,9 +47,20 @@ namespace rt {
 class BoxCollider2D;
 class Camera;
 
+// The services a runtime falls back on while none is plugged in (Runtime::setAudio, ...).
+struct RuntimeDefaults {
+    std::unique_ptr<AudioBackend> audio;
+    std::unique_ptr<DeviceServices> device;
+    std::unique_ptr<AdNetwork> ads;
+};
+
 class Runtime {
 public:
+    // With the headless backends as defaults (runtime/headless/HeadlessDefaults.cpp): a
+    // recording audio backend and device, and the local ad network.
     Runtime();
+    // With the given defaults; none of them may be null.
+    explicit Runtime(RuntimeDefaults defaults);
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;

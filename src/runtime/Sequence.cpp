@@ -74,6 +74,12 @@ Sequence& Sequence::move(GameObject& t, Vec3 to, float s, Ease c) {
 Sequence& Sequence::localMove(GameObject& t, Vec3 to, float s, Ease c) {
     return tween(setupFor(t, TweenProperty::LocalPosition, axis::All, to, s), c);
 }
+Sequence& Sequence::moveX(GameObject& t, float x, float s, Ease c) {
+    return tween(setupFor(t, TweenProperty::Position, axis::X, {x, 0, 0}, s), c);
+}
+Sequence& Sequence::localMoveX(GameObject& t, float x, float s, Ease c) {
+    return tween(setupFor(t, TweenProperty::LocalPosition, axis::X, {x, 0, 0}, s), c);
+}
 Sequence& Sequence::rotate(GameObject& t, Vec3 euler, float s, Ease c) {
     return tween(setupFor(t, TweenProperty::Rotation, axis::All, euler, s), c);
 }
@@ -223,14 +229,16 @@ void Sequences::run(Running& s, double budget) {
         for (const auto& t : step.tweens)
             if (Entity* target = detail::resolve(t.setup.target)) {
                 const double length = t.setup.duration;
-                const float progress =
-                    length <= 0
-                        ? 1.f
-                        : static_cast<float>(std::min(1.0, (s.inStep + kTimeEpsilon) / length));
+                // The epsilon only decides whether the end is reached: a step entered with
+                // no time left over writes its start value, not a hair past it.
+                const float progress = length <= 0 || s.inStep + kTimeEpsilon >= length
+                                           ? 1.f
+                                           : static_cast<float>(s.inStep / length);
                 tween_target::apply(*target, t.setup, t.from, t.curve, progress);
             }
         if (s.inStep + kTimeEpsilon < step.seconds) return;
-        budget = std::max(0.0, s.inStep - step.seconds);
+        budget = s.inStep - step.seconds;
+        if (budget < kTimeEpsilon) budget = 0;  // what is left of the frame is rounding only
         s.inStep = 0;
         s.entered = false;
         ++s.next;

@@ -14,7 +14,9 @@
 //   the tweens), on scaled time unless realTime() is asked for.
 // - Time carries over from step to step inside one frame: a frame that jumps past several
 //   steps drives each skipped tween to its end value and runs each skipped call, exactly once
-//   and in order, before it goes on. Waits and tweens of zero length take no time.
+//   and in order, before it goes on. Waits and tweens of zero length take no time. What is
+//   left of a frame after a step that ends on the frame's end is rounding and is dropped: the
+//   next tween shows its start value in that frame, as one started from a completion would.
 // - A tween step reads its start value when it is reached. A step whose target is gone is
 //   skipped silently (it keeps its length, so the timing of the rest does not change).
 // - Killing the owner (destroying it) ends the chain: no further step runs. kill() ends it too.
@@ -59,6 +61,9 @@ public:
     // Tween steps; each waits for the step before it unless with() came first.
     Sequence& move(GameObject& target, Vec3 to, float seconds, Ease curve = Ease::OutQuad);
     Sequence& localMove(GameObject& target, Vec3 to, float seconds, Ease curve = Ease::OutQuad);
+    // Along one axis only (world X, local X); the other axes stay free for other motion.
+    Sequence& moveX(GameObject& target, float x, float seconds, Ease curve = Ease::OutQuad);
+    Sequence& localMoveX(GameObject& target, float x, float seconds, Ease curve = Ease::OutQuad);
     Sequence& rotate(GameObject& target, Vec3 euler, float seconds, Ease curve = Ease::OutQuad);
     Sequence& localRotate(GameObject& target, Vec3 euler, float seconds,
                           Ease curve = Ease::OutQuad);

@@ -2,7 +2,7 @@
 // The stage of the two delivery scenes: a street, the van under the "Delivery" parent (whose
 // world position puts the vans' local coordinates on screen: the van stops at local X 220,
 // which is the middle of the street), the drop target "van" riding on the van, three kinds of
-// goods waiting on the pavement above the road, their icons at the top left, a hint, the next
+// goods waiting on the pavement above the road, their icons at the top right, a hint, the next
 // button and the effects. The scene adds its van component to the drop target.
 #include <array>
 #include <string>

@@ -28,6 +28,7 @@ struct FruitScene {
     rt::Vec2 pieceSize;     // a whole piece and a cut one, in scene units
     rt::Vec2 cutSize;
     void (StrawberryWashing::*creamDone)();
+    rt::Color cream = rt::Color::rgb(0xffb3c7);  // the essence and the cream it makes
 };
 
 void buildFruitProcessingScene(rt::Runtime& rt, const FruitScene& scene);

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "runtime/ProcessReset.h"
+#include "scenes/IceCreamScenes.h"
 #include "scenes/IngredientScenes.h"
+#include "scenes/KitchenScenes.h"
 #include "scenes/MemoryMatchScene.h"
 #include "scenes/Scene02Selection.h"
 #include "scenes/Scene08ChocolateCone.h"
@@ -27,7 +29,15 @@ void registerGameScenes(rt::SceneRegistry& registry) {
         {scene::Grape, buildGrapeScene},
         {scene::Selection, buildSelection},
         {scene::ChocolateCone, buildChocolateCone},
+        {scene::Cone, buildConeScene},
+        {scene::IceCreamCup, buildIceCreamCupScene},
+        {scene::IceCreamBox, buildIceCreamBoxScene},
+        {scene::Finale, buildServeBoxScene},
         {scene::MemoryMatch, buildMemoryMatch},
+        {scene::Stove, buildStoveKitchen},
+        {scene::Stove2, buildStoveKitchen},
+        {scene::Boiling, buildBoilingKitchen},
+        {scene::Boiling2, buildBoilingKitchen},
     };
     for (const auto& s : built) registry.add(s.index, scene::name(s.index), s.build);
 

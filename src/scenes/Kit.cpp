@@ -1,7 +1,10 @@
 #include "scenes/Kit.h"
 
 #include "interaction/HintHand.h"
+#include "runtime/Camera.h"
 #include "runtime/Canvas.h"
+#include "runtime/SpriteRenderer.h"
+#include "shell/AspectRatio.h"
 
 namespace scenes::kit {
 namespace {
@@ -38,7 +41,20 @@ rt::GameObject& prop(rt::Runtime& rt, rt::GameObject* parent, const PropDef& def
         o.transform().setLocalScale(s * def.scale);
     }
     if (def.turn != 0) o.transform().setLocalEulerAngles({0, 0, def.turn});
-    if (!def.art.empty()) picture(o, def.art, def.size, def.takesPresses).color = def.tint;
+    if (def.canvas) {
+        auto& c = o.addComponent<rt::Canvas>();
+        c.sortingLayerName = "Default";
+        c.sortingOrder = def.canvasOrder;
+    }
+    if (def.worldSprite) {
+        auto& r = o.addComponent<rt::SpriteRenderer>();
+        r.sprite = {def.art};
+        r.size = def.size;
+        r.color = def.tint;
+        r.flipX = def.flipX;
+    } else if (!def.art.empty()) {
+        picture(o, def.art, def.size, def.takesPresses).color = def.tint;
+    }
     if (def.collider.x > 0 && def.collider.y > 0) {
         auto& c = o.addComponent<rt::BoxCollider2D>();
         c.size = def.collider;
@@ -109,6 +125,78 @@ rt::ParticleSystem& effect(rt::Runtime& rt, rt::GameObject* parent, const std::s
     auto& p = object(rt, parent, name, at).addComponent<rt::ParticleSystem>();
     p.emitter = emitter;
     return p;
+}
+
+// ---- the camera, the background and the positional builders ----
+
+void placeOnScreen(rt::GameObject& obj, rt::Vec3 at) {
+    obj.transform().setLocalScale({kCanvasScale, kCanvasScale, kCanvasScale});
+    obj.transform().setLocalPosition(at * kCanvasScale);
+}
+
+rt::GameObject& mainCamera(rt::Runtime& rt) {
+    auto& cam = rt.createObject("Main Camera");
+    cam.addComponent<rt::Camera>().orthographicSize = kCameraSize;
+    cam.addComponent<AspectRatio>();
+    return cam;
+}
+
+rt::GameObject& background(rt::Runtime& rt, const std::string& sprite) {
+    auto& bg = rt.createObject("Background");
+    placeOnScreen(bg);
+    auto& r = bg.addComponent<rt::SpriteRenderer>();
+    r.sprite = {sprite};
+    r.size = kScreen;
+    r.sortingLayerName = "Background";
+    return bg;
+}
+
+rt::GameObject& canvas(rt::Runtime& rt, const std::string& name, int order,
+                       rt::GameObject* parent) {
+    auto& obj = rt.createObject(name, parent);
+    if (!parent) placeOnScreen(obj);
+    auto& c = obj.addComponent<rt::Canvas>();
+    c.sortingLayerName = "UI";
+    c.sortingOrder = order;
+    return obj;
+}
+
+rt::Image& image(rt::Runtime& rt, rt::GameObject& parent, const std::string& name,
+                 const std::string& sprite, rt::Vec3 at, rt::Vec2 size) {
+    auto& obj = rt.createObject(name, &parent);
+    obj.transform().setLocalPosition(at);
+    auto& img = obj.addComponent<rt::Image>();
+    img.sprite = {sprite};
+    img.size = size;
+    return img;
+}
+
+rt::Image& dimmer(rt::GameObject& panel) {
+    auto& img = panel.addComponent<rt::Image>();
+    img.sprite = {"ui/dim"};
+    img.size = kScreen;
+    img.color = {0, 0, 0, 0.55f};
+    return img;
+}
+
+rt::Text& label(rt::Runtime& rt, rt::GameObject& parent, const std::string& name,
+                const std::string& text, rt::Vec3 at, float fontSize, rt::Vec2 size) {
+    auto& obj = rt.createObject(name, &parent);
+    obj.transform().setLocalPosition(at);
+    auto& t = obj.addComponent<rt::Text>();
+    t.text = text;
+    t.fontSize = fontSize;
+    t.size = size;
+    return t;
+}
+
+rt::Button& button(rt::Runtime& rt, rt::GameObject& parent, const std::string& name,
+                   const std::string& sprite, rt::Vec3 at, rt::Vec2 size,
+                   std::function<void()> onClick) {
+    auto& img = image(rt, parent, name, sprite, at, size);
+    auto& b = img.gameObject().addComponent<rt::Button>();
+    if (onClick) b.onClick(std::move(onClick));
+    return b;
 }
 
 }  // namespace scenes::kit

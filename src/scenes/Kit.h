@@ -8,12 +8,16 @@
 //   };
 //   for (const auto& def : shelf) kit::prop(rt, &panel, def);
 //
+// Two kinds of units: the main camera shows 15 x 10 world units centred on the origin, and
+// everything on screen is laid out in canvas units, 1500 x 1000 across the screen. Every
+// top-level object a scene shows is scaled by kCanvasScale, so local positions and sizes
+// below it are canvas units while moves along world axes are world units.
+//
 // Every builder takes (runtime, parent, definition). Without a parent the object is a
-// top-level object laid out in canvas units (see SceneKit.h: 1500 x 1000 across the screen,
-// centred on the origin); with one, `at` is local to the parent. Pictures are asset names
-// (assets/<art>.svg). Pictures are decoration unless asked to take presses, so they never hide
-// a draggable object or a button from the pointer. Buttons for small fingers are at least
-// ~110 canvas units across.
+// top-level object laid out in canvas units; with one, `at` is local to the parent. Pictures are
+// asset names (assets/<art>.svg). Pictures are decoration unless asked to take presses, so they
+// never hide a draggable object or a button from the pointer. Buttons for small fingers are at
+// least ~110 canvas units across.
 #include <functional>
 #include <string>
 
@@ -25,9 +29,38 @@
 #include "runtime/ParticleSystem.h"
 #include "runtime/Runtime.h"
 #include "runtime/Text.h"
-#include "scenes/SceneKit.h"
 
 namespace scenes::kit {
+
+constexpr rt::Vec2 kScreen{1500, 1000};                      // canvas units
+constexpr float kCanvasScale = 0.01f;                        // world units per canvas unit
+constexpr float kCameraSize = kScreen.y * kCanvasScale / 2;  // half the height shown
+
+// Makes `obj` a top-level object laid out in canvas units, with its origin at `at` (canvas
+// units from the centre of the screen).
+void placeOnScreen(rt::GameObject& obj, rt::Vec3 at = {});
+
+// "Main Camera": the main camera, fitted to aspect 1.5 on scene start.
+rt::GameObject& mainCamera(rt::Runtime& rt);
+// A full-screen sprite at the back of everything.
+rt::GameObject& background(rt::Runtime& rt, const std::string& sprite);
+// A UI canvas on the "UI" sorting layer; higher orders draw (and take presses) above lower.
+// Without a parent it is placed on screen in canvas units.
+rt::GameObject& canvas(rt::Runtime& rt, const std::string& name, int order,
+                       rt::GameObject* parent = nullptr);
+// A full-screen dimming image that also takes every press aimed at what lies below it.
+rt::Image& dimmer(rt::GameObject& panel);
+
+// The positional forms the shell's menus and panels were written with (a parent is required);
+// new builders use the definitions below.
+rt::Image& image(rt::Runtime& rt, rt::GameObject& parent, const std::string& name,
+                 const std::string& sprite, rt::Vec3 at, rt::Vec2 size);
+rt::Text& label(rt::Runtime& rt, rt::GameObject& parent, const std::string& name,
+                const std::string& text, rt::Vec3 at, float fontSize, rt::Vec2 size = {900, 120});
+// An image that clicks: the handlers run in order.
+rt::Button& button(rt::Runtime& rt, rt::GameObject& parent, const std::string& name,
+                   const std::string& sprite, rt::Vec3 at, rt::Vec2 size,
+                   std::function<void()> onClick);
 
 struct PropDef {
     std::string name{};
@@ -41,7 +74,11 @@ struct PropDef {
     rt::Vec2 collider{};        // a trigger box of this size when not zero
     rt::Vec2 colliderOffset{};
     bool colliderEnabled = true;
-    bool shown = true;  // active at scene start
+    bool shown = true;    // active at scene start
+    bool canvas = false;  // the prop gets its own canvas on the "Default" layer, at this order
+    int canvasOrder = 0;
+    bool worldSprite = false;  // a sprite renderer (world picture) instead of a UI image
+    bool flipX = false;        // of a world sprite
 };
 rt::GameObject& prop(rt::Runtime& rt, rt::GameObject* parent, const PropDef& def);
 
@@ -90,7 +127,8 @@ struct HintDef {
 };
 rt::GameObject& hint(rt::Runtime& rt, rt::GameObject* parent, const HintDef& def);
 
-// A particle effect; bursts play when their object is shown (see ParticleSystem.h).
+// A particle effect. It plays when a step calls play() on it; add BurstOnShow to its object
+// (interaction/BurstOnShow.h) for a burst each time the object is shown.
 rt::ParticleSystem& effect(rt::Runtime& rt, rt::GameObject* parent, const std::string& name,
                            rt::Vec3 at, const rt::EmitterSettings& emitter);
 
@@ -101,6 +139,11 @@ std::function<void()> bind(T& component, Op op) {
     return [target = rt::Handle<T>(&component), op] {
         if (T* c = target.get()) std::invoke(op, *c);
     };
+}
+// The same, under the name the shell's builders use.
+template <class T, class Op>
+std::function<void()> on(T& component, Op op) {
+    return bind(component, op);
 }
 
 }  // namespace scenes::kit

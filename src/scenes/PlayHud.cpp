@@ -1,9 +1,9 @@
 #include "scenes/PlayHud.h"
 
 #include "runtime/Runtime.h"
+#include "scenes/Kit.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/SceneBuilders.h"
-#include "scenes/SceneKit.h"
 #include "shell/SettingController.h"
 
 namespace scenes {

@@ -1,8 +1,8 @@
 // Scene 0: the main menu, with the objects that live for the whole run.
 #include "runtime/Runtime.h"
+#include "scenes/Kit.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/SceneBuilders.h"
-#include "scenes/SceneKit.h"
 #include "shell/MainMenu.h"
 #include "shell/RouteButton.h"
 
@@ -44,6 +44,12 @@ rt::GameObject& addPanel(rt::Runtime& rt, const char* name, const char* boxName,
     return panel;
 }
 
+// The picture of a switch on the settings box, which the menu turns on and off.
+rt::Image* switchImage(rt::GameObject& box, const char* name) {
+    rt::Transform* t = box.transform().find(name);
+    return t ? t->gameObject().getComponent<rt::Image>() : nullptr;
+}
+
 }  // namespace
 
 void buildMainMenu(rt::Runtime& rt) {
@@ -63,32 +69,42 @@ void buildMainMenu(rt::Runtime& rt) {
     settings.onClick(kit::on(menu, &MainMenu::InitItems));
     addMiniGameButtons(rt, screen);
 
+    // The settings panel: the music and sound switches, rate, privacy and close.
     auto& settingPanel = addPanel(rt, "SettingPanel", "SettingBox", {900, 660});
     auto& settingBox = settingPanel.transform().child(0)->gameObject();
     kit::label(rt, settingBox, "SettingTitle", "Settings", {0, 240, 0}, 80);
     kit::image(rt, settingBox, "MusicIcon", "ui/music", {-300, 110, 0}, {110, 110});
     kit::image(rt, settingBox, "SoundIcon", "ui/sound", {-100, 110, 0}, {110, 110});
-    auto& music =
-        kit::button(rt, settingBox, "MusicButton", "ui/switch_on", {-300, -40, 0}, {170, 170},
-                    kit::on(menu, [](MainMenu& m) { m.SoundMusicBtnClicked(1); }));
-    auto& sound =
-        kit::button(rt, settingBox, "SoundButton", "ui/switch_on", {-100, -40, 0}, {170, 170},
-                    kit::on(menu, [](MainMenu& m) { m.SoundMusicBtnClicked(2); }));
-    kit::button(rt, settingBox, "RateButton", "ui/rate", {100, -40, 0}, {170, 170},
-                kit::on(menu, &MainMenu::RateBtnClicked));
-    kit::button(rt, settingBox, "PrivacyButton", "ui/privacy", {300, -40, 0}, {170, 170},
-                kit::on(menu, &MainMenu::PolicyBtnClicked));
-    kit::button(rt, settingBox, "SettingCloseButton", "ui/close", {420, 300, 0}, {130, 130},
-                kit::on(menu, &MainMenu::ClosePanels));
+    // clang-format off
+    const kit::ButtonDef settingButtons[] = {
+        {.name = "MusicButton", .at = {-300, -40, 0}, .art = "ui/switch_on", .size = {170, 170},
+         .onClick = kit::bind(menu, [](MainMenu& m) { m.SoundMusicBtnClicked(1); })},
+        {.name = "SoundButton", .at = {-100, -40, 0}, .art = "ui/switch_on", .size = {170, 170},
+         .onClick = kit::bind(menu, [](MainMenu& m) { m.SoundMusicBtnClicked(2); })},
+        {.name = "RateButton", .at = {100, -40, 0}, .art = "ui/rate", .size = {170, 170},
+         .onClick = kit::bind(menu, &MainMenu::RateBtnClicked)},
+        {.name = "PrivacyButton", .at = {300, -40, 0}, .art = "ui/privacy", .size = {170, 170},
+         .onClick = kit::bind(menu, &MainMenu::PolicyBtnClicked)},
+        {.name = "SettingCloseButton", .at = {420, 300, 0}, .art = "ui/close", .size = {130, 130},
+         .onClick = kit::bind(menu, &MainMenu::ClosePanels)},
+    };
+    // clang-format on
+    for (const auto& def : settingButtons) kit::button(rt, &settingBox, def);
     settingPanel.setActive(false);
 
+    // The exit question.
     auto& exitPanel = addPanel(rt, "ExitPanel", "ExitBox", {780, 500});
     auto& exitBox = exitPanel.transform().child(0)->gameObject();
     kit::label(rt, exitBox, "ExitQuestion", "Leave the game?", {0, 120, 0}, 72);
-    kit::button(rt, exitBox, "ExitYesButton", "ui/yes", {-170, -90, 0}, {180, 180},
-                kit::on(menu, &MainMenu::ExitYesBtn));
-    kit::button(rt, exitBox, "ExitNoButton", "ui/no", {170, -90, 0}, {180, 180},
-                kit::on(menu, &MainMenu::ExitNoBtn));
+    // clang-format off
+    const kit::ButtonDef exitButtons[] = {
+        {.name = "ExitYesButton", .at = {-170, -90, 0}, .art = "ui/yes", .size = {180, 180},
+         .onClick = kit::bind(menu, &MainMenu::ExitYesBtn)},
+        {.name = "ExitNoButton", .at = {170, -90, 0}, .art = "ui/no", .size = {180, 180},
+         .onClick = kit::bind(menu, &MainMenu::ExitNoBtn)},
+    };
+    // clang-format on
+    for (const auto& def : exitButtons) kit::button(rt, &exitBox, def);
     exitPanel.setActive(false);
 
     auto& privacy = addPrivacyPanel(rt, 20, true);
@@ -96,8 +112,8 @@ void buildMainMenu(rt::Runtime& rt) {
     menu.exitPanel = &exitPanel;
     menu.settingPanel = &settingPanel;
     menu.privecyPanel = &privacy;
-    menu.musicBtn = music.gameObject().getComponent<rt::Image>();
-    menu.soundBtn = sound.gameObject().getComponent<rt::Image>();
+    menu.musicBtn = switchImage(settingBox, "MusicButton");
+    menu.soundBtn = switchImage(settingBox, "SoundButton");
 }
 
 }  // namespace scenes

@@ -2,7 +2,7 @@
 #include "runtime/Button.h"
 #include "scenes/DeliveryStage.h"
 #include "scenes/IngredientScenes.h"
-#include "scenes/StageKit.h"
+#include "scenes/Kit.h"
 #include "stages/ingredients/FruitVan.h"
 
 namespace scenes {
@@ -29,7 +29,7 @@ void buildFruitDelivery(rt::Runtime& rt) {
     van.Grapes = {stage.goods[2]};
     van.fireworks = stage.fireworks;
     van.Ribbons = stage.ribbons;
-    stage.nextbtn->getComponent<rt::Button>()->onClick(stage_kit::bind(van, &FruitVan::NextBtn));
+    stage.nextbtn->getComponent<rt::Button>()->onClick(kit::bind(van, &FruitVan::NextBtn));
 }
 
 }  // namespace scenes

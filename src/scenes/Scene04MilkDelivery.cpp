@@ -2,7 +2,7 @@
 #include "runtime/Button.h"
 #include "scenes/DeliveryStage.h"
 #include "scenes/IngredientScenes.h"
-#include "scenes/StageKit.h"
+#include "scenes/Kit.h"
 #include "stages/ingredients/MilkVan.h"
 
 namespace scenes {
@@ -28,7 +28,7 @@ void buildMilkDelivery(rt::Runtime& rt) {
     van.Cartons = {stage.goods[0]};
     van.Fireworks = stage.fireworks;
     van.Ribbons = stage.ribbons;
-    stage.nextbtn->getComponent<rt::Button>()->onClick(stage_kit::bind(van, &MilkVan::NextBtn));
+    stage.nextbtn->getComponent<rt::Button>()->onClick(kit::bind(van, &MilkVan::NextBtn));
 }
 
 }  // namespace scenes

@@ -5,8 +5,12 @@
 namespace scenes {
 
 void buildMangoScene(rt::Runtime& rt) {
-    buildFruitProcessingScene(
-        rt, {"mango", "Mango", {93, 80}, {93, 80}, &StrawberryWashing::MangoDone});
+    buildFruitProcessingScene(rt, {"mango",
+                                   "Mango",
+                                   {93, 80},
+                                   {93, 80},
+                                   &StrawberryWashing::MangoDone,
+                                   rt::Color::rgb(0xffc94d)});
 }
 
 }  // namespace scenes

@@ -5,8 +5,12 @@
 namespace scenes {
 
 void buildGrapeScene(rt::Runtime& rt) {
-    buildFruitProcessingScene(
-        rt, {"grape", "Grape", {72, 90}, {87, 80}, &StrawberryWashing::GrapeDone});
+    buildFruitProcessingScene(rt, {"grape",
+                                   "Grape",
+                                   {72, 90},
+                                   {87, 80},
+                                   &StrawberryWashing::GrapeDone,
+                                   rt::Color::rgb(0xb98ee8)});
 }
 
 }  // namespace scenes

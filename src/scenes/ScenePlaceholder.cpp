@@ -1,8 +1,8 @@
 // A scene whose play is not built yet: it only shows its name, so that every transition of
 // the game already lands somewhere.
 #include "runtime/Runtime.h"
+#include "scenes/Kit.h"
 #include "scenes/SceneBuilders.h"
-#include "scenes/SceneKit.h"
 
 namespace scenes {
 

@@ -1,7 +1,7 @@
 // The pause-and-settings panel that play scenes carry, with the button that opens it.
 #include "runtime/Runtime.h"
+#include "scenes/Kit.h"
 #include "scenes/SceneBuilders.h"
-#include "scenes/SceneKit.h"
 #include "shell/SettingController.h"
 
 namespace scenes {
@@ -43,7 +43,7 @@ SettingController& addSettingsPanel(rt::Runtime& rt) {
                 kit::on(controller, &SettingController::ClosePanels));
     panel.setActive(false);
 
-    auto& privacy = addPrivacyPanel(rt, 60, false);
+    auto& privacy = addPrivacyNote(rt, 60);
 
     controller.settingPanel = &panel;
     controller.privecyPanel = &privacy;

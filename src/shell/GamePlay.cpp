@@ -2,8 +2,9 @@
 
 #include "shell/LoadingScene.h"
 #include "shell/SceneFlow.h"
+#include "shell/SceneIndex.h"
 
 void GamePlay::LoadMain() {
-    LoadingScene::sceneInd = shell::kLoadingScreen;
-    shell::loadDirect(shell::kSelection);
+    LoadingScene::sceneInd = scene::Loading;
+    shell::loadDirect(scene::Selection);
 }

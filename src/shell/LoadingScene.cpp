@@ -5,6 +5,7 @@
 #include "runtime/Runtime.h"
 #include "runtime/Tweens.h"
 #include "shell/SceneFlow.h"
+#include "shell/SceneIndex.h"
 
 namespace {
 // A new game process starts without what an earlier one left here.
@@ -49,16 +50,16 @@ void LoadingScene::ComplateLoading() {
         // The loading screen opening itself would loop for ever (loading screen, interstitial,
         // loading screen, ...): a stored target of 1 delivers the main menu instead.
         int target = sceneInd;
-        if (target == shell::kLoadingScreen) {
+        if (target == scene::Loading) {
             rt::Runtime::get().log().info(
                 "loading screen: the stored target is the loading screen itself; opening the main "
                 "menu");
-            target = shell::kMainMenu;
+            target = scene::MainMenu;
         }
         if (target > 4)
             if (auto* a = ads()) a->HideBanner();
         shell::loadDirect(target);
-        if (target == shell::kSelection)
+        if (target == scene::Selection)
             if (auto* a = ads()) a->HideBanner();
     };
     if (auto* bar = rt::need(fillBar, "LoadingScene.fillBar"))

@@ -5,6 +5,7 @@
 #include "runtime/Runtime.h"
 #include "runtime/Tweens.h"
 #include "shell/SceneFlow.h"
+#include "shell/SceneIndex.h"
 #include "shell/StoreListing.h"
 
 namespace {
@@ -13,8 +14,6 @@ const rt::ProcessReset kMainMenuReset{&MainMenu::ResetClassState};
 }  // namespace
 
 namespace {
-
-constexpr int kFruitDelivery = 3;
 
 AudioManager* registry() {
     return rt::need(AudioManager::instance, "AudioManager.instance");
@@ -62,7 +61,7 @@ void MainMenu::PlayBtnClicked() {
 }
 
 void MainMenu::LoadScene() {
-    shell::routeTo(kFruitDelivery);
+    shell::routeTo(scene::FruitDelivery);
 }
 
 void MainMenu::SettingBtnClicked() {

@@ -2,12 +2,13 @@
 
 #include "runtime/Runtime.h"
 #include "shell/LoadingScene.h"
+#include "shell/SceneIndex.h"
 
 namespace shell {
 
 void routeTo(int buildIndex) {
     LoadingScene::sceneInd = buildIndex;
-    rt::Runtime::get().loadScene(kLoadingScreen);
+    rt::Runtime::get().loadScene(scene::Loading);
 }
 
 void loadDirect(int buildIndex) {

@@ -2,11 +2,14 @@
 // The two ways of changing scene. A routed transition stores the target for the loading screen
 // and opens it (scene 1), which fills its bar, shows an interstitial half-way and then loads
 // the target. A direct load replaces the scene at once and leaves the stored target alone.
+#include "shell/SceneIndex.h"
+
 namespace shell {
 
-constexpr int kMainMenu = 0;
-constexpr int kLoadingScreen = 1;
-constexpr int kSelection = 2;
+// Older names of three scenes of the one list (SceneIndex.h).
+constexpr int kMainMenu = scene::MainMenu;
+constexpr int kLoadingScreen = scene::Loading;
+constexpr int kSelection = scene::Selection;
 
 // Stores the target in LoadingScene::sceneInd and loads the loading screen.
 void routeTo(int buildIndex);

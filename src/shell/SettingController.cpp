@@ -3,6 +3,7 @@
 #include "runtime/ProcessReset.h"
 #include "runtime/Runtime.h"
 #include "shell/SceneFlow.h"
+#include "shell/SceneIndex.h"
 #include "shell/StoreListing.h"
 
 namespace {
@@ -97,7 +98,7 @@ void SettingController::PlayBtnClicked() {
 }
 
 void SettingController::LoadScene() {
-    shell::routeTo(shell::kSelection);
+    shell::routeTo(scene::Selection);
 }
 
 void SettingController::resumeAudioAndTime() {
@@ -109,7 +110,7 @@ void SettingController::resumeAudioAndTime() {
 void SettingController::Home() {
     resumeAudioAndTime();
     play("Clicked");
-    shell::routeTo(shell::kMainMenu);
+    shell::routeTo(scene::MainMenu);
 }
 
 void SettingController::ExitYesBtn() {

@@ -1,6 +1,7 @@
 #include "shell/SplashScreen.h"
 
 #include "shell/SceneFlow.h"
+#include "shell/SceneIndex.h"
 
 void SplashScreen::awake() {
     registerOperation("LoadMainMenu", [this] { LoadMainMenu(); });
@@ -11,5 +12,5 @@ void SplashScreen::start() {
 }
 
 void SplashScreen::LoadMainMenu() {
-    shell::loadDirect(shell::kLoadingScreen);
+    shell::loadDirect(scene::Loading);
 }

@@ -186,5 +186,25 @@ TEST_F(InterstitialSlots, LoadsNeverUseAnIndexOutsideTheList) {
     EXPECT_EQ(requested(Kind::Interstitial, "s1-"), (Ids{"s1-a", "s1-a", "s1-a", "s1-c"}));
 }
 
+// A slot whose load failed while offline keeps its ad object until the next show request (no
+// reload replaces and destroys it), but none of the manager's handlers on it: a late event from
+// that ad cannot reach the manager.
+TEST_F(InterstitialSlots, AnAdWhoseLoadFailedKeepsNoneOfTheManagersHandlers) {
+    h.ads().script("s1-a", {Outcome::failed("No fill", 0.5)});
+    MobAdsNetwork& m = boot();
+    const std::uint64_t tag = m.ref().serial;
+    const auto subscribedTo = [&](const rt::InterstitialAd& ad) {
+        return ad.onAdLoaded.subscribed(tag) || ad.onAdFailedToLoad.subscribed(tag) ||
+               ad.onAdOpening.subscribed(tag) || ad.onAdClosed.subscribed(tag);
+    };
+    const std::shared_ptr<rt::InterstitialAd> failed = MobAdsNetwork::interstitial1;
+    ASSERT_TRUE(failed && subscribedTo(*failed));
+    offline();
+    h.seconds(1);
+    ASSERT_TRUE(h.logged("HandleInterstitialFailedToLoad event received with message 1: No fill"));
+    ASSERT_EQ(MobAdsNetwork::interstitial1, failed) << "no reload while offline";
+    EXPECT_FALSE(subscribedTo(*failed));
+}
+
 }  // namespace
 }  // namespace ads_test

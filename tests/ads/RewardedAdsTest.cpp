@@ -154,6 +154,17 @@ TEST_F(RewardedAds, FailedShowFailsAndReloads) {
     EXPECT_TRUE(MobAdsNetwork::rewardedAd->isLoaded());
 }
 
+// The failure action runs before the reload is asked for.
+TEST_F(RewardedAds, AFailedShowRunsItsFailureActionBeforeTheReload) {
+    MobAdsNetwork& m = bootLoaded();
+    h.ads().failNextRewardedShow("Internal error");
+    std::size_t requestsAtFailure = 0;
+    m.ShowRewardedAd(success(), [&] { requestsAtFailure = requested(Kind::Rewarded).size(); });
+    h.frame();
+    EXPECT_EQ(requestsAtFailure, 1u);
+    EXPECT_EQ(requested(Kind::Rewarded).size(), 2u);
+}
+
 TEST_F(RewardedAds, PlainShowLogsWhenNotReadyAndUsesTheStoredActions) {
     h.ads().setFill(kRewardedId, 0.5);
     MobAdsNetwork& m = boot();

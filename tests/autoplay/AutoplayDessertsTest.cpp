@@ -1,5 +1,6 @@
-// The built-in player through the chocolate cone: from the selection into the cone, through
-// its three phases and back, and then on to the next dessert of the main line.
+// The built-in player through the desserts: from the selection into the chocolate cone and
+// back, then on to the next dessert of the main line; and each dessert scene it makes itself
+// opened on its own and played by pointer gestures until the scene it leads to opens.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "autoplay/Autoplay.h"
+#include "autoplay/Routes.h"
 #include "shell/SceneIndex.h"
 #include "stages/desserts/ChocolateCone.h"
 #include "support/Harness.h"
@@ -41,6 +43,44 @@ TEST(AutoplayDesserts, MakesTheChocolateConeComesBackAndGoesOnToTheBox) {
         EXPECT_EQ(line.find("missing reference"), std::string::npos) << line;
     EXPECT_TRUE(h.errors().empty()) << h.errors().front();
     std::fclose(quiet);
+}
+
+TEST(AutoplayDesserts, EachDessertSceneIsPlayedThroughToTheSceneItLeadsTo) {
+    struct Case {
+        const char* route;
+        int scene;
+        int next;
+        double within;  // seconds of game time
+    };
+    const Case cases[] = {
+        {"cone", scene::Cone, scene::Selection, 60},
+        {"cup", scene::IceCreamCup, scene::Selection, 60},
+        {"main", scene::IceCreamBox, scene::Finale, 60},
+        {"box", scene::Finale, scene::Selection, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(scene::name(c.scene));
+        Harness h(true);
+        h.rt().prefs().setInt("StartPolicy", 100);
+        std::FILE* quiet = std::tmpfile();
+        const autoplay::Route* route = autoplay::findRoute(c.route);
+        ASSERT_NE(route, nullptr);
+        autoplay::Autoplay player(h.rt(), quiet, *route);
+        h.load(c.scene);
+        std::vector<int> scenes{c.scene};
+        while (h.rt().time().unscaledTime < c.within && !player.finished() &&
+               h.rt().activeSceneIndex() != c.next) {
+            player.beforeFrame();
+            h.frame();
+            if (h.rt().activeSceneIndex() != scenes.back())
+                scenes.push_back(h.rt().activeSceneIndex());
+        }
+        EXPECT_EQ(scenes, (std::vector<int>{c.scene, scene::Loading, c.next}));
+        for (const std::string& line : h.logLines())
+            EXPECT_EQ(line.find("missing reference"), std::string::npos) << line;
+        EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+        std::fclose(quiet);
+    }
 }
 
 }  // namespace

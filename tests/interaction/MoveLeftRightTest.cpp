@@ -209,4 +209,26 @@ TEST(MoveLeftRight, CrabSoundSharesTheHornToggleButLeavesThePendingCall) {
     EXPECT_TRUE(f.horn->isPlaying()) << "the horn's pending call found the toggle off and played";
 }
 
+// Both wheels turn, and the drive follows the game's time scale: half speed at half scale,
+// standing still while the game is paused.
+TEST(MoveLeftRight, BothWheelsTurnAndTheDriveStepsOnScaledTime) {
+    Harness h;
+    Prop p = makeProp(h.rt(), 0);
+    auto& front = h.rt().createObject("Tyre1", p.object);
+    auto& back = h.rt().createObject("Tyre2", p.object);
+    p.mover->tyre1 = &front;
+    p.mover->tyre2 = &back;
+    h.frames(3);
+    EXPECT_NEAR(front.transform().localEulerAngles().z, 15, 1e-3);
+    EXPECT_NEAR(back.transform().localEulerAngles().z, 15, 1e-3);
+    const float before = x(p);
+    h.rt().time().timeScale = 0.5f;
+    h.frames(60);
+    EXPECT_NEAR(x(p) - before, -150, 1e-2);
+    h.rt().time().timeScale = 0;
+    const float paused = x(p);
+    h.frames(30);
+    EXPECT_EQ(x(p), paused);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "interaction/EndPointScaler.h"
 #include "interaction/EndRotationTurner.h"
 #include "runtime/NamedTweens.h"
+#include "support/Assertions.h"
 #include "support/Harness.h"
 
 namespace {
@@ -20,9 +21,9 @@ TEST(EndPointMover, DefaultsMoveLinearlyInOneSecondToTheWorldOriginKeepingZ) {
     o.transform().setPosition({200, -100, 7});
     o.addComponent<EndPointMover>();
     h.seconds(0.5);
-    EXPECT_TRUE(rt::nearlyEqual(pos(o), {100, -50, 7}, 0.5f)) << pos(o).x << ", " << pos(o).y;
+    EXPECT_TRUE(testing_support::near({100, -50, 7}, pos(o), 0.5f));
     h.seconds(0.5);
-    EXPECT_TRUE(rt::nearlyEqual(pos(o), {0, 0, 7}));
+    EXPECT_TRUE(testing_support::near({0, 0, 7}, pos(o)));
     EXPECT_EQ(rt::named::count(o), 0);
 }
 
@@ -69,17 +70,17 @@ TEST(EndPointMover, LocalEndPointFromTweenDelayAndEasing) {
     mover.delay = 0.5f;
     mover.EaseType = rt::Ease::InQuad;
     h.frame();
-    EXPECT_TRUE(rt::nearlyEqual(o.transform().localPosition(), {110, 220, 0}))
+    EXPECT_TRUE(testing_support::near({110, 220, 0}, o.transform().localPosition()))
         << "a from-tween puts the object at the end value at once";
     h.seconds(0.5);
-    EXPECT_TRUE(rt::nearlyEqual(o.transform().localPosition(), {110, 220, 0}, 1))
+    EXPECT_TRUE(testing_support::near({110, 220, 0}, o.transform().localPosition(), 1))
         << "nothing moves during the delay";
     h.seconds(0.5);
     // InQuad at half time (one frame more) has covered about a quarter of the way back; a
     // linear tween would be half way.
     EXPECT_NEAR(o.transform().localPosition().x, 110 - 25, 3);
     h.seconds(0.5);
-    EXPECT_TRUE(rt::nearlyEqual(o.transform().localPosition(), {10, 20, 0}));
+    EXPECT_TRUE(testing_support::near({10, 20, 0}, o.transform().localPosition()));
 }
 
 TEST(EndRotationTurner, FromTweenJumpsToTheEndRotationAndTurnsBack) {
@@ -109,8 +110,8 @@ TEST(EndPointScaler, ScalesXAndYOnlyAndDoesNothingWhenDisabled) {
     off.setEnabled(false);
     off.EndPoint = {5, 5, 5};
     h.seconds(1.1);
-    EXPECT_TRUE(rt::nearlyEqual(o.transform().localScale(), {2, 4, 3}));
-    EXPECT_TRUE(rt::nearlyEqual(idle.transform().localScale(), {1, 1, 1}));
+    EXPECT_TRUE(testing_support::near({2, 4, 3}, o.transform().localScale()));
+    EXPECT_TRUE(testing_support::near({1, 1, 1}, idle.transform().localScale()));
 }
 
 TEST(PropTweens, LoopModes) {
@@ -150,6 +151,50 @@ TEST(PropTweens, RemovingTheTweenLeavesTheObjectWhereItIs) {
     h.seconds(1);
     EXPECT_EQ(pos(o), at);
     EXPECT_EQ(rt::named::count(o), 0);
+}
+
+TEST(EndRotationTurner, ToTweenTurnsToTheEndRotation) {
+    Harness h;
+    auto& o = h.rt().createObject("Sign");
+    o.transform().setEulerAngles({0, 0, 10});
+    auto& turner = o.addComponent<EndRotationTurner>();
+    turner.EndingRotation = {0, 0, 90};
+    turner.time = 2;
+    h.frame();
+    EXPECT_NEAR(o.transform().eulerAngles().z, 10, 1) << "it starts where it stands";
+    h.seconds(2);
+    EXPECT_NEAR(o.transform().eulerAngles().z, 90, 1e-3);
+}
+
+TEST(EndPointScaler, FromTweenJumpsToTheEndScaleAndGrowsBack) {
+    Harness h;
+    auto& o = h.rt().createObject("Balloon");
+    o.transform().setLocalScale({1, 1, 3});
+    auto& scaler = o.addComponent<EndPointScaler>();
+    scaler.toTransform = EndPointScaler::ToTransform::ScaleFrom;
+    scaler.EndPoint = {0.2f, 0.2f, 0};
+    h.frame();
+    EXPECT_NEAR(o.transform().localScale().x, 0.2f, 0.05f);
+    h.seconds(1.1);
+    EXPECT_TRUE(testing_support::near({1, 1, 3}, o.transform().localScale()));
+}
+
+// Under a parent that stands elsewhere, the default end point is in the world, not the parent.
+TEST(EndPointMover, TheEndPointIsInTheWorldUnlessLocal) {
+    for (const bool local : {false, true}) {
+        SCOPED_TRACE(local ? "local" : "world");
+        Harness h;
+        auto& parent = h.rt().createObject("Shelf");
+        parent.transform().setPosition({500, 300, 0});
+        auto& o = h.rt().createObject("Topping", &parent);
+        o.transform().setLocalPosition({0, 0, 2});
+        auto& mover = o.addComponent<EndPointMover>();
+        mover.EndPoint = {100, 50, 0};
+        mover.islocal = local;
+        h.seconds(1.1);
+        const rt::Vec3 world = local ? rt::Vec3{600, 350, 2} : rt::Vec3{100, 50, 2};
+        EXPECT_TRUE(testing_support::near(world, pos(o)));
+    }
 }
 
 }  // namespace

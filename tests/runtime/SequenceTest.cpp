@@ -135,4 +135,32 @@ TEST_F(SequenceTest, RealTimeIgnoresTheTimeScale) {
     EXPECT_EQ(log, (std::vector<std::string>{"real"}));
 }
 
+// A step that ends on a frame's end leaves nothing of that frame to the next one: the next tween
+// shows its start value in that frame, as a tween started from a completion would, and a fill
+// that follows a full one reads exactly 1 until its first frame.
+TEST_F(SequenceTest, AStepEndingOnAFrameEndLeavesTheNextAtItsStartValue) {
+    auto& wipe = prop.addComponent<rt::Image>();
+    rt::Sequence(owner)
+        .fill(wipe, 1, 0.4f)
+        .localMove(prop, {0, 100, 0}, 0.5f)
+        .fill(wipe, 0, 0.8f)
+        .start();
+    frames(24);  // 0.4 s in steps of 1/60 s
+    EXPECT_EQ(wipe.fillAmount(), 1);
+    EXPECT_EQ(prop.transform().localPosition().y, 0) << "the move has not begun";
+    frames(30);
+    EXPECT_EQ(prop.transform().localPosition().y, 100);
+    EXPECT_EQ(wipe.fillAmount(), 1) << "the emptying has not begun";
+    frames(1);
+    EXPECT_LT(wipe.fillAmount(), 1);
+}
+
+TEST_F(SequenceTest, AMoveAlongXLeavesTheOtherAxesFree) {
+    prop.transform().setLocalPosition({0, 5, 7});
+    rt::Sequence(owner).localMoveX(prop, 30, 0.5f).moveX(owner, -4, 0.5f).start();
+    frames(60);
+    EXPECT_TRUE(testing_support::near({30, 5, 7}, prop.transform().localPosition()));
+    EXPECT_TRUE(testing_support::near({-4, 0, 0}, owner.transform().position()));
+}
+
 }  // namespace

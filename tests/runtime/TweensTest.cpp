@@ -16,6 +16,7 @@
 #include "runtime/SpriteRenderer.h"
 #include "runtime/Text.h"
 #include "runtime/Tweens.h"
+#include "support/Assertions.h"
 #include "support/Harness.h"
 
 namespace {
@@ -224,8 +225,8 @@ TEST(Tweens, WorldTweensEndOnTheirWorldValuesWhileTheParentsMoveToo) {
     rt::tween::localRotate(s.parent, {0, 0, 0}, 1);  // the grandparent, in its own space
     rt::tween::localMove(s.parent, {-80, 30, 0}, 1);
     s.h.seconds(1.5);
-    EXPECT_TRUE(rt::nearlyEqual({-300, 200, 0}, child.transform().position()));
-    EXPECT_TRUE(rt::nearlyEqual({50, 50, 0}, s.obj.transform().position()));
+    EXPECT_TRUE(testing_support::near({-300, 200, 0}, child.transform().position()));
+    EXPECT_TRUE(testing_support::near({50, 50, 0}, s.obj.transform().position()));
     EXPECT_NEAR(10.f, child.transform().eulerAngles().z, 1e-3f);
 }
 

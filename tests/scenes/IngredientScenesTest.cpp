@@ -12,6 +12,7 @@
 #include "runtime/BoxCollider2D.h"
 #include "runtime/Canvas.h"
 #include "runtime/Image.h"
+#include "shell/SceneIndex.h"
 #include "stages/ingredients/FruitVan.h"
 #include "stages/ingredients/MilkVan.h"
 #include "stages/ingredients/StrawberryWashing.h"
@@ -176,7 +177,7 @@ void expectShown(const Object& handle, const char* field, bool shown) {
 TEST(IngredientScenes, DeliveryScenesOpenWithTheVanOnItsDropTargetAndEveryGoodReady) {
     {
         Harness h(true);
-        h.load(3);
+        h.load(scene::FruitDelivery);
         auto* van = h.rt().findObjectOfType<FruitVan>();
         ASSERT_NE(van, nullptr);
         EXPECT_EQ(van->gameObject().name(), "van");
@@ -195,7 +196,7 @@ TEST(IngredientScenes, DeliveryScenesOpenWithTheVanOnItsDropTargetAndEveryGoodRe
     }
     {
         Harness h(true);
-        h.load(4);
+        h.load(scene::MilkDelivery);
         auto* van = h.rt().findObjectOfType<MilkVan>();
         ASSERT_NE(van, nullptr);
         EXPECT_EQ(van->gameObject().name(), "van");

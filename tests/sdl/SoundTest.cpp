@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "audio/AudioManager.h"
+#include "audio/SoundManager_Own.h"
 #include "runtime/AudioSource.h"
 #include "runtime/GameObject.h"
 #include "runtime/sdl/SdlAudio.h"
@@ -240,3 +241,26 @@ TEST(SoundMadeLater, ASourceStartedEarlyPlaysOnceItsSoundIsMadeUnlessStoppedOrGo
 }
 
 }  // namespace
+
+TEST(SynthesisedSound, EveryClipOfTheKitchensEffectsBoardIsDesignedAndEnds) {
+    Harness h(true);
+    h.load(14);
+    h.frames(2);
+    ASSERT_TRUE(SoundManager_Own::Instance);
+    const SoundManager_Own& b = *SoundManager_Own::Instance.get();
+    std::vector<rt::AudioClip> clips = b.clickSound;
+    for (const auto* group : {&b.particleSounds, &b.celebrationSounds})
+        clips.insert(clips.end(), group->begin(), group->end());
+    for (const rt::AudioClip* c :
+         {&b.light_on, &b.light_off, &b.vo_blowr, &b.vo_boom, &b.vo_dust_remover, &b.vo_paintbrush,
+          &b.vo_shower, &b.vo_spider_boom, &b.vo_spounge, &b.vo_viper, &b.vo_pluck_leaves,
+          &b.vo_put_strawberry})
+        clips.push_back(*c);
+    for (const rt::AudioClip& clip : clips) {
+        SCOPED_TRACE(clip.name);
+        EXPECT_TRUE(rt::sdl::hasDesignedSound(clip.name));
+        const rt::sdl::SynthSound sound = rt::sdl::synthesizeSound(clip.name, kRate);
+        EXPECT_FALSE(sound.designedForLoop) << "the board's source does not loop";
+        EXPECT_GT(measure(sound.samples).rms, 0.02) << "too quiet to hear";
+    }
+}

@@ -7,6 +7,7 @@
 #include "runtime/Text.h"
 #include "shell/LoadingScene.h"
 #include "shell/SceneFlow.h"
+#include "shell/SceneIndex.h"
 #include "shell/SplashScreen.h"
 #include "support/Harness.h"
 
@@ -18,7 +19,7 @@ constexpr int kSplashScene = 46;
 
 // Boots the game on the main menu and waits until the ad service is up and the banner shows.
 void bootToMenu(Harness& h) {
-    h.load(shell::kMainMenu);
+    h.load(scene::MainMenu);
     h.seconds(2);
 }
 
@@ -52,7 +53,7 @@ TEST(LoadingSceneTest, BannerRuleByTarget) {
         bootToMenu(h);
         ASSERT_TRUE(h.ads().bannerVisible()) << "target " << c.target;
         shell::routeTo(c.target);
-        const double opened = timeOfScene(h, shell::kLoadingScreen);
+        const double opened = timeOfScene(h, scene::Loading);
         const double arrived = timeOfScene(h, c.target);
         ASSERT_GT(arrived, 0) << "target " << c.target;
         EXPECT_NEAR(arrived - opened, 4, 1.5 / 60) << "target " << c.target;
@@ -68,7 +69,7 @@ TEST(LoadingSceneTest, TwoHalvesOfTwoSecondsWithTheInterstitialBetweenThem) {
     Harness h(true);
     bootToMenu(h);
     shell::routeTo(3);
-    const double opened = timeOfScene(h, shell::kLoadingScreen);
+    const double opened = timeOfScene(h, scene::Loading);
     EXPECT_EQ(h.object("LoadingAd").getComponent<rt::Text>()->text, "LOADING...");  // the scene's
     h.seconds(1);
     EXPECT_EQ(h.object("LoadingAd").getComponent<rt::Text>()->text, "LOADING AD...");
@@ -91,7 +92,7 @@ TEST(LoadingSceneTest, WithoutNetworkTheNoticeKeepsItsTextNoAdShowsAndTheTimingH
     h.device().setReachability(rt::Reachability::NotReachable);
     bootToMenu(h);
     shell::routeTo(3);
-    const double opened = timeOfScene(h, shell::kLoadingScreen);
+    const double opened = timeOfScene(h, scene::Loading);
     h.frame();
     EXPECT_EQ(h.object("LoadingAd").getComponent<rt::Text>()->text, "LOADING...");
     bool adShown = false;
@@ -111,19 +112,19 @@ TEST(LoadingSceneTest, WithoutNetworkTheNoticeKeepsItsTextNoAdShowsAndTheTimingH
 TEST(LoadingSceneTest, StoredTargetOfOneDeliversTheMainMenuInsteadOfLoopingForEver) {
     Harness h(true);
     bootToMenu(h);
-    LoadingScene::sceneInd = shell::kLoadingScreen;  // as GamePlay's LoadMain leaves it
-    shell::loadDirect(shell::kLoadingScreen);        // a kitchen routine or the splash
-    const double opened = timeOfScene(h, shell::kLoadingScreen);
-    const double arrived = timeOfScene(h, shell::kMainMenu);
+    LoadingScene::sceneInd = scene::Loading;  // as GamePlay's LoadMain leaves it
+    shell::loadDirect(scene::Loading);        // a kitchen routine or the splash
+    const double opened = timeOfScene(h, scene::Loading);
+    const double arrived = timeOfScene(h, scene::MainMenu);
     EXPECT_NEAR(arrived - opened, 4, 1.5 / 60);
     h.seconds(10);
-    EXPECT_EQ(h.rt().activeSceneIndex(), shell::kMainMenu);
-    EXPECT_EQ(loadsOf(h, shell::kLoadingScreen), 1);
+    EXPECT_EQ(h.rt().activeSceneIndex(), scene::MainMenu);
+    EXPECT_EQ(loadsOf(h, scene::Loading), 1);
     EXPECT_EQ(h.logCount("loading screen: the stored target is the loading screen itself; "
                          "opening the main menu"),
               1);
     EXPECT_TRUE(h.ads().bannerVisible());
-    EXPECT_EQ(LoadingScene::sceneInd, shell::kLoadingScreen);  // the stored value is left alone
+    EXPECT_EQ(LoadingScene::sceneInd, scene::Loading);  // the stored value is left alone
 }
 
 TEST(LoadingSceneTest, OpenedWithoutANewTargetItDeliversTheLastStoredOne) {
@@ -131,8 +132,8 @@ TEST(LoadingSceneTest, OpenedWithoutANewTargetItDeliversTheLastStoredOne) {
     bootToMenu(h);
     shell::routeTo(5);
     ASSERT_GT(timeOfScene(h, 5), 0);
-    shell::loadDirect(shell::kLoadingScreen);  // a kitchen routine: no target stored
-    ASSERT_GT(timeOfScene(h, shell::kLoadingScreen), 0);
+    shell::loadDirect(scene::Loading);  // a kitchen routine: no target stored
+    ASSERT_GT(timeOfScene(h, scene::Loading), 0);
     h.frame();
     EXPECT_GT(timeOfScene(h, 5), 0);
     EXPECT_EQ(loadsOf(h, 5), 2);
@@ -144,11 +145,11 @@ TEST(LoadingSceneTest, SplashOpensTheLoadingScreenAfterThreeSecondsAndThenTheMai
         rt.createObject("Splash").addComponent<SplashScreen>();
     });
     h.load(kSplashScene);
-    const double opened = timeOfScene(h, shell::kLoadingScreen, 10);
+    const double opened = timeOfScene(h, scene::Loading, 10);
     EXPECT_NEAR(opened, 3, 1.5 / 60);
     // The ad manager lives in the main menu, which has not run yet: the loading screen says so
     // and still delivers.
-    const double arrived = timeOfScene(h, shell::kMainMenu);
+    const double arrived = timeOfScene(h, scene::MainMenu);
     EXPECT_NEAR(arrived - opened, 4, 1.5 / 60);
     EXPECT_EQ(LoadingScene::sceneInd, 0);
 }
@@ -157,7 +158,7 @@ TEST(LoadingSceneTest, AMissingFillBarKeepsTheTimingAndStillDelivers) {
     Harness h(true);
     bootToMenu(h);
     shell::routeTo(4);
-    ASSERT_GT(timeOfScene(h, shell::kLoadingScreen), 0);
+    ASSERT_GT(timeOfScene(h, scene::Loading), 0);
     const double opened = h.rt().time().unscaledTime;
     // Scene data lost its bar before the screen started.
     h.object("LoadingScene").getComponent<LoadingScene>()->fillBar.reset();
@@ -165,6 +166,25 @@ TEST(LoadingSceneTest, AMissingFillBarKeepsTheTimingAndStillDelivers) {
     h.frame();
     EXPECT_EQ(h.rt().activeSceneIndex(), 1);
     EXPECT_NEAR(timeOfScene(h, 4) - opened, 4, 1.5 / 60);
+}
+
+// The loading screen asks for the banner as it starts (a banner hidden by an earlier target comes
+// back for targets that keep it), and its second half fills as evenly as its first.
+TEST(LoadingSceneTest, AsksForTheBannerAtItsStartAndFillsTheSecondHalfEvenly) {
+    Harness h(true);
+    bootToMenu(h);
+    MobAdsNetwork::instance->HideBanner();
+    h.seconds(0.5);
+    ASSERT_FALSE(h.ads().bannerVisible());
+    shell::routeTo(scene::FruitDelivery);
+    const double opened = timeOfScene(h, scene::Loading);
+    h.frame();
+    EXPECT_EQ(MobAdsNetwork::instance->statusOfBanner, BannerStatus::Show);
+    for (const double at : {2.5, 3.0, 3.5}) {
+        h.runUntil([&] { return h.rt().time().unscaledTime >= opened + at; }, 4);
+        EXPECT_NEAR(fill(h), at / 4, 0.02) << at << " s in";
+    }
+    EXPECT_TRUE(h.ads().bannerVisible());
 }
 
 }  // namespace

@@ -187,4 +187,14 @@ TEST_F(MainMenuTest, ExitRateAndPrivacyButtons) {
     EXPECT_EQ(clicks(), 2);
 }
 
+TEST_F(MainMenuTest, APanelPopsOpenInHalfASecond) {
+    h_.back();  // the first of its 30 frames
+    rt::Transform& box = h_.object("ExitBox").transform();
+    h_.frames(28);
+    // In-out-back ends from above: a frame before the end it still overshoots.
+    EXPECT_GT(box.localScale().y, 1.001f) << "still opening";
+    h_.frame();
+    EXPECT_FLOAT_EQ(box.localScale().y, 1);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "scenes/PersistentObjects.h"
 #include "scenes/SceneBuilders.h"
 #include "shell/PrivacyPolicy.h"
+#include "shell/SettingController.h"
 #include "support/Harness.h"
 
 namespace {
@@ -21,6 +23,7 @@ namespace fs = std::filesystem;
 using testing_support::Harness;
 
 constexpr int kPlayScene = 47;
+constexpr int kHiddenPanelScene = 49;
 
 // One launch of the game: a fresh process state on the given preference file.
 class Launch {
@@ -132,15 +135,27 @@ TEST_F(PrivacyPolicyTest, ReopenedFromTheMenuItStaysUpAndItsConsentStepsRunOnceP
     EXPECT_TRUE(later.h.object("SettingPanel").activeSelf());  // back on the settings panel
 }
 
+// The component on a panel that a scene starts hidden: its first-launch check runs when the
+// panel is first shown.
 TEST_F(PrivacyPolicyTest, PanelHiddenAtSceneStartRunsItsCheckWhenFirstOpened) {
+    const auto addHiddenPanelScene = [](Launch& launch) {
+        launch.h.rt().scenes().add(kHiddenPanelScene, "hidden panel test", [](rt::Runtime& rt) {
+            scenes::addPersistentObjects(rt);
+            SettingController& settings = scenes::addSettingsPanel(rt);
+            // In place of the settings panel's own note: the component's panel, hidden.
+            if (rt::GameObject* note = settings.privecyPanel.get()) rt.destroyImmediate(*note);
+            settings.privecyPanel = &scenes::addPrivacyPanel(rt, 60, false);
+        });
+        launch.h.load(kHiddenPanelScene);
+        launch.h.frame();
+        launch.h.click("SettingsButton");
+        launch.h.click("PrivacyButton");
+    };
     {
-        // A later launch: opening it from a play scene's settings dismisses it at once.
+        // A later launch: it dismisses itself as soon as it is shown.
         Launch later(file_);
         later.prefs().setInt("StartPolicy", 100);
-        later.h.load(kPlayScene);
-        later.h.frame();
-        later.h.click("SettingsButton");
-        later.h.click("PrivacyButton");
+        addHiddenPanelScene(later);
         later.h.frame();
         EXPECT_FALSE(later.panelUp());
     }
@@ -148,14 +163,40 @@ TEST_F(PrivacyPolicyTest, PanelHiddenAtSceneStartRunsItsCheckWhenFirstOpened) {
     {
         // The very first launch starting in such a scene: it stays up and records the key.
         Launch first(file_);
-        first.h.load(kPlayScene);
-        first.h.frame();
-        first.h.click("SettingsButton");
-        first.h.click("PrivacyButton");
+        addHiddenPanelScene(first);
         first.h.frames(30);
         EXPECT_TRUE(first.panelUp());
         EXPECT_EQ(first.prefs().getInt("StartPolicy"), 100);
     }
+}
+
+// A play scene's privacy button on a later launch: the note stays up until the child closes it,
+// and closing it leaves the banner as the loading screen left it (hidden for scenes 5 to 12).
+TEST_F(PrivacyPolicyTest, APlaySceneNoteStaysUpUntilClosedAndLeavesTheBannerAlone) {
+    Launch later(file_);
+    later.prefs().setInt("StartPolicy", 100);
+    later.h.load(kPlayScene);
+    later.h.seconds(1);
+    MobAdsNetwork::instance->HideBanner();
+    later.h.seconds(1);
+    ASSERT_FALSE(later.h.ads().bannerVisible());
+    later.h.click("SettingsButton");
+    later.h.click("PrivacyButton");
+    later.h.seconds(3);
+    EXPECT_TRUE(later.panelUp());
+    later.h.audio().clear();
+    later.h.click("PrivacyCloseButton");
+    EXPECT_FALSE(later.panelUp());
+    // Played while the settings panel holds the sound paused.
+    const auto& events = later.h.audio().events();
+    EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                            [](const auto& e) { return e.started && e.clip == "Clicked"; }),
+              1);
+    later.h.seconds(2);
+    EXPECT_FALSE(later.h.ads().bannerVisible());
+    EXPECT_EQ(MobAdsNetwork::instance->statusOfBanner, BannerStatus::Hide);
+    EXPECT_TRUE(later.h.object("SettingPanel").activeSelf()) << "back on the settings panel";
+    EXPECT_FALSE(later.prefs().hasKey("ConsentSet")) << "the consent steps are the menu's";
 }
 
 TEST_F(PrivacyPolicyTest, DamagedPreferenceFileIsReportedAndTheNoteShowsAgain) {
@@ -169,6 +210,25 @@ TEST_F(PrivacyPolicyTest, DamagedPreferenceFileIsReportedAndTheNoteShowsAgain) {
     launch.openMenu();
     EXPECT_TRUE(launch.panelUp());
     EXPECT_EQ(fileText(), "scoop-studio preferences 1\nStartPolicy=100\nend\n");
+}
+
+// Every dismissal asks for the banner, also a later one in the same process.
+TEST_F(PrivacyPolicyTest, ClosingTheMenusPanelAsksForTheBanner) {
+    Launch later(file_);
+    later.prefs().setInt("StartPolicy", 100);
+    later.openMenu();
+    later.h.seconds(2);
+    MobAdsNetwork::instance->HideBanner();
+    later.h.seconds(0.5);
+    ASSERT_FALSE(later.h.ads().bannerVisible());
+    later.h.click("SettingsButton");
+    later.h.seconds(0.5);
+    later.h.click("PrivacyButton");
+    later.h.seconds(1);
+    later.h.click("PrivacyCloseButton");
+    EXPECT_EQ(MobAdsNetwork::instance->statusOfBanner, BannerStatus::Show);
+    later.h.seconds(1);
+    EXPECT_TRUE(later.h.ads().bannerVisible());
 }
 
 }  // namespace

@@ -227,4 +227,16 @@ TEST_F(SettingControllerTest, ButtonHandlers) {
     EXPECT_EQ(h_.device().quitRequests, 1);
 }
 
+// The music switch goes by the flag the panel keeps in the registry, not by whether the music
+// is heard at the moment: a flag left off turns the music on, even while it plays.
+TEST_F(SettingControllerTest, TheMusicSwitchReadsTheStoredFlagNotTheLiveState) {
+    ASSERT_TRUE(music().isPlaying());
+    registry().isBgPlaying = false;
+    panel().SettingBtnClicked();
+    panel().SoundMusicBtnClicked(1);
+    EXPECT_TRUE(registry().isBgPlaying);
+    EXPECT_TRUE(music().isPlaying());
+    EXPECT_EQ(sprite("MusicButton"), "ui/sound_on");
+}
+
 }  // namespace

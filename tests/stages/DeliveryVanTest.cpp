@@ -7,15 +7,14 @@
 #include "interaction/Drag.h"
 #include "runtime/Animator.h"
 #include "runtime/ParticleSystem.h"
+#include "shell/SceneIndex.h"
 #include "stages/ingredients/FruitVan.h"
 #include "stages/ingredients/MilkVan.h"
+#include "support/Assertions.h"
 
 namespace {
 
 using namespace stage_play;
-
-constexpr int kFruitDelivery = 3;
-constexpr int kMilkDelivery = 4;
 
 float vanX(Harness& h, const char* van) {
     return h.object(van).transform().localPosition().x;
@@ -23,7 +22,7 @@ float vanX(Harness& h, const char* van) {
 
 TEST(FruitVan, ALoadDroppedWhileTheVanDrivesInCompletesAndItsIconFillsAfterOnePointTwoSeconds) {
     Harness h(true);
-    h.load(kFruitDelivery);
+    h.load(scene::FruitDelivery);
     h.seconds(0.6);
     carry(h, "Grapes", "van", 4);
     Drag* grapes = h.object("Grapes").getComponent<Drag>();
@@ -58,12 +57,12 @@ TEST(DeliveryVans, EachLoadFliesToItsOwnSpotAndFillsItsOwnIcon) {
         const char* icon;
     };
     const Case cases[] = {
-        {kFruitDelivery, "Grapes", {310, -311, 0}, "GrapeIcon"},
-        {kFruitDelivery, "Magoes", {360, -311, 0}, "MangoIcon"},
-        {kFruitDelivery, "Strawberries", {430, -311, 0}, "StrawberryIcon"},
-        {kMilkDelivery, "Essence", {420, -311, 0}, "EssenceIcon"},
-        {kMilkDelivery, "Milk Packs", {300, -311, 0}, "CartonIcon"},
-        {kMilkDelivery, "Bottles", {330, -311, 0}, "BottleIcon"},
+        {scene::FruitDelivery, "Grapes", {310, -311, 0}, "GrapeIcon"},
+        {scene::FruitDelivery, "Magoes", {360, -311, 0}, "MangoIcon"},
+        {scene::FruitDelivery, "Strawberries", {430, -311, 0}, "StrawberryIcon"},
+        {scene::MilkDelivery, "Essence", {420, -311, 0}, "EssenceIcon"},
+        {scene::MilkDelivery, "Milk Packs", {300, -311, 0}, "CartonIcon"},
+        {scene::MilkDelivery, "Bottles", {330, -311, 0}, "BottleIcon"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.good);
@@ -94,7 +93,7 @@ TEST(DeliveryVans, EachLoadFliesToItsOwnSpotAndFillsItsOwnIcon) {
             1));
         EXPECT_NEAR(h.rt().time().unscaledTime - contact, 1.2, kFrameSlack);
         // Seen one frame before its end, where the eased leg has all but arrived.
-        EXPECT_TRUE(rt::nearlyEqual(last, c.end, 0.5f)) << last.x << ", " << last.y;
+        EXPECT_TRUE(testing_support::near(c.end, last, 0.5f));
         h.seconds(0.3);
         for (const std::string& icon : icons)
             EXPECT_EQ(alpha(h, icon), icon == c.icon ? 1.f : 0.3f) << icon;
@@ -104,20 +103,21 @@ TEST(DeliveryVans, EachLoadFliesToItsOwnSpotAndFillsItsOwnIcon) {
 TEST(FruitVan, OnlyTheExactNameMagoesIsAcceptedAsMangoes) {
     for (const char* name : {"Mangoes", "magoes", "Magoes ", "Mango"}) {
         Harness h(true);
-        h.load(kFruitDelivery);
+        h.load(scene::FruitDelivery);
         h.seconds(2);
         h.object("Magoes").setName(name);
+        const rt::Vec3 rest = h.object(name).transform().position();
         carry(h, name, "van");
         h.frames(3);
         EXPECT_TRUE(h.object(name).getComponent<Drag>()->isColide) << name << " was taken";
         h.release();
         h.seconds(0.6);
         EXPECT_EQ(alpha(h, "MangoIcon"), 0.3f) << name;
-        // Back on the pavement: 230 canvas units up, 2.3 in the world.
-        EXPECT_NEAR(h.object(name).transform().position().y, 2.3, 0.01) << name << " glides back";
+        EXPECT_TRUE(testing_support::near(rest, h.object(name).transform().position(), 0.01f))
+            << name << " glides back to the pavement";
     }
     Harness h(true);
-    h.load(kFruitDelivery);
+    h.load(scene::FruitDelivery);
     h.seconds(2);
     carry(h, "Magoes", "van");
     h.frames(2);
@@ -126,7 +126,7 @@ TEST(FruitVan, OnlyTheExactNameMagoesIsAcceptedAsMangoes) {
 
 TEST(FruitVan, ALoadedKindCanNoLongerBeDraggedAndTheVanLeavesOnlyAfterTheThirdLoad) {
     Harness h(true);
-    h.load(kFruitDelivery);
+    h.load(scene::FruitDelivery);
     // A second crate of strawberries in the same group.
     rt::GameObject& spare = h.rt().createObject("Strawberries", &h.object("Delivery"));
     spare.transform().setLocalPosition({-230, -20, 0});
@@ -144,8 +144,10 @@ TEST(FruitVan, ALoadedKindCanNoLongerBeDraggedAndTheVanLeavesOnlyAfterTheThirdLo
     drop(h, "Magoes", "van");  // a second kind in quick succession
     h.seconds(1.3);
     EXPECT_EQ(van->Counter, 2);
-    drop(h, "Grapes", "van");
-    h.seconds(1.1);
+    const double contact = carryUntilTaken(h, "Grapes", "van");
+    h.release();
+    // The two legs take 0.5 s and 0.7 s from the contact.
+    h.runUntil([&] { return h.rt().time().unscaledTime >= contact + 1.15; }, 2);
     EXPECT_EQ(vanX(h, "FruitVanBody"), 220) << "not before the third load's second leg has ended";
     const double leaving = waitFor(
         h, [&] { return vanX(h, "FruitVanBody") < 220; }, 1);
@@ -161,12 +163,12 @@ TEST(FruitVan, ALoadedKindCanNoLongerBeDraggedAndTheVanLeavesOnlyAfterTheThirdLo
 
     h.click("NextButton");
     h.frame();
-    EXPECT_EQ(h.rt().activeSceneIndex(), kMilkDelivery) << "straight on, no loading screen";
+    EXPECT_EQ(h.rt().activeSceneIndex(), scene::MilkDelivery) << "straight on, no loading screen";
 }
 
 TEST(MilkVan, ThreeLoadsThenTheNextButtonGoesThroughTheLoadingScreenToTheStrawberryScene) {
     Harness h(true);
-    h.load(kMilkDelivery);
+    h.load(scene::MilkDelivery);
     h.seconds(2);
     auto* van = h.rt().findObjectOfType<MilkVan>();
     ASSERT_NE(van, nullptr);
@@ -189,7 +191,7 @@ TEST(MilkVan, ThreeLoadsThenTheNextButtonGoesThroughTheLoadingScreenToTheStrawbe
 
 TEST(FruitVan, AContactWithoutDragOrOnAnotherReceiverIsIgnored) {
     Harness h(true);
-    h.load(kFruitDelivery);
+    h.load(scene::FruitDelivery);
     h.seconds(2);
     h.object("van").setName("truck");
     drop(h, "Grapes", "truck");

@@ -1,17 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "FruitProcessingPlay.h"
+#include "shell/SceneIndex.h"
 
 namespace {
 
 using namespace stage_play;
 
-constexpr int kStrawberryScene = 5;
-constexpr int kMangoScene = 6;
-constexpr int kGrapeScene = 7;
-
 TEST(FruitCutting, EachPieceMovesFromItsLandingAndTheMachineStopsWithTheFirstPureeFade) {
-    FruitPlay p(kStrawberryScene);
+    FruitPlay p(scene::Strawberry);
     p.washing();
     p.h.click("WashDoneButton");
     p.basketReady();
@@ -53,7 +50,7 @@ TEST(FruitCutting, CutterJumpsFollowTheirTable) {
                                         {0, -65, 0},
                                         {0, -70, 0},
                                         {0, -75, 0}}};
-    FruitPlay p(kStrawberryScene);
+    FruitPlay p(scene::Strawberry);
     p.washing();
     p.h.click("WashDoneButton");
     p.basketReady();
@@ -66,7 +63,7 @@ TEST(FruitCutting, CutterJumpsFollowTheirTable) {
 }
 
 TEST(FruitCutting, MilkThenEssenceThroughOneContainerAndTheCreamDoneButtonAfterThreePointNine) {
-    FruitPlay p(kStrawberryScene);
+    FruitPlay p(scene::Strawberry);
     p.washing();
     p.cutting();
     p.h.click("CuttingDoneButton");
@@ -117,8 +114,8 @@ TEST(FruitCutting, TheCreamDoneButtonsChainTheScenesAndTheGrapeSceneGoesThroughT
         int next;
         bool routed;
     };
-    for (const Case& c : {Case{kStrawberryScene, kMangoScene, false},
-                          Case{kMangoScene, kGrapeScene, false}, Case{kGrapeScene, 2, true}}) {
+    for (const Case& c : {Case{scene::Strawberry, scene::Mango, false},
+                          Case{scene::Mango, scene::Grape, false}, Case{scene::Grape, 2, true}}) {
         FruitPlay p(c.scene);
         LoadingScene::sceneInd = 0;
         p.washing();

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "FruitProcessingPlay.h"
+#include "shell/SceneIndex.h"
+#include "support/Assertions.h"
 
 namespace {
 
 using namespace stage_play;
-
-constexpr int kStrawberryScene = 5;
 
 // Whether the object's picture is wholly off the screen: its origin lies more than half the
 // widest piece of the scene (about 400 screen pixels) beyond the left or right edge.
@@ -20,7 +20,7 @@ bool offScreen(Harness& h, const char* name) {
 }
 
 TEST(FruitWashing, TheNetBecomesDraggableWhenTheArrivalEndsTwoSecondsAfterTheStart) {
-    FruitPlay p(kStrawberryScene);
+    FruitPlay p(scene::Strawberry);
     EXPECT_FALSE(p.drag("net").enabled());
     EXPECT_FALSE(p.colliderOn("net"));
     EXPECT_FALSE(active(p.h, "NetInd"));
@@ -34,7 +34,7 @@ TEST(FruitWashing, TheNetBecomesDraggableWhenTheArrivalEndsTwoSecondsAfterTheSta
 }
 
 TEST(FruitWashing, TheContainerRefusesTheNetUntilTheWashingJumpsEndAndTheTrolleyTakesItAtOnce) {
-    FruitPlay p(kStrawberryScene);
+    FruitPlay p(scene::Strawberry);
     p.netArrives();
     carry(p.h, "net", "container");
     p.h.frames(5);
@@ -47,15 +47,15 @@ TEST(FruitWashing, TheContainerRefusesTheNetUntilTheWashingJumpsEndAndTheTrolley
     EXPECT_TRUE(active(p.h, "NetInd")) << "only the indicator's image goes off";
     EXPECT_FALSE(p.colliderOn("Trolley"));
     p.h.frames(3);  // 0.04 s
-    EXPECT_TRUE(rt::nearlyEqual(p.h.object("net").transform().localPosition(), {312, 96, 0}));
+    EXPECT_TRUE(testing_support::near({312, 96, 0}, p.h.object("net").transform().localPosition()));
     p.h.release();
     p.h.frames(3);
-    EXPECT_TRUE(rt::nearlyEqual(p.h.object("net").transform().localPosition(), {312, 96, 0}))
+    EXPECT_TRUE(testing_support::near({312, 96, 0}, p.h.object("net").transform().localPosition()))
         << "the release leaves the net to the stage";
 }
 
 TEST(FruitWashing, EightWashingJumpsThenEightSoakingJumpsThenTheWashDoneButton) {
-    FruitPlay p(kStrawberryScene);
+    FruitPlay p(scene::Strawberry);
     p.netArrives();
     p.h.audio().clear();
     carryUntilTaken(p.h, "net", "Trolley");
@@ -66,7 +66,7 @@ TEST(FruitWashing, EightWashingJumpsThenEightSoakingJumpsThenTheWashDoneButton) 
     const double washing = p.washingJumpsEnd();
     EXPECT_NEAR(washing, 3.2, kFrameSlack);
     EXPECT_EQ(p.h.audio().audibleStarts("jump"), 8);
-    EXPECT_TRUE(rt::nearlyEqual(p.piece(7).transform().localPosition(), {-148, -128, 0}));
+    EXPECT_TRUE(testing_support::near({-148, -128, 0}, p.piece(7).transform().localPosition()));
     EXPECT_TRUE(p.colliderOn("net"));
     EXPECT_TRUE(active(p.h, "Net2Ind"));
     EXPECT_EQ(p.drag("net").ind.get(), &p.h.object("Net2Ind"));
@@ -89,7 +89,7 @@ TEST(FruitWashing, EightWashingJumpsThenEightSoakingJumpsThenTheWashDoneButton) 
         8);
     EXPECT_NEAR(soaking, 6.4, kFrameSlack);
     EXPECT_EQ(p.h.audio().audibleStarts("jump"), 8);
-    EXPECT_TRUE(rt::nearlyEqual(p.piece(2).transform().localPosition(), {-14, -112, 0}));
+    EXPECT_TRUE(testing_support::near({-14, -112, 0}, p.piece(2).transform().localPosition()));
     EXPECT_NEAR(p.washed(), 0.7, kFrameSlack);
     EXPECT_TRUE(p.colliderOn("net"));
     EXPECT_NEAR(p.h.object("net").transform().position().x, 30, 1e-3);
@@ -114,7 +114,7 @@ TEST(FruitWashing, WashingAndSoakingJumpsFollowTheirTables) {
                                                {125, -107, 0},
                                                {29, -97, 0},
                                                {-58, -103, 0}}};
-    FruitPlay p(kStrawberryScene);
+    FruitPlay p(scene::Strawberry);
     p.netArrives();
     carryUntilTaken(p.h, "net", "Trolley");
     p.h.release();
@@ -137,7 +137,7 @@ TEST(FruitWashing, WashingAndSoakingJumpsFollowTheirTables) {
 // Every row of the contact table, in play: from the contact, the row's object reaches its spot
 // in the row's time; then the props end where their follow-up steps put them.
 TEST(FruitWashing, EveryContactRowMovesItsObjectToItsSpotInItsTime) {
-    FruitPlay p(kStrawberryScene);
+    FruitPlay p(scene::Strawberry);
     struct Row {
         const char* dragged;
         const char* receiver;
@@ -199,7 +199,7 @@ TEST(FruitWashing, EveryContactRowMovesItsObjectToItsSpotInItsTime) {
 // A press on the net kills its tweens (the drag takes it up); if the net could be pressed
 // during its exit move, the wash-done button, which waits for that move, would never come.
 TEST(FruitWashing, TappingTheNetDuringItsExitMoveCannotKeepTheWashDoneButtonAway) {
-    FruitPlay p(kStrawberryScene);
+    FruitPlay p(scene::Strawberry);
     p.netArrives();
     p.netOntoTrolley();
     p.washingJumpsEnd();
@@ -220,7 +220,7 @@ TEST(FruitWashing, TappingTheNetDuringItsExitMoveCannotKeepTheWashDoneButtonAway
 }
 
 TEST(FruitWashing, WashDoneWipesToTheCuttingPanelAndTheBasketIsDraggableAfterEightPointSixSeconds) {
-    FruitPlay p(kStrawberryScene);
+    FruitPlay p(scene::Strawberry);
     p.washing();
     p.h.click("WashDoneButton");
     const double pressed = p.h.rt().time().unscaledTime;

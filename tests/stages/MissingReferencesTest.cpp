@@ -7,13 +7,12 @@
 #include <string>
 
 #include "FruitProcessingPlay.h"
+#include "shell/SceneIndex.h"
 #include "stages/ingredients/FruitVan.h"
 
 namespace {
 
 using namespace stage_play;
-
-constexpr int kStrawberryScene = 5;
 
 bool loggedContaining(Harness& h, const std::string& part) {
     for (const std::string& line : h.logLines())
@@ -42,7 +41,7 @@ TEST(MissingReferences, AFruitSceneWithoutOneOfItsShowPiecesStillPlaysThrough) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
-        FruitPlay p(kStrawberryScene);
+        FruitPlay p(scene::Strawberry);
         c.clear(p.record());
         p.washing();
         p.cutting();
@@ -56,7 +55,7 @@ TEST(MissingReferences, AFruitSceneWithoutOneOfItsShowPiecesStillPlaysThrough) {
 // A cutting piece that lost its picture and its cut look: both are logged, the other pieces are
 // cut and the cutting-done button still comes.
 TEST(MissingReferences, ACuttingPieceWithoutItsImagesIsLoggedAndTheCuttingGoesOn) {
-    FruitPlay p(kStrawberryScene);
+    FruitPlay p(scene::Strawberry);
     rt::GameObject& piece = p.cuttingPiece(3);
     p.h.rt().destroy(*piece.getComponent<rt::Image>());
     p.h.rt().destroy(piece.transform().child(0)->gameObject());
@@ -71,7 +70,7 @@ TEST(MissingReferences, ACuttingPieceWithoutItsImagesIsLoggedAndTheCuttingGoesOn
 
 TEST(MissingReferences, AVanWhoseGroupLostAGoodNamesTheGroupAndStillLoads) {
     Harness h(true);
-    h.load(3);
+    h.load(scene::FruitDelivery);
     auto* van = h.rt().findObjectOfType<FruitVan>();
     ASSERT_NE(van, nullptr);
     van->Mangoes.emplace_back(nullptr);

@@ -288,6 +288,217 @@ std::vector<float> genericPop(int rate) {
     return t.finish(0.7f);
 }
 
+// ---- The kitchen's effects board ----
+
+// An envelope that ends at silence: a quick start, `shape` in between, a fade over the last
+// 50 ms of `len`.
+float edges(float s, float len) {
+    return std::min(1.f, s * 200) * std::clamp((len - s) * 20, 0.f, 1.f);
+}
+
+std::vector<float> sizzle(int rate) {
+    const float len = 2.8f;
+    Track t(rate, len, false);
+    SplitMix rng(0x5122);
+    t.noise(
+        0, len, 2500, 9000, 0.5f,
+        [len](float s) { return edges(s, len) * (0.7f + 0.3f * std::sin(kTau * 3.1f * s)); }, rng);
+    for (int i = 0; i < 60; ++i) {  // the pops of hot oil
+        const float at = rng.uniform(0, len - 0.1f);
+        t.noise(
+            at, 0.02f, 1500, 7000, rng.uniform(0.4f, 1.f),
+            [](float s) { return std::exp(-200 * s) * std::clamp((0.02f - s) * 400, 0.f, 1.f); },
+            rng);
+    }
+    return t.finish(0.6f);
+}
+
+std::vector<float> chop(int rate) {
+    Track t(rate, 0.2f, false);
+    SplitMix rng(0xc40b);
+    t.glide(0, 0.2f, 320, 110, 0.9f, 22);
+    t.noise(
+        0, 0.04f, 1200, 6000, 0.7f, [](float s) { return edges(s, 0.04f) * std::exp(-90 * s); },
+        rng);
+    return t.finish(0.8f);
+}
+
+std::vector<float> cheeseGrate(int rate) {
+    const float len = 1.2f;
+    Track t(rate, len, false);
+    SplitMix rng(0xc4ee);
+    for (int i = 0; i < 4; ++i) {
+        const float at = 0.3f * static_cast<float>(i);
+        t.noise(
+            at, 0.24f, 1800, 7000, 0.8f,
+            [](float s) {
+                // a rasp: the grater's teeth as fast ripples
+                return edges(s, 0.24f) * (0.5f + 0.5f * std::sin(kTau * 45 * s));
+            },
+            rng);
+    }
+    return t.finish(0.6f);
+}
+
+std::vector<float> jugGlug(int rate) {
+    Track t(rate, 1.2f, false);
+    for (int i = 0; i < 5; ++i) {
+        const float at = 0.22f * static_cast<float>(i);
+        t.glide(at, 0.16f, 180 + 25 * static_cast<float>(i), 420, 0.8f, 12);
+    }
+    return t.finish(0.75f);
+}
+
+std::vector<float> pour(int rate) {
+    const float len = 1.6f;
+    Track t(rate, len, false);
+    SplitMix rng(0x9033);
+    t.noise(
+        0, len, 300, 2600, 0.5f,
+        [len](float s) {
+            return edges(s, len) * std::min(1.f, s * 4) * (0.8f + 0.2f * std::sin(kTau * 5 * s));
+        },
+        rng);
+    for (int i = 0; i < 14; ++i) {
+        const float f = rng.uniform(500, 1200);
+        t.glide(rng.uniform(0.1f, len - 0.2f), 0.05f, f, f * 1.6f, 0.3f, 45);
+    }
+    return t.finish(0.6f);
+}
+
+std::vector<float> flourPour(int rate) {
+    const float len = 1.5f;
+    Track t(rate, len, false);
+    SplitMix rng(0xf10a);
+    t.noise(
+        0, len, 150, 1400, 0.8f,
+        [len](float s) { return edges(s, len) * std::sin(kTau * 0.5f * s / len * 0.999f + 0.2f); },
+        rng);
+    return t.finish(0.55f);
+}
+
+std::vector<float> scissors(int rate) {
+    Track t(rate, 0.45f, false);
+    SplitMix rng(0x5c15);
+    for (float at : {0.f, 0.22f}) {
+        t.noise(
+            at, 0.06f, 3000, 9000, 0.9f,
+            [](float s) { return edges(s, 0.06f) * std::exp(-50 * s); }, rng);
+        t.bell(at + 0.02f, 0.1f, 2100, 0.3f, 40, {1.f});
+    }
+    return t.finish(0.7f);
+}
+
+std::vector<float> lightOn(int rate) {
+    Track t(rate, 0.45f, false);
+    t.glide(0, 0.2f, 420, 900, 0.6f, 6);
+    t.bell(0.16f, 0.29f, midiToHz(88), 0.5f, 10);
+    return t.finish(0.7f);
+}
+
+std::vector<float> lightOff(int rate) {
+    Track t(rate, 0.45f, false);
+    t.bell(0, 0.2f, midiToHz(83), 0.45f, 12);
+    t.glide(0.08f, 0.35f, 800, 300, 0.6f, 7);
+    return t.finish(0.7f);
+}
+
+std::vector<float> boom(int rate) {
+    const float len = 0.9f;
+    Track t(rate, len, false);
+    SplitMix rng(0xb003);
+    t.glide(0, len, 140, 38, 1.f, 4.5f);
+    t.noise(
+        0, 0.5f, 60, 900, 0.8f, [](float s) { return edges(s, 0.5f) * std::exp(-8 * s); }, rng);
+    return t.finish(0.85f);
+}
+
+std::vector<float> sparkle(int rate) {
+    Track t(rate, 0.9f, false);
+    SplitMix rng(0x59a4);
+    for (int i = 0; i < 12; ++i)
+        t.bell(0.05f * static_cast<float>(i), 0.3f, rng.uniform(2400, 4800), 0.45f, 16,
+               {1.f, 0.25f});
+    return t.finish(0.65f);
+}
+
+std::vector<float> whoosh(int rate) {
+    const float len = 0.55f;
+    Track t(rate, len, false);
+    SplitMix rng(0x3005);
+    t.noise(
+        0, len, 400, 3500, 1.f, [len](float s) { return std::sin(kTau * 0.5f * s / len); }, rng);
+    return t.finish(0.6f);
+}
+
+std::vector<float> cheer(int rate) {
+    Track t(rate, 1.1f, false);
+    const int notes[] = {67, 72, 76, 79, 84};
+    for (int i = 0; i < 5; ++i)
+        t.bell(0.07f * static_cast<float>(i), 1.1f - 0.07f * static_cast<float>(i),
+               midiToHz(notes[i]), 0.45f, 4, {1.f, 0.5f, 0.2f});
+    return t.finish(0.8f);
+}
+
+std::vector<float> woodClick(int rate) {
+    Track t(rate, 0.08f, false);
+    t.bell(0, 0.08f, 820, 0.8f, 70, {1.f, 0.5f, 0.3f});
+    return t.finish(0.7f);
+}
+
+std::vector<float> bubbleClick(int rate) {
+    Track t(rate, 0.12f, false);
+    t.glide(0, 0.12f, 600, 1500, 0.8f, 25);
+    return t.finish(0.7f);
+}
+
+// The spoken cues as little sung motifs: a voice-like glide with vibrato per note, so a child
+// hears "this is the blower" as its own tune without words.
+std::vector<float> voiceCue(int rate, std::initializer_list<int> notes) {
+    const float note = 0.2f;
+    Track t(rate, note * static_cast<float>(notes.size()) + 0.25f, false);
+    float at = 0;
+    for (int n : notes) {
+        const float hz = midiToHz(n);
+        t.glide(at, note + 0.2f, hz * 0.97f, hz, 0.55f, 5, 0.012f);
+        t.bell(at, note + 0.15f, hz * 2, 0.12f, 9, {1.f});
+        at += note;
+    }
+    return t.finish(0.7f);
+}
+
+// Each cue starts on a note of its own, so no two sound alike even at their first note.
+std::vector<float> voBlower(int r) {
+    return voiceCue(r, {72, 76, 79});
+}
+std::vector<float> voBoom(int r) {
+    return voiceCue(r, {67, 60});
+}
+std::vector<float> voDustRemover(int r) {
+    return voiceCue(r, {76, 74, 72, 74});
+}
+std::vector<float> voPaintbrush(int r) {
+    return voiceCue(r, {79, 77, 72});
+}
+std::vector<float> voShower(int r) {
+    return voiceCue(r, {84, 81, 77, 72});
+}
+std::vector<float> voSpiderBoom(int r) {
+    return voiceCue(r, {69, 72, 62});
+}
+std::vector<float> voSponge(int r) {
+    return voiceCue(r, {74, 78, 81});
+}
+std::vector<float> voWiper(int r) {
+    return voiceCue(r, {77, 73, 77, 73});
+}
+std::vector<float> voPluckLeaves(int r) {
+    return voiceCue(r, {83, 86, 88});
+}
+std::vector<float> voPutStrawberry(int r) {
+    return voiceCue(r, {71, 74, 76, 79});
+}
+
 // The gentle tune: eight bars at 100 beats a minute, melody on a soft bell over a bass,
 // with a light tick on the off-beats. Notes that ring past the end sound at the beginning.
 std::vector<float> music(int rate) {
@@ -334,6 +545,11 @@ struct Design {
     float seamSeconds = 0;
 };
 
+// A voice cue's length (voiceCue() makes it from its number of notes).
+constexpr float cueSeconds(int notes) {
+    return 0.2f * static_cast<float>(notes) + 0.25f;
+}
+
 const std::map<std::string, Design, std::less<>>& designs() {
     static const std::map<std::string, Design, std::less<>> table = {
         {"music", {music, true, 32 * 0.6f}},
@@ -350,6 +566,32 @@ const std::map<std::string, Design, std::less<>>& designs() {
         {"box", {boxStamp, false, 0.32f}},
         {"van horn", {hornBeeps, false, 0.62f}},
         {"pop", {genericPop, false, 0.14f}},
+        // The kitchen's effects board.
+        {"sizzle", {sizzle, false, 2.8f}},
+        {"chop", {chop, false, 0.2f}},
+        {"cheese_grate", {cheeseGrate, false, 1.2f}},
+        {"jug_glug", {jugGlug, false, 1.2f}},
+        {"pour", {pour, false, 1.6f}},
+        {"flour_pour", {flourPour, false, 1.5f}},
+        {"scissors", {scissors, false, 0.45f}},
+        {"light_on", {lightOn, false, 0.45f}},
+        {"light_off", {lightOff, false, 0.45f}},
+        {"boom", {boom, false, 0.9f}},
+        {"sparkle", {sparkle, false, 0.9f}},
+        {"whoosh", {whoosh, false, 0.55f}},
+        {"cheer", {cheer, false, 1.1f}},
+        {"click_wood", {woodClick, false, 0.08f}},
+        {"click_bubble", {bubbleClick, false, 0.12f}},
+        {"vo_blower", {voBlower, false, cueSeconds(3)}},
+        {"vo_boom", {voBoom, false, cueSeconds(2)}},
+        {"vo_dust_remover", {voDustRemover, false, cueSeconds(4)}},
+        {"vo_paintbrush", {voPaintbrush, false, cueSeconds(3)}},
+        {"vo_shower", {voShower, false, cueSeconds(4)}},
+        {"vo_spider_boom", {voSpiderBoom, false, cueSeconds(3)}},
+        {"vo_sponge", {voSponge, false, cueSeconds(3)}},
+        {"vo_wiper", {voWiper, false, cueSeconds(4)}},
+        {"vo_pluck_leaves", {voPluckLeaves, false, cueSeconds(3)}},
+        {"vo_put_strawberry", {voPutStrawberry, false, cueSeconds(4)}},
     };
     return table;
 }

@@ -6,6 +6,7 @@
 #include "runtime/Animator.h"
 #include "runtime/Image.h"
 #include "runtime/Runtime.h"
+#include "runtime/Sequence.h"
 #include "runtime/Tweens.h"
 #include "stages/ingredients/StageSound.h"
 
@@ -60,22 +61,15 @@ void DeliveryVan::accept(rt::BoxCollider2D& collider, std::size_t row) {
         if (auto* drag = object->getComponent<Drag>()) drag->setEnabled(false);
         if (auto* box = object->getComponent<rt::BoxCollider2D>()) box->setEnabled(false);
     }
-    rt::Handle<DeliveryVan> self(this);
-    rt::Handle<rt::BoxCollider2D> carried(&collider);
-    rt::tween::localMove(good, kFirstLegEnd, kFirstLegSeconds).onComplete([self, carried, row] {
-        if (auto* van = self.get()) van->secondLeg(carried, row);
-    });
-}
-
-void DeliveryVan::secondLeg(const rt::Handle<rt::BoxCollider2D>& collider, std::size_t row) {
-    rt::BoxCollider2D* box = collider.get();
-    if (!box) return;
-    const rt::Vec3 end = layout().loads[row].end;
-    rt::Handle<DeliveryVan> self(this);
-    rt::tween::localMove(box->gameObject(), end, kSecondLegSeconds)
-        .onComplete([self, collider, row] {
-            if (auto* van = self.get()) van->finishLoad(collider, row);
-        });
+    // Two legs: to the van's open back, then inside it.
+    rt::Sequence(gameObject())
+        .localMove(good, kFirstLegEnd, kFirstLegSeconds)
+        .localMove(good, load.end, kSecondLegSeconds)
+        .call([self = rt::Handle<DeliveryVan>(this),
+               carried = rt::Handle<rt::BoxCollider2D>(&collider), row] {
+            if (auto* van = self.get()) van->finishLoad(carried, row);
+        })
+        .start();
 }
 
 void DeliveryVan::finishLoad(const rt::Handle<rt::BoxCollider2D>& collider, std::size_t row) {
@@ -100,15 +94,17 @@ void DeliveryVan::Check() {
     *l.counter = 0;
     auto* van = rt::need(*l.van, field(l.component, l.vanField));
     if (!van) return;
-    rt::Handle<DeliveryVan> self(this);
-    rt::tween::localMoveX(*van, kDriveOutX, kDriveOutSeconds).onComplete([self] {
-        DeliveryVan* me = self.get();
-        if (!me) return;
-        const Layout gone = me->layout();
-        stage_sound::play("wow");
-        if (auto* ribbons = rt::need(*gone.ribbons, field(gone.component, "Ribbons")))
-            ribbons->play();
-        if (auto* next = rt::need(*gone.nextbtn, field(gone.component, "Nextbtn")))
-            next->setActive(true);
-    });
+    rt::Sequence(gameObject())
+        .localMoveX(*van, kDriveOutX, kDriveOutSeconds)
+        .call([self = rt::Handle<DeliveryVan>(this)] {
+            if (DeliveryVan* me = self.get()) me->departed();
+        })
+        .start();
+}
+
+void DeliveryVan::departed() {
+    const Layout l = layout();
+    stage_sound::play("wow");
+    if (auto* ribbons = rt::need(*l.ribbons, field(l.component, "Ribbons"))) ribbons->play();
+    if (auto* next = rt::need(*l.nextbtn, field(l.component, "Nextbtn"))) next->setActive(true);
 }

@@ -52,7 +52,7 @@ protected:
 
 private:
     void accept(rt::BoxCollider2D& collider, std::size_t row);
-    void secondLeg(const rt::Handle<rt::BoxCollider2D>& collider, std::size_t row);
     void finishLoad(const rt::Handle<rt::BoxCollider2D>& collider, std::size_t row);
     void Check();
+    void departed();  // the van has driven off: "wow", ribbons, the next button
 };

@@ -1,11 +1,8 @@
 #include "stages/ingredients/FruitVan.h"
 
 #include "shell/SceneFlow.h"
+#include "shell/SceneIndex.h"
 #include "stages/ingredients/StageSound.h"
-
-namespace {
-constexpr int kMilkDelivery = 4;
-}
 
 DeliveryVan::Layout FruitVan::layout() {
     return {"FruitVan",
@@ -31,5 +28,5 @@ DeliveryVan::Layout FruitVan::layout() {
 
 void FruitVan::NextBtn() {
     stage_sound::play("Clicked");
-    shell::loadDirect(kMilkDelivery);
+    shell::loadDirect(scene::MilkDelivery);
 }

@@ -1,11 +1,8 @@
 #include "stages/ingredients/MilkVan.h"
 
 #include "shell/SceneFlow.h"
+#include "shell/SceneIndex.h"
 #include "stages/ingredients/StageSound.h"
-
-namespace {
-constexpr int kStrawberryScene = 5;
-}
 
 DeliveryVan::Layout MilkVan::layout() {
     return {"MilkVan",
@@ -26,5 +23,5 @@ DeliveryVan::Layout MilkVan::layout() {
 
 void MilkVan::NextBtn() {
     stage_sound::play("Clicked");
-    shell::routeTo(kStrawberryScene);
+    shell::routeTo(scene::Strawberry);
 }

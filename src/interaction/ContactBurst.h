@@ -1,0 +1,20 @@
+#pragma once
+// Feedback for a hand-over: plays an effect when an object of a given name begins to touch
+// this object's trigger (a splash as the net goes into the tub). It only shows; the stage that
+// takes the object over decides what happens to it.
+#include <string>
+
+#include "runtime/Component.h"
+#include "runtime/Handle.h"
+#include "runtime/ParticleSystem.h"
+
+class ContactBurst : public rt::Component {
+public:
+    std::string from;  // the touching object's name
+    rt::Handle<rt::ParticleSystem> effect;
+
+    std::unique_ptr<Component> clone() const override;
+
+protected:
+    void onTriggerEnter2D(rt::BoxCollider2D& other) override;
+};

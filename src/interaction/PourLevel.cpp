@@ -1,0 +1,32 @@
+#include "interaction/PourLevel.h"
+
+#include <algorithm>
+
+#include "runtime/GameObject.h"
+#include "runtime/Image.h"
+#include "runtime/Runtime.h"
+
+std::unique_ptr<rt::Component> PourLevel::clone() const {
+    auto copy = std::make_unique<PourLevel>();
+    copy->pours = pours;
+    copy->perSecond = perSecond;
+    return copy;
+}
+
+void PourLevel::update() {
+    auto* level = gameObject().getComponent<rt::Image>();
+    if (!level) return;
+    const float dt = runtime().time().deltaTime;
+    for (const Pour& pour : pours) {
+        const rt::ParticleSystem* effect = pour.effect.get();
+        if (!effect || !effect->isPlaying()) continue;
+        level->setFillAmount(std::min(pour.upTo, level->fillAmount() + perSecond * dt));
+        // The colour follows the pour, a little each frame.
+        const float k = std::min(1.f, 2 * dt);
+        rt::Color& c = level->color;
+        c.r += (pour.color.r - c.r) * k;
+        c.g += (pour.color.g - c.g) * k;
+        c.b += (pour.color.b - c.b) * k;
+        c.a = 1;
+    }
+}

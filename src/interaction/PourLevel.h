@@ -1,0 +1,26 @@
+#pragma once
+// The level of what is poured into a container: a vertically filled UI image on the same
+// object rises while one of its pours plays (a pour is a flowing particle effect), up to that
+// pour's mark, and takes on the pour's colour. It only watches: nothing is started or stopped.
+#include <vector>
+
+#include "runtime/Component.h"
+#include "runtime/Handle.h"
+#include "runtime/Math.h"
+#include "runtime/ParticleSystem.h"
+
+class PourLevel : public rt::Component {
+public:
+    struct Pour {
+        rt::Handle<rt::ParticleSystem> effect;
+        rt::Color color;
+        float upTo = 1;  // fill amount this pour stops at
+    };
+    std::vector<Pour> pours;
+    float perSecond = 0.15f;  // fill amount gained per second of pouring
+
+    std::unique_ptr<Component> clone() const override;
+
+protected:
+    void update() override;
+};

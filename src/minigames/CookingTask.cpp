@@ -1,0 +1,48 @@
+#include "minigames/CookingTask.h"
+
+#include "runtime/Runtime.h"
+
+void CookingTask::onEnable() {
+    done_.resize(hints.size(), false);
+    showHint();
+}
+
+bool CookingTask::touchDone(int touch) const {
+    return touch >= 0 && static_cast<std::size_t>(touch) < done_.size() &&
+           done_[static_cast<std::size_t>(touch)];
+}
+
+bool CookingTask::finished() const {
+    for (bool d : done_)
+        if (!d) return false;
+    return !done_.empty();
+}
+
+void CookingTask::Done(int touch) {
+    done_.resize(hints.size(), false);
+    if (touch < 0 || static_cast<std::size_t>(touch) >= done_.size() || touchDone(touch)) return;
+    done_[static_cast<std::size_t>(touch)] = true;
+    showHint();
+    if (!finished()) return;
+    if (rt::GameObject* n = rt::need(next, "CookingTask.next")) n->setActive(true);
+    if (onFinished) onFinished();
+}
+
+void CookingTask::showHint() {
+    const int generation = ++hintGeneration_;
+    std::size_t first = done_.size();
+    for (std::size_t i = 0; i < done_.size(); ++i) {
+        if (rt::GameObject* h = hints[i].get()) h->setActive(false);
+        if (first == done_.size() && !done_[i]) first = i;
+    }
+    if (first == done_.size()) return;
+    const float delay = first < hintDelays.size() ? hintDelays[first] : 0.f;
+    const auto reveal = [this, first, generation] {
+        if (generation != hintGeneration_) return;
+        if (rt::GameObject* h = rt::need(hints[first], "CookingTask.hints")) h->setActive(true);
+    };
+    if (delay > 0)
+        startRoutine(delay, rt::TimeKind::Scaled, reveal);
+    else
+        reveal();
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The particle effects the stages share, for kit::effect.
+#include "runtime/Math.h"
+#include "runtime/ParticleSystem.h"
+
+namespace scenes::effects {
+
+rt::EmitterSettings fireworks();            // a burst of stars for one load or one step done
+rt::EmitterSettings ribbons();              // a shower of ribbons when a whole stage is done
+rt::EmitterSettings pour(rt::Color color);  // a stream of drops, while it plays
+rt::EmitterSettings splash();               // a burst of water drops
+
+}  // namespace scenes::effects

@@ -1,0 +1,7 @@
+#include "shell/ReturnTarget.h"
+
+#include "shell/LoadingScene.h"
+
+void ReturnTarget::start() {
+    LoadingScene::sceneInd = buildIndex;
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The ice-cream box (scene 11): three toppings poured into the box's compartments, then three
+// stamps pressed onto it, and on through the loading screen to the serving scene.
+//
+// Toppings: each flavour's buttons lock together, its falling topping plays (animator on), and
+// 1 s later (a tween of the timer object Moveit) its compartments fill over 2 s; every
+// compartment's end stops "cream" and hides the flavour's falling images. Mango and grape are
+// counted at once, strawberry when its 1 s timer ends. The third count waits 3 s more, then
+// shows NextBtn with ribbons and "wow". NextBtn sits on IceCreamPanel, so the panel swap takes
+// it away; it locks when pressed, so the stamping opens once.
+//
+// Stamps: each comes down to local y 167 in 1 s, shows its box with a burst and "box", goes
+// back up to local y 524 in 0.7 s and is counted; the third count shows CompleteBtn.
+//
+// A missing reference is one log line ("missing reference: IceCreamBox.<field>") and its step
+// is skipped; a missing timer object keeps the timing without the object.
+#include <cstdint>
+#include <vector>
+
+#include "runtime/Button.h"
+#include "runtime/Component.h"
+#include "runtime/GameObject.h"
+#include "runtime/Handle.h"
+#include "runtime/ParticleSystem.h"
+#include "runtime/Sequence.h"
+
+class IceCreamBox : public rt::Component {
+public:
+    using Object = rt::Handle<rt::GameObject>;
+    using Objects = std::vector<Object>;
+    using Buttons = std::vector<rt::Handle<rt::Button>>;
+
+    Buttons Stamps;  // 0 mango, 1 strawberry, 2 grape; each moves itself when pressed
+    Object slide;    // tray of the topping phase
+    Object Moveit;   // timer object: only the ends of its world x tweens matter
+    Object NextBtn;  // on IceCreamPanel; handler StampingScene
+    Object IceCreamPanel;
+    Object StampingPanel;
+    Object slide2;  // tray of the stamping phase
+    Object strawberryBox, MangoBox, GrapeBox;
+    Object Ind1, Ind2, Ind3;
+    Object CutScene;  // filled UI image: 1 covers the screen
+    Object CompleteBtn;
+    Objects StrawberryFalling, GrapeFalling, MangoFalling;  // animator + UI image each
+    Objects StrawberryFilling, GrapeFilling, MangoFilling;  // filled UI image each
+    Buttons StrawberryBtns, GrapeBtns, MangoBtns;
+    rt::Handle<rt::ParticleSystem> firework1, firework2, firework3;  // mango, grape, strawberry
+    rt::Handle<rt::ParticleSystem> ribbon;
+    int Counter = 0;     // toppings counted
+    int BoxCounter = 0;  // boxes stamped
+
+    // Button handlers.
+    void StrawBerryTopping();
+    void MangoTopping();
+    void GrapeTopping();
+    void StampingScene();
+    void StrawberryStamp();
+    void MangoStamp();
+    void GrapeStamp();
+    void Completebtn();
+
+    // Steps of the component's own chains.
+    void TaskCompletion();
+    void CheckBox();
+
+    // Tray and stamp positions the steps move to (local coordinates).
+    static constexpr float kSlideInX = -245;
+    static constexpr float kSlide2InX = -253;
+    static constexpr float kStampDownY = 167;
+    static constexpr float kStampUpY = 524;
+
+    // Rows of the flavour tables (defined with the steps).
+    struct Topping;
+    struct Stamp;
+
+protected:
+    void start() override;
+
+private:
+    void pour(const Topping& t);
+    void fillCompartments(const Topping& t);
+    void stamp(const Stamp& s);
+    // A chain on this component's object.
+    rt::Sequence chain();
+    // Appends the timer object's world x move (or a plain wait when it is missing).
+    void timer(rt::Sequence& s, float x, float seconds);
+};

@@ -1,0 +1,127 @@
+#include "stages/ingredients/WashingSteps.h"
+
+#include <array>
+
+#include "interaction/Drag.h"
+#include "interaction/MoveLeftRight.h"
+#include "runtime/Animator.h"
+#include "runtime/Runtime.h"
+#include "runtime/Tweens.h"
+#include "stages/ingredients/StageSound.h"
+#include "stages/ingredients/StrawberryWashing.h"
+
+namespace washing_steps {
+namespace {
+
+using fruit_stage::kPieces;
+
+struct Jumps {
+    std::array<rt::Vec3, kPieces> ends;  // local to the net (washing) or the tub (soaking)
+    float height;
+    float seconds;
+};
+
+// clang-format off
+constexpr Jumps kWashing{{{{-124, -197, 0}, {-85, -174, 0}, {-69, -144, 0}, {-163, -185, 0},
+                          {-137, -161, 0}, {-107, -135, 0}, {-181, -157, 0}, {-148, -128, 0}}},
+                         30, 0.4f};
+constexpr Jumps kSoaking{{{{-183, -107, 0}, {-96, -102, 0}, {-14, -112, 0}, {77, -110, 0},
+                          {-144, -105, 0}, {125, -107, 0}, {29, -97, 0}, {-58, -103, 0}}},
+                         130, 0.8f};
+// clang-format on
+
+// The eight pieces hop one after the other, each with a "jump"; with `raiseCanvas` a piece's
+// canvas goes up to sorting order 1 as its hop begins.
+void jumps(const FruitStage& stage, rt::Sequence& chain, const Jumps& table, bool raiseCanvas) {
+    for (std::size_t k = 0; k < kPieces; ++k) {
+        rt::GameObject* piece = stage.piece(stage.record().JumpStrawberries, k, "JumpStrawberries");
+        if (!piece) continue;
+        chain.call([p = rt::Handle<rt::GameObject>(piece), raiseCanvas] {
+            stage_sound::play("jump");
+            if (rt::GameObject* o = p.get(); o && raiseCanvas) fruit_stage::setCanvasOrder(*o, 1);
+        });
+        chain.localJump(*piece, table.ends[k], table.height, 1, table.seconds);
+    }
+}
+
+}  // namespace
+
+void arrival(const FruitStage& stage) {
+    Washingmanager& m = stage.record();
+    rt::GameObject* trolley = stage.object(m.Trolley, "Trolley");
+    if (!trolley) return;
+    rt::Sequence chain = stage.chain();
+    chain.localMoveX(*trolley, -300, 1);
+    stage.slideIn(chain, &Washingmanager::Net, "Net", 470, &Washingmanager::netInd, "netInd");
+    chain.start();
+}
+
+void netOnTrolley(const FruitStage& stage, const Carried& net) {
+    Washingmanager& m = stage.record();
+    if (auto* n = stage.object(m.Net, "Net"))
+        fruit_stage::gatherFirst(stage, m.JumpStrawberries, *n, "JumpStrawberries");
+    rt::Sequence chain = stage.chain();
+    jumps(stage, chain, kWashing, false);
+    chain.call(stage.then([net](const FruitStage& s) {
+        Washingmanager& r = s.record();
+        if (auto* trolley = s.object(r.Trolley, "Trolley")) rt::tween::moveX(*trolley, -18, 1);
+        if (auto* own = s.owner().gameObject().getComponent<rt::BoxCollider2D>())
+            own->setEnabled(false);
+        s.setEnabled<rt::BoxCollider2D>(r.Container, true, "Container", "collider");
+        if (rt::BoxCollider2D* c = net.collider.get()) c->setEnabled(true);
+        if (Drag* drag = s.component<Drag>(r.Net, "Net", "Drag")) drag->ind = r.Net2Ind;
+        s.setActive(r.Net2Ind, true, "Net2Ind");
+    }));
+    chain.start();
+}
+
+void netInContainer(const FruitStage& stage, const Carried& net) {
+    rt::GameObject* netObject = net.object();
+    if (!netObject) return;
+    rt::Sequence chain = stage.chain();
+    chain.localRotate(*netObject, {0, 0, 20}, 0.5f).call(stage.then([](const FruitStage& s) {
+        Washingmanager& m = s.record();
+        if (auto* tub = s.object(m.Container, "Container"))
+            fruit_stage::gatherFirst(s, m.JumpStrawberries, *tub, "JumpStrawberries");
+        if (auto* n = s.object(m.Net, "Net")) fruit_stage::setCanvasOrder(*n, 0);
+    }));
+    jumps(stage, chain, kSoaking, true);
+    // The net's collider comes back on once its exit move has ended, not before: a press on
+    // the net would take it up, and the wash-done button waits for the end of the move.
+    chain.moveX(*netObject, 30, 0.7f).call(stage.then([net](const FruitStage& s) {
+        if (rt::BoxCollider2D* c = net.collider.get()) c->setEnabled(true);
+        s.setActive(s.record().WashDoneBtn, true, "WashDoneBtn");
+    }));
+    chain.start();
+}
+
+void washDone(const FruitStage& stage) {
+    Washingmanager& m = stage.record();
+    stage_sound::play("oven");
+    stage_sound::play("Clicked");
+    stage.setActive(m.WashDoneBtn, false, "WashDoneBtn");
+    for (const auto& handle : m.JumpStrawberries)
+        stage.setEnabled<MoveLeftRight>(handle, true, "JumpStrawberries", "MoveLeftRight");
+    rt::Sequence chain = stage.chain();
+    stage.moveX(chain, m.Moveit, "Moveit", 2, 4);
+    chain.call(stage.then([](const FruitStage& s) {
+        if (auto* fireworks = rt::need(s.record().fireworks, "Washingmanager.fireworks"))
+            fireworks->play();
+        stage_sound::stop("oven");
+        s.setActive(s.record().settingBtn, false, "settingBtn");
+    }));
+    stage.panelTransition(chain, 0.8f, m.WashingPanel, m.CuttingPanel);
+    chain.call(stage.then(
+        [](const FruitStage& s) { s.setActive(s.record().settingBtn, true, "settingBtn"); }));
+    stage.moveX(chain, m.Moveit, "Moveit", 0, 2);
+    stage.slideIn(chain, &Washingmanager::basket, "basket", -280, &Washingmanager::BasketInd,
+                  "BasketInd");
+    chain
+        .call(stage.then([](const FruitStage& s) {
+            s.setEnabled<rt::Animator>(s.record().Blade, true, "Blade", "animator");
+            stage_sound::play("machine");
+        }))
+        .start();
+}
+
+}  // namespace washing_steps
