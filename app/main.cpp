@@ -1,5 +1,6 @@
 // scoop-studio: boots scene 0 and runs the game's frames.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <random>
@@ -112,6 +113,10 @@ int runInWindow(rt::Runtime& runtime, const Options& options, rt::LocalAdNetwork
     window.layers.push_back(&gate);          // above the ads
     window.opensAddresses = !players.any();  // a played run starts no browser
     if (players.any()) window.beforeFrame = [&players] { return players.beforeFrame(); };
+    // For the benchmark beside an empty SDL program (bench/): what each frame cost, and a
+    // scene to start in instead of the menu.
+    if (const char* file = std::getenv("SCOOP_FRAME_STATS")) window.frameStatsFile = file;
+    if (const char* scene = std::getenv("SCOOP_START_SCENE")) window.startScene = std::atoi(scene);
 #ifdef __EMSCRIPTEN__
     // The page's run ends inside the browser's frames: the player's verdict is told there.
     window.ended = [&players](int code) {

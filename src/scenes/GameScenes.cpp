@@ -1,7 +1,5 @@
 #include "scenes/GameScenes.h"
 
-#include <string>
-
 #include "runtime/ProcessReset.h"
 #include "scenes/IceCreamScenes.h"
 #include "scenes/IngredientScenes.h"
@@ -41,13 +39,6 @@ void registerGameScenes(rt::SceneRegistry& registry) {
     };
     for (const auto& s : built) registry.add(s.index, scene::name(s.index), s.build);
 
-    // The main line's scenes not built yet stand in as placeholders, so every transition lands
-    // somewhere. The mini-games' scenes have none: their menu buttons stay hidden until built.
-    for (int index = scene::Selection; index <= scene::Finale; ++index) {
-        if (registry.find(index)) continue;
-        const std::string name = scene::name(index);
-        registry.add(index, name, [name](rt::Runtime& rt) { buildPlaceholder(rt, name); });
-    }
 }
 
 void resetProcessState() {

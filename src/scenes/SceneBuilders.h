@@ -12,8 +12,6 @@ namespace scenes {
 
 void buildMainMenu(rt::Runtime& rt);       // Scene00MainMenu.cpp
 void buildLoadingScreen(rt::Runtime& rt);  // Scene01Loading.cpp
-// A scene that is not built yet: a camera and its name.
-void buildPlaceholder(rt::Runtime& rt, const std::string& name);  // ScenePlaceholder.cpp
 
 // The privacy panel ("PrivacyPanel"), on its own canvas of sorting order `order`; shown at
 // scene start or hidden until a privacy button opens it.

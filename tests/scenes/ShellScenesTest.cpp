@@ -1,5 +1,5 @@
 // The shell's scenes played with the pointer and the back key: the main menu (scene 0), the
-// loading screen (scene 1), the placeholders, and the settings panel that play scenes carry.
+// loading screen (scene 1), and the settings panel that play scenes carry.
 #include <gtest/gtest.h>
 
 #include "ads/MobAdsNetwork.h"

@@ -99,6 +99,17 @@ TEST(SynthesisedSound, TheSoundsAreDistinct) {
         }
 }
 
+TEST(SynthesisedSound, LengthsAreKnownWithoutMakingTheSounds) {
+    std::vector<std::string> names = rt::sdl::designedSoundNames();
+    names.push_back("car horn");
+    for (const int rate : {22050, 44100, 48000})
+        for (const std::string& name : names) {
+            SCOPED_TRACE(testing::Message() << name << " at " << rate);
+            EXPECT_EQ(rt::sdl::soundFrames(name, rate),
+                      rt::sdl::synthesizeSound(name, rate).samples.size());
+        }
+}
+
 TEST(SynthesisedSound, AnUnknownNameGetsThePop) {
     const auto horn = rt::sdl::synthesizeSound("car horn", kRate);
     const auto pop = rt::sdl::synthesizeSound("pop", kRate);
@@ -115,6 +126,7 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(audio.ok()) << "the dummy audio driver did not open: " << SDL_GetError();
+        audio.waitForSounds();
         h.rt().setAudio(&audio);
     }
     void TearDown() override { h.rt().setAudio(nullptr); }
@@ -187,6 +199,45 @@ TEST_F(MixerTest, ClipLengthsComeFromTheSoundsAndChannelsOfGoneSourcesAreReused)
     again.play();
     EXPECT_LT(audio.channelOf(again), 20);
     EXPECT_EQ(Mix_Playing(audio.channelOf(again)), 1);
+}
+
+// Sounds are made on a worker thread: a source started before its sound is made waits for
+// it, and starts only if it still plays when the sound is there.
+TEST(SoundMadeLater, ASourceStartedEarlyPlaysOnceItsSoundIsMadeUnlessStoppedOrGone) {
+    rt::Log log;
+    Harness h;
+    rt::sdl::SdlAudio audio{log};
+    ASSERT_TRUE(audio.ok()) << "the dummy audio driver did not open: " << SDL_GetError();
+    h.rt().setAudio(&audio);
+    auto source = [&](const char* clip, bool loop) -> rt::AudioSource& {
+        auto& s = h.rt().createObject(clip).addComponent<rt::AudioSource>();
+        s.clip = {clip};
+        s.loop = loop;
+        return s;
+    };
+    // Made in the order asked (the music first), so the last of them is not made yet just
+    // after the start, and neither is a name nobody asked for.
+    rt::AudioSource& kept = source("a name of its own", true);
+    rt::AudioSource& stopped = source("another name", true);
+    rt::AudioSource& gone = source("a third name", true);
+    EXPECT_NEAR(h.rt().audio().clipLength(kept.clip), audio.clipLength({"pop"}), 1e-6)
+        << "the length is known before the sound is made";
+    kept.play();
+    stopped.play();
+    gone.play();
+    EXPECT_FALSE(audio.ready("a name of its own"));
+    stopped.stop();
+    h.rt().destroyImmediate(gone.gameObject());
+    audio.waitForSounds();
+    EXPECT_TRUE(audio.ready("a name of its own"));
+    ASSERT_GE(audio.channelOf(kept), 0);
+    EXPECT_EQ(Mix_Playing(audio.channelOf(kept)), 1);
+    EXPECT_EQ(audio.channelOf(stopped), -1) << "a source stopped before its sound played";
+    // Played again once made: at once.
+    stopped.play();
+    EXPECT_GE(audio.channelOf(stopped), 0);
+    EXPECT_EQ(Mix_Playing(audio.channelOf(stopped)), 1);
+    h.rt().setAudio(nullptr);
 }
 
 }  // namespace

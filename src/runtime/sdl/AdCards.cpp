@@ -12,6 +12,9 @@ void tint(SDL_Texture* t, Uint32 rgb, float alpha = 1) {
     SDL_SetTextureColorMod(t, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
                            static_cast<Uint8>(rgb));
     SDL_SetTextureAlphaMod(t, static_cast<Uint8>(std::lround(std::clamp(alpha, 0.f, 1.f) * 255)));
+    // The scene's renderer may have left the texture unblended or unsmoothed.
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
 }
 
 void box(SDL_Renderer* r, SceneRenderer& scene, const SDL_FRect& at, Uint32 rgb, float alpha = 1) {

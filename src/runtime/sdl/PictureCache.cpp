@@ -8,11 +8,13 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 namespace rt::sdl {
 namespace {
 
 constexpr int kMaxSide = 4096;
+constexpr int kSteadyFrames = 20;  // shown at one size this long: made at exactly that size
 
 // Pictures grow in steps, so a picture that grows in a tween is rasterised a few times only.
 int bucket(float px) {
@@ -64,6 +66,24 @@ std::string particleSvg(ParticleShape shape) {
     }
 }
 
+bool everyPixelOpaque(SDL_Surface* s) {
+    if (s->format->BytesPerPixel != 4 || s->format->Amask == 0) return s->format->Amask == 0;
+    const Uint32 mask = s->format->Amask;
+    if (SDL_LockSurface(s) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < s->h && opaque; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & mask) != mask) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(s);
+    return opaque;
+}
+
 bool readFile(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
@@ -96,6 +116,56 @@ bool svgNaturalSize(const std::string& svg, float& w, float& h) {
     w = fw;
     h = fh;
     return true;
+}
+
+std::optional<Color> svgPlainColour(const std::string& svg, float w, float h) {
+    // Everything outside comments, after the opening tag, must be one <rect .../>.
+    const std::size_t open = svg.find("<svg");
+    if (open == std::string::npos) return std::nullopt;
+    std::size_t at = svg.find('>', open);
+    if (at == std::string::npos) return std::nullopt;
+    std::string body;
+    for (++at; at < svg.size();) {
+        if (svg.compare(at, 4, "<!--") == 0) {
+            const std::size_t end = svg.find("-->", at);
+            if (end == std::string::npos) return std::nullopt;
+            at = end + 3;
+            continue;
+        }
+        body += svg[at++];
+    }
+    static const std::regex one(R"(^\s*<rect\s([^<>]*)/>\s*</svg>\s*$)");
+    std::smatch m;
+    if (!std::regex_match(body, m, one)) return std::nullopt;
+    const std::string attrs = m[1];
+    auto number = [&attrs](const char* name, float otherwise) -> std::optional<float> {
+        const std::regex re(std::string(R"((^|\s))") + name + R"(\s*=\s*["']\s*([-0-9.]+)\s*["'])");
+        std::smatch n;
+        if (!std::regex_search(attrs, n, re)) return otherwise;
+        try {
+            return std::stof(n[2]);
+        } catch (...) {
+            return std::nullopt;
+        }
+    };
+    const auto x = number("x", 0), y = number("y", 0), rw = number("width", -1),
+               rh = number("height", -1), rx = number("rx", 0), ry = number("ry", 0),
+               fillOpacity = number("fill-opacity", 1), opacity = number("opacity", 1);
+    if (!x || !y || !rw || !rh || !rx || !ry || !fillOpacity || !opacity) return std::nullopt;
+    if (*x > 0 || *y > 0 || *x + *rw < w || *y + *rh < h || *rx > 0 || *ry > 0) return std::nullopt;
+    static const std::regex other(
+        R"((^|\s)(stroke|transform|style|filter|class|mask|clip)[-a-z]*\s*=)");
+    if (std::regex_search(attrs, other)) return std::nullopt;
+    static const std::regex fill(R"((^|\s)fill\s*=\s*["']#([0-9a-fA-F]{3}|[0-9a-fA-F]{6})["'])");
+    std::smatch f;
+    if (!std::regex_search(attrs, f, fill)) return std::nullopt;
+    std::string hex = f[2];
+    if (hex.size() == 3) hex = {hex[0], hex[0], hex[1], hex[1], hex[2], hex[2]};
+    const unsigned long rgb = std::stoul(hex, nullptr, 16);
+    return Color{static_cast<float>((rgb >> 16) & 0xff) / 255.f,
+                 static_cast<float>((rgb >> 8) & 0xff) / 255.f,
+                 static_cast<float>(rgb & 0xff) / 255.f,
+                 std::clamp(*fillOpacity * *opacity, 0.f, 1.f)};
 }
 
 PictureCache::PictureCache(SDL_Renderer* renderer, std::string assetDir, Log& log)
@@ -131,14 +201,17 @@ PictureCache::Entry& PictureCache::entry(const std::string& name) {
     const bool plainName = !name.empty() && name.front() != '/' &&
                            name.find("..") == std::string::npos &&
                            name.find('\\') == std::string::npos;
-    if (!plainName || !readFile(path, e.svg)) {
+    std::string svg;
+    if (!plainName || !readFile(path, svg)) {
         e.missing = true;
         log_.info("picture '" + name + "' has no file " + path + ": drawing a plain box");
         return e;
     }
-    if (!svgNaturalSize(e.svg, e.naturalW, e.naturalH)) {
+    if (!svgNaturalSize(svg, e.naturalW, e.naturalH)) {
         e.naturalW = e.naturalH = 100;
     }
+    e.plain = svgPlainColour(svg, e.naturalW, e.naturalH);
+    e.svg = std::make_shared<const std::string>(std::move(svg));
     return e;
 }
 
@@ -154,14 +227,119 @@ bool PictureCache::naturalSize(const std::string& name, float& w, float& h) {
     return true;
 }
 
-SDL_Texture* PictureCache::rasterise(const std::string& svg, int w, int h) {
-    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    if (!rw) return nullptr;
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
-    SDL_RWclose(rw);
-    if (!surface) return nullptr;
+void PictureCache::setDiskCache(const std::filesystem::path& folder) {
+    baker_.reset();  // its workers know the folder they were made with
+    disk_ = DiskPictureCache(folder);
+    scenes_ = disk_.enabled() ? std::make_unique<ScenePictureLog>(folder) : nullptr;
+}
+
+void PictureCache::showScene(int scene) {
+    if (!scenes_) return;
+    for (const auto& [name, width] :
+         scenes_->show(scene, static_cast<int>(std::lround(scale_ * 1000)))) {
+        const Entry& e = entry(name);
+        if (!e.missing && !e.plain && e.svg) baker().ahead({name, width}, e.svg);
+    }
+}
+
+std::filesystem::path PictureCache::diskFileFor(const std::string& name, int width) {
+    const Entry& e = entry(name);
+    return e.svg ? disk_.fileFor(name, width, *e.svg) : std::filesystem::path();
+}
+
+void PictureCache::waitForWorkers() {
+    if (baker_) baker_->waitUntilIdle();
+}
+
+PictureBaker& PictureCache::baker() {
+    if (!baker_) {
+        const int cores = static_cast<int>(std::thread::hardware_concurrency());
+        baker_ = std::make_unique<PictureBaker>(disk_, std::clamp(cores - 1, 1, 4));
+    }
+    return *baker_;
+}
+
+int PictureCache::widthToMake(const Entry& e, float widthPx, float heightPx) const {
+    if (e.missing || e.plain || !e.svg) return 0;
+    // The scale at which the picture covers what is asked; the first time at least its own
+    // size at the window's scale, so a picture that grows in from nothing is not made anew
+    // at every step of the way.
+    const float cover = std::max(widthPx / e.naturalW, heightPx / e.naturalH);
+    const float want = e.texture ? cover : std::max(cover, scale_);
+    const float wantW = e.naturalW * want;
+    if (e.texture && static_cast<float>(e.w) >= wantW * 0.87f) return 0;
+    // The first time at the size it is drawn (so it may be copied pixel for pixel); when it
+    // grows past that, in steps.
+    return e.texture ? bucket(wantW)
+                     : std::clamp(static_cast<int>(std::ceil(wantW - 0.01f)), 1, kMaxSide);
+}
+
+void PictureCache::install(Entry& e, PictureBaker::Baked& baked) {
+    SDL_Texture* texture = nullptr;
+    if (baked.ok) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+            baked.pixels.rgba.data(), baked.pixels.w, baked.pixels.h, 32, baked.pixels.w * 4,
+            SDL_PIXELFORMAT_BGRA32);
+        if (s) {
+            texture = textureOf(s, nullptr);
+            SDL_FreeSurface(s);
+        }
+    }
+    if (!texture) {
+        if (!e.texture) {
+            e.missing = true;
+            log_.info("picture '" + baked.key.first + "' could not be read: drawing a plain box");
+        }
+        return;
+    }
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    e.texture = texture;
+    e.opaque = baked.opaque;
+    if (scenes_) scenes_->made(baked.key.first, baked.key.second);
+    SDL_QueryTexture(texture, nullptr, nullptr, &e.w, &e.h);
+}
+
+void PictureCache::prepare(const std::vector<Want>& wants) {
+    std::map<std::string, int> widths;
+    for (const Want& w : wants) {
+        Entry& e = entry(w.name);
+        int width = widthToMake(e, w.widthPx, w.heightPx);
+        // A picture shown steadily at one size other than its texture's is made again at
+        // exactly that size (once): then it is copied pixel for pixel instead of scaled.
+        if (std::fabs(w.widthPx - e.askedW) < 0.5f && std::fabs(w.heightPx - e.askedH) < 0.5f) {
+            if (e.steady < kSteadyFrames) ++e.steady;
+        } else {
+            e.askedW = w.widthPx, e.askedH = w.heightPx, e.steady = 0;
+        }
+        if (width == 0 && e.texture && e.steady == kSteadyFrames - 1) {
+            const int exact = static_cast<int>(std::ceil(w.widthPx - 0.01f));
+            const bool sameShape =
+                std::fabs(w.heightPx - w.widthPx * e.naturalH / e.naturalW) < 0.75f;
+            if (exact >= 8 && sameShape && std::abs(exact - e.w) >= 1) width = exact;
+        }
+        if (width > 0) widths[w.name] = std::max(widths[w.name], width);
+    }
+    if (widths.empty()) return;
+    std::vector<std::pair<PictureBaker::Key, std::shared_ptr<const std::string>>> jobs;
+    for (const auto& [name, width] : widths) jobs.push_back({{name, width}, entry(name).svg});
+    for (PictureBaker::Baked& baked : baker().bake(jobs)) install(entry(baked.key.first), baked);
+}
+
+void PictureCache::ahead(const std::vector<Want>& wants) {
+    if (!disk_.enabled()) return;
+    for (const Want& w : wants) {
+        const Entry& e = entry(w.name);
+        if (e.missing || e.plain || !e.svg) continue;
+        const float want = std::max({w.widthPx / e.naturalW, w.heightPx / e.naturalH, scale_});
+        const int width =
+            std::clamp(static_cast<int>(std::ceil(e.naturalW * want - 0.01f)), 1, kMaxSide);
+        baker().ahead({w.name, width}, e.svg);
+    }
+}
+
+SDL_Texture* PictureCache::textureOf(SDL_Surface* surface, bool* opaque) {
+    if (opaque) *opaque = everyPixelOpaque(surface);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -169,26 +347,30 @@ SDL_Texture* PictureCache::rasterise(const std::string& svg, int w, int h) {
     return texture;
 }
 
+SDL_Texture* PictureCache::rasterise(const std::string& svg, int w, int h, bool* opaque) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    if (!surface) return nullptr;
+    SDL_Texture* texture = textureOf(surface, opaque);
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
 SDL_Texture* PictureCache::picture(const std::string& name, float widthPx, float heightPx) {
     Entry& e = entry(name);
     if (e.missing) return nullptr;
-    // The scale at which the picture covers what is asked, and at least its own size.
-    const float want = std::max({widthPx / e.naturalW, heightPx / e.naturalH, scale_});
-    const float wantW = e.naturalW * want;
-    if (e.texture && static_cast<float>(e.w) >= wantW * 0.87f) return e.texture;
-    const int w = bucket(wantW);
-    SDL_Texture* texture = rasterise(e.svg, w, 0);
-    if (!texture) {
-        if (!e.texture) {
-            e.missing = true;
-            log_.info("picture '" + name + "' could not be read: drawing a plain box");
-        }
-        return e.texture;
-    }
-    if (e.texture) SDL_DestroyTexture(e.texture);
-    e.texture = texture;
-    SDL_QueryTexture(texture, nullptr, nullptr, &e.w, &e.h);
-    return e.texture;
+    if (widthToMake(e, widthPx, heightPx) > 0) prepare({{name, widthPx, heightPx}});
+    return e.missing ? nullptr : e.texture;
+}
+
+PictureCache::Look PictureCache::look(const std::string& name, float widthPx, float heightPx) {
+    Entry& e = entry(name);
+    if (e.missing) return {};
+    if (e.plain) return {white(), e.plain->a >= 1, *e.plain};
+    SDL_Texture* t = picture(name, widthPx, heightPx);
+    return {t, t && e.opaque && t == e.texture, Color::white()};
 }
 
 SDL_Texture* PictureCache::roundedBox(float widthPx, float heightPx) {
@@ -215,6 +397,7 @@ SDL_Texture* PictureCache::white() {
                                0xffffffffu, 0xffffffffu, 0xffffffffu, 0xffffffffu};
     SDL_UpdateTexture(white_, nullptr, pixels, 16);
     SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(white_, SDL_ScaleModeNearest);  // all one colour: no smoothing
     return white_;
 }
 

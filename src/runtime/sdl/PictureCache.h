@@ -1,15 +1,30 @@
 #pragma once
 // Our SVG pictures (assets/<name>.svg) as textures of one renderer. Each picture is rasterised
-// by SDL_image at the window's scale the first time it is drawn and kept; it is drawn again
-// from the texture, and rasterised anew only when it is shown much larger than its texture
-// or when the window's scale changes. A name without a file is logged once and reads null.
+// by SDL_image the first time it is drawn, at the size it is drawn (at least its own size at
+// the window's scale), and kept; it is drawn again from the texture, and rasterised anew when
+// it is shown much larger than its texture, when it has been shown steadily at another size
+// (then at exactly that size, so it is copied pixel for pixel), or when the window's scale
+// changes. A name without a file is logged once and reads null.
+//
+// What the renderer needs to draw cheaply comes with the texture (look()): whether every pixel
+// is opaque (drawn without blending, and what it covers need not be drawn at all), and for a
+// picture that is one plain rectangle of one colour over its whole size, that colour: it is
+// drawn as a tinted rectangle and never rasterised.
 #include <SDL.h>
 
+#include <filesystem>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/Log.h"
+#include "runtime/Math.h"
 #include "runtime/ParticleSystem.h"
+#include "runtime/sdl/DiskPictureCache.h"
+#include "runtime/sdl/PictureBaker.h"
+#include "runtime/sdl/ScenePictureLog.h"
 
 namespace rt::sdl {
 
@@ -26,10 +41,40 @@ public:
 
     // A texture of the picture at least about w x h pixels; null for a name without a file.
     SDL_Texture* picture(const std::string& name, float widthPx, float heightPx);
+    // How to draw the picture at about w x h pixels: a texture, whether it is opaque, and a
+    // tint to multiply the item's colour by (a plain picture's colour; white otherwise).
+    // texture is null for a name without a file.
+    struct Look {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+        Color tint = Color::white();
+    };
+    Look look(const std::string& name, float widthPx, float heightPx);
     bool has(const std::string& name);
     // A white rounded box of about w x h pixels, with a soft rim: the stand-in for a
     // picture that is missing (tinted with the item's colour).
     SDL_Texture* roundedBox(float widthPx, float heightPx);
+    // Keeps rasterised pictures in this folder too, and reads them back from it (empty: no
+    // folder). Off until set.
+    void setDiskCache(const std::filesystem::path& folder);
+    // The file a picture of this width is kept in; waits for the files under way (tests).
+    std::filesystem::path diskFileFor(const std::string& name, int width);
+    void waitForWorkers();
+
+    // Makes every picture of this list that needs making (a frame's), side by side on worker
+    // threads, so the frame waits for the slowest one instead of for all of them in turn.
+    struct Want {
+        std::string name;
+        float widthPx = 0, heightPx = 0;
+    };
+    void prepare(const std::vector<Want>& wants);
+    // Makes these pictures ahead, on the workers, into the disk cache only: a later scene
+    // that shows them reads them instead of rasterising them.
+    void ahead(const std::vector<Want>& wants);
+    // The scene being drawn: the pictures made for it are noted beside the disk cache, and
+    // when it changes, the pictures of the scenes that followed it before are made ahead.
+    void showScene(int scene);
+
     // White, for plain colour quads.
     SDL_Texture* white();
     // A white particle shape about `px` pixels across.
@@ -42,13 +87,18 @@ private:
     struct Entry {
         bool loaded = false;
         bool missing = false;
-        std::string svg;
+        std::shared_ptr<const std::string> svg;
         float naturalW = 100, naturalH = 100;
+        std::optional<Color> plain;  // one rectangle of one colour over the whole picture
         SDL_Texture* texture = nullptr;
+        bool opaque = false;  // every pixel of the texture
         int w = 0, h = 0;
+        float askedW = 0, askedH = 0;  // the size it was last drawn at
+        int steady = 0;                // frames drawn at that size in a row
     };
     Entry& entry(const std::string& name);
-    SDL_Texture* rasterise(const std::string& svg, int w, int h);
+    SDL_Texture* rasterise(const std::string& svg, int w, int h, bool* opaque = nullptr);
+    SDL_Texture* textureOf(SDL_Surface* surface, bool* opaque);
 
     SDL_Renderer* renderer_;
     std::string assetDir_;
@@ -58,9 +108,20 @@ private:
     std::map<std::pair<int, int>, SDL_Texture*> boxes_;
     std::map<int, SDL_Texture*> particles_;
     SDL_Texture* white_ = nullptr;
+    int widthToMake(const Entry& e, float widthPx, float heightPx) const;
+    void install(Entry& e, PictureBaker::Baked& baked);
+    PictureBaker& baker();
+
+    DiskPictureCache disk_{{}};
+    std::unique_ptr<ScenePictureLog> scenes_;
+    std::unique_ptr<PictureBaker> baker_;
 };
 
 // Reads width and height (else the viewBox) of an SVG document; false when it has neither.
 bool svgNaturalSize(const std::string& svg, float& w, float& h);
+// The colour of an SVG document that draws one rectangle without a stroke or rounded corners
+// over the whole of its w x h (fill "#rgb" or "#rrggbb", with fill-opacity or opacity);
+// nothing for any other document.
+std::optional<Color> svgPlainColour(const std::string& svg, float w, float h);
 
 }  // namespace rt::sdl

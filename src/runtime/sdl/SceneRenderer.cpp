@@ -145,6 +145,8 @@ void SceneRenderer::draw(const Runtime& runtime, const ParticleWorld& particles,
     // Pictures are drawn at the sizes of the game's 1500 x 1000 screen layout (a canvas unit
     // each), whatever the camera's world units are: rasterise them at the window's scale.
     pictures_.setScale(std::min(view_.w / 1500.f, view_.h / 1000.f));
+    pictures_.showScene(runtime.activeSceneIndex());
+    prepareFrame(runtime);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (bars) {
         const Color bar = deeper(background_, 0.78f);
@@ -153,13 +155,23 @@ void SceneRenderer::draw(const Runtime& runtime, const ParticleWorld& particles,
         SDL_RenderClear(renderer_);
     }
     SDL_RenderSetClipRect(renderer_, &picture);
-    SDL_SetRenderDrawColor(renderer_, channel(background_.r), channel(background_.g),
-                           channel(background_.b), 255);
-    SDL_RenderFillRect(renderer_, &picture);
+    // An opaque picture over the whole view (a scene's background) hides what comes before it.
+    std::size_t first = items_.size();
+    while (first > 0 && !coversView(items_[first - 1])) --first;
+    if (first == 0) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, channel(background_.r), channel(background_.g),
+                               channel(background_.b), 255);
+        SDL_RenderFillRect(renderer_, &picture);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    } else {
+        --first;
+    }
 
     // The items were collected by prepare() in this same frame: no step ran in between, so
     // every component they point at is still alive.
-    for (const DrawItem& item : items_) {
+    for (std::size_t i = first; i < items_.size(); ++i) {
+        const DrawItem& item = items_[i];
         switch (item.kind) {
             case DrawKind::Sprite:
                 drawSprite(item);
@@ -180,6 +192,53 @@ void SceneRenderer::draw(const Runtime& runtime, const ParticleWorld& particles,
     texts_.endFrame();
 }
 
+void SceneRenderer::prepareFrame(const Runtime& runtime) {
+    // Every picture the frame shows, made side by side before the first is drawn.
+    wants_.clear();
+    for (const DrawItem& item : items_) {
+        if (item.kind == DrawKind::Sprite) {
+            const auto& s = static_cast<const SpriteRenderer&>(*item.component);
+            if (s.sprite.empty() || s.color.a <= 0) continue;
+            const Placement p = place(s.gameObject(), s.size);
+            wants_.push_back({s.sprite.name, p.w, p.h});
+        } else if (item.kind == DrawKind::Image) {
+            const auto& img = static_cast<const Image&>(*item.component);
+            if (img.sprite.empty() || img.color.a <= 0) continue;
+            const Placement p = place(img.gameObject(), img.size);
+            wants_.push_back({img.sprite.name, p.w, p.h});
+        }
+    }
+    for (const OverlayQuad& q : runtime.overlay())
+        if (!q.texture.empty()) wants_.push_back({q.texture.name, view_.w, view_.h});
+    pictures_.prepare(wants_);
+}
+
+bool SceneRenderer::coversView(const DrawItem& item) {
+    Color color;
+    Placement p;
+    std::string_view name;
+    if (item.kind == DrawKind::Sprite) {
+        const auto& s = static_cast<const SpriteRenderer&>(*item.component);
+        if (s.sprite.empty()) return false;
+        color = s.color, name = s.sprite.name, p = place(s.gameObject(), s.size);
+    } else if (item.kind == DrawKind::Image) {
+        const auto& img = static_cast<const Image&>(*item.component);
+        if ((img.filled && img.fillAmount() < 1) || lockedButton(img.gameObject())) return false;
+        color = img.color, p = place(img.gameObject(), img.size);
+        if (!img.sprite.empty()) name = img.sprite.name;
+    } else {
+        return false;
+    }
+    if (color.a < 1 || std::fmod(std::fabs(p.angle), 360.f) > 1e-3f) return false;
+    const float left = p.center.x - p.w / 2, top = p.center.y - p.h / 2;
+    if (left > view_.left + 0.01f || top > view_.top + 0.01f ||
+        left + p.w < view_.left + view_.w - 0.01f || top + p.h < view_.top + view_.h - 0.01f)
+        return false;
+    if (name.empty()) return true;  // a plain quad of the item's colour
+    const Look look = pictures_.look(std::string(name), p.w, p.h);
+    return look.texture && look.opaque;
+}
+
 SceneRenderer::Placement SceneRenderer::place(const GameObject& object, Vec2 size) const {
     const Transform& t = object.transform();
     const Vec3 p = t.position();
@@ -195,20 +254,42 @@ SceneRenderer::Placement SceneRenderer::place(const GameObject& object, Vec2 siz
     return out;
 }
 
-void SceneRenderer::drawPicture(SDL_Texture* texture, const Placement& p, Color color,
-                                const SDL_Rect* src) {
+void SceneRenderer::drawPicture(const Look& look, const Placement& p, Color color) {
+    SDL_Texture* texture = look.texture;
+    color = {color.r * look.tint.r, color.g * look.tint.g, color.b * look.tint.b,
+             color.a * look.tint.a};
     if (!texture || p.w < 0.5f || p.h < 0.5f || color.a <= 0) return;
     SDL_SetTextureColorMod(texture, channel(color.r), channel(color.g), channel(color.b));
     SDL_SetTextureAlphaMod(texture, channel(color.a));
-    const SDL_FRect dst{p.center.x - p.w / 2, p.center.y - p.h / 2, p.w, p.h};
+    SDL_SetTextureBlendMode(texture,
+                            look.opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_FRect dst{p.center.x - p.w / 2, p.center.y - p.h / 2, p.w, p.h};
+    if (texture != pictures_.white()) {
+        // Upright and within a pixel or two of its texture's size (a picture made for the
+        // size it is shown at), a texture is copied pixel for pixel, onto whole pixels.
+        int tw = 0, th = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        const bool upright = std::fmod(std::fabs(p.angle), 360.f) < 1e-3f;
+        const bool ownSize = std::fabs(static_cast<float>(tw) - p.w) < 2.5f &&
+                             std::fabs(static_cast<float>(th) - p.h) < 2.5f;
+        if (upright && ownSize) {
+            dst = {std::round(p.center.x - static_cast<float>(tw) / 2),
+                   std::round(p.center.y - static_cast<float>(th) / 2), static_cast<float>(tw),
+                   static_cast<float>(th)};
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        } else {
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        }
+    }
     const int flip = (p.flipX ? SDL_FLIP_HORIZONTAL : 0) | (p.flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer_, texture, src, &dst, static_cast<double>(p.angle), nullptr,
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, static_cast<double>(p.angle), nullptr,
                       static_cast<SDL_RendererFlip>(flip));
 }
 
-SDL_Texture* SceneRenderer::pictureOrBox(const std::string& name, const Placement& p) {
-    if (SDL_Texture* t = pictures_.picture(name, p.w, p.h)) return t;
-    return pictures_.roundedBox(p.w, p.h);
+SceneRenderer::Look SceneRenderer::pictureOrBox(const std::string& name, const Placement& p) {
+    const Look look = pictures_.look(name, p.w, p.h);
+    if (look.texture) return look;
+    return {pictures_.roundedBox(p.w, p.h), false, Color::white()};
 }
 
 void SceneRenderer::drawSprite(const DrawItem& item) {
@@ -226,18 +307,23 @@ void SceneRenderer::drawImage(const DrawItem& item) {
     const Placement p = place(img.gameObject(), img.size);
     Color c = img.color;
     if (lockedButton(img.gameObject())) c = {c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, c.a * 0.55f};
-    SDL_Texture* tex = img.sprite.empty() ? pictures_.white() : pictureOrBox(img.sprite.name, p);
+    const Look look = img.sprite.empty() ? Look{pictures_.white(), true, Color::white()}
+                                         : pictureOrBox(img.sprite.name, p);
+    SDL_Texture* tex = look.texture;
     if (!tex) return;
     const float fill = img.filled ? img.fillAmount() : 1.f;
     if (fill <= 0) return;
     if (fill >= 1) {
-        drawPicture(tex, p, c);
+        drawPicture(look, p, c);
         return;
     }
+    c = {c.r * look.tint.r, c.g * look.tint.g, c.b * look.tint.b, c.a * look.tint.a};
     int tw = 0, th = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
     SDL_SetTextureColorMod(tex, channel(c.r), channel(c.g), channel(c.b));
     SDL_SetTextureAlphaMod(tex, channel(c.a));
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    if (tex != pictures_.white()) SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     const double angle = static_cast<double>(p.angle);
     switch (img.fillMethod) {
         case FillMethod::Horizontal: {
@@ -311,6 +397,7 @@ void SceneRenderer::drawRadial(SDL_Texture* texture, const Placement& p, Color c
     }
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, texture, verts.data(), static_cast<int>(verts.size()),
                        indices.data(), static_cast<int>(indices.size()));
 }
@@ -329,7 +416,7 @@ void SceneRenderer::drawText(const DrawItem& item) {
     p.w = static_cast<float>(rendered->w) * k;
     p.h = static_cast<float>(rendered->h) * k;
     p.flipX = p.flipY = false;
-    drawPicture(rendered->texture, p, label.color);
+    drawPicture({rendered->texture, false, Color::white()}, p, label.color);
 }
 
 void SceneRenderer::drawParticles(const DrawItem& item, const ParticleWorld& particles) {
@@ -358,7 +445,7 @@ void SceneRenderer::drawParticles(const DrawItem& item, const ParticleWorld& par
         }
         Color c = q.color;
         c.a *= q.alpha(shape);
-        drawPicture(tex, p, c);
+        drawPicture({tex, false, Color::white()}, p, c);
     }
 }
 
@@ -372,8 +459,9 @@ void SceneRenderer::drawOverlay(const Runtime& runtime) {
     p.h = view_.h;
     for (const OverlayQuad& q : quads) {
         Color c = q.color;
-        SDL_Texture* tex = q.texture.empty() ? pictures_.white() : pictureOrBox(q.texture.name, p);
-        drawPicture(tex, p, c);
+        const Look look = q.texture.empty() ? Look{pictures_.white(), true, Color::white()}
+                                            : pictureOrBox(q.texture.name, p);
+        drawPicture(look, p, c);
     }
 }
 

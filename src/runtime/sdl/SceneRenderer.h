@@ -4,6 +4,10 @@
 // text labels and particle effects in sorting order, then the overlay quads. Objects with an
 // enabled Animator are drawn with its pose on top of their transform.
 //
+// Drawing is kept cheap for a software renderer: what an opaque picture covers is not drawn,
+// opaque pictures are copied without blending, and a picture drawn at its texture's own size
+// is copied pixel for pixel instead of smoothed.
+//
 // prepare() collects the frame and returns a signature of everything it would draw: when the
 // signature is the one of the last drawn frame, the picture would not change, and the window
 // may skip drawing it.
@@ -70,15 +74,20 @@ private:
     void drawText(const DrawItem& item);
     void drawParticles(const DrawItem& item, const ParticleWorld& particles);
     void drawOverlay(const Runtime& runtime);
-    void drawPicture(SDL_Texture* texture, const Placement& p, Color color,
-                     const SDL_Rect* src = nullptr);
+    using Look = PictureCache::Look;
+    void drawPicture(const Look& look, const Placement& p, Color color);
     void drawRadial(SDL_Texture* texture, const Placement& p, Color color, float fill);
-    SDL_Texture* pictureOrBox(const std::string& name, const Placement& p);
+    Look pictureOrBox(const std::string& name, const Placement& p);
+    // The item as an opaque picture over the whole of the view, if it is one: what is drawn
+    // before it is hidden.
+    bool coversView(const DrawItem& item);
+    void prepareFrame(const Runtime& runtime);
 
     SDL_Renderer* renderer_;
     PictureCache pictures_;
     TextCache texts_;
     std::vector<DrawItem> items_;
+    std::vector<PictureCache::Want> wants_;
     View view_;
     Color background_;
 };

@@ -16,21 +16,30 @@ SdlAudio::SdlAudio(Log& log) : log_(log) {
         log_.info(std::string("no audio device: ") + SDL_GetError());
         return;
     }
+    subsystem_ = true;
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        // The subsystem is let go with the rest at the end: closing it here, with no device
+        // open, can take a tenth of a second before the first frame.
         log_.info(std::string("no audio device: ") + Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     open_ = true;
-    Mix_QuerySpec(&rate_, &format_, &channels_);
+    Mix_QuerySpec(&format_.rate, &format_.format, &format_.channels);
     Mix_AllocateChannels(16);
     channelTaken_.assign(16, false);
-    for (const std::string& name : designedSoundNames()) clip(name);
+    bank_ = std::make_unique<SoundBank>(format_);
+    // The music plays from the first frame; the rest are there long before a tap needs them.
+    bank_->request("music");
+    for (const std::string& name : designedSoundNames()) bank_->request(name);
 }
 
 SdlAudio::~SdlAudio() {
-    if (!open_) return;
+    if (!open_) {
+        if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
     Mix_HaltChannel(-1);
+    bank_.reset();  // the worker stops before the mixer closes
     for (auto& [name, c] : clips_)
         if (c->chunk) Mix_FreeChunk(c->chunk);
     clips_.clear();
@@ -38,52 +47,46 @@ SdlAudio::~SdlAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-SdlAudio::Clip SdlAudio::makeClip(const std::string& name) {
-    Clip c;
-    const SynthSound sound = synthesizeSound(name, rate_);
-    const std::size_t frames = sound.samples.size();
-    c.seconds = static_cast<float>(frames) / static_cast<float>(rate_);
-    if (!open_) return c;
-    std::vector<Sint16> pcm(frames * static_cast<std::size_t>(channels_));
-    for (std::size_t i = 0; i < frames; ++i) {
-        const auto v =
-            static_cast<Sint16>(std::lround(std::clamp(sound.samples[i], -1.f, 1.f) * 32000));
-        for (int ch = 0; ch < channels_; ++ch)
-            pcm[i * static_cast<std::size_t>(channels_) + static_cast<std::size_t>(ch)] = v;
+void SdlAudio::pump() {
+    if (!bank_) return;
+    bool any = false;
+    for (MadeSound& made : bank_->collect()) {
+        auto clip = std::make_unique<Clip>();
+        clip->bytes = std::move(made.bytes);
+        if (!clip->bytes.empty())
+            clip->chunk =
+                Mix_QuickLoad_RAW(clip->bytes.data(), static_cast<Uint32>(clip->bytes.size()));
+        clips_[made.name] = std::move(clip);
+        any = true;
     }
-    const std::size_t bytes = pcm.size() * sizeof(Sint16);
-    SDL_AudioCVT cvt;
-    const int needed = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(channels_), rate_,
-                                         format_, static_cast<Uint8>(channels_), rate_);
-    if (needed < 0) return c;
-    c.bytes.resize(
-        std::max<std::size_t>(bytes, bytes * static_cast<std::size_t>(std::max(1, cvt.len_mult))));
-    std::memcpy(c.bytes.data(), pcm.data(), bytes);
-    std::size_t length = bytes;
-    if (needed > 0) {
-        cvt.buf = c.bytes.data();
-        cvt.len = static_cast<int>(bytes);
-        if (SDL_ConvertAudio(&cvt) != 0) return c;
-        length = static_cast<std::size_t>(cvt.len_cvt);
+    if (!any || waiting_.empty()) return;
+    // Sources whose sound has just been made start now, if they still play.
+    std::vector<Handle<const AudioSource>> still;
+    for (const Handle<const AudioSource>& h : std::vector<Handle<const AudioSource>>(waiting_)) {
+        const AudioSource* source = h.get();
+        if (!source || !source->isPlaying()) continue;
+        if (Clip* c = readyClip(source->clip.name))
+            startNow(*source, *c);
+        else
+            still.push_back(h);
     }
-    c.bytes.resize(length);
-    c.chunk = Mix_QuickLoad_RAW(c.bytes.data(), static_cast<Uint32>(c.bytes.size()));
-    return c;
+    waiting_ = std::move(still);
 }
 
-SdlAudio::Clip* SdlAudio::clip(const std::string& name) {
+void SdlAudio::waitForSounds() {
+    if (bank_) bank_->waitUntilIdle();
+    pump();
+}
+
+SdlAudio::Clip* SdlAudio::readyClip(const std::string& name) {
     if (name.empty()) return nullptr;
     auto it = clips_.find(name);
-    if (it != clips_.end()) return it->second.get();
-    auto made = std::make_unique<Clip>(makeClip(name));
-    Clip* c = made.get();
-    clips_.emplace(name, std::move(made));
-    return c;
+    return it == clips_.end() ? nullptr : it->second.get();
 }
 
 float SdlAudio::clipLength(const AudioClip& c) {
-    Clip* found = clip(c.name);
-    return found ? found->seconds : 0.f;
+    if (c.name.empty()) return 0.f;
+    return static_cast<float>(soundFrames(c.name, format_.rate)) / static_cast<float>(format_.rate);
 }
 
 int SdlAudio::channelFor(const AudioSource& source) {
@@ -117,20 +120,44 @@ void SdlAudio::applyVolume(const AudioSource& source, int channel) const {
     Mix_Volume(channel, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
 }
 
-void SdlAudio::sourceStarted(const AudioSource& source) {
-    if (!open_) return;
-    Clip* c = clip(source.clip.name);
-    if (!c || !c->chunk) return;
+void SdlAudio::startNow(const AudioSource& source, Clip& c) {
+    if (!c.chunk) return;
     const int channel = channelFor(source);
     Mix_HaltChannel(channel);
     applyVolume(source, channel);
-    Mix_PlayChannel(channel, c->chunk, source.loop ? -1 : 0);
+    Mix_PlayChannel(channel, c.chunk, source.loop ? -1 : 0);
     // Started while the listener is paused: it waits with everything else.
     if (paused_) Mix_Pause(channel);
 }
 
+void SdlAudio::dropWaiting(const AudioSource& source) {
+    const std::uint64_t serial = source.ref().serial;
+    waiting_.erase(std::remove_if(waiting_.begin(), waiting_.end(),
+                                  [serial](const Handle<const AudioSource>& h) {
+                                      return !h || h.get()->ref().serial == serial;
+                                  }),
+                   waiting_.end());
+}
+
+void SdlAudio::sourceStarted(const AudioSource& source) {
+    if (!open_ || source.clip.name.empty()) return;
+    dropWaiting(source);
+    pump();
+    if (Clip* c = readyClip(source.clip.name)) {
+        startNow(source, *c);
+        return;
+    }
+    // Not made yet: what the source played before ends now, and the new clip starts once
+    // its sound is made.
+    auto it = voices_.find(source.ref().serial);
+    if (it != voices_.end()) Mix_HaltChannel(it->second.channel);
+    bank_->request(source.clip.name);
+    waiting_.push_back(Handle<const AudioSource>(&source));
+}
+
 void SdlAudio::sourceStopped(const AudioSource& source) {
     if (!open_) return;
+    dropWaiting(source);
     auto it = voices_.find(source.ref().serial);
     if (it != voices_.end()) Mix_HaltChannel(it->second.channel);
 }

@@ -14,6 +14,7 @@
 #include "runtime/Audio.h"
 #include "runtime/Handle.h"
 #include "runtime/Log.h"
+#include "runtime/sdl/SoundBank.h"
 
 namespace rt::sdl {
 
@@ -38,25 +39,34 @@ public:
     int channelOf(const AudioSource& source) const;
     // The channel volume (0..MIX_MAX_VOLUME) a source has now.
     int mixVolume(const AudioSource& source) const;
-    int sampleRate() const { return rate_; }
+    int sampleRate() const { return format_.rate; }
+
+    // Every frame: takes the sounds finished since the last call and starts the sources that
+    // were waiting for them.
+    void pump();
+    // Waits until every sound asked for is made, then pump()s (tests).
+    void waitForSounds();
+    // Whether the sound of this clip name is made and ready to play.
+    bool ready(const std::string& clipName) const { return clips_.count(clipName) > 0; }
 
 private:
     struct Clip {
         std::vector<Uint8> bytes;  // in the device's format, owned here (the chunk borrows it)
         Mix_Chunk* chunk = nullptr;
-        float seconds = 0;
     };
-    Clip* clip(const std::string& name);
-    Clip makeClip(const std::string& name);
+    Clip* readyClip(const std::string& name);
+    void startNow(const AudioSource& source, Clip& clip);
+    void dropWaiting(const AudioSource& source);
     int channelFor(const AudioSource& source);
     void applyVolume(const AudioSource& source, int channel) const;
 
     Log& log_;
     bool open_ = false;
-    int rate_ = 44100;
-    Uint16 format_ = AUDIO_S16SYS;
-    int channels_ = 2;
+    bool subsystem_ = false;  // SDL's audio subsystem started here
+    DeviceFormat format_;
+    std::unique_ptr<SoundBank> bank_;
     std::map<std::string, std::unique_ptr<Clip>> clips_;
+    std::vector<Handle<const AudioSource>> waiting_;  // started before their sound was made
     struct Voice {
         Handle<const AudioSource> source;
         int channel;

@@ -40,15 +40,36 @@ public:
     void bell(float at, float seconds, float hz, float amp, float decay,
               std::initializer_list<float> harmonics = {1.f, 0.35f, 0.12f}) {
         const std::size_t n = static_cast<std::size_t>(seconds * rate());
+        // Each harmonic is a phasor turned by its step every sample, and the decay a factor
+        // applied every sample: no sine or exponential per sample (a whole tune of notes
+        // would spend most of its time in them).
+        struct Partial {
+            double re, im, stepRe, stepIm;
+            float weight;
+        };
+        Partial partials[8];
+        std::size_t count = 0;
+        double k = 1;
+        for (float h : harmonics) {
+            if (count == 8) break;
+            const double w = 6.283185307179586 * static_cast<double>(hz) * k / rate();
+            partials[count++] = {1, 0, std::cos(w), std::sin(w), h};
+            k += 1;
+        }
+        const double fall = std::exp(-static_cast<double>(decay) / rate());
+        double decayNow = 1;
         for (std::size_t i = 0; i < n; ++i) {
             const float t = static_cast<float>(i) / rate();
-            const float env =
-                std::min(1.f, t * 250) * std::exp(-decay * t) * std::min(1.f, (seconds - t) * 40);
+            const float env = std::min(1.f, t * 250) * static_cast<float>(decayNow) *
+                              std::min(1.f, (seconds - t) * 40);
+            decayNow *= fall;
             float v = 0;
-            float k = 1;
-            for (float h : harmonics) {
-                v += h * std::sin(kTau * hz * k * t);
-                k += 1;
+            for (std::size_t p = 0; p < count; ++p) {
+                Partial& q = partials[p];
+                v += q.weight * static_cast<float>(q.im);
+                const double re = q.re * q.stepRe - q.im * q.stepIm;
+                q.im = q.re * q.stepIm + q.im * q.stepRe;
+                q.re = re;
             }
             add(at, i, amp * env * v);
         }
@@ -518,52 +539,71 @@ using Maker = std::vector<float> (*)(int);
 struct Design {
     Maker make;
     bool loops;
+    // The length its Track is made with, and the seam folded over its start (both as the
+    // maker has them), so the length is known without making the sound.
+    float trackSeconds;
+    float seamSeconds = 0;
 };
+
+// A voice cue's length (voiceCue() makes it from its number of notes).
+constexpr float cueSeconds(int notes) {
+    return 0.2f * static_cast<float>(notes) + 0.25f;
+}
 
 const std::map<std::string, Design, std::less<>>& designs() {
     static const std::map<std::string, Design, std::less<>> table = {
-        {"music", {music, true}},
-        {"Clicked", {click, false}},
-        {"play", {playChirp, false}},
-        {"wow", {wowChime, false}},
-        {"jump", {jumpBoing, false}},
-        {"water", {water, true}},
-        {"oven", {ovenHum, true}},
-        {"machine", {machineWhirr, true}},
-        {"cream", {creamSquish, true}},
-        {"sprinkle", {sprinkle, true}},
-        {"bite", {biteCrunch, false}},
-        {"box", {boxStamp, false}},
-        {"van horn", {hornBeeps, false}},
-        {"pop", {genericPop, false}},
+        {"music", {music, true, 32 * 0.6f}},
+        {"Clicked", {click, false, 0.09f}},
+        {"play", {playChirp, false, 0.42f}},
+        {"wow", {wowChime, false, 1.6f}},
+        {"jump", {jumpBoing, false, 0.3f}},
+        {"water", {water, true, 2.f + 0.2f, 0.2f}},
+        {"oven", {ovenHum, true, 2.f + 0.25f, 0.25f}},
+        {"machine", {machineWhirr, true, 1.f + 0.1f, 0.1f}},
+        {"cream", {creamSquish, true, 1.5f + 0.2f, 0.2f}},
+        {"sprinkle", {sprinkle, true, 1.2f}},
+        {"bite", {biteCrunch, false, 0.28f}},
+        {"box", {boxStamp, false, 0.32f}},
+        {"van horn", {hornBeeps, false, 0.62f}},
+        {"pop", {genericPop, false, 0.14f}},
         // The kitchen's effects board.
-        {"sizzle", {sizzle, false}},
-        {"chop", {chop, false}},
-        {"cheese_grate", {cheeseGrate, false}},
-        {"jug_glug", {jugGlug, false}},
-        {"pour", {pour, false}},
-        {"flour_pour", {flourPour, false}},
-        {"scissors", {scissors, false}},
-        {"light_on", {lightOn, false}},
-        {"light_off", {lightOff, false}},
-        {"boom", {boom, false}},
-        {"sparkle", {sparkle, false}},
-        {"whoosh", {whoosh, false}},
-        {"cheer", {cheer, false}},
-        {"click_wood", {woodClick, false}},
-        {"click_bubble", {bubbleClick, false}},
-        {"vo_blower", {voBlower, false}},
-        {"vo_boom", {voBoom, false}},
-        {"vo_dust_remover", {voDustRemover, false}},
-        {"vo_paintbrush", {voPaintbrush, false}},
-        {"vo_shower", {voShower, false}},
-        {"vo_spider_boom", {voSpiderBoom, false}},
-        {"vo_sponge", {voSponge, false}},
-        {"vo_wiper", {voWiper, false}},
-        {"vo_pluck_leaves", {voPluckLeaves, false}},
-        {"vo_put_strawberry", {voPutStrawberry, false}},
+        {"sizzle", {sizzle, false, 2.8f}},
+        {"chop", {chop, false, 0.2f}},
+        {"cheese_grate", {cheeseGrate, false, 1.2f}},
+        {"jug_glug", {jugGlug, false, 1.2f}},
+        {"pour", {pour, false, 1.6f}},
+        {"flour_pour", {flourPour, false, 1.5f}},
+        {"scissors", {scissors, false, 0.45f}},
+        {"light_on", {lightOn, false, 0.45f}},
+        {"light_off", {lightOff, false, 0.45f}},
+        {"boom", {boom, false, 0.9f}},
+        {"sparkle", {sparkle, false, 0.9f}},
+        {"whoosh", {whoosh, false, 0.55f}},
+        {"cheer", {cheer, false, 1.1f}},
+        {"click_wood", {woodClick, false, 0.08f}},
+        {"click_bubble", {bubbleClick, false, 0.12f}},
+        {"vo_blower", {voBlower, false, cueSeconds(3)}},
+        {"vo_boom", {voBoom, false, cueSeconds(2)}},
+        {"vo_dust_remover", {voDustRemover, false, cueSeconds(4)}},
+        {"vo_paintbrush", {voPaintbrush, false, cueSeconds(3)}},
+        {"vo_shower", {voShower, false, cueSeconds(4)}},
+        {"vo_spider_boom", {voSpiderBoom, false, cueSeconds(3)}},
+        {"vo_sponge", {voSponge, false, cueSeconds(3)}},
+        {"vo_wiper", {voWiper, false, cueSeconds(4)}},
+        {"vo_pluck_leaves", {voPluckLeaves, false, cueSeconds(3)}},
+        {"vo_put_strawberry", {voPutStrawberry, false, cueSeconds(4)}},
     };
     return table;
+}
+
+const Design& designFor(std::string_view name) {
+    const auto& table = designs();
+    auto it = table.find(name);
+    return it != table.end() ? it->second : table.find("pop")->second;
+}
+
+int clampRate(int sampleRate) {
+    return std::clamp(sampleRate, 8000, 192000);
 }
 
 }  // namespace
@@ -582,11 +622,17 @@ bool hasDesignedSound(std::string_view name) {
 }
 
 SynthSound synthesizeSound(std::string_view name, int sampleRate) {
-    sampleRate = std::clamp(sampleRate, 8000, 192000);
-    const auto& table = designs();
-    auto it = table.find(name);
-    const Design& d = it != table.end() ? it->second : table.find("pop")->second;
-    return {d.make(sampleRate), d.loops};
+    const Design& d = designFor(name);
+    return {d.make(clampRate(sampleRate)), d.loops};
+}
+
+std::size_t soundFrames(std::string_view name, int sampleRate) {
+    const Design& d = designFor(name);
+    const float rate = static_cast<float>(clampRate(sampleRate));
+    // As Track sizes its buffer and foldSeam shortens it.
+    const auto n = static_cast<std::size_t>(d.trackSeconds * rate);
+    if (d.seamSeconds <= 0) return n;
+    return n - std::min(n / 2, static_cast<std::size_t>(d.seamSeconds * rate));
 }
 
 }  // namespace rt::sdl

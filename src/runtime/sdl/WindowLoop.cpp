@@ -11,11 +11,16 @@
 #endif
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "runtime/Runtime.h"
+#include "runtime/sdl/FixedStep.h"
+#include "runtime/sdl/FrameStats.h"
 #include "runtime/sdl/Letterbox.h"
 #include "runtime/sdl/OffscreenPictures.h"
 #include "runtime/sdl/ParticleSim.h"
@@ -24,12 +29,19 @@
 #include "runtime/sdl/SdlAudio.h"
 #include "runtime/sdl/SdlDevice.h"
 #include "runtime/sdl/WindowLayer.h"
+#include "runtime/sdl/WindowRenderer.h"
 
 namespace rt::sdl {
 namespace {
 
-[[maybe_unused]] constexpr double kFrameSeconds = 1.0 / 60.0;  // between desktop frames
-constexpr double kLongestStep = 0.1;  // a stalled frame (window dragged) is not a jump in time
+// Seconds between the display's frames: its refresh rate, else 60 a second.
+double displayPeriod(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate >= 24 &&
+        mode.refresh_rate <= 500)
+        return 1.0 / mode.refresh_rate;
+    return FixedStep::kStep;
+}
 
 double nowSeconds() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
@@ -48,18 +60,6 @@ struct Screen {
         if (window) SDL_DestroyWindow(window);
     }
 };
-
-void initialWindowSize(int& w, int& h) {
-    w = 1200;
-    h = 800;
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
-        const Letterbox fit = Letterbox::fit(static_cast<float>(usable.w) * 0.85f,
-                                             static_cast<float>(usable.h) * 0.85f);
-        w = std::clamp(static_cast<int>(fit.w), 360, 1500);
-        h = w * 2 / 3;
-    }
-}
 
 // A real press or release (not one SDL made up from the other kind of pointer) in renderer
 // output pixels; false for every other event.
@@ -94,7 +94,25 @@ struct ServiceScope {
 
 }  // namespace
 
+void initialWindowSize(int& w, int& h) {
+    w = 1200;
+    h = 800;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        const Letterbox fit = Letterbox::fit(static_cast<float>(usable.w) * 0.85f,
+                                             static_cast<float>(usable.h) * 0.85f);
+        w = std::clamp(static_cast<int>(fit.w), 360, 1500);
+        h = w * 2 / 3;
+    }
+}
+
 int runWindow(Runtime& runtime, const WindowSettings& settings) {
+#ifdef __GLIBC__
+    // Picture buffers are large and short-lived (made on worker threads, turned into textures,
+    // let go): give each back to the system when it is freed instead of keeping it in the
+    // allocator's pools, which would hold the peak of every thread for the whole run.
+    mallopt(M_MMAP_THRESHOLD, 2 * 1024 * 1024);
+#endif
     // SDL would turn a finger into mouse events too; PointerInput keeps only one of each press.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -117,10 +135,7 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
         if (screen.window) {
             SDL_SetWindowMinimumSize(screen.window, 300, 200);
-            screen.renderer = SDL_CreateRenderer(
-                screen.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-            if (!screen.renderer)
-                screen.renderer = SDL_CreateRenderer(screen.window, -1, SDL_RENDERER_SOFTWARE);
+            screen.renderer = createWindowRenderer(screen.window);
         }
         if (!screen.renderer) {
             std::fprintf(stderr, "scoop-studio: could not open a window: %s\n", SDL_GetError());
@@ -132,6 +147,7 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
                 runtime.trace(std::string("window renderer ") + (info.name ? info.name : "?") +
                               ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : ""));
             screen.scene = std::make_unique<SceneRenderer>(screen.renderer, settings.assetDir, log);
+            screen.scene->pictures().setDiskCache(DiskPictureCache::defaultFolder());
             PointerInput pointer(runtime.input());
             SdlAudio audio(log);
             SdlDevice device(log, &pointer);
@@ -169,20 +185,30 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
                 pointer.setMapping(inWindow, inWindow.w > 0 ? inOutput.w / inWindow.w : 1.f);
             };
             remap();
+            std::unique_ptr<FrameStats> stats;
+            if (!settings.frameStatsFile.empty())
+                stats = std::make_unique<FrameStats>(settings.frameStatsFile);
             runtime.loadSceneNow(settings.startScene);
 
             bool running = true, dirty = true;
             std::uint64_t lastSignature = 0;
-            double last = nowSeconds();
+            // The desktop loop's pace (in a web page the browser paces the frames).
+            [[maybe_unused]] double period = displayPeriod(screen.window);
+            double last = nowSeconds() - FixedStep::kStep;  // the first frame has its step
+            FixedStep clock;
             auto onEvent = [&](const SDL_Event& e) {
                 if (e.type == SDL_QUIT) running = false;
                 if (e.type == SDL_WINDOWEVENT) {
                     dirty = true;
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) remap();
+                    if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED ||
+                        e.window.event == SDL_WINDOWEVENT_MOVED)
+                        period = displayPeriod(screen.window);
                 }
                 if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
                     screen.scene =
                         std::make_unique<SceneRenderer>(screen.renderer, settings.assetDir, log);
+                    screen.scene->pictures().setDiskCache(DiskPictureCache::defaultFolder());
                     dirty = true;
                 }
                 SDL_FPoint at{};
@@ -199,25 +225,35 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
                     }
                 pointer.handle(e);
             };
+            // One game frame of 1/60 s; false when the run ends with it.
+            auto gameStep = [&] {
+                if (settings.beforeFrame && !settings.beforeFrame()) return false;
+                runtime.step(FixedStep::kStep);
+                particles.advance(runtime, runtime.time().deltaTime);
+                if (recorder) recorder->afterFrame(runtime, particles);
+                if (device.quitRequested()) return false;
+                return !settings.seconds || runtime.time().unscaledTime + 1e-9 < *settings.seconds;
+            };
 
-            // One frame: the events so far, the game's step, and the picture when it
-            // changed. False when the run ends with it.
+            // One frame: the events so far, the game's steps that are due, and the picture
+            // when it changed. False when the run ends with it.
             auto frame = [&]() -> bool {
+                if (stats) stats->begin();
                 SDL_Event e;
                 while (SDL_PollEvent(&e)) onEvent(e);
                 if (!running) return false;
 
-                if (settings.beforeFrame && !settings.beforeFrame()) return false;
+                // The game runs whole 1/60 s steps, as many as are due; the picture follows
+                // the display's own rate.
                 const double now = nowSeconds();
-                const double real = std::clamp(now - last, 0.0, kLongestStep);
+                const double real = now - last;
                 last = now;
-                runtime.step(real);
-                particles.advance(runtime, runtime.time().deltaTime);
-                for (WindowLayer* layer : settings.layers) layer->update(static_cast<float>(real));
-                if (recorder) recorder->afterFrame(runtime, particles);
-                if (device.quitRequested()) return false;
-                if (settings.seconds && runtime.time().unscaledTime + 1e-9 >= *settings.seconds)
-                    return false;
+                const int steps = clock.advance(real);
+                for (int i = 0; i < steps && running; ++i) running = gameStep();
+                if (!running) return false;
+                audio.pump();
+                for (WindowLayer* layer : settings.layers)
+                    layer->update(static_cast<float>(std::min(real, 0.1)));
 
                 const bool hidden = (SDL_GetWindowFlags(screen.window) &
                                      (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
@@ -225,6 +261,7 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
                 for (WindowLayer* layer : settings.layers)
                     signature = signature * 31 + layer->signature() +
                                 (layer->animating() ? runtime.time().frameCount : 0);
+                bool drawn = false;
                 if (!hidden && (dirty || signature != lastSignature)) {
                     screen.scene->draw(runtime, particles, picture, true);
                     for (WindowLayer* layer : settings.layers)
@@ -232,18 +269,19 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
                     SDL_RenderPresent(screen.renderer);
                     lastSignature = signature;
                     dirty = false;
+                    drawn = true;
                 }
+                if (stats) stats->end(runtime.activeSceneIndex(), steps, drawn);
                 return true;
             };
 #ifdef __EMSCRIPTEN__
             pageStarted();
-            // The page calls the frame from the browser's own animation frames; this call
-            // never returns, and the locals above stay where they are for the frames.
+            // The browser calls the frame from its own animation frames; this call never
+            // returns, and the locals above stay where they are for the frames.
             std::function<void()> pageFrame = [&] {
                 if (frame()) return;
                 emscripten_cancel_main_loop();
                 if (recorder) recorder->finish(runtime, particles);
-                runtime.trace("page run ended");
                 if (settings.ended) settings.ended(exitCode);
                 pageRunEnded(exitCode);
             };
@@ -251,12 +289,13 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
                 [](void* step) { (*static_cast<std::function<void()>*>(step))(); }, &pageFrame, 0,
                 1);
 #else
-            // Between frames: sleep until the next one is due, waking for events as they come.
-            double deadline = nowSeconds() + kFrameSeconds;
+            // Between frames: sleep until the display's next frame is due, waking for events
+            // as they come (a presented frame with vsync has mostly waited already).
+            double deadline = last + period;
             auto waitForNextFrame = [&] {
-                deadline += kFrameSeconds;
+                deadline += period;
                 double t = nowSeconds();
-                if (t > deadline + kFrameSeconds) deadline = t;  // far behind: start afresh
+                if (t > deadline + period) deadline = t;  // far behind: start afresh
                 while (running && t < deadline) {
                     const int ms = static_cast<int>((deadline - t) * 1000);
                     if (ms < 1) break;

@@ -1,9 +1,10 @@
 #pragma once
 // The game in a real window: a resizable window that keeps the game's 3:2 picture
-// letterboxed, SDL audio, mouse and touch, device services, and a frame loop paced by vsync
-// where the display has it and by a steady 60 frames a second otherwise. A frame whose
-// picture would not change is not drawn, and the loop sleeps between frames, so a still
-// scene costs next to no CPU.
+// letterboxed, SDL audio, mouse and touch, device services, and a frame loop at the display's
+// refresh rate (paced by vsync where the display has it, and by sleeping to the next frame)
+// that steps the game in whole frames of 1/60 s of game time whatever that rate is
+// (FixedStep.h). A frame whose picture would not change is not drawn, and the loop sleeps
+// between frames, so a still scene costs next to no CPU.
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,12 +28,18 @@ struct WindowSettings {
     int startScene = 0;
     bool opensAddresses = true;        // false: addresses are logged, not opened (played runs)
     std::vector<WindowLayer*> layers;  // above the game, e.g. ads
-    // Runs before every frame (a built-in player); returning false ends the run.
+    // When set, what every pass of the loop cost is written here at the end (FrameStats.h).
+    std::string frameStatsFile;
+    // Runs before every game step (a built-in player); returning false ends the run.
     std::function<bool()> beforeFrame;
     // In a web page, where runWindow never returns: called with the exit code when the run
     // ends.
     std::function<void(int)> ended;
 };
+
+// The window's first size: 3:2, most of the display's usable area, 360 to 1500 wide (1200 x
+// 800 when the display does not say). Needs SDL's video started.
+void initialWindowSize(int& w, int& h);
 
 // Runs until the window closes, the game quits, or the seconds are up. Returns the process
 // exit code (1 when there is no display). In a web page the frames are driven by the browser

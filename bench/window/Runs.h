@@ -1,0 +1,62 @@
+#pragma once
+// Running a window program for the benchmark: launched with posix_spawn (its output thrown
+// away), its frame costs read back from the file it writes (FrameStats.h), its peak memory
+// and CPU from the kernel when it ends; and a virtual display (Xvfb) for machines without one.
+#include <sys/types.h>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+std::int64_t steadyNanoseconds();
+
+struct Frame {
+    int scene = 0, steps = 0;
+    bool drawn = false;
+    std::int64_t begin = 0, end = 0, cpu = 0;  // steady clock and process CPU, nanoseconds
+};
+
+struct Run {
+    bool ok = false;  // started, ended by itself and wrote its frames
+    int exitCode = -1;
+    std::int64_t launched = 0;  // steady clock just before the spawn
+    std::vector<Frame> frames;
+    double peakMegabytes = 0;
+
+    // Launch to the end of the first presented frame, ms.
+    std::optional<double> firstFrameMs() const;
+    // CPU per frame over the frames in `scene` (any scene for -1) that begin at least
+    // `settleSeconds` after the first presented frame; ms.
+    std::optional<double> cpuPerFrameMs(int scene, double settleSeconds) const;
+    // The longest frame after the first presented one, ms, and the scene it was in.
+    std::optional<std::pair<double, int>> longestFrameMs() const;
+};
+
+// Runs `argv` with `env` added to this process's environment, waiting at most `timeoutSeconds`.
+// `statsFile` is where the program writes its frames (passed to it by the caller).
+Run runProgram(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
+               const std::string& statsFile, double timeoutSeconds);
+
+// Ends the program running now and the virtual display when this process is interrupted.
+void stopChildrenOnInterrupt();
+
+// An X server of our own in memory; name() is its DISPLAY value.
+class VirtualDisplay {
+public:
+    VirtualDisplay() = default;
+    ~VirtualDisplay();
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+    bool start(int width, int height);
+    const std::string& name() const { return name_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string name_;
+};
+
+}  // namespace bench

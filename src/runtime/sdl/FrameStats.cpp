@@ -1,0 +1,42 @@
+#include "runtime/sdl/FrameStats.h"
+
+#include <cstdio>
+#include <ctime>
+
+namespace rt::sdl {
+
+FrameStats::FrameStats(std::string file) : file_(std::move(file)) {
+    frames_.reserve(1 << 14);
+}
+
+FrameStats::~FrameStats() {
+    std::FILE* out = std::fopen(file_.c_str(), "w");
+    if (!out) return;
+    for (const Frame& f : frames_)
+        std::fprintf(out, "frame %d %d %d %lld %lld %lld\n", f.scene, f.steps, f.drawn ? 1 : 0,
+                     static_cast<long long>(f.begin), static_cast<long long>(f.end),
+                     static_cast<long long>(f.cpu));
+    std::fclose(out);
+}
+
+std::int64_t FrameStats::steadyNanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+std::int64_t FrameStats::cpuNanoseconds() {
+    timespec ts{};
+    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts) != 0) return 0;
+    return static_cast<std::int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+void FrameStats::begin() {
+    begin_ = steadyNanoseconds();
+}
+
+void FrameStats::end(int scene, int steps, bool drawn) {
+    frames_.push_back({scene, steps, drawn, begin_, steadyNanoseconds(), cpuNanoseconds()});
+}
+
+}  // namespace rt::sdl

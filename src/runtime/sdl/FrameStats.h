@@ -1,0 +1,39 @@
+#pragma once
+// What every pass of the window loop cost, for the benchmark that runs the game beside an
+// empty SDL program: when it began and ended on the steady clock (the same clock in every
+// process of the machine, so another process can tell how long after its launch the first
+// picture came), the process's CPU seconds by then (every thread's), the game steps it ran
+// and whether it presented a picture. Kept in memory and written as text when it ends:
+//   frame <scene> <steps> <drawn 0|1> <begin ns> <end ns> <cpu ns>
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace rt::sdl {
+
+class FrameStats {
+public:
+    explicit FrameStats(std::string file);
+    ~FrameStats();  // writes the file
+    FrameStats(const FrameStats&) = delete;
+    FrameStats& operator=(const FrameStats&) = delete;
+
+    void begin();
+    void end(int scene, int steps, bool drawn);
+
+    static std::int64_t steadyNanoseconds();
+    static std::int64_t cpuNanoseconds();
+
+private:
+    struct Frame {
+        int scene, steps;
+        bool drawn;
+        std::int64_t begin, end, cpu;
+    };
+    std::string file_;
+    std::vector<Frame> frames_;
+    std::int64_t begin_ = 0;
+};
+
+}  // namespace rt::sdl

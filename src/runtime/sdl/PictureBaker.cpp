@@ -1,0 +1,164 @@
+#include "runtime/sdl/PictureBaker.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+namespace rt::sdl {
+
+bool rasteriseSvg(const std::string& svg, int width, Pixels& out) {
+    // SDL_image's SVG loader keeps no state between calls; surfaces and formats are safe to
+    // make on any thread.
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (!rw) return false;
+    SDL_Surface* made = IMG_LoadSizedSVG_RW(rw, width, 0);
+    SDL_RWclose(rw);
+    if (!made) return false;
+    Pixels p;
+    p.w = made->w;
+    p.h = made->h;
+    p.rgba.resize(static_cast<std::size_t>(p.w) * 4 * static_cast<std::size_t>(p.h));
+    bool ok = false;
+    if (SDL_LockSurface(made) == 0) {
+        // Straight into our pixels, in our order: no second surface.
+        ok = SDL_ConvertPixels(p.w, p.h, made->format->format, made->pixels, made->pitch,
+                               SDL_PIXELFORMAT_BGRA32, p.rgba.data(), p.w * 4) == 0;
+        SDL_UnlockSurface(made);
+    }
+    SDL_FreeSurface(made);
+    if (ok) out = std::move(p);
+    return ok;
+}
+
+bool everyPixelOpaque(const Pixels& pixels) {
+    for (std::size_t i = 3; i < pixels.rgba.size(); i += 4)
+        if (pixels.rgba[i] != 255) return false;
+    return true;
+}
+
+PictureBaker::PictureBaker(DiskPictureCache disk, int workers) : disk_(std::move(disk)) {
+    // Surfaces share SDL's cached pixel formats: held here, made before the workers start and
+    // let go after they end, no worker ever makes or frees one.
+    for (const Uint32 format : {SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ARGB8888,
+                                SDL_PIXELFORMAT_BGRA32, SDL_PIXELFORMAT_RGBA32})
+        if (SDL_PixelFormat* f = SDL_AllocFormat(format)) formats_.push_back(f);
+#ifdef __EMSCRIPTEN__
+    (void)workers;  // a web page has one thread: bake() makes the pictures itself
+#else
+    for (int i = 0; i < std::max(1, workers); ++i) workers_.emplace_back([this] { work(); });
+#endif
+}
+
+PictureBaker::~PictureBaker() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = true;
+        queue_.clear();
+    }
+    wake_.notify_all();
+    for (std::thread& t : workers_) t.join();
+    for (SDL_PixelFormat* f : formats_) SDL_FreeFormat(f);
+}
+
+std::vector<PictureBaker::Baked> PictureBaker::bake(
+    const std::vector<std::pair<Key, std::shared_ptr<const std::string>>>& pictures) {
+    if (pictures.empty()) return {};
+    const std::uint64_t batch = nextBatch_++;
+#ifdef __EMSCRIPTEN__
+    std::vector<Baked> made;
+    for (const auto& [key, svg] : pictures) {
+        bool fresh = false;
+        made.push_back(make(Job{key, svg, false, batch}, fresh));
+    }
+    return made;
+#else
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        // Ahead of anything asked for ahead of time: the frame is waiting for these.
+        for (auto it = pictures.rbegin(); it != pictures.rend(); ++it)
+            queue_.push_front(Job{it->first, it->second, false, batch});
+    }
+    wake_.notify_all();
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [&] { return stop_ || finished_[batch].size() >= pictures.size(); });
+    std::vector<Baked> out = std::move(finished_[batch]);
+    finished_.erase(batch);
+    return out;
+#endif
+}
+
+void PictureBaker::ahead(const Key& key, std::shared_ptr<const std::string> svg) {
+    if (!disk_.enabled()) return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        queue_.push_back(Job{key, std::move(svg), true, 0});
+    }
+    wake_.notify_one();
+}
+
+void PictureBaker::waitUntilIdle() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [this] { return stop_ || (queue_.empty() && busy_ == 0); });
+}
+
+PictureBaker::Baked PictureBaker::make(const Job& job, bool& fresh) const {
+    Baked b;
+    b.key = job.key;
+    fresh = false;
+    const std::string& svg = *job.svg;
+    if (job.ahead) {
+        if (std::filesystem::exists(disk_.fileFor(job.key.first, job.key.second, svg))) return b;
+    } else if (disk_.load(job.key.first, job.key.second, svg, b.pixels)) {
+        b.ok = true;
+    }
+    if (!b.ok) {
+        b.ok = rasteriseSvg(svg, job.key.second, b.pixels);
+        fresh = b.ok && disk_.enabled();
+    }
+    if (b.ok && !job.ahead) b.opaque = everyPixelOpaque(b.pixels);
+    return b;
+}
+
+void PictureBaker::work() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        // Pictures made ahead go one at a time, so they never hold many full-screen buffers
+        // at once nor crowd out a frame's own pictures.
+        auto next = queue_.end();
+        wake_.wait(lock, [&] {
+            next = std::find_if(queue_.begin(), queue_.end(),
+                                [this](const Job& j) { return !j.ahead || !aheadRunning_; });
+            return stop_ || next != queue_.end();
+        });
+        if (stop_) break;
+        const Job job = std::move(*next);
+        queue_.erase(next);
+        ++busy_;
+        if (job.ahead) aheadRunning_ = true;
+        lock.unlock();
+        bool fresh = false;
+        Baked made = make(job, fresh);
+        // The frame waiting for it gets it before it is written to disk (PNG is slow to make).
+        Pixels toKeep;
+        if (fresh) toKeep = job.ahead ? std::move(made.pixels) : made.pixels;
+        if (!job.ahead) {
+            lock.lock();
+            finished_[job.batch].push_back(std::move(made));
+            lock.unlock();
+            done_.notify_all();
+        }
+        if (fresh) disk_.keep(job.key.first, job.key.second, *job.svg, toKeep);
+        lock.lock();
+        --busy_;
+        if (job.ahead) {
+            aheadRunning_ = false;
+            wake_.notify_one();
+        }
+        done_.notify_all();
+    }
+}
+
+}  // namespace rt::sdl

@@ -1,0 +1,106 @@
+#include "runtime/sdl/SoundBank.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "runtime/sdl/SoundSynth.h"
+
+namespace rt::sdl {
+
+MadeSound makeSound(const std::string& name, const DeviceFormat& device) {
+    MadeSound made{name, {}};
+    const SynthSound sound = synthesizeSound(name, device.rate);
+    const std::size_t frames = sound.samples.size();
+    const auto channels = static_cast<std::size_t>(std::max(1, device.channels));
+    std::vector<Sint16> pcm(frames * channels);
+    for (std::size_t i = 0; i < frames; ++i) {
+        const auto v =
+            static_cast<Sint16>(std::lround(std::clamp(sound.samples[i], -1.f, 1.f) * 32000));
+        for (std::size_t ch = 0; ch < channels; ++ch) pcm[i * channels + ch] = v;
+    }
+    const std::size_t bytes = pcm.size() * sizeof(Sint16);
+    SDL_AudioCVT cvt;
+    const int needed =
+        SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(channels), device.rate,
+                          device.format, static_cast<Uint8>(channels), device.rate);
+    if (needed < 0) return made;
+    made.bytes.resize(
+        std::max<std::size_t>(bytes, bytes * static_cast<std::size_t>(std::max(1, cvt.len_mult))));
+    std::memcpy(made.bytes.data(), pcm.data(), bytes);
+    std::size_t length = bytes;
+    if (needed > 0) {
+        cvt.buf = made.bytes.data();
+        cvt.len = static_cast<int>(bytes);
+        if (SDL_ConvertAudio(&cvt) != 0) {
+            made.bytes.clear();
+            return made;
+        }
+        length = static_cast<std::size_t>(cvt.len_cvt);
+    }
+    made.bytes.resize(length);
+    return made;
+}
+
+#ifdef __EMSCRIPTEN__
+// A web page has one thread: request() makes the sound itself.
+SoundBank::SoundBank(DeviceFormat device) : device_(device) {}
+#else
+SoundBank::SoundBank(DeviceFormat device) : device_(device), worker_([this] { work(); }) {}
+#endif
+
+SoundBank::~SoundBank() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = true;
+        queue_.clear();
+    }
+    wake_.notify_all();
+    if (worker_.joinable()) worker_.join();
+}
+
+void SoundBank::request(const std::string& name) {
+    if (std::find(asked_.begin(), asked_.end(), name) != asked_.end()) return;
+    asked_.push_back(name);
+#ifdef __EMSCRIPTEN__
+    done_.push_back(makeSound(name, device_));
+#else
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        queue_.push_back(name);
+    }
+    wake_.notify_one();
+#endif
+}
+
+std::vector<MadeSound> SoundBank::collect() {
+    std::vector<MadeSound> out;
+    std::lock_guard<std::mutex> lock(mutex_);
+    out.swap(done_);
+    return out;
+}
+
+void SoundBank::waitUntilIdle() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    idle_.wait(lock, [this] { return stop_ || (queue_.empty() && !busy_); });
+}
+
+void SoundBank::work() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+        if (stop_) break;
+        const std::string name = std::move(queue_.front());
+        queue_.pop_front();
+        busy_ = true;
+        lock.unlock();
+        MadeSound made = makeSound(name, device_);
+        lock.lock();
+        done_.push_back(std::move(made));
+        busy_ = false;
+        if (queue_.empty()) idle_.notify_all();
+    }
+    idle_.notify_all();
+}
+
+}  // namespace rt::sdl

@@ -1,0 +1,65 @@
+#pragma once
+// The game's synthesised sounds, made on a worker thread of their own so that no frame waits
+// for them: the main thread asks for sounds by name (the first asked are made first) and
+// collects the finished ones each frame. Each sound is made once, as 16-bit samples in the
+// device's format, ready for the mixer.
+//
+// Ownership: a request is copied into the queue under the lock; the worker makes the sound
+// with no lock held and nothing shared, then moves the finished bytes into the done list under
+// the lock; only the main thread takes them out. The worker ends (and is joined) with the bank.
+#include <SDL.h>
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace rt::sdl {
+
+struct DeviceFormat {
+    int rate = 44100;
+    Uint16 format = AUDIO_S16SYS;
+    int channels = 2;
+};
+
+// One designed sound as the device plays it; empty bytes when it could not be converted.
+struct MadeSound {
+    std::string name;
+    std::vector<Uint8> bytes;
+};
+
+// Makes the sound `name` in the device's format (any thread: it shares nothing).
+MadeSound makeSound(const std::string& name, const DeviceFormat& device);
+
+class SoundBank {
+public:
+    explicit SoundBank(DeviceFormat device);
+    ~SoundBank();
+    SoundBank(const SoundBank&) = delete;
+    SoundBank& operator=(const SoundBank&) = delete;
+
+    // Main thread. Queues the sound unless it was asked for before.
+    void request(const std::string& name);
+    // Main thread. The sounds finished since the last call.
+    std::vector<MadeSound> collect();
+    // Main thread. Waits until every sound asked for is finished (for tests and shutdown).
+    void waitUntilIdle();
+
+private:
+    void work();
+
+    const DeviceFormat device_;
+    std::vector<std::string> asked_;  // main thread only
+    std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    std::deque<std::string> queue_;  // guarded by mutex_
+    std::vector<MadeSound> done_;    // guarded by mutex_
+    bool busy_ = false;              // guarded by mutex_
+    bool stop_ = false;              // guarded by mutex_
+    std::thread worker_;             // last: starts once everything above exists
+};
+
+}  // namespace rt::sdl

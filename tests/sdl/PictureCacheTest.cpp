@@ -1,0 +1,178 @@
+// What the window's picture cache knows about a picture: plain-colour pictures, opaque ones,
+// and rasterised pictures kept on disk for the next launch.
+#include "runtime/sdl/PictureCache.h"
+#include "runtime/sdl/ScenePictureLog.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(PlainPictures, OneRectangleOfOneColourOverTheWholePictureIsPlain) {
+    struct Case {
+        const char* what;
+        const char* svg;
+        bool plain;
+        rt::Color colour;
+    };
+    const char* head = "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='50'>";
+    const Case cases[] = {
+        {"a veil",
+         "<!-- dark --><rect x='0' y='0' width='100' height='50' fill='#2a1a40' "
+         "fill-opacity='0.5'/></svg>",
+         true,
+         {0x2a / 255.f, 0x1a / 255.f, 0x40 / 255.f, 0.5f}},
+        {"short colour, no position",
+         "<rect width='100' height='50' fill='#fff'/></svg>",
+         true,
+         {1, 1, 1, 1}},
+        {"rounded corners", "<rect width='100' height='50' rx='4' fill='#fff'/></svg>", false, {}},
+        {"a stroke", "<rect width='100' height='50' fill='#fff' stroke='#000'/></svg>", false, {}},
+        {"not the whole picture", "<rect width='90' height='50' fill='#fff'/></svg>", false, {}},
+        {"two shapes",
+         "<rect width='100' height='50' fill='#fff'/><circle cx='5' cy='5' r='5'/></svg>",
+         false,
+         {}},
+        {"a gradient", "<rect width='100' height='50' fill='url(#g)'/></svg>", false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<rt::Color> got =
+            rt::sdl::svgPlainColour(std::string(head) + c.svg, 100, 50);
+        ASSERT_EQ(got.has_value(), c.plain);
+        if (!got) continue;
+        EXPECT_NEAR(got->r, c.colour.r, 1e-4);
+        EXPECT_NEAR(got->g, c.colour.g, 1e-4);
+        EXPECT_NEAR(got->b, c.colour.b, 1e-4);
+        EXPECT_NEAR(got->a, c.colour.a, 1e-4);
+    }
+}
+
+struct SoftwareTarget {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ~SoftwareTarget() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+};
+
+TEST(PlainPictures, TheVeilIsDrawnAsATintedRectangleAndABackgroundIsOpaque) {
+    SoftwareTarget target;
+    ASSERT_TRUE(target.renderer) << SDL_GetError();
+    rt::Log log;
+    rt::sdl::PictureCache cache(target.renderer, SCOOP_ASSET_DIR, log);
+    cache.setScale(0.05f);  // a small window
+    const rt::sdl::PictureCache::Look veil = cache.look("ui/dim", 150, 100);
+    EXPECT_EQ(veil.texture, cache.white());
+    EXPECT_FALSE(veil.opaque);
+    EXPECT_NEAR(veil.tint.a, 0.55f, 1e-3);
+    const rt::sdl::PictureCache::Look kitchen = cache.look("bg/kitchen", 150, 100);
+    ASSERT_TRUE(kitchen.texture);
+    EXPECT_NE(kitchen.texture, cache.white());
+    EXPECT_TRUE(kitchen.opaque) << "a full-screen background has no see-through pixel";
+    const rt::sdl::PictureCache::Look hand = cache.look("ui/hand", 50, 50);
+    ASSERT_TRUE(hand.texture);
+    EXPECT_FALSE(hand.opaque);
+    int w = 0, h = 0;
+    SDL_QueryTexture(kitchen.texture, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 150) << "first rasterised at the size it is drawn";
+}
+
+TEST(DiskPictures, ALaterLaunchReadsThePictureKeptByTheFirst) {
+    SoftwareTarget target;
+    ASSERT_TRUE(target.renderer) << SDL_GetError();
+    rt::Log log;
+    const fs::path folder = fs::path(testing::TempDir()) / "scoop-disk-pictures";
+    fs::remove_all(folder);
+    std::string svg;
+    {
+        std::ifstream in(fs::path(SCOOP_ASSET_DIR) / "ui/hand.svg", std::ios::binary);
+        svg.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    fs::path file;
+    int w = 0, h = 0;
+    {
+        rt::sdl::PictureCache first(target.renderer, SCOOP_ASSET_DIR, log);
+        first.setScale(0.05f);
+        first.setDiskCache(folder);
+        SDL_Texture* made = first.picture("ui/hand", 40, 40);
+        ASSERT_TRUE(made);
+        SDL_QueryTexture(made, nullptr, nullptr, &w, &h);
+        first.waitForWorkers();
+        file = first.diskFileFor("ui/hand", w);
+        EXPECT_TRUE(fs::exists(file)) << file;
+        // Another size, or the picture edited, is another file.
+        const rt::sdl::DiskPictureCache disk(folder);
+        EXPECT_EQ(disk.fileFor("ui/hand", w, svg), file);
+        EXPECT_NE(disk.fileFor("ui/hand", w + 1, svg), file);
+        EXPECT_NE(disk.fileFor("ui/hand", w, svg + " "), file);
+    }
+    // Put a red square where the kept picture is: the next launch shows what it finds there.
+    SDL_Surface* red = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(red, nullptr, SDL_MapRGBA(red->format, 255, 0, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(red, file.c_str()), 0);
+    SDL_FreeSurface(red);
+    {
+        rt::sdl::PictureCache second(target.renderer, SCOOP_ASSET_DIR, log);
+        second.setScale(0.05f);
+        second.setDiskCache(folder);
+        const rt::sdl::PictureCache::Look look = second.look("ui/hand", 40, 40);
+        ASSERT_TRUE(look.texture);
+        EXPECT_TRUE(look.opaque) << "the kept file was not the one read";
+    }
+    // A file that cannot be read is rasterised anew.
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "not a picture";
+    {
+        rt::sdl::PictureCache third(target.renderer, SCOOP_ASSET_DIR, log);
+        third.setScale(0.05f);
+        third.setDiskCache(folder);
+        const rt::sdl::PictureCache::Look look = third.look("ui/hand", 40, 40);
+        ASSERT_TRUE(look.texture);
+        EXPECT_FALSE(look.opaque);
+    }
+    fs::remove_all(folder);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScenePictures, ALaterLaunchKnowsThePicturesOfTheSceneThatComesNext) {
+    const fs::path folder = fs::path(testing::TempDir()) / "scoop-scene-pictures";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    using Log = rt::sdl::ScenePictureLog;
+    {
+        Log first(folder);
+        EXPECT_TRUE(first.show(1, 906).empty()) << "nothing is known on the first launch";
+        first.made("bg/loading", 1359);
+        EXPECT_TRUE(first.show(1, 906).empty()) << "the same scene again is no change";
+        EXPECT_TRUE(first.show(3, 906).empty());
+        first.made("bg/street", 1359);
+        first.made("vehicles/van", 400);
+        first.made("bg/street", 1359);  // noted once
+        EXPECT_FALSE(first.show(1, 906).empty()) << "scene 3 followed scene 1";
+    }
+    {
+        Log second(folder);
+        const std::vector<Log::Picture> ahead = second.show(1, 906);
+        const std::vector<Log::Picture> expected = {{"bg/street", 1359}, {"vehicles/van", 400}};
+        EXPECT_EQ(ahead, expected);
+        // Another window size knows none of those widths.
+        Log third(folder);
+        EXPECT_TRUE(third.show(1, 700).empty());
+    }
+    std::ifstream in(folder / "scene-3-906.txt");
+    int lines = 0;
+    for (std::string line; std::getline(in, line);) ++lines;
+    EXPECT_EQ(lines, 2);
+    fs::remove_all(folder);
+}
+
+}  // namespace
