@@ -142,7 +142,19 @@ async function main() {
     // A first launch: the main menu with the privacy note up.
     let page = await newPhonePage(context);
     let out = watchLines(page);
-    await page.goto(`${base}?args=--trace`, {waitUntil: 'load', timeout: STEP_SECONDS * 1000});
+    // The game's data held back a moment: meanwhile the page shows its loading bar.
+    const pass = (req) => req.continue().catch(() => {});
+    const holdData = (req) => {
+      if (req.url().endsWith('/index.data')) setTimeout(() => pass(req), 1500);
+      else pass(req);
+    };
+    await page.setRequestInterception(true);
+    page.on('request', holdData);
+    await page.goto(`${base}?args=--trace`, {waitUntil: 'domcontentloaded',
+                                             timeout: STEP_SECONDS * 1000});
+    const loadingShown = await page.$eval('#loading', (e) => getComputedStyle(e).display !== 'none' &&
+                                                            e.getBoundingClientRect().width > 0);
+    check(loadingShown, 'while it loads the page shows its loading bar');
     check(await out.waitFor('scene 0 0.MainMenu loaded'), 'the page loads and reaches scene 0');
     check(await out.waitFor('privacy panel up (first launch)'), 'the privacy note is up on a first launch');
     const loadingHidden = await page.$eval('#loading', (e) => getComputedStyle(e).display === 'none');
@@ -177,6 +189,8 @@ async function main() {
     if (shotsDir) fs.writeFileSync(path.join(shotsDir, 'web-left.png'), await page.screenshot());
 
     // A reload: the note stays dismissed.
+    page.off('request', holdData);
+    await page.setRequestInterception(false);
     out.clear();
     await page.reload({waitUntil: 'load', timeout: STEP_SECONDS * 1000});
     check(await out.waitFor('scene 0 0.MainMenu loaded'), 'the reloaded page reaches scene 0');
