@@ -119,9 +119,7 @@ int runInWindow(rt::Runtime& runtime, const Options& options, rt::LocalAdNetwork
     if (const char* scene = std::getenv("SCOOP_START_SCENE")) window.startScene = std::atoi(scene);
 #ifdef __EMSCRIPTEN__
     // The page's run ends inside the browser's frames: the player's verdict is told there.
-    window.ended = [&players](int code) {
-        if (code == 0) players.finish();
-    };
+    window.ended = [&players](int code) { return code != 0 ? code : players.finish(); };
 #endif
     const int code = rt::sdl::runWindow(runtime, window);
     if (code != 0) return code;

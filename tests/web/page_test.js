@@ -211,6 +211,8 @@ async function main() {
           `the autoplay reaches scene ${expectedScene} as on the desktop (${stuck || reached || 'no verdict'})`);
     await page.waitForFunction(() => window.scoopExitCode !== undefined, {timeout: 10000})
         .catch(() => {});
+    check(await page.evaluate(() => window.scoopExitCode) === 0,
+          'the page is told the player\'s verdict: exit code 0');
     check(await endedLook(page), 'when the run ends the page shows its play-again button');
     if (failed) console.log('page output:\n  ' + out.lines.slice(-40).join('\n  '));
     await fresh.close();

@@ -282,8 +282,7 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
                 if (frame()) return;
                 emscripten_cancel_main_loop();
                 if (recorder) recorder->finish(runtime, particles);
-                if (settings.ended) settings.ended(exitCode);
-                pageRunEnded(exitCode);
+                pageRunEnded(settings.ended ? settings.ended(exitCode) : exitCode);
             };
             emscripten_set_main_loop_arg(
                 [](void* step) { (*static_cast<std::function<void()>*>(step))(); }, &pageFrame, 0,

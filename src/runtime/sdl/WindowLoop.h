@@ -32,9 +32,9 @@ struct WindowSettings {
     std::string frameStatsFile;
     // Runs before every game step (a built-in player); returning false ends the run.
     std::function<bool()> beforeFrame;
-    // In a web page, where runWindow never returns: called with the exit code when the run
-    // ends.
-    std::function<void(int)> ended;
+    // In a web page, where runWindow never returns: called with the window's exit code when
+    // the run ends; returns the run's own (the page is told it).
+    std::function<int(int)> ended;
 };
 
 // The window's first size: 3:2, most of the display's usable area, 360 to 1500 wide (1200 x
