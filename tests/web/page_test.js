@@ -9,6 +9,7 @@ const fs = require('fs');
 const http = require('http');
 const os = require('os');
 const path = require('path');
+const zlib = require('zlib');
 const puppeteer = require('puppeteer-core');
 
 const [webDir, route, expectedScene, shotsDir] = process.argv.slice(2);
@@ -19,6 +20,7 @@ if (!webDir || !route || expectedScene === undefined) {
 const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
 const PHONE = {width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
                isLandscape: true};
+const DOWNLOAD_BUDGET = 2 * 1000 * 1000;  // bytes, all of the page's files gzipped
 const STEP_SECONDS = 90;  // each wait; the whole test is bounded by the caller's timeout too
 
 let passed = 0, failed = 0;
@@ -126,6 +128,11 @@ async function newPhonePage(context) {
 }
 
 async function main() {
+  const files = fs.readdirSync(webDir);
+  const gzipped = files.reduce(
+      (sum, f) => sum + zlib.gzipSync(fs.readFileSync(path.join(webDir, f)), {level: 9}).length, 0);
+  check(gzipped < DOWNLOAD_BUDGET,
+        `the whole download is ${gzipped} bytes gzipped (under ${DOWNLOAD_BUDGET})`);
   const server = await serve(path.resolve(webDir));
   const base = `http://127.0.0.1:${server.address().port}/index.html`;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'scoop-web-test-'));
