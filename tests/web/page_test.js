@@ -226,9 +226,22 @@ async function main() {
   } catch (e) {
     check(false, 'the browser test ran to its end: ' + e.message);
   } finally {
-    if (browser) await browser.close().catch(() => {});
+    if (browser) {
+      // Closed, and its process gone, before its profile is removed (else it writes on).
+      const proc = browser.process();
+      await browser.close().catch(() => {});
+      if (proc && proc.exitCode === null && proc.signalCode === null) {
+        await new Promise((r) => {
+          proc.once('exit', r);
+          setTimeout(r, 10000);
+        });
+      }
+    }
     server.close();
-    fs.rmSync(profile, {recursive: true, force: true});
+    for (let i = 0; i < 10 && fs.existsSync(profile); ++i) {
+      fs.rmSync(profile, {recursive: true, force: true, maxRetries: 3});
+      if (fs.existsSync(profile)) await new Promise((r) => setTimeout(r, 300));
+    }
   }
   console.log(`web: ${passed} passed, ${failed} failed`);
   process.exit(failed ? 1 : 0);
