@@ -5,6 +5,7 @@
 
 #include "runtime/Canvas.h"
 #include "runtime/Image.h"
+#include "scenes/Effects.h"
 #include "scenes/Kit.h"
 
 namespace scenes::dessert {
@@ -29,7 +30,7 @@ Frame addFrame(rt::Runtime& rt) {
     image.raycastTarget = false;
     image.setFillAmount(0);
     f.cutScene = &wipe;
-    f.ribbons = &kit::effect(rt, nullptr, "Ribbons", {0, 520, 0}, ribbons());
+    f.ribbons = &kit::effect(rt, nullptr, "Ribbons", {0, 520, 0}, effects::ribbons());
     return f;
 }
 
@@ -90,20 +91,6 @@ rt::GameObject& finishButton(rt::Runtime& rt, rt::GameObject& parent, const std:
                                      .onClick = std::move(onClick)});
     if (withHint) kit::hint(rt, &b, {.name = name + "Hint", .from = {}, .to = {}, .shown = true});
     return b;
-}
-
-rt::EmitterSettings ribbons() {
-    rt::EmitterSettings e;
-    e.shape = rt::ParticleShape::Ribbon;
-    e.count = 90;
-    e.lifetime = 2.6f;
-    e.speed = 260;
-    e.direction = -90;
-    e.spread = 120;
-    e.gravity = -180;
-    e.size = 26;
-    e.duration = 3;
-    return e;
 }
 
 rt::EmitterSettings stars(rt::Color color) {

@@ -52,8 +52,7 @@ rt::GameObject& finishButton(rt::Runtime& rt, rt::GameObject& parent, const std:
                              rt::Vec3 at, const std::string& art, std::function<void()> onClick,
                              bool withHint = true);
 
-// Effects.
-rt::EmitterSettings ribbons();
+// Effects (ribbons: scenes/Effects.h).
 rt::EmitterSettings stars(rt::Color color);
 rt::EmitterSettings crumbs(rt::Color color);
 

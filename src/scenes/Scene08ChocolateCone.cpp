@@ -15,6 +15,7 @@
 #include "runtime/Image.h"
 #include "runtime/Runtime.h"
 #include "runtime/SpriteRenderer.h"
+#include "scenes/Effects.h"
 #include "scenes/Kit.h"
 #include "scenes/PlayHud.h"
 #include "stages/desserts/ChocolateCone.h"
@@ -396,17 +397,7 @@ void buildChocolateCone(rt::Runtime& rt) {
     wipeImage->setFillAmount(0);
     cone.CutScene = &wipe;
 
-    rt::EmitterSettings ribbons;
-    ribbons.shape = rt::ParticleShape::Ribbon;
-    ribbons.count = 90;
-    ribbons.lifetime = 2.6f;
-    ribbons.speed = 260;
-    ribbons.direction = -90;
-    ribbons.spread = 120;
-    ribbons.gravity = -180;
-    ribbons.size = 26;
-    ribbons.duration = 3;
-    cone.Ribbons = &kit::effect(rt, nullptr, "Ribbons", {0, 520, 0}, ribbons);
+    cone.Ribbons = &kit::effect(rt, nullptr, "Ribbons", {0, 520, 0}, effects::ribbons());
 }
 
 }  // namespace scenes
