@@ -93,19 +93,6 @@ rt::GameObject& finishButton(rt::Runtime& rt, rt::GameObject& parent, const std:
     return b;
 }
 
-rt::EmitterSettings stars(rt::Color color) {
-    rt::EmitterSettings e;
-    e.shape = rt::ParticleShape::Star;
-    e.count = 40;
-    e.lifetime = 1;
-    e.speed = 420;
-    e.gravity = -500;
-    e.size = 20;
-    e.duration = 1.2f;
-    e.colors = {color, rt::Color::rgb(0xffd23f), rt::Color::white()};
-    return e;
-}
-
 rt::EmitterSettings crumbs(rt::Color color) {
     rt::EmitterSettings e;
     e.shape = rt::ParticleShape::Circle;

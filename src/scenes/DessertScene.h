@@ -52,8 +52,7 @@ rt::GameObject& finishButton(rt::Runtime& rt, rt::GameObject& parent, const std:
                              rt::Vec3 at, const std::string& art, std::function<void()> onClick,
                              bool withHint = true);
 
-// Effects (ribbons: scenes/Effects.h).
-rt::EmitterSettings stars(rt::Color color);
+// Effects (ribbons and stars: scenes/Effects.h).
 rt::EmitterSettings crumbs(rt::Color color);
 
 // Flavour colours.

@@ -62,4 +62,17 @@ rt::EmitterSettings splash() {
     return e;
 }
 
+rt::EmitterSettings stars(rt::Color color) {
+    rt::EmitterSettings e;
+    e.shape = rt::ParticleShape::Star;
+    e.count = 40;
+    e.lifetime = 1;
+    e.speed = 420;
+    e.gravity = -500;
+    e.size = 20;
+    e.duration = 1.2f;
+    e.colors = {color, rt::Color::rgb(0xffd23f), rt::Color::white()};
+    return e;
+}
+
 }  // namespace scenes::effects

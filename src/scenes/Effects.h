@@ -9,5 +9,7 @@ rt::EmitterSettings fireworks();            // a burst of stars for one load or 
 rt::EmitterSettings ribbons();              // a shower of ribbons when a whole stage is done
 rt::EmitterSettings pour(rt::Color color);  // a stream of drops, while it plays
 rt::EmitterSettings splash();               // a burst of water drops
+// A burst of stars in a colour with gold and white, when a piece of a dessert lands.
+rt::EmitterSettings stars(rt::Color color);
 
 }  // namespace scenes::effects

@@ -38,7 +38,6 @@ void registerGameScenes(rt::SceneRegistry& registry) {
         {scene::Boiling2, buildBoilingKitchen},
     };
     for (const auto& s : built) registry.add(s.index, scene::name(s.index), s.build);
-
 }
 
 void resetProcessState() {

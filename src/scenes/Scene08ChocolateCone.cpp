@@ -85,16 +85,7 @@ rt::GameObject& tray(rt::Runtime& rt, rt::GameObject& panel, const char* name, f
 
 rt::ParticleSystem& burst(rt::Runtime& rt, rt::GameObject& parent, const char* name, rt::Vec3 at,
                           rt::Color colour) {
-    rt::EmitterSettings e;
-    e.shape = rt::ParticleShape::Star;
-    e.count = 40;
-    e.lifetime = 1;
-    e.speed = 420;
-    e.gravity = -500;
-    e.size = 20;
-    e.duration = 1.2f;
-    e.colors = {colour, rt::Color::rgb(0xffd23f), rt::Color::white()};
-    return kit::effect(rt, &parent, name, at, e);
+    return kit::effect(rt, &parent, name, at, effects::stars(colour));
 }
 
 // ---- phase 1 ----

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "scenes/DessertScene.h"
+#include "scenes/Effects.h"
 #include "scenes/IceCreamScenes.h"
 #include "scenes/Kit.h"
 #include "shell/SceneIndex.h"
@@ -58,7 +59,7 @@ void buildConeScene(rt::Runtime& rt) {
         &dessert::piece(rt, stand, "Cherry", {kConeX, 245, 0}, "desserts/cherry", {90, 110}),
         {kConeX, 245, 0}};
     rt::ParticleSystem& stars =
-        kit::effect(rt, nullptr, "ConeStars", {kConeX, 120, 0}, dessert::stars(dessert::kMango));
+        kit::effect(rt, nullptr, "ConeStars", {kConeX, 120, 0}, effects::stars(dessert::kMango));
     rt::ParticleSystem& crumbs = kit::effect(rt, nullptr, "ConeCrumbs", {kConeX, 60, 0},
                                              dessert::crumbs(dessert::kStrawberry));
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "scenes/DessertScene.h"
+#include "scenes/Effects.h"
 #include "scenes/IceCreamScenes.h"
 #include "scenes/Kit.h"
 #include "shell/SceneIndex.h"
@@ -61,7 +62,7 @@ void buildIceCreamCupScene(rt::Runtime& rt) {
     rt::GameObject& spoon =
         dessert::tool(rt, table, "Spoon", kSpoonAway, "kitchen/spoon", {84, 264});
     rt::ParticleSystem& stars =
-        kit::effect(rt, nullptr, "CupStars", {kCupX, 0, 0}, dessert::stars(dessert::kGrape));
+        kit::effect(rt, nullptr, "CupStars", {kCupX, 0, 0}, effects::stars(dessert::kGrape));
     rt::ParticleSystem& crumbs = kit::effect(rt, nullptr, "CupCrumbs", {kCupX, -40, 0},
                                              dessert::crumbs(dessert::kStrawberry));
 

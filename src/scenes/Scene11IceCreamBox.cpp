@@ -10,6 +10,7 @@
 #include "runtime/Animator.h"
 #include "runtime/Image.h"
 #include "scenes/DessertScene.h"
+#include "scenes/Effects.h"
 #include "scenes/IceCreamScenes.h"
 #include "scenes/Kit.h"
 #include "stages/desserts/IceCreamBox.h"
@@ -146,7 +147,7 @@ void buildToppingPanel(rt::Runtime& rt, IceCreamBox& c) {
                                          .interactable = false});
         *listsOf(c, i).buttons = {b.getComponent<rt::Button>()};
         *listsOf(c, i).burst = &kit::effect(rt, nullptr, std::string(f.name) + "Burst",
-                                            {f.x, -220, 0}, dessert::stars(f.color));
+                                            {f.x, -220, 0}, effects::stars(f.color));
     }
 
     rt::GameObject& next = kit::button(rt, &panel,

@@ -7,6 +7,7 @@
 
 #include "runtime/Image.h"
 #include "scenes/DessertScene.h"
+#include "scenes/Effects.h"
 #include "scenes/IceCreamScenes.h"
 #include "scenes/Kit.h"
 #include "shell/SceneIndex.h"
@@ -96,7 +97,7 @@ void buildServeBoxScene(rt::Runtime& rt) {
         kit::hint(rt, &hud, {.name = "LidHint", .from = {40, -70, 0}, .to = {360, 180, 0}});
     DessertSteps::Show peek = dessert::arrive({peeks.begin(), peeks.end()}, {0, -120, 0}, 0.7f);
     rt::ParticleSystem& stars =
-        kit::effect(rt, nullptr, "BoxStars", {0, -20, 0}, dessert::stars(dessert::kStrawberry));
+        kit::effect(rt, nullptr, "BoxStars", {0, -20, 0}, effects::stars(dessert::kStrawberry));
     DessertSteps::Phase opening{
         .panel = &openPanel, .tray = {}, .trayIn = {}, .trayOut = {}, .steps = {}};
     opening.steps.push_back(dessert::step(
@@ -152,7 +153,7 @@ void buildServeBoxScene(rt::Runtime& rt) {
         kit::prop(rt, &hud, {.name = "FinishPanel", .at = {}, .art = "", .shown = false});
     kit::prop(rt, &finish,
               {.name = "Trophy", .at = {0, 230, 0}, .art = "icons/trophy", .size = {200, 220}});
-    kit::effect(rt, &finish, "TrophyStars", {0, 230, 0}, dessert::stars(dessert::kMango));
+    kit::effect(rt, &finish, "TrophyStars", {0, 230, 0}, effects::stars(dessert::kMango));
     rt::GameObject& again =
         dessert::finishButton(rt, finish, "AnotherDessertButton", {-150, 20, 0}, "ui/replay",
                               kit::bind(steps, [](DessertSteps& d) { d.Leave(scene::Selection); }));
