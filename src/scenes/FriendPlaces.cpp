@@ -19,16 +19,16 @@ const Place kPlaces[] = {
     {scene::Strawberry,    {.at = {-600, -470, 0}, .scale = 0.8f}},
     {scene::Mango,         {.at = {-600, -470, 0}, .scale = 0.8f}},
     {scene::Grape,         {.at = {-600, -470, 0}, .scale = 0.8f}},
-    {scene::ChocolateCone, {.at = {-600, -470, 0}, .scale = 0.8f}},
+    {scene::ChocolateCone, {.at = {-160, -470, 0}, .scale = 0.7f}},
     {scene::Cone,          {.at = {-600, -470, 0}, .scale = 0.8f}},
     {scene::IceCreamCup,   {.at = {-600, -470, 0}, .scale = 0.8f}},
     {scene::IceCreamBox,   {.at = {-600, -470, 0}, .scale = 0.8f}},
     {scene::Finale,        {.at = {-600, -470, 0}, .scale = 0.8f}},
     {scene::MemoryMatch,   {.at = {-600, -470, 0}, .scale = 0.8f}},
-    {scene::Stove,         {.at = {-600, -470, 0}, .scale = 0.8f}},
-    {scene::Stove2,        {.at = {-600, -470, 0}, .scale = 0.8f}},
-    {scene::Boiling,       {.at = {-600, -470, 0}, .scale = 0.8f}},
-    {scene::Boiling2,      {.at = {-600, -470, 0}, .scale = 0.8f}},
+    {scene::Stove,         {.at = {-655, -470, 0}, .scale = 0.75f}},
+    {scene::Stove2,        {.at = {-655, -470, 0}, .scale = 0.75f}},
+    {scene::Boiling,       {.at = {-655, -470, 0}, .scale = 0.75f}},
+    {scene::Boiling2,      {.at = {-655, -470, 0}, .scale = 0.75f}},
 };
 // clang-format on
 
