@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "audio/AudioManager.h"
 #include "interaction/Drag.h"
 #include "runtime/BoxCollider2D.h"
 #include "scenes/Celebration.h"
@@ -117,6 +118,25 @@ TEST_F(FriendScene, SleepyAfterFifteenSecondsUntouchedAndAwakeAtATouch) {
     h_.pressAt({6, -4, 0});
     h_.releaseAt({6, -4, 0});
     EXPECT_NE(look(), FriendLook::Sleepy);
+}
+
+TEST_F(FriendScene, TheScenesOwnSoundsMakeItReactButNotOneStillPlayingWhenItArrives) {
+    const struct {
+        const char* sound;
+        FriendLook look;
+    } cases[] = {
+        {"wow", FriendLook::Cheering}, {"box", FriendLook::Happy}, {"bite", FriendLook::Chewing}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sound);
+        AudioManager::instance->Play(c.sound);
+        h_.frames(2);
+        EXPECT_EQ(look(), c.look) << lookName(look());
+        h_.seconds(3);
+    }
+    AudioManager::instance->Play("wow");  // the last scene's cheer, still sounding
+    h_.load(kFriendScene);
+    h_.frames(3);
+    EXPECT_NE(look(), FriendLook::Cheering);
 }
 
 TEST_F(FriendScene, ASceneWithoutAFriendIgnoresEveryCue) {
