@@ -32,6 +32,10 @@ struct FriendDef {
     rt::GameObject* parent = nullptr;
     std::string holding{};  // a picture held in its paw (the menu's dessert), or none
     rt::Vec2 holdingSize{90, 140};
+    // The order of its own canvas ("Default" layer) when it has no parent. Pictures on canvases
+    // of this order or below draw behind it, so a UI image carried to its mouth needs a higher
+    // one (world sprites being carried draw on the "Drag" layer, above it anyway).
+    int canvasOrder = 6;
 };
 
 // Places the friend (object "Friend") in the scene. A scene has one friend: a friend already
