@@ -152,6 +152,16 @@ TEST_F(FriendScene, ASceneWithoutAFriendIgnoresEveryCue) {
 }
 
 TEST_F(FriendScene, PlacingTheFriendAgainMovesTheOneFriend) {
+    // Once while the scene is built (a scene moving the friend its table placed), once later.
+    constexpr int kPlacedTwice = 45;
+    h_.rt().scenes().add(kPlacedTwice, "placed twice", [](rt::Runtime& rt) {
+        mainCamera(rt);
+        friendChar(rt, {.at = {-300, -300, 0}});
+        friendChar(rt, {.at = {0, -300, 0}});
+    });
+    h_.load(kPlacedTwice);
+    h_.frame();
+    EXPECT_NEAR(friendMouth(h_.rt()).x, 0, 0.2f);
     friendChar(h_.rt(), {.at = {300, -300, 0}});
     h_.frame();
     int friends = 0;
