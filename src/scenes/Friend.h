@@ -64,7 +64,9 @@ enum class FriendLook {
 const char* lookName(FriendLook look);
 // The scene's friend's look; Idle with no friend.
 FriendLook friendLook(rt::Runtime& rt);
-// The world box the friend covers (its body, arms and what it holds); empty ({}) with no friend.
+// The world box the friend takes, whatever it does short of dancing (its body, its arms out or
+// up, a hop, and what it holds): what must stay clear of everything pressable. Empty ({}) with
+// no friend.
 rt::Rect friendBounds(rt::Runtime& rt);
 // The scene's friend object, or null.
 rt::GameObject* findFriend(rt::Runtime& rt);

@@ -91,26 +91,19 @@ rt::Vec3 FriendCharacter::mouthPosition() const {
 }
 
 rt::Rect FriendCharacter::bounds() const {
-    bool any = false;
-    float l = 0, r = 0, b = 0, t = 0;
-    const std::function<void(const rt::Transform&)> walk = [&](const rt::Transform& tr) {
-        const rt::GameObject& go = tr.gameObject();
-        if (!go.activeSelf()) return;
-        if (const auto* img = go.getComponent<rt::Image>()) {
+    // The room the friend takes whatever it does, short of dancing: its body and ears, the
+    // arms out to the sides or up in a cheer, and a hop above it; plus what it holds.
+    const rt::Vec3 a = transform().transformPoint({-kReach.x, 0, 0});
+    const rt::Vec3 b = transform().transformPoint({kReach.x, kReach.y, 0});
+    float l = std::min(a.x, b.x), r = std::max(a.x, b.x);
+    float lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
+    if (const rt::GameObject* h = held.get())
+        if (const auto* img = h->getComponent<rt::Image>()) {
             const rt::Rect box = img->bounds();
-            if (!any) {
-                l = box.left(), r = box.right(), b = box.bottom(), t = box.top();
-                any = true;
-            } else {
-                l = std::min(l, box.left()), r = std::max(r, box.right());
-                b = std::min(b, box.bottom()), t = std::max(t, box.top());
-            }
+            l = std::min(l, box.left()), r = std::max(r, box.right());
+            lo = std::min(lo, box.bottom()), hi = std::max(hi, box.top());
         }
-        for (const rt::Transform* child : tr.children()) walk(*child);
-    };
-    if (const rt::GameObject* root = body.get()) walk(root->transform());
-    if (!any) return {};
-    return {{(l + r) / 2, (b + t) / 2}, {(r - l) / 2, (t - b) / 2}};
+    return {{(l + r) / 2, (lo + hi) / 2}, {(r - l) / 2, (hi - lo) / 2}};
 }
 
 void FriendCharacter::update() {
