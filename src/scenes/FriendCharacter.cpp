@@ -151,15 +151,15 @@ void FriendCharacter::watchSounds() {
         const rt::AudioSource* a = w.source.get();
         if (!a) continue;
         const bool playing = a->isPlaying();
-        const bool started = playing && (!w.playing || a->time() < w.time);
+        // A loop coming round to its start again is not a new sound.
+        const bool started = playing && (!w.playing || (!a->loop && a->time() < w.time));
         w.playing = playing;
         w.time = a->time();
         if (!started) continue;
+        // Any sound of the scene answers a thing just let go: it was taken, not dropped wrong.
+        for (Release& r : releases_) r.drag.reset();
         for (const SoundCue& sc : kSoundCues)
-            if (a->clip.name == sc.name) {
-                for (Release& r : releases_) r.drag.reset();  // the scene answered the drop
-                cue(sc.cue);
-            }
+            if (a->clip.name == sc.name) cue(sc.cue);
     }
 }
 
