@@ -1,5 +1,5 @@
-// The press-by-press desserts (the cone, the cup, serving the box) played through their
-// buttons: the main path of each scene, and presses made twice or out of turn.
+// The press-by-press desserts (the cone, the cup) played through their buttons: the main path
+// of each scene, and presses made twice or out of turn. (Serving the box: BoxServingTest.cpp.)
 #include <gtest/gtest.h>
 
 #include <string>
@@ -59,9 +59,6 @@ const std::vector<SceneCase>& sceneCases() {
         {scene::IceCreamCup,
          {"ScoopPanel", "FruitPanel", "EatPanel"},
          {{"CompleteButton", scene::Selection}}},
-        {scene::Finale,
-         {"OpenPanel", "EatBoxPanel"},
-         {{"AnotherDessertButton", scene::Selection}, {"GoHomeButton", scene::MainMenu}}},
     };
     return cases;
 }
@@ -168,18 +165,18 @@ TEST(DessertScenes, ABiteDuringTheLastBiteCountsNothingAndEachBiteEatsTheTopPiec
 }
 
 TEST(DessertScenes, TheWayOnIsTakenOnceAndNotBeforeTheDessertIsDone) {
-    Dessert s(scene::Finale);
+    Dessert s(scene::IceCreamCup);
     s.d->Leave(scene::MainMenu);
     s.h.frame();
-    EXPECT_EQ(s.h.rt().activeSceneIndex(), scene::Finale) << "not done yet";
+    EXPECT_EQ(s.h.rt().activeSceneIndex(), scene::IceCreamCup) << "not done yet";
     for (int i = 0; i < s.totalSteps(); ++i) s.pressNext();
-    waitUntilActive(s.h, "FinishPanel", 4);
+    waitUntilActive(s.h, s.d->Finish.get()->name(), 4);
     const int clicks = s.h.audio().audibleStarts("Clicked");
     s.d->Leave(scene::Selection);
     s.d->Leave(scene::MainMenu);
     EXPECT_EQ(LoadingScene::sceneInd, scene::Selection);
     EXPECT_EQ(s.h.audio().audibleStarts("Clicked"), clicks + 1);
-    EXPECT_FALSE(s.h.object("GoHomeButton").getComponent<rt::Button>()->interactable);
+    EXPECT_FALSE(s.h.object("CompleteButton").getComponent<rt::Button>()->interactable);
 }
 
 TEST(DessertScenes, TheSettingsPanelHoldsAStepUntilItCloses) {
