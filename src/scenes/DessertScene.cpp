@@ -210,7 +210,8 @@ DessertSteps::Phase trayPhase(rt::Runtime& rt, rt::GameObject& panel, rt::GameOb
         rt::GameObject& hint = kit::hint(rt, &hud,
                                          {.name = item.name + "Hint",
                                           .from = kRest + at + rt::Vec3{20, 0, 0},
-                                          .to = item.hintTo + rt::Vec3{20, 0, 0}});
+                                          .to = item.hintTo + rt::Vec3{20, 0, 0},
+                                          .gesture = HintGesture::Tap});
         phase.steps.push_back(step(b, &hint, item.sound, item.show, burst, item.stopSoundAtEnd));
     }
     return phase;

@@ -82,7 +82,7 @@ DessertSteps::Step step(rt::GameObject& button, rt::GameObject* hint, const std:
                         bool stopSoundAtEnd = false);
 
 // A phase of things standing on a tray at the left of the screen, pressed one after the
-// other: each one's hint glides from it to `hintTo`, and its step plays `sound` and `show`.
+// other: each one's hint presses on it (a tap), and its step plays `sound` and `show`.
 // The tray waits off screen at the left and leaves there.
 struct TrayItem {
     std::string name;
@@ -91,7 +91,7 @@ struct TrayItem {
     std::string sound;  // empty for none
     bool stopSoundAtEnd = false;
     DessertSteps::Show show;
-    rt::Vec3 hintTo{};  // canvas units
+    rt::Vec3 hintTo{};  // where its show lands, canvas units
 };
 DessertSteps::Phase trayPhase(rt::Runtime& rt, rt::GameObject& panel, rt::GameObject& hud,
                               const std::string& name, const std::vector<TrayItem>& items,

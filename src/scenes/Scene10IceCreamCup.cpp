@@ -106,7 +106,7 @@ void buildIceCreamCupScene(rt::Runtime& rt) {
 
     // Phase 2: spoon by spoon, from the top down.
     rt::GameObject& spoonHint =
-        kit::hint(rt, &hud, {.name = "SpoonHint", .from = kSpoonRest, .to = {kCupX + 20, 0, 0}});
+        kit::hint(rt, &hud, {.name = "SpoonHint", .from = kSpoonRest, .to = kSpoonRest});
     const std::vector<Piece> spoonfuls{wafer,     fruit[2],  fruit[1], fruit[0],
                                        scoops[2], scoops[1], scoops[0]};
     DessertSteps::Phase eating{.panel = &eatPanel,
