@@ -3,13 +3,17 @@
 // each part and toppings wherever they like, then feeds it all to the friend spoon by spoon.
 // A celebration, and the child makes another dessert (the selection) or goes home (the menu).
 #include <array>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "interaction/CarryToDrop.h"
 #include "runtime/Image.h"
+#include "scenes/Celebration.h"
 #include "scenes/DessertScene.h"
 #include "scenes/Effects.h"
+#include "scenes/Friend.h"
 #include "scenes/IceCreamScenes.h"
 #include "scenes/Kit.h"
 #include "shell/SceneIndex.h"
@@ -42,6 +46,7 @@ constexpr rt::Vec3 kCornerButton{600, 360, 0};
 constexpr rt::Vec3 kSpoonAt{600, -230, 0};
 constexpr rt::Vec2 kSpoonSize{70, 220};
 constexpr float kBowlFromMiddle = 85;  // the spoon's bowl above its middle
+constexpr int kSpoonLayerOrder = 7;    // above the friend's own canvas
 
 struct Flavour {
     const char* name;
@@ -197,7 +202,11 @@ void buildTrays(rt::Runtime& rt, rt::GameObject& panel, BoxServing& serving) {
     serving.toppingHintFrom = {-75, kTrayY + kTrayTop + 50, 0};
 }
 
-void buildSpoon(rt::Runtime& rt, rt::GameObject& panel, BoxServing& serving) {
+// The spoon and its cup on a layer of their own above the friend: the spoonful goes into the
+// friend's mouth in front of its face.
+void buildSpoon(rt::Runtime& rt, BoxServing& serving) {
+    rt::GameObject& panel =
+        kit::panel(rt, nullptr, {.name = "SpoonLayer", .art = "", .order = kSpoonLayerOrder});
     rt::GameObject& spoon =
         dessert::tool(rt, panel, "Spoon", kSpoonAt, "kitchen/spoon", kSpoonSize);
     serving.spoon = &spoon;
@@ -209,6 +218,17 @@ void buildSpoon(rt::Runtime& rt, rt::GameObject& panel, BoxServing& serving) {
                                    .size = {70, 58},
                                    .shown = false});
     serving.spoonBowl = world({0, kBowlFromMiddle, 0});
+    // Fed to the scene's friend; with no friend the spoonful is eaten over the spoon's cup.
+    serving.mouth = [&rt] {
+        return kit::findFriend(rt) ? kit::friendMouth(rt)
+                                   : world(kSpoonAt) + world({0, kBowlFromMiddle, 0});
+    };
+    serving.mouthOpens = [&rt] { kit::friendCue(rt, kit::FriendCue::OpenMouth); };
+    serving.chews = [&rt] { kit::friendCue(rt, kit::FriendCue::Chew); };
+    serving.happy = [&rt] { kit::friendCue(rt, kit::FriendCue::Happy); };
+    serving.celebrate = [&rt](std::function<void()> then) {
+        kit::celebrate(rt, "Box", std::move(then));
+    };
     // The spoon rests in a cup on the floor beside the tub.
     kit::prop(
         rt, &panel,
@@ -225,7 +245,7 @@ void buildServeBoxScene(rt::Runtime& rt) {
     rt::GameObject& panel = kit::panel(rt, nullptr, {.name = "ServePanel", .art = "bg/playroom"});
     buildTub(rt, panel, serving);
     buildTrays(rt, panel, serving);
-    buildSpoon(rt, panel, serving);
+    buildSpoon(rt, serving);
     serving.bittenArt = "desserts/scoop_top_bitten";
     serving.hint = &kit::hint(rt, &hud, {.name = "ServeHint"});
     serving.crumbs =

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "StagePlay.h"
+#include "scenes/Friend.h"
 #include "shell/LoadingScene.h"
 #include "shell/SceneIndex.h"
 #include "stages/desserts/BoxRecord.h"
@@ -21,6 +22,7 @@ using namespace stage_play;
 const std::array<const char*, 3> kFruits{"mango", "strawberry", "grape"};
 const std::array<const char*, 3> kFlavours{"Mango", "Strawberry", "Grape"};
 const std::array<const char*, 3> kParts{"LeftPart", "MiddlePart", "RightPart"};
+constexpr float kMouthBob = 0.15f;  // world units: the friend bobs as it idles
 
 const std::string& artOf(Harness& h, const std::string& name) {
     return h.object(name).getComponent<rt::Image>()->sprite.name;
@@ -199,7 +201,20 @@ TEST(BoxServing, FeedingGoesSpoonBySpoonToACleanTubThenTheWaysOnTakeOnce) {
                 << bite;
             t.h.click("Spoon");
             t.h.click("Spoon");  // a second press while the spoon is away does nothing
-            ASSERT_TRUE(t.h.runUntil([&] { return !t.s->feeding(); }, 4));
+            bool opened = false, chewed = false, reached = false;
+            const rt::Vec3 mouth = scenes::kit::friendMouth(t.h.rt());
+            ASSERT_TRUE(t.h.runUntil(
+                [&] {
+                    const auto look = scenes::kit::friendLook(t.h.rt());
+                    opened = opened || look == scenes::kit::FriendLook::MouthOpen;
+                    chewed = chewed || (opened && look == scenes::kit::FriendLook::Chewing);
+                    const rt::Vec3 bowl = t.h.object("Spoonful").transform().position();
+                    reached = reached || testing_support::near(mouth, bowl, kMouthBob);
+                    return !t.s->feeding();
+                },
+                4));
+            EXPECT_TRUE(opened && chewed) << "bite " << bite << ": the mouth opens, then it chews";
+            EXPECT_TRUE(reached) << "bite " << bite << ": the spoonful goes to the friend's mouth";
         }
         EXPECT_EQ(t.h.audio().audibleStarts("bite") - bitesBefore, 6);
         for (int p = 0; p < 3; ++p) {

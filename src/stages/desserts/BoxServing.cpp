@@ -14,7 +14,6 @@ namespace {
 
 constexpr float kScoopPopSeconds = 0.35f;
 constexpr float kNextStageDelay = 0.6f;  // the last drop of a stage is seen before it goes
-constexpr float kChewSeconds = 0.25f;
 
 template <class T>
 T* needField(const rt::Handle<T>& handle, const char* name) {
@@ -271,7 +270,6 @@ void BoxServing::Feed() {
             stage_sound::play("bite");
             if (b->chews) b->chews();
         })
-        .wait(kChewSeconds)
         .move(*sp, spoonRest_, kDipSeconds, rt::Ease::InOutQuad)
         .call([self] {
             BoxServing* b = self.get();
