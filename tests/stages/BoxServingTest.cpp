@@ -239,4 +239,37 @@ TEST(BoxServing, FeedingGoesSpoonBySpoonToACleanTubThenTheWaysOnTakeOnce) {
     }
 }
 
+TEST(BoxServing, AMissingPieceOfTheSceneIsLoggedAndThePlayGoesOnWithoutIt) {
+    struct Case {
+        const char* gone;
+        const char* logged;
+    };
+    const std::vector<Case> cases{
+        {"ServeHint", "missing reference: BoxServing.hint"},
+        {"MiddlePartScoop", "missing reference: BoxServing.parts.scoop"},
+        {"Spoonful", "missing reference: BoxServing.spoonful"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gone);
+        Serving t;
+        t.open();
+        t.h.rt().destroy(t.h.object(c.gone));
+        t.h.frame();
+        t.h.click("TubLid");
+        ASSERT_TRUE(t.trayIn("CreamTray"));
+        for (int p = 0; p < 3; ++p) t.carryTo("MangoCreamJar", t.partAt(p));
+        t.h.seconds(2);
+        for (int p = 0; p < 3; ++p) t.carryTo("ChipTopping", t.partAt(p));
+        t.h.click("ToppingsDoneButton");
+        for (int bite = 0; bite < 6; ++bite) {
+            t.h.runUntil(
+                [&] { return t.h.object("Spoon").getComponent<rt::Button>()->interactable; }, 4);
+            t.h.click("Spoon");
+            t.h.runUntil([&] { return !t.s->feeding(); }, 4);
+        }
+        EXPECT_TRUE(t.h.logCount(c.logged) > 0) << c.logged;
+        waitUntilActive(t.h, "FinishPanel", 6);
+    }
+}
+
 }  // namespace

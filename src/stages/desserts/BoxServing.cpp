@@ -34,13 +34,14 @@ rt::Vec3 localOf(const rt::GameObject& parent, rt::Vec3 world) {
     return {(world.x - at.x) / scale.x, (world.y - at.y) / scale.y, 0};
 }
 
+// A part whose scoop is missing from the scene is skipped: it never holds the stage up.
 bool hasScoop(const BoxServing& b, int part) {
-    return b.parts[static_cast<std::size_t>(part)].scoop &&
-           b.parts[static_cast<std::size_t>(part)].scoop->activeSelf();
+    const rt::GameObject* scoop = b.parts[static_cast<std::size_t>(part)].scoop.get();
+    return !scoop || scoop->activeSelf();
 }
 
 bool hasTopping(const BoxServing& b, int part) {
-    return !b.toppingsOf(part).empty();
+    return !b.parts[static_cast<std::size_t>(part)].scoop || !b.toppingsOf(part).empty();
 }
 
 }  // namespace
@@ -299,8 +300,8 @@ void BoxServing::takeBite(int partIndex, bool first) {
         c->transform().setPosition(p->centre);
         c->play();
     }
-    if (!scoop) return;
     if (first) {
+        if (!scoop) return;
         if (auto* image = scoop->getComponent<rt::Image>(); image && !bittenArt.empty())
             image->sprite = rt::Sprite{bittenArt};
         const float middle = scoop->transform().position().x;
@@ -311,7 +312,7 @@ void BoxServing::takeBite(int partIndex, bool first) {
     }
     for (const Object& t : toppingsOf(partIndex))
         if (rt::GameObject* o = t.get()) o->setActive(false);
-    scoop->setActive(false);
+    if (scoop) scoop->setActive(false);
     rt::Sequence s(gameObject());
     bool any = false;
     for (const Object& c : p->cream)
