@@ -29,7 +29,7 @@ using dessert::kStrawberry;
 
 constexpr float kOffRight = 1700;  // trays wait here, off screen
 constexpr float kShelfY = 110;
-constexpr float kStampRailY = -397;
+constexpr float kStampRailY = -437;  // a stamp comes down onto its print on the band
 constexpr rt::Vec3 kTubAt{0, -290, 0};
 constexpr rt::Vec2 kTubSize{1000, 360};
 // The cream heaped in the tub, per column: a mound behind and one in front (canvas units).

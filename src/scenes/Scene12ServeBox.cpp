@@ -34,9 +34,11 @@ constexpr rt::Vec2 kBackMound{280, 150};
 constexpr rt::Vec2 kFrontMound{300, 160};
 constexpr float kScoopY = -100;
 constexpr rt::Vec2 kScoopSize{220, 180};
-// Where drops land on a part: the scoop and the cream heaped round it (canvas units).
-constexpr float kDropY = -100;
-constexpr rt::Vec2 kDropHalf{150, 140};
+// Where drops land on a part: the scoop, the cream heaped round it and a little above
+// (canvas units); a topping sits no higher than the scoop's top.
+constexpr float kDropY = -90;
+constexpr rt::Vec2 kDropHalf{150, 150};
+constexpr float kScoopTop = kScoopY + 70;
 
 constexpr float kTrayY = 100;
 constexpr float kTrayInX = 0;
@@ -163,6 +165,7 @@ void buildTub(rt::Runtime& rt, rt::GameObject& panel, BoxServing& serving) {
                                  .shown = false});
         part.centre = world({f.x, kDropY, 0});
         part.half = {kDropHalf.x * kit::kCanvasScale, kDropHalf.y * kit::kCanvasScale};
+        part.top = kScoopTop * kit::kCanvasScale;
         // The part's own name marks where it is, for the autoplay and the tests.
         kit::prop(rt, &panel, {.name = kPartNames[i], .at = {f.x, kDropY, 0}, .art = ""});
     }

@@ -154,6 +154,15 @@ TEST(BoxServing, AToppingStaysWhereItWasDroppedUntilTheBiteThatEatsIt) {
     EXPECT_EQ(t.s->toppingsOf(0).size(), 2u) << "a drop off the tub is not taken";
     EXPECT_FALSE(active(t.h, "ToppingsDoneButton")) << "two parts have no topping yet";
     t.carryTo("ChipTopping", t.partAt(1, {10, 30, 0}));
+    // Let go in the air just above the middle scoop: it settles on the scoop, not in the air.
+    const rt::Vec3 above = t.partAt(1, {-40, 135, 0});
+    t.carryTo("StarTopping", above);
+    ASSERT_EQ(t.s->toppingsOf(1).size(), 2u);
+    const rt::Vec3 settled = t.s->toppingsOf(1)[1]->transform().position();
+    const rt::Rect scoop = t.h.object("MiddlePartScoop").getComponent<rt::Image>()->bounds();
+    EXPECT_NEAR(settled.x, above.x, 0.02f);
+    EXPECT_LT(settled.y, scoop.center.y + scoop.half.y) << "on the scoop";
+    EXPECT_GT(settled.y, scoop.center.y);
     t.carryTo("WaferTopping", t.partAt(2, {-20, 50, 0}));
     waitUntilActive(t.h, "ToppingsDoneButton", 1);
 

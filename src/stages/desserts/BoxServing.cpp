@@ -1,5 +1,6 @@
 #include "stages/desserts/BoxServing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -190,7 +191,7 @@ void BoxServing::DropTopping(const std::string& art, rt::Vec2 size, rt::Vec3 wor
     image.sprite = rt::Sprite{art};
     image.size = size;
     image.raycastTarget = false;
-    topping.transform().setPosition(world);
+    topping.transform().setPosition({world.x, std::min(world.y, p->top), world.z});
     toppings_[static_cast<std::size_t>(i)].emplace_back(&topping);
     if (happy) happy();
     const bool allHave = everyPart(&hasTopping);

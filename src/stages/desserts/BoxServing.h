@@ -9,8 +9,8 @@
 //   (another cream dropped on a part changes its scoop). Once every part has a scoop the cream
 //   tray slides out and the topping tray in.
 // - Toppings: every topping dropped on a part sticks where it was let go, on that part's scoop,
-//   as many as the child likes. Once every part has one, the arrow (doneButton) shows; its
-//   press ends the stage.
+//   as many as the child likes (one let go just above the scoop settles on its top). Once every
+//   part has one, the arrow (doneButton) shows; its press ends the stage.
 // - Eating: each press of the spoon feeds the friend one spoonful: the spoon dips into the part
 //   being eaten and takes a bite out of it (the first of a part's bites takes the scoop's
 //   right side with the toppings on it, the second the rest with the tub's cream under it),
@@ -44,6 +44,7 @@ public:
         std::vector<Object> cream;  // the tub's own cream under it (filled images)
         rt::Vec3 centre{};          // world: the middle of where drops land on the part
         rt::Vec2 half{};            // world: half the size of that area
+        float top = 0;  // world y: a topping let go above this settles onto the scoop here
     };
     std::vector<Part> parts;  // left to right: the order they are eaten in
 
