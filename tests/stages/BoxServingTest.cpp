@@ -191,15 +191,21 @@ TEST(BoxServing, AToppingStaysWhereItWasDroppedUntilTheBiteThatEatsIt) {
 }
 
 TEST(BoxServing, FeedingGoesSpoonBySpoonToACleanTubThenTheWaysOnTakeOnce) {
-    for (const auto& [button, target] : {std::pair{"AnotherDessertButton", int{scene::Selection}},
-                                         std::pair{"GoHomeButton", int{scene::MainMenu}}}) {
-        SCOPED_TRACE(button);
+    struct Case {
+        const char* button;
+        int takenFirst;  // a way on taken just before the button is pressed, or -1
+        int goesTo;
+    };
+    for (const Case& c : {Case{"AnotherDessertButton", -1, scene::Selection},
+                          Case{"GoHomeButton", -1, scene::MainMenu},
+                          Case{"GoHomeButton", scene::Selection, scene::Selection}}) {
+        SCOPED_TRACE(std::string(c.button) + " after " + std::to_string(c.takenFirst));
         Serving t;
         t.open();
         t.openAndCream();
         for (int p = 0; p < 3; ++p) t.carryTo("SprinklesTopping", t.partAt(p, {0, 40, 0}));
         t.h.click("ToppingsDoneButton");
-        t.s->Leave(target);
+        t.s->Leave(c.goesTo);
         t.h.frame();
         EXPECT_EQ(t.h.rt().activeSceneIndex(), scene::Finale) << "not done yet";
 
@@ -240,11 +246,13 @@ TEST(BoxServing, FeedingGoesSpoonBySpoonToACleanTubThenTheWaysOnTakeOnce) {
                     << "a clean tub";
         }
         waitUntilActive(t.h, "FinishPanel", 6);
-        t.h.click(button);
-        t.s->Leave(scene::Selection);
+        const int clicks = t.h.audio().audibleStarts("Clicked");
+        if (c.takenFirst >= 0) t.s->Leave(c.takenFirst);
+        t.h.click(c.button);
         t.h.frame();
         EXPECT_EQ(t.h.rt().activeSceneIndex(), scene::Loading);
-        EXPECT_EQ(LoadingScene::sceneInd, target) << "the first way taken is the one";
+        EXPECT_EQ(LoadingScene::sceneInd, c.goesTo) << "the first way taken is the one";
+        EXPECT_EQ(t.h.audio().audibleStarts("Clicked"), clicks + 1);
     }
 }
 
