@@ -39,16 +39,14 @@ constexpr CueLook kCues[] = {
     {FriendCue::Dance, FriendLook::Dancing, 3.0f, nullptr},
 };
 
-// The scene's sounds the friend answers.
+// The scene's sounds the friend answers: the registry's and the kitchen board's.
 struct SoundCue {
     const char* name;
     FriendCue cue;
 };
 constexpr SoundCue kSoundCues[] = {
-    {"wow", FriendCue::Cheer},
-    {"cheer", FriendCue::Cheer},
-    {"sparkle", FriendCue::Happy},
-    {"bite", FriendCue::Chew},
+    {"wow", FriendCue::Cheer}, {"cheer", FriendCue::Cheer}, {"sparkle", FriendCue::Happy},
+    {"box", FriendCue::Happy}, {"bite", FriendCue::Chew},
 };
 
 // Looks a cue must not cut short: the big moments.
@@ -59,12 +57,7 @@ bool holdsOn(FriendLook look) {
 }  // namespace
 
 void FriendCharacter::start() {
-    sounds_.clear();
-    if (AudioManager* registry = AudioManager::instance.get()) {
-        for (const Sound& s : registry->sounds)
-            for (const SoundCue& sc : kSoundCues)
-                if (s.name == sc.name) sounds_.push_back({s.name, sc.cue});
-    }
+    findSources(true);
     show(FriendLook::Idle);
     animate();
 }
@@ -142,25 +135,38 @@ void FriendCharacter::update() {
     animate();
 }
 
-void FriendCharacter::watchSounds() {
-    const AudioManager* registry = AudioManager::instance.get();
-    if (!registry) return;
-    for (WatchedSound& w : sounds_) {
-        const rt::AudioSource* source = nullptr;
-        for (const Sound& s : registry->sounds)
-            if (s.name == w.name) {
-                source = s.source.get();
-                break;
-            }
-        if (!source) continue;
-        const bool playing = source->isPlaying();
-        const bool started = playing && (!w.playing || source->time() < w.time);
-        w.playing = playing;
-        w.time = source->time();
-        if (started) {
-            for (Release& r : releases_) r.drag.reset();  // the scene answered the drop
-            cue(w.cue);
+void FriendCharacter::findSources(bool arriving) {
+    std::vector<WatchedSource> found;
+    for (rt::AudioSource* a : runtime().findObjectsOfType<rt::AudioSource>()) {
+        if (a == voice.get()) continue;
+        const rt::Handle<rt::AudioSource> h(a);
+        const auto known = std::ranges::find(sources_, h, &WatchedSource::source);
+        if (known != sources_.end()) {
+            found.push_back(*known);
+            continue;
         }
+        // A source first seen playing: news if it started since the last look (a voice the
+        // kitchen's board has just added), not when the friend arrives (the last scene's cheer).
+        const bool fresh = !arriving && a->time() < kScanEvery;
+        found.push_back({h, a->isPlaying() && !fresh, a->time()});
+    }
+    sources_ = std::move(found);
+}
+
+void FriendCharacter::watchSounds() {
+    for (WatchedSource& w : sources_) {
+        const rt::AudioSource* a = w.source.get();
+        if (!a) continue;
+        const bool playing = a->isPlaying();
+        const bool started = playing && (!w.playing || a->time() < w.time);
+        w.playing = playing;
+        w.time = a->time();
+        if (!started) continue;
+        for (const SoundCue& sc : kSoundCues)
+            if (a->clip.name == sc.name) {
+                for (Release& r : releases_) r.drag.reset();  // the scene answered the drop
+                cue(sc.cue);
+            }
     }
 }
 
@@ -169,6 +175,7 @@ void FriendCharacter::watchCarried(float dt) {
         dropScan_ = kScanEvery;
         draggables_.clear();
         for (Drag* d : runtime().findObjectsOfType<Drag>()) draggables_.emplace_back(d);
+        findSources(false);
     }
     Drag* now = nullptr;
     if (rt::GameObject* captured = runtime().input().capturedObject())

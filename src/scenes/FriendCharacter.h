@@ -43,9 +43,10 @@ private:
         scenes::kit::FriendLook look = scenes::kit::FriendLook::Idle;
         float left = 0;  // seconds
     };
-    struct WatchedSound {
-        std::string name;
-        scenes::kit::FriendCue cue;
+    // A source of the scene's sounds (the sound registry's, the kitchen board's voices) as it
+    // was at the last look: a start is a source newly playing, or playing from nearer its start.
+    struct WatchedSource {
+        rt::Handle<rt::AudioSource> source;
         bool playing = false;
         float time = 0;
     };
@@ -55,6 +56,7 @@ private:
         float wait = 0;
     };
 
+    void findSources(bool arriving);
     void watchSounds();
     void watchCarried(float dt);
     void watchReleases(float dt);
@@ -76,5 +78,5 @@ private:
     bool carriedMoved_ = false;
     bool near_ = false;  // the carried thing is near the mouth
     std::vector<Release> releases_;
-    std::vector<WatchedSound> sounds_;
+    std::vector<WatchedSource> sources_;
 };

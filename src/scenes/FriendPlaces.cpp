@@ -13,7 +13,7 @@ struct Place {
 
 // clang-format off
 const Place kPlaces[] = {
-    {scene::Selection,     {.at = {-600, -470, 0}, .scale = 0.8f}},
+    {scene::Selection,     {.at = {-405, -262, 0}, .scale = 0.7f}},
     {scene::FruitDelivery, {.at = {-600, -470, 0}, .scale = 0.8f}},
     {scene::MilkDelivery,  {.at = {-600, -470, 0}, .scale = 0.8f}},
     {scene::Strawberry,    {.at = {-600, -470, 0}, .scale = 0.8f}},
@@ -24,7 +24,7 @@ const Place kPlaces[] = {
     {scene::IceCreamCup,   {.at = {-600, -470, 0}, .scale = 0.8f}},
     {scene::IceCreamBox,   {.at = {-600, -470, 0}, .scale = 0.8f}},
     {scene::Finale,        {.at = {-600, -470, 0}, .scale = 0.8f}},
-    {scene::MemoryMatch,   {.at = {-600, -470, 0}, .scale = 0.8f}},
+    {scene::MemoryMatch,   {.at = {-662, -470, 0}, .scale = 0.65f}},
     {scene::Stove,         {.at = {-655, -470, 0}, .scale = 0.75f}},
     {scene::Stove2,        {.at = {-655, -470, 0}, .scale = 0.75f}},
     {scene::Boiling,       {.at = {-655, -470, 0}, .scale = 0.75f}},

@@ -23,6 +23,8 @@ namespace {
 using testing_support::Harness;
 
 constexpr int kCheckEvery = 10;  // frames
+// World units between two checks: a card wobbling on its place rests, a van driving by does not.
+constexpr float kStill = 0.1f;
 
 struct Seen {
     rt::Vec3 at{};
@@ -53,7 +55,7 @@ TEST(FriendCoversNothing, OnEveryRouteNothingPressableRestsUnderTheFriend) {
                 if (const Drag* d = o.getComponent<Drag>(); d && d->isColide) return;
                 Seen& s = last[&o];
                 const bool resting = s.frame == frame - kCheckEvery &&
-                                     nearlyEqual(s.at, o.transform().position(), 1e-4f);
+                                     nearlyEqual(s.at, o.transform().position(), kStill);
                 s = {o.transform().position(), frame};
                 if (resting && r.overlaps(box))
                     covered.insert(h.rt().activeSceneName() + ": " + o.name());

@@ -37,17 +37,19 @@ std::string coveredBy(Harness& h) {
 }
 
 TEST(FriendPlaces, InEveryPlaySceneTheFriendCoversNothingPressableAtTheStart) {
-    for (int scene = scene::Selection; scene < scene::kCount; ++scene) {
-        SCOPED_TRACE(scene::name(scene));
-        Harness h(true);
-        h.load(scene);
-        h.frame();
-        ASSERT_NE(scenes::kit::findFriend(h.rt()), nullptr);
-        const rt::Rect box = scenes::kit::friendBounds(h.rt());
-        EXPECT_GT(box.half.x, 0.5f);  // about 240 x 300 canvas units at full size
-        EXPECT_GT(box.half.y, 0.7f);
-        EXPECT_EQ(coveredBy(h), "");
-    }
+    for (int scene = scene::Selection; scene < scene::kCount; ++scene)
+        for (const double after : {0.0, 1.0, 3.0}) {  // built, and once its opening has played
+            SCOPED_TRACE(testing::Message() << scene::name(scene) << " after " << after << " s");
+            Harness h(true);
+            h.load(scene);
+            h.frame();
+            h.seconds(after);
+            ASSERT_NE(scenes::kit::findFriend(h.rt()), nullptr);
+            const rt::Rect box = scenes::kit::friendBounds(h.rt());
+            EXPECT_GT(box.half.x, 0.5f);  // about 240 x 300 canvas units at full size
+            EXPECT_GT(box.half.y, 0.7f);
+            EXPECT_EQ(coveredBy(h), "");
+        }
 }
 
 TEST(FriendPlaces, TheMenuShowsTheFriendWithADessertAndTheLoadingScreenCarriesIt) {
