@@ -184,6 +184,7 @@ void BoxServing::DropTopping(const std::string& art, rt::Vec2 size, rt::Vec3 wor
     if (!p) return;
     rt::GameObject* scoop = needField(p->scoop, "parts.scoop");
     if (!scoop) return;
+    if (static_cast<int>(toppingsOf(i).size()) >= maxToppingsPerPart) return;
     stage_sound::play("Clicked");
     // On the scoop, so it goes with the part's bites; it keeps the place it was let go at.
     rt::GameObject& topping = runtime().createObject("Topping", scoop);

@@ -9,7 +9,8 @@
 //   (another cream dropped on a part changes its scoop). Once every part has a scoop the cream
 //   tray slides out and the topping tray in.
 // - Toppings: every topping dropped on a part sticks where it was let go, on that part's scoop,
-//   as many as the child likes (one let go just above the scoop settles on its top). Once every
+//   as many as the child likes up to maxToppingsPerPart (one let go just above the scoop
+//   settles on its top). Once every
 //   part has one, the arrow (doneButton) shows; its press ends the stage.
 // - Eating: each press of the spoon feeds the friend one spoonful: the spoon dips into the part
 //   being eaten and takes a bite out of it (the first of a part's bites takes the scoop's
@@ -71,6 +72,8 @@ public:
     std::function<void()> mouthOpens, chews, happy;
     // The end's celebration: runs its argument when it is over.
     std::function<void(std::function<void()>)> celebrate;
+
+    int maxToppingsPerPart = 8;  // a drop on a full part is not taken
 
     static constexpr int kBitesPerPart = 2;
     static constexpr float kTraySeconds = 0.8f;
