@@ -164,7 +164,8 @@ TEST(BoxServing, AToppingStaysWhereItWasDroppedUntilTheBiteThatEatsIt) {
     EXPECT_LT(settled.y, scoop.center.y + scoop.half.y) << "on the scoop";
     EXPECT_GT(settled.y, scoop.center.y);
     t.carryTo("WaferTopping", t.partAt(2, {-20, 50, 0}));
-    for (int i = 0; i < 10; ++i) t.carryTo("ChipTopping", t.partAt(2, {10.f * i - 50, 0, 0}));
+    for (int i = 0; i < 10; ++i)
+        t.carryTo("ChipTopping", t.partAt(2, {10 * static_cast<float>(i) - 50, 0, 0}));
     EXPECT_EQ(t.s->toppingsOf(2).size(), static_cast<std::size_t>(t.s->maxToppingsPerPart))
         << "a full part takes no more";
     waitUntilActive(t.h, "ToppingsDoneButton", 1);
