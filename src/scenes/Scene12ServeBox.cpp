@@ -47,8 +47,8 @@ constexpr float kTrayTop = 150;  // things on a tray stand with their bottoms he
 constexpr rt::Vec3 kCornerButton{600, 360, 0};
 constexpr rt::Vec3 kSpoonAt{600, -230, 0};
 constexpr rt::Vec2 kSpoonSize{70, 220};
-constexpr float kBowlFromMiddle = 85;  // the spoon's bowl above its middle
-constexpr int kSpoonLayerOrder = 7;    // above the friend's own canvas
+constexpr float kBowlFromMiddle = 85;                           // the spoon's bowl above its middle
+const int kSpoonLayerOrder = kit::FriendDef{}.canvasOrder + 1;  // above the friend
 
 struct Flavour {
     const char* name;
