@@ -1,6 +1,6 @@
-// The press-by-press desserts (the cone, the cup) played through their buttons (serving the
-// box: BoxServingTest.cpp): the main path of each scene, presses made twice or out of turn, the child's choices
-// (creams, toppings and where they go) and the dessert eaten as it was made.
+// The press-by-press desserts (the cone, the cup) played through their buttons (serving the box:
+// BoxServingTest.cpp): the main path of each scene, presses made twice or out of turn, the child's
+// choices (creams, toppings and where they go) and the dessert eaten as it was made.
 #include <gtest/gtest.h>
 
 #include <string>
