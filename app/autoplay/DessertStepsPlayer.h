@@ -1,8 +1,10 @@
 #pragma once
-// The player of the desserts made press by press (the cone, the cup, serving the box): only
-// the step that comes next can be pressed, so it presses whichever of the scene's buttons is
-// ready, the way out last of all.
+// The player of the desserts made press by press (the cone, the cup): it follows the route's
+// plan first, in order (the cream picked for each scoop, each topping carried to a point on the
+// dessert), then presses whichever of the scene's buttons is ready, the way out last of all.
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,17 +13,45 @@
 
 namespace autoplay {
 
+// One move of a plan: press `thing`, or carry it to `dropAt` (canvas units) and let go.
+struct PlannedMove {
+    const char* thing;
+    std::optional<rt::Vec3> dropAt{};
+};
+
 class DessertStepsPlayer : public ScenePlayer {
 public:
-    // `buttons`: the step buttons of the scene; `wayOut`: the finishing button to press.
-    DessertStepsPlayer(std::vector<const char*> buttons, const char* wayOut)
-        : buttons_(std::move(buttons)), wayOut_(wayOut) {}
+    using Plan = std::vector<PlannedMove>;
+    // `buttons`: the step buttons of the scene; `wayOut`: the finishing button to press;
+    // `planOf`: the plan of the route being played (none: no plan).
+    DessertStepsPlayer(std::vector<const char*> buttons, const char* wayOut,
+                       std::function<Plan(const std::string& route)> planOf = {})
+        : buttons_(std::move(buttons)), wayOut_(wayOut), planOf_(std::move(planOf)) {}
 
     void play(Actions& act) override {
+        if (!planned_) {
+            planned_ = true;
+            if (planOf_) plan_ = planOf_(act.route());
+        }
         if (act.canPress(wayOut_)) {
             step = std::string("press ") + wayOut_;
             act.tap(wayOut_);
             act.wait(0.5f);
+            return;
+        }
+        if (next_ < plan_.size() && act.canPress(plan_[next_].thing)) {
+            const PlannedMove& m = plan_[next_++];
+            if (m.dropAt) {
+                constexpr float kWorldPerCanvas = 0.01f;
+                step = std::string("put ") + m.thing + " on the dessert (" + std::to_string(next_) +
+                       ")";
+                act.drag(m.thing, *m.dropAt * kWorldPerCanvas);
+                act.wait(0.4f);
+            } else {
+                step = std::string("pick ") + m.thing + " (" + std::to_string(next_) + ")";
+                act.tap(m.thing);
+                act.wait(0.3f);
+            }
             return;
         }
         for (const char* b : buttons_)
@@ -39,6 +69,10 @@ public:
 private:
     std::vector<const char*> buttons_;
     const char* wayOut_;
+    std::function<Plan(const std::string& route)> planOf_;
+    bool planned_ = false;
+    Plan plan_;
+    std::size_t next_ = 0;
     int presses_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "interaction/Drag.h"
 #include "runtime/Canvas.h"
 #include "runtime/Image.h"
 #include "scenes/Effects.h"
@@ -190,42 +191,146 @@ DessertSteps::Step step(rt::GameObject& button, rt::GameObject* hint, const std:
     return st;
 }
 
-DessertSteps::Phase trayPhase(rt::Runtime& rt, rt::GameObject& panel, rt::GameObject& hud,
-                              const std::string& name, const std::vector<TrayItem>& items,
-                              rt::ParticleSystem* burst) {
-    constexpr rt::Vec3 kRest{-380, -120, 0};
-    constexpr rt::Vec3 kAway{-1500, -120, 0};
-    constexpr float kBoardTop = 40;  // things stand on the board with their bottoms here
+namespace {
+
+// The tray lies on the counter (its top at y -245), below the wall's shelves.
+constexpr rt::Vec3 kTrayRest{-380, -280, 0};
+constexpr rt::Vec3 kTrayAway{-1500, -280, 0};
+
+struct LaidTray {
+    DessertSteps::Phase phase;
+    std::vector<rt::GameObject*> things;
+    std::vector<rt::GameObject*> hints;
+};
+
+// The things stand on the tray's board in a row, each with a tap hint on it (on the HUD).
+LaidTray layTray(rt::Runtime& rt, rt::GameObject& panel, rt::GameObject& hud,
+                 const std::string& name, const std::vector<TrayItem>& items) {
+    constexpr float kBoardTop = 40;  // things stand with their bottoms here
     const float spacing = items.size() > 3 ? 150.f : 190.f;
     const float width = spacing * static_cast<float>(items.size());
-    rt::GameObject& t = tray(rt, panel, name, kAway, {}, {width + 60, 80});
-    DessertSteps::Phase phase{
-        .panel = &panel, .tray = &t, .trayIn = kRest, .trayOut = kAway, .steps = {}};
+    rt::GameObject& t = tray(rt, panel, name, kTrayAway, {}, {width + 60, 80});
+    LaidTray laid{.phase = {.panel = &panel,
+                            .tray = &t,
+                            .trayIn = kTrayRest,
+                            .trayOut = kTrayAway,
+                            .steps = {}},
+                  .things = {},
+                  .hints = {}};
     for (std::size_t i = 0; i < items.size(); ++i) {
         const TrayItem& item = items[i];
         const float x =
             spacing * (static_cast<float>(i) - static_cast<float>(items.size() - 1) / 2);
         const rt::Vec3 at{x, kBoardTop + item.size.y / 2, 0};
-        rt::GameObject& b = stepButton(rt, t, item.name, at, item.art, item.size);
-        rt::GameObject& hint = kit::hint(rt, &hud,
-                                         {.name = item.name + "Hint",
-                                          .from = kRest + at + rt::Vec3{20, 0, 0},
-                                          .to = item.hintTo + rt::Vec3{20, 0, 0}});
-        phase.steps.push_back(step(b, &hint, item.sound, item.show, burst, item.stopSoundAtEnd));
+        laid.things.push_back(&tool(rt, t, item.name, at, item.art, item.size));
+        const rt::Vec3 onIt = kTrayRest + at + rt::Vec3{20, 0, 0};
+        laid.hints.push_back(&kit::hint(
+            rt, &hud,
+            {.name = item.name + "Hint", .from = onIt, .to = onIt, .gesture = HintGesture::Tap}));
     }
-    return phase;
+    return laid;
+}
+
+}  // namespace
+
+DessertSteps::Phase trayPhase(rt::Runtime& rt, rt::GameObject& panel, rt::GameObject& hud,
+                              const std::string& name, const std::vector<TrayItem>& items,
+                              rt::ParticleSystem* burst) {
+    LaidTray laid = layTray(rt, panel, hud, name, items);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        laid.phase.steps.push_back(step(*laid.things[i], laid.hints[i], items[i].sound,
+                                        items[i].show, burst, items[i].stopSoundAtEnd));
+    return laid.phase;
+}
+
+DessertSteps::Phase choicePhase(rt::Runtime& rt, rt::GameObject& panel, rt::GameObject& hud,
+                                const std::string& name, const std::vector<TrayItem>& items,
+                                int count, const ChoiceShow& showOf, rt::ParticleSystem* burst) {
+    LaidTray laid = layTray(rt, panel, hud, name, items);
+    if (items.empty()) return laid.phase;
+    for (int k = 0; k < count; ++k) {
+        const std::size_t hinted = static_cast<std::size_t>(k) % items.size();
+        DessertSteps::Step st = step(*laid.things[hinted], laid.hints[hinted], items[0].sound, {},
+                                     burst, items[0].stopSoundAtEnd);
+        for (std::size_t i = 0; i < items.size(); ++i)
+            st.choices.push_back(
+                {.button = laid.things[i]->getComponent<rt::Button>(), .show = showOf(k, i)});
+        laid.phase.steps.push_back(std::move(st));
+    }
+    return laid.phase;
+}
+
+ToppingPhase toppingPhase(rt::Runtime& rt, rt::GameObject& panel, rt::GameObject& hud,
+                          const std::string& name, const std::vector<ToppingItem>& items,
+                          const std::vector<ToppingBoard::Part>& parts, rt::Vec3 hintTo,
+                          rt::Vec3 doneAt, rt::ParticleSystem* burst) {
+    constexpr float kBoardTop = 40;
+    constexpr float kSpacing = 125;
+    constexpr int kAboveTheDessert = 8;  // the carried topping draws over the dessert's canvas
+    const float width = kSpacing * static_cast<float>(items.size());
+    rt::GameObject& t = tray(rt, panel, name, kTrayAway, {}, {width + 40, 80});
+    auto& board = rt.createObject(name + "Board", &panel).addComponent<ToppingBoard>();
+    board.parts = parts;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const ToppingItem& item = items[i];
+        const float x =
+            kSpacing * (static_cast<float>(i) - static_cast<float>(items.size() - 1) / 2);
+        rt::GameObject& thing = kit::prop(rt, &t,
+                                          {.name = item.name,
+                                           .at = {x, kBoardTop + item.size.y / 2, 0},
+                                           .art = item.art,
+                                           .size = item.size,
+                                           .collider = item.size,
+                                           .canvas = true,
+                                           .canvasOrder = kAboveTheDessert});
+        thing.addComponent<Drag>();
+        board.sources.push_back({.thing = &thing, .art = item.art, .size = item.stuckSize});
+    }
+    const rt::Vec3 first =
+        items.empty() ? kTrayRest
+                      : kTrayRest + rt::Vec3{-kSpacing * static_cast<float>(items.size() - 1) / 2,
+                                             kBoardTop + items[0].size.y / 2, 0};
+    rt::GameObject& dragHint = kit::hint(
+        rt, &hud,
+        {.name = name + "Hint", .from = first, .to = hintTo, .gesture = HintGesture::Drag});
+    rt::GameObject& done = kit::button(rt, &hud,
+                                       {.name = name + "Done",
+                                        .at = doneAt,
+                                        .art = "ui/next",
+                                        .size = {170, 170},
+                                        .shown = false,
+                                        .interactable = false});
+    kit::hint(rt, &done, {.name = name + "DoneHint", .shown = true});
+    board.wayOn = &done;
+    board.dragHint = &dragHint;
+    DessertSteps::Phase phase{
+        .panel = &panel, .tray = &t, .trayIn = kTrayRest, .trayOut = kTrayAway, .steps = {}};
+    DessertSteps::Step st = step(done, &dragHint, "", {}, burst);
+    // Once pressed, the way on shrinks away.
+    st.show = [handle = rt::Handle<rt::GameObject>(&done)](rt::Sequence& s) {
+        rt::GameObject* d = handle.get();
+        if (!d) return;
+        s.scale(*d, 0.f, 0.25f, rt::Ease::InBack).call([handle] {
+            if (rt::GameObject* o = handle.get()) o->setActive(false);
+        });
+    };
+    phase.steps.push_back(std::move(st));
+    return {.phase = phase, .board = &board};
 }
 
 void bindButtons(DessertSteps& steps) {
     std::vector<rt::Button*> bound;
+    const auto bindOnce = [&](rt::Button* b) {
+        if (!b || std::find(bound.begin(), bound.end(), b) != bound.end()) return;
+        bound.push_back(b);
+        b->onClick(kit::bind(steps, [button = rt::Handle<rt::Button>(b)](DessertSteps& d) {
+            if (rt::Button* pressed = button.get()) d.PressButton(*pressed);
+        }));
+    };
     for (const auto& phase : steps.phases)
         for (const auto& st : phase.steps) {
-            rt::Button* b = st.button.get();
-            if (!b || std::find(bound.begin(), bound.end(), b) != bound.end()) continue;
-            bound.push_back(b);
-            b->onClick(kit::bind(steps, [button = rt::Handle<rt::Button>(b)](DessertSteps& d) {
-                if (rt::Button* pressed = button.get()) d.PressButton(*pressed);
-            }));
+            bindOnce(st.button.get());
+            for (const auto& c : st.choices) bindOnce(c.button.get());
         }
 }
 

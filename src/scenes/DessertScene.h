@@ -16,6 +16,7 @@
 #include "runtime/Runtime.h"
 #include "scenes/PlayHud.h"
 #include "stages/desserts/DessertSteps.h"
+#include "stages/desserts/ToppingBoard.h"
 
 namespace scenes::dessert {
 
@@ -81,9 +82,10 @@ DessertSteps::Step step(rt::GameObject& button, rt::GameObject* hint, const std:
                         DessertSteps::Show show, rt::ParticleSystem* burst = nullptr,
                         bool stopSoundAtEnd = false);
 
-// A phase of things standing on a tray at the left of the screen, pressed one after the
-// other: each one's hint glides from it to `hintTo`, and its step plays `sound` and `show`.
-// The tray waits off screen at the left and leaves there.
+// A phase of things standing on a tray on the counter at the left of the screen (below the
+// wall's shelves), pressed one after the other: each one's hint presses on it (a tap), and its
+// step plays `sound` and `show`. The things keep their colours when locked. The tray waits off
+// screen at the left and leaves there.
 struct TrayItem {
     std::string name;
     std::string art;
@@ -91,11 +93,39 @@ struct TrayItem {
     std::string sound;  // empty for none
     bool stopSoundAtEnd = false;
     DessertSteps::Show show;
-    rt::Vec3 hintTo{};  // canvas units
+    rt::Vec3 hintTo{};  // where its show lands, canvas units
 };
 DessertSteps::Phase trayPhase(rt::Runtime& rt, rt::GameObject& panel, rt::GameObject& hud,
                               const std::string& name, const std::vector<TrayItem>& items,
                               rt::ParticleSystem* burst);
+
+// A phase of `count` steps on a tray of things where each step is a choice among all of them
+// (which cream goes in this scoop): pressing thing `item` at step `step` shows
+// `showOf(step, item)`. Step k's hint presses on the k-th thing (in turn); its sound is the
+// first thing's.
+using ChoiceShow = std::function<DessertSteps::Show(int step, std::size_t item)>;
+DessertSteps::Phase choicePhase(rt::Runtime& rt, rt::GameObject& panel, rt::GameObject& hud,
+                                const std::string& name, const std::vector<TrayItem>& items,
+                                int count, const ChoiceShow& showOf, rt::ParticleSystem* burst);
+
+// A phase where the child puts toppings on the dessert, any and as many as it likes
+// (ToppingBoard): they wait on a tray on the counter and are carried onto `parts`, where they
+// stick. A drag hint glides from the first topping to `hintTo`; once one sticks, the way on
+// (a next button at `doneAt`, with its tap hint) shows, and pressing it ends the phase.
+struct ToppingItem {
+    std::string name;
+    std::string art;
+    rt::Vec2 size;       // on the tray
+    rt::Vec2 stuckSize;  // on the dessert
+};
+struct ToppingPhase {
+    DessertSteps::Phase phase;
+    ToppingBoard* board;
+};
+ToppingPhase toppingPhase(rt::Runtime& rt, rt::GameObject& panel, rt::GameObject& hud,
+                          const std::string& name, const std::vector<ToppingItem>& items,
+                          const std::vector<ToppingBoard::Part>& parts, rt::Vec3 hintTo,
+                          rt::Vec3 doneAt, rt::ParticleSystem* burst);
 
 // Binds every step button of the phases to DessertSteps::PressButton, once each.
 void bindButtons(DessertSteps& steps);

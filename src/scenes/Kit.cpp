@@ -13,6 +13,8 @@ constexpr rt::Vec2 kHandSize{120, 135};
 // The hand picture's fingertip sits near its top left: the picture is shifted so that the
 // hint object's own position is the fingertip.
 constexpr rt::Vec3 kFingertipToCentre{38, -58, 0};
+constexpr rt::Vec2 kRippleSize{110, 110};
+constexpr rt::Color kRippleTint{1.f, 0.96f, 0.7f, 0.9f};
 
 rt::GameObject& object(rt::Runtime& rt, rt::GameObject* parent, const std::string& name,
                        rt::Vec3 at) {
@@ -108,6 +110,12 @@ rt::GameObject& panel(rt::Runtime& rt, rt::GameObject* parent, const PanelDef& d
 
 rt::GameObject& hint(rt::Runtime& rt, rt::GameObject* parent, const HintDef& def) {
     rt::GameObject& o = object(rt, parent, def.name, def.from);
+    rt::GameObject& ripple = prop(rt, &o,
+                                  {.name = def.name + "Ripple",
+                                   .art = "ui/ripple",
+                                   .size = kRippleSize,
+                                   .tint = kRippleTint,
+                                   .shown = false});
     prop(rt, &o,
          {.name = def.name + "Picture",
           .at = kFingertipToCentre,
@@ -116,6 +124,8 @@ rt::GameObject& hint(rt::Runtime& rt, rt::GameObject* parent, const HintDef& def
     auto& hand = o.addComponent<HintHand>();
     hand.from = def.from;
     hand.to = def.to;
+    hand.gesture = def.gesture;
+    hand.ripple = &ripple;
     if (!def.shown) o.setActive(false);
     return o;
 }

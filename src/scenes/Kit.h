@@ -21,6 +21,7 @@
 #include <functional>
 #include <string>
 
+#include "interaction/HintHand.h"
 #include "runtime/BoxCollider2D.h"
 #include "runtime/Button.h"
 #include "runtime/GameObject.h"
@@ -117,13 +118,15 @@ struct PanelDef {
 };
 rt::GameObject& panel(rt::Runtime& rt, rt::GameObject* parent, const PanelDef& def);
 
-// A hint hand (HintHand.h) whose fingertip glides from `from` to `to`, local to the parent;
-// a tap hint when both are the same point. Hidden at start unless `shown`.
+// A hint hand (HintHand.h), local to the parent. A drag hint's fingertip glides from `from` (the
+// thing) to `to` (where it goes); a tap hint presses on `from` with a ripple. `Auto` is a tap when
+// both points are the same. Hidden at start unless `shown`.
 struct HintDef {
     std::string name{};
     rt::Vec3 from{};
     rt::Vec3 to{};
     bool shown = false;
+    HintGesture gesture = HintGesture::Auto;
 };
 rt::GameObject& hint(rt::Runtime& rt, rt::GameObject* parent, const HintDef& def);
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "interaction/MoveLeftRight.h"
+#include "interaction/UnlockOnArrival.h"
 #include "runtime/AudioSource.h"
 #include "runtime/Runtime.h"
 #include "scenes/Kit.h"
@@ -121,7 +122,8 @@ void buildSelection(rt::Runtime& rt) {
                      .at = {610, 20, 0},
                      .art = "ui/next",
                      .size = {170, 170},
-                     .onClick = kit::bind(selection, [](Selection& s) { s.Movenext(true); })});
+                     .onClick = kit::bind(selection, [](Selection& s) { s.Movenext(true); }),
+                     .interactable = false});
     rt::GameObject& previous =
         kit::button(rt, hud.hud,
                     {.name = "PreviousButton",
@@ -132,6 +134,12 @@ void buildSelection(rt::Runtime& rt) {
                      .interactable = false});
     selection.next = next.getComponent<rt::Button>();
     selection.previous = previous.getComponent<rt::Button>();
+
+    // Next waits for the first page: pressed while it slides in, it would stack two desserts.
+    auto& unlock = next.addComponent<UnlockOnArrival>();
+    unlock.button = selection.next;
+    unlock.watched = selection.Scenes.front();
+    unlock.arriveAt = {0, 0, 0};
 }
 
 }  // namespace scenes

@@ -1,11 +1,17 @@
-// Scene 10, the ice-cream cup: three scoops of the fruit creams into a paper cup, fruit pieces
-// and a wafer on top, then eaten spoon by spoon; back to the selection.
+// Scene 10, the ice-cream cup: the child fills three scoops into a paper cup, each with the
+// cream it picks, puts fruit, a wafer or a cherry on them wherever it likes, then feeds the
+// friend spoon by spoon until the cup is clean; a celebration, and back to the selection.
 #include <array>
 #include <string>
 #include <vector>
 
+#include "runtime/Canvas.h"
+#include "runtime/Image.h"
+#include "scenes/Celebration.h"
+#include "scenes/DessertEating.h"
 #include "scenes/DessertScene.h"
 #include "scenes/Effects.h"
+#include "scenes/Friend.h"
 #include "scenes/IceCreamScenes.h"
 #include "scenes/Kit.h"
 #include "shell/SceneIndex.h"
@@ -13,114 +19,202 @@
 namespace scenes {
 namespace {
 
-using dessert::Piece;
-
-constexpr float kCupX = 250;
+// Canvas units. The cup stands on the counter (top at y -245); its rim is 90 above its middle.
+constexpr float kCupX = 230;
+constexpr float kCounterTop = -245;
+constexpr rt::Vec2 kCupSize{320, 288};
+constexpr rt::Vec3 kCupAt{kCupX, kCounterTop + 134, 0};
+constexpr rt::Vec2 kScoopSize{176, 154};
+constexpr std::array<rt::Vec3, 3> kScoopAt{
+    {{kCupX - 72, 20, 0}, {kCupX + 72, 20, 0}, {kCupX, 100, 0}}};
+constexpr int kScoopBites = 2;
 constexpr rt::Vec3 kDropFrom{0, 320, 0};
-constexpr rt::Vec3 kCornerButton{600, 360, 0};
-constexpr rt::Vec3 kSpoonRest{-250, -120, 0};
-constexpr rt::Vec3 kSpoonAway{-1500, -120, 0};
-// The spoon's bowl is near its top: the spoon stands this far below what it scoops.
-constexpr rt::Vec3 kBowlToSpoon{0, -70, 0};
+// The way on and the finish: on the counter's front at the right, clear of the wall's jars.
+constexpr rt::Vec3 kCornerButton{610, -400, 0};
+// The spoon lies on the counter beside the cup; lifted, its bowl is 84 above its middle.
+constexpr rt::Vec3 kSpoonRest{-60, kCounterTop + 30, 0};
+constexpr rt::Vec3 kSpoonAway{-1500, kCounterTop + 30, 0};
+constexpr rt::Vec2 kSpoonSize{84, 264};
+constexpr rt::Vec3 kBowl{0, 84, 0};
+constexpr float kSpoonLying = -90;
+constexpr rt::Vec3 kFriendAt{560, kCounterTop - 15, 0};
+constexpr float kFriendScale = 0.85f;
+constexpr rt::Vec3 kMouthFallback{560, -60, 0};
+
+struct Cream {
+    const char* tub;
+    const char* tubArt;
+    const char* scoopArt;
+};
+constexpr std::array<Cream, 3> kCreams{{
+    {"StrawberryTub", "tools/container_strawberry", "desserts/scoop_strawberry"},
+    {"MangoTub", "tools/container_mango", "desserts/scoop_mango"},
+    {"GrapeTub", "tools/container_grape", "desserts/scoop_grape"},
+}};
+
+const std::vector<dessert::ToppingItem>& toppings() {
+    static const std::vector<dessert::ToppingItem> items{
+        {.name = "StrawberryPieces",
+         .art = "fruit/strawberry_cut",
+         .size = {104, 100},
+         .stuckSize = {70, 68}},
+        {.name = "MangoPieces", .art = "fruit/mango_cut", .size = {104, 90}, .stuckSize = {70, 60}},
+        {.name = "GrapePieces", .art = "fruit/grape_cut", .size = {100, 92}, .stuckSize = {66, 60}},
+        {.name = "WaferTopping",
+         .art = "desserts/wafer",
+         .size = {44, 124},
+         .stuckSize = {40, 112}},
+        {.name = "CherryTopping",
+         .art = "desserts/cherry",
+         .size = {74, 90},
+         .stuckSize = {56, 68}},
+    };
+    return items;
+}
+
+// One spoonful: the spoon is lifted upright, dips into `scoop` and takes a bite out of it, and
+// carries that spoonful (a little of the same cream) to the friend's mouth, then lies down again.
+DessertSteps::Show spoonfulToFriend(rt::GameObject& spoon, rt::GameObject& picture,
+                                    rt::GameObject& carried, rt::GameObject& scoop, rt::Vec3 dip,
+                                    rt::Vec3 mouthFallback) {
+    using H = rt::Handle<rt::GameObject>;
+    return [spoonH = H(&spoon), pictureH = H(&picture), carriedH = H(&carried), scoopH = H(&scoop),
+            dip, mouthFallback](rt::Sequence& s) {
+        rt::GameObject* sp = spoonH.get();
+        rt::GameObject* pic = pictureH.get();
+        if (!sp || !pic) return;
+        rt::Runtime& rt = rt::Runtime::get();
+        const rt::Transform* parent = sp->transform().parent();
+        const rt::Vec3 mouth =
+            parent ? dessert::mouthIn(rt, parent->gameObject(), mouthFallback) : mouthFallback;
+        s.localRotate(*pic, {0, 0, 0}, 0.25f, rt::Ease::OutQuad)
+            .localMove(*sp, dip - kBowl, 0.4f, rt::Ease::InOutQuad)
+            .call([scoopH, carriedH] {
+                rt::GameObject* sc = scoopH.get();
+                rt::GameObject* c = carriedH.get();
+                if (!sc) return;
+                if (c) {
+                    // The spoonful is of the cream the scoop was filled with.
+                    std::string art = sc->getComponent<rt::Image>()->sprite.name;
+                    art =
+                        art.substr(0, art.rfind("_bite") == std::string::npos ? art.size()
+                                                                              : art.rfind("_bite"));
+                    c->getComponent<rt::Image>()->sprite = {art};
+                    c->setActive(true);
+                }
+                dessert::takeBite(*sc, kScoopBites);
+                kit::friendCue(rt::Runtime::get(), kit::FriendCue::OpenMouth);
+            })
+            .localMove(*sp, mouth - kBowl, 0.45f, rt::Ease::InOutQuad)
+            .call([carriedH] {
+                kit::friendCue(rt::Runtime::get(), kit::FriendCue::Chew);
+                if (rt::GameObject* c = carriedH.get()) c->setActive(false);
+            })
+            .wait(0.35f)
+            .localMove(*sp, kSpoonRest, 0.4f, rt::Ease::InOutQuad)
+            .with()
+            .localRotate(*pic, {0, 0, kSpoonLying}, 0.4f, rt::Ease::InOutQuad);
+    };
+}
 
 }  // namespace
 
 void buildIceCreamCupScene(rt::Runtime& rt) {
     const dessert::Frame frame = dessert::addFrame(rt);
     rt::GameObject& hud = *frame.hud.hud;
+    kit::friendChar(rt, {.at = kFriendAt, .scale = kFriendScale, .facingLeft = true});
 
     rt::GameObject& scoopPanel =
         kit::panel(rt, nullptr, {.name = "ScoopPanel", .art = "bg/parlour"});
     rt::GameObject& fruitPanel =
         kit::panel(rt, nullptr, {.name = "FruitPanel", .art = "bg/parlour", .shown = false});
     rt::GameObject& eatPanel =
-        kit::panel(rt, nullptr, {.name = "EatPanel", .art = "bg/playroom", .shown = false});
+        kit::panel(rt, nullptr, {.name = "EatPanel", .art = "bg/parlour", .shown = false});
 
     // The cup and everything that goes into it, above the panels. The scoops sit in the cup
     // (drawn before its front) and the toppings on them.
     rt::GameObject& table = dessert::dessertCanvas(rt, "CupTable");
-    const std::array<Piece, 3> scoops{{
-        {&dessert::piece(rt, table, "StrawberryScoop", {}, "desserts/scoop_strawberry", {176, 154}),
-         {kCupX - 75, -95, 0}},
-        {&dessert::piece(rt, table, "MangoScoop", {}, "desserts/scoop_mango", {176, 154}),
-         {kCupX + 75, -95, 0}},
-        {&dessert::piece(rt, table, "GrapeScoop", {}, "desserts/scoop_grape", {176, 154}),
-         {kCupX, -20, 0}},
-    }};
-    kit::prop(rt, &table,
-              {.name = "Cup", .at = {kCupX, -250, 0}, .art = "desserts/cup", .size = {320, 288}});
-    const std::array<Piece, 3> fruit{{
-        {&dessert::piece(rt, table, "StrawberryPieces", {}, "fruit/strawberry_cut", {87, 84}),
-         {kCupX - 95, -10, 0}},
-        {&dessert::piece(rt, table, "MangoPieces", {}, "fruit/mango_cut", {98, 84}),
-         {kCupX + 95, -10, 0}},
-        {&dessert::piece(rt, table, "GrapePieces", {}, "fruit/grape_cut", {84, 77}),
-         {kCupX - 10, 55, 0}},
-    }};
-    const Piece wafer{&dessert::piece(rt, table, "Wafer", {}, "desserts/wafer", {60, 170}, -20),
-                      {kCupX + 55, 70, 0}};
-    rt::GameObject& spoon =
-        dessert::tool(rt, table, "Spoon", kSpoonAway, "kitchen/spoon", {84, 264});
+    std::array<rt::GameObject*, 3> scoops{};
+    for (std::size_t i = 0; i < scoops.size(); ++i)
+        scoops[i] = &dessert::piece(rt, table, "Scoop" + std::to_string(i + 1), kScoopAt[i],
+                                    kCreams[i].scoopArt, kScoopSize);
+    // The top scoop is drawn first, so the two below it show their fronts over it.
+    scoops[2]->transform().setAsFirstSibling();
+    kit::prop(rt, &table, {.name = "Cup", .at = kCupAt, .art = "desserts/cup", .size = kCupSize});
+    rt::GameObject& spoon = dessert::hitArea(rt, table, "Spoon", kSpoonAway, {270, 120});
+    // The spoon draws in front of the friend, whom it feeds.
+    auto& spoonCanvas = spoon.addComponent<rt::Canvas>();
+    spoonCanvas.sortingLayerName = "Default";
+    spoonCanvas.sortingOrder = 7;
+    rt::GameObject& spoonPicture = kit::prop(
+        rt, &spoon,
+        {.name = "SpoonPicture", .art = "kitchen/spoon", .size = kSpoonSize, .turn = kSpoonLying});
+    rt::GameObject& spoonfulOf = kit::prop(rt, &spoonPicture,
+                                           {.name = "Spoonful",
+                                            .at = kBowl + rt::Vec3{0, 14, 0},
+                                            .art = kCreams[0].scoopArt,
+                                            .size = {70, 60},
+                                            .shown = false});
     rt::ParticleSystem& stars =
-        kit::effect(rt, nullptr, "CupStars", {kCupX, 0, 0}, effects::stars(dessert::kGrape));
-    rt::ParticleSystem& crumbs = kit::effect(rt, nullptr, "CupCrumbs", {kCupX, -40, 0},
-                                             dessert::crumbs(dessert::kStrawberry));
+        kit::effect(rt, nullptr, "CupStars", {kCupX, 60, 0}, effects::stars(dessert::kGrape));
+    rt::ParticleSystem& crumbs =
+        kit::effect(rt, nullptr, "CupCrumbs", dessert::mouthIn(rt, table, kMouthFallback),
+                    dessert::crumbs(dessert::kStrawberry));
 
     auto& steps = rt.createObject("CupSteps").addComponent<DessertSteps>();
 
-    // Phase 0: a scoop of each cream made earlier.
-    const char* tubArt[] = {"tools/container_strawberry", "tools/container_mango",
-                            "tools/container_grape"};
-    const char* tubNames[] = {"StrawberryTub", "MangoTub", "GrapeTub"};
+    // Phase 0: each scoop with the cream the child picks.
     std::vector<dessert::TrayItem> tubs;
-    for (std::size_t i = 0; i < 3; ++i)
-        tubs.push_back({.name = tubNames[i],
-                        .art = tubArt[i],
+    for (const Cream& c : kCreams)
+        tubs.push_back({.name = c.tub,
+                        .art = c.tubArt,
                         .size = {160, 184},
                         .sound = "cream",
                         .stopSoundAtEnd = true,
-                        .show = dessert::arrive({scoops[i]}, kDropFrom),
-                        .hintTo = scoops[i].rest});
-    DessertSteps::Phase scooping =
-        dessert::trayPhase(rt, scoopPanel, hud, "ScoopTray", tubs, &stars);
+                        .show = {},
+                        .hintTo = {}});
+    const dessert::ChoiceShow fill = [scoops](int step, std::size_t cream) {
+        rt::GameObject& scoop = *scoops[static_cast<std::size_t>(step)];
+        const DessertSteps::Show arrive =
+            dessert::arrive(scoop, kScoopAt[static_cast<std::size_t>(step)], kDropFrom);
+        return DessertSteps::Show(
+            [handle = rt::Handle<rt::GameObject>(&scoop), cream, arrive](rt::Sequence& s) {
+                if (rt::GameObject* o = handle.get())
+                    o->getComponent<rt::Image>()->sprite = {kCreams[cream].scoopArt};
+                arrive(s);
+            });
+    };
+    DessertSteps::Phase scooping = dessert::choicePhase(
+        rt, scoopPanel, hud, "ScoopTray", tubs, static_cast<int>(scoops.size()), fill, &stars);
 
-    // Phase 1: the fruit cut earlier, a handful each, and a wafer.
-    const char* fruitArt[] = {"fruit/strawberry_cut", "fruit/mango_cut", "fruit/grape_cut"};
-    const char* fruitNames[] = {"StrawberryBowl", "MangoBowl", "GrapeBowl"};
-    std::vector<dessert::TrayItem> toppings;
-    for (std::size_t i = 0; i < 3; ++i)
-        toppings.push_back({.name = fruitNames[i],
-                            .art = fruitArt[i],
-                            .size = {124, 120},
-                            .sound = "jump",
-                            .show = dessert::arrive({fruit[i]}, kDropFrom, 0.7f),
-                            .hintTo = fruit[i].rest});
-    toppings.push_back({.name = "WaferButton",
-                        .art = "desserts/wafer",
-                        .size = {60, 170},
-                        .sound = "",
-                        .show = dessert::arrive({wafer}, {0, 200, 0}, 0.6f),
-                        .hintTo = wafer.rest});
-    DessertSteps::Phase topping =
-        dessert::trayPhase(rt, fruitPanel, hud, "FruitTray", toppings, &stars);
+    // Phase 1: fruit, wafers and cherries, stuck where they are dropped on the scoops.
+    std::vector<ToppingBoard::Part> parts;
+    for (rt::GameObject* s : scoops) parts.push_back({.part = s, .size = kScoopSize});
+    dessert::ToppingPhase topping =
+        dessert::toppingPhase(rt, fruitPanel, hud, "FruitTray", toppings(), parts,
+                              kScoopAt[2] + rt::Vec3{0, 20, 0}, kCornerButton, &stars);
 
-    // Phase 2: spoon by spoon, from the top down.
-    rt::GameObject& spoonHint =
-        kit::hint(rt, &hud, {.name = "SpoonHint", .from = kSpoonRest, .to = {kCupX + 20, 0, 0}});
-    const std::vector<Piece> spoonfuls{wafer,     fruit[2],  fruit[1], fruit[0],
-                                       scoops[2], scoops[1], scoops[0]};
+    // Phase 2: spoon by spoon, from the top scoop down, until the cup is clean.
+    rt::GameObject& spoonHint = kit::hint(
+        rt, &hud,
+        {.name = "SpoonHint", .from = kSpoonRest, .to = kSpoonRest, .gesture = HintGesture::Tap});
     DessertSteps::Phase eating{.panel = &eatPanel,
                                .tray = &spoon,
                                .trayIn = kSpoonRest,
                                .trayOut = kSpoonAway,
                                .steps = {}};
-    for (const Piece& p : spoonfuls)
-        eating.steps.push_back(dessert::step(
-            spoon, &spoonHint, "bite",
-            dessert::spoonful(spoon, kSpoonRest, p.rest + kBowlToSpoon, dessert::eat(*p.piece)),
-            &crumbs));
+    for (std::size_t i : {2u, 1u, 0u})
+        for (int b = 0; b <= kScoopBites; ++b) {
+            const float y =
+                kScoopSize.y * (0.3f - 0.25f * static_cast<float>(b));  // lower each time
+            eating.steps.push_back(
+                dessert::step(spoon, &spoonHint, "bite",
+                              spoonfulToFriend(spoon, spoonPicture, spoonfulOf, *scoops[i],
+                                               kScoopAt[i] + rt::Vec3{0, y, 0}, kMouthFallback),
+                              &crumbs));
+        }
 
-    steps.phases = {scooping, topping, eating};
+    steps.phases = {scooping, topping.phase, eating};
     dessert::bindButtons(steps);
 
     rt::GameObject& complete =
@@ -132,6 +226,11 @@ void buildIceCreamCupScene(rt::Runtime& rt) {
     steps.CutScene = frame.cutScene;
     steps.settingBtn = frame.hud.settingBtn;
     steps.ribbons = frame.ribbons;
+    steps.reward = [](std::function<void()> then) {
+        rt::Runtime& r = rt::Runtime::get();
+        kit::friendCue(r, kit::FriendCue::Happy);
+        kit::celebrate(r, "Cup", std::move(then));
+    };
 }
 
 }  // namespace scenes

@@ -1,18 +1,23 @@
-// Scene 11, the ice-cream box: three creams poured from a shelf into the open box below, then
-// three stamps coming down onto three closed boxes; on to serving the box.
+// Scene 11, the ice-cream box: three creams poured from a shelf into the open round tub below,
+// then the tub's lid goes on and three stamps come down and print a fruit each on its front;
+// on to serving the box (scene 12 opens this same tub, BoxRecord carries what was made).
 //
 // Both phases use the same three columns, mango on the left, strawberry in the middle and
-// grape on the right, so the three hint hands (shared by the phases) point down each column:
-// from a cream (or a stamp) to the box below it.
+// grape on the right, so the three hint hands (shared by the phases) tap the cream (or the
+// stamp) of each column: a jar and the stamp above it overlap at the hint's fingertip.
 #include <array>
+#include <functional>
 #include <string>
+#include <utility>
 
+#include "interaction/DimWhenUsed.h"
 #include "runtime/Animator.h"
 #include "runtime/Image.h"
 #include "scenes/DessertScene.h"
 #include "scenes/Effects.h"
 #include "scenes/IceCreamScenes.h"
 #include "scenes/Kit.h"
+#include "stages/desserts/BoxRecord.h"
 #include "stages/desserts/IceCreamBox.h"
 
 namespace scenes {
@@ -24,14 +29,22 @@ using dessert::kStrawberry;
 
 constexpr float kOffRight = 1700;  // trays wait here, off screen
 constexpr float kShelfY = 110;
-constexpr float kStampRailY = -397;
-constexpr rt::Vec3 kBoxAt{0, -280, 0};
-constexpr float kBoxTop = kBoxAt.y + 165;
-// Back and front compartments of the open box, per column (canvas units).
-constexpr float kBackY = kBoxTop - 83;
-constexpr float kFrontY = kBoxTop - 157;
-constexpr float kClosedBoxY = -330;
+constexpr float kStampRailY = -437;  // a stamp comes down onto its print on the band
+constexpr rt::Vec3 kTubAt{0, -290, 0};
+constexpr rt::Vec2 kTubSize{1000, 360};
+// The cream heaped in the tub, per column: a mound behind and one in front (canvas units).
+constexpr float kBackY = -150;
+constexpr float kFrontY = -185;
+constexpr rt::Vec2 kBackMound{280, 150};
+constexpr rt::Vec2 kFrontMound{300, 160};
+constexpr rt::Vec3 kLidAt{0, -144, 0};  // the lid's rim on the tub's rim
+constexpr float kPrintY = -320;         // on the tub's blue band
+constexpr float kHintY = 180;  // where a column's jar (first phase) and stamp (second) overlap
 constexpr rt::Vec3 kCornerButton{600, 360, 0};
+// A plain band on the wall behind the shelf and the stamp rail: the parlour's painted jars
+// never sit under something a child presses.
+constexpr rt::Vec2 kBandSize{1500, 400};
+constexpr float kBandY = 210;
 
 struct Flavour {
     const char* name;
@@ -48,13 +61,13 @@ struct Flavour {
 
 const std::array<Flavour, 3>& flavours() {
     static const std::array<Flavour, 3> table{{
-        {"Mango", -300, -295, -310, "tools/container_mango", "fruit/puree_mango", "fruit/mango",
-         "desserts/stamp_heart", kMango, &IceCreamBox::MangoTopping, &IceCreamBox::MangoStamp},
+        {"Mango", -300, -300, -300, "tools/container_mango", "fruit/puree_mango", "fruit/mango",
+         "desserts/print_mango", kMango, &IceCreamBox::MangoTopping, &IceCreamBox::MangoStamp},
         {"Strawberry", 0, 0, 0, "tools/container_strawberry", "fruit/puree_strawberry",
-         "fruit/strawberry", "desserts/stamp_star", kStrawberry, &IceCreamBox::StrawBerryTopping,
-         &IceCreamBox::StrawberryStamp},
-        {"Grape", 300, 295, 310, "tools/container_grape", "fruit/puree_grape", "fruit/grape",
-         "desserts/stamp_smile", kGrape, &IceCreamBox::GrapeTopping, &IceCreamBox::GrapeStamp},
+         "fruit/strawberry", "desserts/print_strawberry", kStrawberry,
+         &IceCreamBox::StrawBerryTopping, &IceCreamBox::StrawberryStamp},
+        {"Grape", 300, 300, 300, "tools/container_grape", "fruit/puree_grape", "fruit/grape",
+         "desserts/print_grape", kGrape, &IceCreamBox::GrapeTopping, &IceCreamBox::GrapeStamp},
     }};
     return table;
 }
@@ -83,7 +96,7 @@ rt::GameObject& compartment(rt::Runtime& rt, rt::GameObject& panel, const std::s
                             rt::Vec3 at, rt::Vec2 size, rt::Color color) {
     rt::GameObject& o = kit::prop(
         rt, &panel,
-        {.name = name, .at = at, .art = "desserts/box_fill", .size = size, .tint = color});
+        {.name = name, .at = at, .art = "desserts/tub_cream", .size = size, .tint = color});
     auto* image = o.getComponent<rt::Image>();
     image->filled = true;
     image->fillMethod = rt::FillMethod::Vertical;
@@ -104,11 +117,37 @@ rt::GameObject& drop(rt::Runtime& rt, rt::GameObject& tray, const std::string& n
     return o;
 }
 
+// A thing the child presses: a see-through button carrying its picture as a child, so the
+// picture keeps its colours while the button waits locked, and dims only a little once used.
+rt::GameObject& pressable(rt::Runtime& rt, rt::GameObject& parent, const std::string& name,
+                          rt::Vec3 at, const std::string& art, rt::Vec2 size,
+                          std::function<void()> onClick) {
+    rt::GameObject& b = kit::button(rt, &parent,
+                                    {.name = name,
+                                     .at = at,
+                                     .art = "",
+                                     .text = "",
+                                     .size = size,
+                                     .onClick = std::move(onClick),
+                                     .interactable = false});
+    b.getComponent<rt::Image>()->color = rt::Color{1, 1, 1, 0};
+    rt::GameObject& picture =
+        kit::prop(rt, &b, {.name = name + "Picture", .art = art, .size = size});
+    b.addComponent<DimWhenUsed>().picture = &picture;
+    return b;
+}
+
+void wallBand(rt::Runtime& rt, rt::GameObject& panel, float y) {
+    kit::prop(rt, &panel,
+              {.name = "WallBand", .at = {0, y, 0}, .art = "decor/wall_band", .size = kBandSize});
+}
+
 void buildToppingPanel(rt::Runtime& rt, IceCreamBox& c) {
     rt::GameObject& panel = kit::panel(rt, nullptr, {.name = "IceCreamPanel", .art = "bg/parlour"});
     c.IceCreamPanel = &panel;
+    wallBand(rt, panel, kBandY);
     kit::prop(rt, &panel,
-              {.name = "OpenBox", .at = kBoxAt, .art = "desserts/box_open", .size = {1000, 330}});
+              {.name = "OpenBox", .at = kTubAt, .art = "desserts/tub_back", .size = kTubSize});
 
     // The shelf slides in to local x kSlideInX; its content is laid out around the columns.
     const float shelfX = -IceCreamBox::kSlideInX;
@@ -131,20 +170,17 @@ void buildToppingPanel(rt::Runtime& rt, IceCreamBox& c) {
                   kShelfY + dropY - 20 - kFrontY),
         };
         *l.filling = {
-            &compartment(rt, panel, n + "Fill1", {f.backX, kBackY, 0}, {262, 56}, f.color),
-            &compartment(rt, panel, n + "Fill2", {f.frontX, kFrontY, 0}, {282, 60}, f.color),
+            &compartment(rt, panel, n + "Fill1", {f.backX, kBackY, 0}, kBackMound, f.color),
+            &compartment(rt, panel, n + "Fill2", {f.frontX, kFrontY, 0}, kFrontMound, f.color),
         };
     }
+    kit::prop(rt, &panel,
+              {.name = "TubFront", .at = kTubAt, .art = "desserts/tub_front", .size = kTubSize});
     for (std::size_t i = 0; i < flavours().size(); ++i) {
         const Flavour& f = flavours()[i];
-        rt::GameObject& b = kit::button(rt, &shelf,
-                                        {.name = std::string(f.name) + "Cream",
-                                         .at = {f.x + shelfX, 128, 0},
-                                         .art = f.container,
-                                         .text = "",
-                                         .size = {180, 207},
-                                         .onClick = kit::bind(c, f.pour),
-                                         .interactable = false});
+        rt::GameObject& b =
+            pressable(rt, shelf, std::string(f.name) + "Cream", {f.x + shelfX, 128, 0}, f.container,
+                      {180, 207}, kit::bind(c, f.pour));
         *listsOf(c, i).buttons = {b.getComponent<rt::Button>()};
         *listsOf(c, i).burst = &kit::effect(rt, nullptr, std::string(f.name) + "Burst",
                                             {f.x, -220, 0}, effects::stars(f.color));
@@ -166,24 +202,18 @@ void buildStampingPanel(rt::Runtime& rt, IceCreamBox& c) {
     rt::GameObject& panel =
         kit::panel(rt, nullptr, {.name = "StampingPanel", .art = "bg/parlour", .shown = false});
     c.StampingPanel = &panel;
+    wallBand(rt, panel, kBandY);
+    // The same tub, its lid on: each stamp prints its fruit on the tub's band.
+    kit::prop(rt, &panel,
+              {.name = "ClosedTub", .at = kTubAt, .art = "desserts/tub_front", .size = kTubSize});
+    kit::prop(rt, &panel,
+              {.name = "TubLid", .at = kLidAt, .art = "desserts/tub_lid", .size = {1000, 180}});
     for (std::size_t i = 0; i < flavours().size(); ++i) {
         const Flavour& f = flavours()[i];
         const std::string n = f.name;
-        kit::prop(rt, &panel,
-                  {.name = n + "PlainBox",
-                   .at = {f.x, kClosedBoxY, 0},
-                   .art = "desserts/ice_box",
-                   .size = {280, 200}});
-        kit::prop(rt, &panel,
-                  {.name = n + "Lid",
-                   .at = {f.x, kClosedBoxY + 80, 0},
-                   .art = "desserts/box_lid",
-                   .size = {290, 70}});
-        rt::GameObject& stamped =
-            kit::prop(rt, &panel,
-                      {.name = n + "Box", .at = {f.x, kClosedBoxY, 0}, .art = "", .shown = false});
-        kit::prop(rt, &stamped,
-                  {.name = n + "Print", .at = {0, -25, 0}, .art = f.print, .size = {104, 104}});
+        rt::GameObject& stamped = kit::prop(
+            rt, &panel, {.name = n + "Box", .at = {f.x, kPrintY, 0}, .art = "", .shown = false});
+        kit::prop(rt, &stamped, {.name = n + "Print", .art = f.print, .size = {120, 120}});
         *listsOf(c, i).box = &stamped;
     }
 
@@ -200,15 +230,11 @@ void buildStampingPanel(rt::Runtime& rt, IceCreamBox& c) {
     const std::array<std::size_t, 3> stampIndex{0, 1, 2};  // mango, strawberry, grape
     for (std::size_t i = 0; i < flavours().size(); ++i) {
         const Flavour& f = flavours()[i];
-        rt::GameObject& s = kit::button(rt, &rail,
-                                        {.name = std::string(f.name) + "Stamp",
-                                         .at = {f.x + railX, IceCreamBox::kStampUpY, 0},
-                                         .art = "desserts/stamp",
-                                         .text = "",
-                                         .size = {160, 200},
-                                         .onClick = kit::bind(c, f.stamp),
-                                         .interactable = false});
-        kit::prop(rt, &s,
+        rt::GameObject& s = pressable(rt, rail, std::string(f.name) + "Stamp",
+                                      {f.x + railX, IceCreamBox::kStampUpY, 0}, "desserts/stamp",
+                                      {160, 200}, kit::bind(c, f.stamp));
+        // The sign goes on the picture, so it dims with it.
+        kit::prop(rt, &s.transform().children().front()->gameObject(),
                   {.name = std::string(f.name) + "StampSign",
                    .at = {0, -30, 0},
                    .art = f.fruit,
@@ -219,7 +245,7 @@ void buildStampingPanel(rt::Runtime& rt, IceCreamBox& c) {
     rt::GameObject& done = kit::button(rt, &panel,
                                        {.name = "CompleteButton",
                                         .at = kCornerButton,
-                                        .art = "ui/complete",
+                                        .art = "ui/next",
                                         .text = "",
                                         .size = {170, 170},
                                         .onClick = kit::bind(c, &IceCreamBox::Completebtn),
@@ -243,8 +269,14 @@ void buildIceCreamBoxScene(rt::Runtime& rt) {
         const Flavour& f = flavours()[i];
         *inds[i] = &kit::hint(rt, frame.hud.hud,
                               {.name = std::string(f.name) + "Hint",
-                               .from = {f.x + 20, 150, 0},
-                               .to = {f.x + 20, -230, 0}});
+                               .from = {f.x + 20, kHintY, 0},
+                               .to = {f.x + 20, kHintY, 0}});
+    }
+
+    auto& recorder = c.gameObject().addComponent<BoxRecorder>();
+    for (std::size_t i = 0; i < flavours().size(); ++i) {
+        recorder.filling[i] = listsOf(c, i).filling->front();
+        recorder.print[i] = *listsOf(c, i).box;
     }
     c.CutScene = frame.cutScene;
     c.ribbon = frame.ribbons;

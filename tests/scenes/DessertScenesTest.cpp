@@ -30,7 +30,7 @@ bool loggedContaining(Harness& h, const std::string& part) {
     return false;
 }
 
-TEST(DessertScenes, TheSelectionOpensWithItsPagesWaitingAndPreviousLocked) {
+TEST(DessertScenes, TheSelectionOpensWithItsPagesWaitingAndBothPagingButtonsLocked) {
     Harness h(true);
     h.load(scene::Selection);
     EXPECT_EQ(h.rt().activeSceneName(), "2.Selection");
@@ -42,7 +42,7 @@ TEST(DessertScenes, TheSelectionOpensWithItsPagesWaitingAndPreviousLocked) {
         EXPECT_TRUE(testing_support::near({15, 0, 0}, page->transform().position()));
     }
     ASSERT_TRUE(s->next && s->previous);
-    EXPECT_TRUE(s->next->interactable);
+    EXPECT_FALSE(s->next->interactable) << "until the first page has arrived";
     EXPECT_FALSE(s->previous->interactable);
     EXPECT_EQ(s->counter, 0);
     auto* van = h.object("IceCreamVan").getComponent<MoveLeftRight>();
@@ -51,6 +51,32 @@ TEST(DessertScenes, TheSelectionOpensWithItsPagesWaitingAndPreviousLocked) {
     EXPECT_EQ(van->tempScale, h.object("IceCreamVan").transform().localScale().x);
     EXPECT_TRUE(van->left && van->tempScale > 0);
     EXPECT_NE(h.rt().findObjectOfType<SettingController>(), nullptr);
+}
+
+// The first page slides in over its first second; Next pressed before it stands in the middle
+// would send it away while it still arrives and stack two desserts on the plate.
+TEST(DessertScenes, NextWaitsUntilTheFirstPageHasArrived) {
+    Harness h(true);
+    h.load(scene::Selection);
+    auto* s = h.rt().findObjectOfType<Selection>();
+    ASSERT_NE(s, nullptr);
+    h.seconds(0.5);
+    h.click("NextButton");
+    h.frame();
+    EXPECT_EQ(s->counter, 0) << "pressed at 0.5 s";
+    EXPECT_FALSE(s->next->interactable);
+    EXPECT_TRUE(testing_support::near({15, 0, 0}, s->Scenes[1]->transform().position()));
+    h.seconds(0.45);
+    EXPECT_FALSE(s->next->interactable) << "still sliding in at 0.95 s";
+    h.seconds(0.1);
+    EXPECT_TRUE(testing_support::near({0, 0, 0}, s->Scenes[0]->transform().position()));
+    EXPECT_TRUE(s->next->interactable) << "the first page stands in the middle";
+    EXPECT_FALSE(s->previous->interactable);
+    h.click("NextButton");
+    h.seconds(0.6);
+    EXPECT_EQ(s->counter, 1);
+    EXPECT_TRUE(testing_support::near({-15, 0, 0}, s->Scenes[0]->transform().position()));
+    EXPECT_TRUE(testing_support::near({0, 0, 0}, s->Scenes[1]->transform().position()));
 }
 
 TEST(DessertScenes, TheChocolateConeOpensWithEveryReferenceSetAndNothingStarted) {

@@ -50,8 +50,7 @@ DessertSteps::Phase* DessertSteps::current() {
 
 void DessertSteps::start() {
     for (auto& p : phases)
-        for (auto& s : p.steps)
-            if (rt::Button* b = s.button.get()) b->interactable = false;
+        for (auto& s : p.steps) lock(s);
     openPhase();
 }
 
@@ -72,8 +71,15 @@ void DessertSteps::offer() {
         return;
     }
     Step& st = p->steps[static_cast<std::size_t>(step_)];
-    if (rt::Button* b = needField(st.button, stepField(phase_, step_, "button")))
-        b->interactable = true;
+    if (st.choices.empty()) {
+        if (rt::Button* b = needField(st.button, stepField(phase_, step_, "button")))
+            b->interactable = true;
+    }
+    for (std::size_t i = 0; i < st.choices.size(); ++i) {
+        const std::string field = "choices[" + std::to_string(i) + "].button";
+        if (rt::Button* b = needField(st.choices[i].button, stepField(phase_, step_, "") + field))
+            b->interactable = true;
+    }
     if (st.hint) setShown(st.hint, true, stepField(phase_, step_, "hint"));
     offering_ = true;
 }
@@ -82,21 +88,42 @@ void DessertSteps::Press(int phase, int step) {
     if (!offering_ || phase != phase_ || step != step_) return;
     Phase* p = current();
     if (!p || step_ >= static_cast<int>(p->steps.size())) return;
-    offering_ = false;
     Step& st = p->steps[static_cast<std::size_t>(step_)];
-    if (rt::Button* b = st.button.get()) b->interactable = false;
-    if (rt::GameObject* hint = st.hint.get()) hint->setActive(false);
-    stage_sound::play("Clicked");
-    if (!st.sound.empty()) stage_sound::play(st.sound.c_str());
-    rt::Sequence s(gameObject());
-    if (st.show) st.show(s);
-    s.call(later(*this, &DessertSteps::stepDone)).start();
+    take(st, st.choices.empty() ? st.show : st.choices.front().show);
 }
 
 void DessertSteps::PressButton(const rt::Button& button) {
     Phase* p = current();
     if (!offering_ || !p || step_ >= static_cast<int>(p->steps.size())) return;
-    if (p->steps[static_cast<std::size_t>(step_)].button.get() == &button) Press(phase_, step_);
+    Step& st = p->steps[static_cast<std::size_t>(step_)];
+    if (st.choices.empty()) {
+        if (st.button.get() == &button) take(st, st.show);
+        return;
+    }
+    for (const Choice& c : st.choices)
+        if (c.button.get() == &button) {
+            // The show is copied: taking the step may not outlive the list it came from.
+            const Show show = c.show;
+            take(st, show);
+            return;
+        }
+}
+
+void DessertSteps::lock(Step& st) {
+    if (rt::Button* b = st.button.get()) b->interactable = false;
+    for (const Choice& c : st.choices)
+        if (rt::Button* b = c.button.get()) b->interactable = false;
+}
+
+void DessertSteps::take(Step& st, const Show& show) {
+    offering_ = false;
+    lock(st);
+    if (rt::GameObject* hint = st.hint.get()) hint->setActive(false);
+    stage_sound::play("Clicked");
+    if (!st.sound.empty()) stage_sound::play(st.sound.c_str());
+    rt::Sequence s(gameObject());
+    if (show) show(s);
+    s.call(later(*this, &DessertSteps::stepDone)).start();
 }
 
 void DessertSteps::stepDone() {
@@ -119,8 +146,16 @@ void DessertSteps::endPhase() {
         s.wait(kPauseSeconds).call([self = rt::Handle<DessertSteps>(this)] {
             DessertSteps* d = self.get();
             if (!d) return;
-            d->finished_ = true;
-            setShown(d->Finish, true, "Finish");
+            auto finish = [self] {
+                DessertSteps* done = self.get();
+                if (!done || done->finished_) return;
+                done->finished_ = true;
+                setShown(done->Finish, true, "Finish");
+            };
+            if (d->reward)
+                d->reward(finish);
+            else
+                finish();
         });
         s.start();
         return;

@@ -1,0 +1,32 @@
+#include "interaction/UnlockOnArrival.h"
+
+#include <cmath>
+
+#include "runtime/Runtime.h"
+
+namespace {
+
+constexpr float kArrived = 1e-3f;  // world units
+
+}  // namespace
+
+void UnlockOnArrival::update() {
+    rt::GameObject* thing = rt::need(watched, "UnlockOnArrival.watched");
+    rt::Button* b = rt::need(button, "UnlockOnArrival.button");
+    if (!thing || !b) {
+        setEnabled(false);
+        return;
+    }
+    const rt::Vec3 at = thing->transform().position();
+    if (std::fabs(at.x - arriveAt.x) > kArrived || std::fabs(at.y - arriveAt.y) > kArrived) return;
+    b->interactable = true;
+    setEnabled(false);
+}
+
+std::unique_ptr<rt::Component> UnlockOnArrival::clone() const {
+    auto copy = std::make_unique<UnlockOnArrival>();
+    copy->button = button;
+    copy->watched = watched;
+    copy->arriveAt = arriveAt;
+    return copy;
+}
