@@ -3,7 +3,7 @@
 // full-screen background, so the choice can be checked again on a new SDL_image.
 //   Ours/Read      the cache's readPng of its own file (no row filter, quickest deflate)
 //   SdlImage/Read  IMG_Load of the file IMG_SavePNG wrote, converted to the cache's B, G, R, A
-// and the same for writing. On our machines SDL_image reads about six times and writes about
+// and the same for writing. On our machines SDL_image reads about five times and writes about
 // four times slower (it has no setting for the deflate level or the row filter).
 #include <SDL.h>
 #include <SDL_image.h>
