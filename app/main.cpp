@@ -114,6 +114,7 @@ int runInWindow(rt::Runtime& runtime, const Options& options, rt::LocalAdNetwork
     window.seconds = options.seconds;
     window.offline = options.offline;
     window.fullscreen = options.fullscreen;
+    window.appId = SCOOP_APP_ID;
     window.screenshotDir = options.screenshotDir;
     window.screenshotEvery = options.screenshotEvery;
     window.layers.push_back(&cards);

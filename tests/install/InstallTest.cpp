@@ -261,6 +261,9 @@ TEST_F(Installed, TheDesktopMenuFindsItsEntryAndIcons) {
         readAll(share / "applications" / (std::string(SCOOP_APP_ID) + ".desktop"));
     EXPECT_NE(entry.find("\nExec=scoop-studio\n"), std::string::npos) << entry;
     EXPECT_NE(entry.find("\nIcon=scoop-studio\n"), std::string::npos) << entry;
+    // The window's class is the entry's name, so the desktop ties the window to it.
+    EXPECT_NE(entry.find("\nStartupWMClass=" + std::string(SCOOP_APP_ID) + "\n"), std::string::npos)
+        << entry;
     const fs::path icons = share / "icons" / "hicolor";
     EXPECT_TRUE(fs::is_regular_file(icons / "scalable" / "apps" / "scoop-studio.svg"));
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {

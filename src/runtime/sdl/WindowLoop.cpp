@@ -127,6 +127,11 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (!settings.appId.empty()) {
+        // A choice made for this session beforehand wins.
+        SDL_setenv("SDL_VIDEO_X11_WMCLASS", settings.appId.c_str(), 0);
+        SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", settings.appId.c_str(), 0);
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr,
                      "scoop-studio: no display to open a window on (%s); "
