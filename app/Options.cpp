@@ -1,42 +1,54 @@
 #include "Options.h"
 
 #include <cstdlib>
+#include <optional>
 
 #include "autoplay/Routes.h"
 
 const char* usageText() {
-    return "usage: scoop-studio [--headless] [--seconds N] [--trace] [--offline] [--prefs FILE]\n"
-           "                    [--autoplay [--route NAME]] [--screenshot-dir DIR]\n"
-           "                    [--screenshot-every S]\n"
+    return "Usage: scoop-studio [OPTION]...\n"
            "Make frozen desserts step by step: a game for young children, played by touch or\n"
-           "with the mouse.\n"
+           "with the mouse. A flag's value follows it, or is joined to it: --prefs=FILE.\n"
            "\n"
-           "  --headless   no window or audio device; simulated clock at 1/60 s per frame\n"
-           "  --seconds N  stop after N seconds of game time\n"
-           "  --trace      runtime diagnostics on standard error\n"
-           "  --offline    the device has no network\n"
-           "  --prefs FILE keep preferences in FILE instead of the user's configuration folder\n"
-           "  --autoplay   a built-in player plays the game through; exit 0 when it reaches\n"
-           "               the end of its route\n"
-           "  --route NAME which line the autoplay plays (default main; see README)\n"
-           "  --screenshot-dir DIR  a PNG of each scene after 2 s in it "
-           "(scene-<index>-<name>.png),\n"
-           "               drawn off-screen (no display needed)\n"
+           "Options:\n"
+           "  --fullscreen  start fullscreen (F11 switches between fullscreen and a window)\n"
+           "  --headless    no window or audio device; simulated clock at 1/60 s per frame\n"
+           "  --seconds N   stop after N seconds of game time\n"
+           "  --log         print the game's log lines on standard output\n"
+           "  --trace       the log lines, and runtime diagnostics on standard error\n"
+           "  --offline     the device has no network\n"
+           "  --prefs FILE  keep preferences in FILE instead of the user's configuration folder\n"
+           "  --autoplay    a built-in player plays the game through; exit 0 when it reaches\n"
+           "                the end of its route\n"
+           "  --route NAME  which line the autoplay plays (default main; see README)\n"
+           "  --screenshot-dir DIR  a PNG of each scene after 2 s in it, drawn off-screen\n"
+           "                       (no display needed): scene-<index>-<name>.png\n"
            "  --screenshot-every S  with --screenshot-dir, also a PNG every S seconds\n"
-           "  --monkey SEED a random child plays (replayable from the seed it prints)\n"
-           "  --events N   how many gestures the random child makes (default 1000)\n"
+           "  --monkey SEED  a random child plays (replayable from the seed it prints)\n"
+           "  --events N    how many gestures the random child makes (default 1000)\n"
            "  --monkey-from SCENE  with --autoplay: play the route into scene SCENE first,\n"
-           "               then let the random child play\n"
-           "  --heap-report with --monkey, the heap in use at every scene entry, at the end\n"
-           "  -h, --help   show this help and exit\n"
-           "  --version    show the version and exit\n";
+           "                      then let the random child play\n"
+           "  --heap-report  with --monkey, the heap in use at every scene entry, at the end\n"
+           "  -h, --help    show this help and exit\n"
+           "  --version     show the version and exit\n";
 }
 
 Options parseOptions(const std::vector<std::string>& args) {
     Options o;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
+        // "--name=value" is "--name value".
+        std::string a = args[i];
+        std::optional<std::string> joined;
+        bool joinedTaken = false;
+        if (const std::size_t eq = a.find('='); a.rfind("--", 0) == 0 && eq != std::string::npos) {
+            joined = a.substr(eq + 1);
+            a.resize(eq);
+        }
         auto value = [&](const char* flag) -> const std::string* {
+            if (joined) {
+                joinedTaken = true;
+                return &*joined;
+            }
             if (i + 1 >= args.size()) {
                 o.error = std::string(flag) + " needs a value";
                 return nullptr;
@@ -47,6 +59,10 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--trace") {
             o.trace = true;
+        } else if (a == "--log") {
+            o.log = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
         } else if (a == "--route") {
@@ -118,6 +134,10 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.screenshotEvery = s;
         } else {
             o.error = "unknown flag '" + a + "'";
+            break;
+        }
+        if (joined && !joinedTaken) {
+            o.error = a + " takes no value";
             break;
         }
     }

@@ -9,6 +9,8 @@ struct Options {
     bool headless = false;
     std::optional<double> seconds;  // stop after this much game time
     bool trace = false;
+    bool log = false;         // the game's log lines on standard output (--trace prints them too)
+    bool fullscreen = false;  // the window starts fullscreen (F11 toggles it either way)
     std::optional<std::string> prefsFile;     // preference file instead of the user's own
     bool autoplay = false;                    // the built-in player plays a route
     std::string route = "main";               // which one (autoplay/Routes.h)
@@ -17,13 +19,14 @@ struct Options {
     std::optional<double> screenshotEvery;    // and one every this many seconds as well
     std::optional<std::uint64_t> monkeySeed;  // a random child plays, from this seed
     long events = 1000;                       // how many gestures it makes
-    std::optional<int> monkeyFrom;
-    bool heapReport = false;  // the random child reports the heap at every scene entry  // with
-                              // --autoplay: the route leads to this scene first
+    std::optional<int> monkeyFrom;  // with --autoplay: the route leads to this scene first
+    bool heapReport = false;        // the random child reports the heap at every scene entry
     bool help = false;
     bool version = false;
     std::string error;  // non-empty when the flags could not be read
 };
 
+// Flags are "--name value" or "--name=value". On a flag that cannot be read, `error` is one
+// line naming it.
 Options parseOptions(const std::vector<std::string>& args);
 const char* usageText();

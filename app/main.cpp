@@ -15,6 +15,7 @@
 #include "runtime/headless/LocalAdNetwork.h"
 #include "runtime/headless/RecordingDevice.h"
 #include "runtime/sdl/AdCards.h"
+#include "runtime/sdl/BasePath.h"
 #include "runtime/sdl/GateCard.h"
 #include "runtime/sdl/OffscreenPictures.h"
 #include "runtime/sdl/ParticleSim.h"
@@ -26,13 +27,18 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-void attachLog(rt::Runtime& runtime, bool trace) {
-    runtime.log().addSink([trace](rt::LogLevel, std::string_view line) {
-        std::fwrite(line.data(), 1, line.size(), stdout);
-        std::fputc('\n', stdout);
-        std::fflush(stdout);
-        if (trace) std::fprintf(stderr, "log %.*s\n", static_cast<int>(line.size()), line.data());
-    });
+// The game's log lines are diagnostics, not output for the player: on standard output only
+// with --log or --trace (the players' own lines, such as the autoplay's verdict, are printed
+// whatever the flags).
+void attachLog(rt::Runtime& runtime, bool log, bool trace) {
+    if (log || trace)
+        runtime.log().addSink([trace](rt::LogLevel, std::string_view line) {
+            std::fwrite(line.data(), 1, line.size(), stdout);
+            std::fputc('\n', stdout);
+            std::fflush(stdout);
+            if (trace)
+                std::fprintf(stderr, "log %.*s\n", static_cast<int>(line.size()), line.data());
+        });
     if (trace)
         runtime.setTrace([](std::string_view line) {
             std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
@@ -54,14 +60,14 @@ std::unique_ptr<rt::Preferences> openPreferences(const Options& options, rt::Log
 
 // The folder of the game's art and fonts: next to the executable in an installed prefix, else
 // the source tree of a development build.
-rt::DataFolder findGameData(const char* argv0) {
+rt::DataFolder findGameData() {
 #ifdef SCOOP_BUILD_DATA_DIR
     const std::filesystem::path buildData = SCOOP_BUILD_DATA_DIR;
 #else
     const std::filesystem::path buildData;
 #endif
     return rt::findDataFolder(
-        rt::dataFolderCandidates(rt::executablePath(argv0), SCOOP_DATA_FROM_BIN, buildData));
+        rt::dataFolderCandidates(rt::sdl::executableFolder(), SCOOP_DATA_FROM_BIN, buildData));
 }
 
 int runHeadless(rt::Runtime& runtime, const Options& options, rt::RecordingDevice& device,
@@ -107,6 +113,8 @@ int runInWindow(rt::Runtime& runtime, const Options& options, rt::LocalAdNetwork
     window.assetDir = dataDir;
     window.seconds = options.seconds;
     window.offline = options.offline;
+    window.fullscreen = options.fullscreen;
+    window.appId = SCOOP_APP_ID;
     window.screenshotDir = options.screenshotDir;
     window.screenshotEvery = options.screenshotEvery;
     window.layers.push_back(&cards);
@@ -131,7 +139,8 @@ int runInWindow(rt::Runtime& runtime, const Options& options, rt::LocalAdNetwork
 int main(int argc, char** argv) {
     const Options options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!options.error.empty()) {
-        std::fprintf(stderr, "scoop-studio: %s\n%s", options.error.c_str(), usageText());
+        std::fprintf(stderr, "scoop-studio: %s; try 'scoop-studio --help'\n",
+                     options.error.c_str());
         return 2;
     }
     if (options.help) {
@@ -144,7 +153,7 @@ int main(int argc, char** argv) {
     }
     // Pictures need the game's files; a headless run without them reads none.
     const bool drawsPictures = !options.headless || !options.screenshotDir.empty();
-    const rt::DataFolder data = findGameData(argc > 0 ? argv[0] : nullptr);
+    const rt::DataFolder data = findGameData();
     if (drawsPictures && !data.found()) {
         std::fprintf(stderr, "scoop-studio: %s\n", data.notFoundMessage().c_str());
         return 1;
@@ -158,7 +167,7 @@ int main(int argc, char** argv) {
     ads.setTrace([&runtime](std::string_view line) { runtime.trace(line); });
     // The rate prompt's rate button opens the same store listing as the menus' rate buttons.
     runtime.localRatePrompt().rateAddress = shell::storeListing();
-    attachLog(runtime, options.trace);
+    attachLog(runtime, options.log, options.trace);
     if (data.found()) runtime.trace("data folder " + data.path.string());
     const std::unique_ptr<rt::Preferences> prefs = openPreferences(options, runtime.log());
     runtime.setPrefs(prefs.get());

@@ -14,12 +14,12 @@ std::string DataFolder::notFoundMessage() const {
     return line;
 }
 
-std::vector<fs::path> dataFolderCandidates(const fs::path& executable,
+std::vector<fs::path> dataFolderCandidates(const fs::path& executableFolder,
                                            const fs::path& fromExecutable,
                                            const fs::path& buildFallback) {
     std::vector<fs::path> places;
-    if (!executable.empty())
-        places.push_back((executable.parent_path() / fromExecutable).lexically_normal());
+    if (!executableFolder.empty())
+        places.push_back((executableFolder / fromExecutable).lexically_normal());
     if (!buildFallback.empty()) places.push_back(buildFallback.lexically_normal());
     return places;
 }
@@ -36,21 +36,6 @@ DataFolder findDataFolder(const std::vector<fs::path>& candidates) {
         }
     }
     return folder;
-}
-
-fs::path executablePath(const char* argv0) {
-    std::error_code ec;
-    fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec && self.is_absolute()) return self;
-    if (!argv0 || !*argv0) return {};
-    fs::path given = argv0;
-    // Started through PATH: the shell does not say from where, and the current folder is no
-    // guess worth making.
-    if (!given.has_parent_path()) return {};
-    const fs::path absolute = fs::absolute(given, ec);
-    if (ec) return {};
-    const fs::path resolved = fs::weakly_canonical(absolute, ec);
-    return ec ? absolute : resolved;
 }
 
 }  // namespace rt

@@ -20,17 +20,14 @@ struct DataFolder {
     std::string notFoundMessage() const;
 };
 
-// The places to look, best first: `fromExecutable` taken relative to the folder holding
-// `executable` (e.g. "../share/scoop-studio"), then `buildFallback` when not empty.
-std::vector<std::filesystem::path> dataFolderCandidates(const std::filesystem::path& executable,
-                                                        const std::filesystem::path& fromExecutable,
-                                                        const std::filesystem::path& buildFallback);
+// The places to look, best first: `fromExecutable` taken relative to `executableFolder`, the
+// folder holding the executable (e.g. "../share/scoop-studio"; nothing when that folder is
+// empty), then `buildFallback` when not empty.
+std::vector<std::filesystem::path> dataFolderCandidates(
+    const std::filesystem::path& executableFolder, const std::filesystem::path& fromExecutable,
+    const std::filesystem::path& buildFallback);
 
 // The first candidate that is a folder holding the game's pictures (its "ui" folder).
 DataFolder findDataFolder(const std::vector<std::filesystem::path>& candidates);
-
-// This process's executable, with symbolic links resolved; `argv0` when the system does not
-// say (then made absolute against the current folder).
-std::filesystem::path executablePath(const char* argv0);
 
 }  // namespace rt

@@ -22,14 +22,14 @@ protected:
     }
     void TearDown() override { fs::remove_all(root); }
 
-    fs::path game() const { return root / "prefix" / "bin" / "scoop-studio"; }
+    fs::path bin() const { return root / "prefix" / "bin"; }
     fs::path installed() const { return root / "prefix" / "share" / "scoop-studio"; }
     fs::path source() const { return root / "src" / "assets"; }
     void makeData(const fs::path& folder) const { fs::create_directories(folder / "ui"); }
 
-    rt::DataFolder find(const fs::path& executable, const fs::path& fallback) const {
+    rt::DataFolder find(const fs::path& executableFolder, const fs::path& fallback) const {
         return rt::findDataFolder(
-            rt::dataFolderCandidates(executable, "../share/scoop-studio", fallback));
+            rt::dataFolderCandidates(executableFolder, "../share/scoop-studio", fallback));
     }
 
     fs::path root;
@@ -38,7 +38,7 @@ protected:
 TEST_F(DataFolderTest, TheInstalledDataBesideTheExecutableComesFirst) {
     makeData(installed());
     makeData(source());
-    const rt::DataFolder d = find(game(), source());
+    const rt::DataFolder d = find(bin(), source());
     EXPECT_EQ(d.path, installed());
     ASSERT_EQ(d.lookedIn.size(), 2u);
     EXPECT_EQ(d.lookedIn[0], installed()) << "the candidate is not written plainly";
@@ -46,10 +46,10 @@ TEST_F(DataFolderTest, TheInstalledDataBesideTheExecutableComesFirst) {
 
 TEST_F(DataFolderTest, ABuildWithoutInstalledDataUsesItsSourceTree) {
     makeData(source());
-    EXPECT_EQ(find(game(), source()).path, source());
+    EXPECT_EQ(find(bin(), source()).path, source());
     // A folder that is there but holds no pictures is passed over.
     fs::create_directories(installed());
-    EXPECT_EQ(find(game(), source()).path, source());
+    EXPECT_EQ(find(bin(), source()).path, source());
 }
 
 TEST_F(DataFolderTest, NothingFoundNamesEveryPlaceInOneLine) {
@@ -69,18 +69,11 @@ TEST_F(DataFolderTest, NothingFoundNamesEveryPlaceInOneLine) {
     };
     for (const Case& c : cases) {
         const rt::DataFolder d =
-            find(c.knowsExecutable ? game() : fs::path(), c.hasFallback ? source() : fs::path());
+            find(c.knowsExecutable ? bin() : fs::path(), c.hasFallback ? source() : fs::path());
         EXPECT_FALSE(d.found()) << c.what;
         EXPECT_EQ(d.notFoundMessage(), c.message) << c.what;
         EXPECT_EQ(d.notFoundMessage().find('\n'), std::string::npos) << c.what;
     }
-}
-
-TEST_F(DataFolderTest, TheExecutableIsFoundWithoutItsStartingName) {
-    const fs::path self = rt::executablePath(nullptr);
-    EXPECT_TRUE(self.is_absolute()) << self;
-    EXPECT_TRUE(fs::is_regular_file(self)) << self;
-    EXPECT_EQ(self, rt::executablePath("test_runtime")) << "argv[0] must not win over the system";
 }
 
 }  // namespace

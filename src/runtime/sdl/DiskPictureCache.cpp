@@ -4,6 +4,7 @@
 #include <png.h>
 #endif
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <csetjmp>
@@ -138,7 +139,11 @@ bool DiskPictureCache::load(const std::string& name, int width, const std::strin
                             Pixels& out) const {
     if (folder_.empty()) return false;
     Pixels p;
-    if (!readPng(fileFor(name, width, svg), p) || p.w != width) return false;
+    const std::filesystem::path file = fileFor(name, width, svg);
+    if (!readPng(file, p) || p.w != width) return false;
+    // Used now: the pruning keeps the pictures in use and lets the forgotten ones go.
+    std::error_code ec;
+    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ec);
     out = std::move(p);
     return true;
 }
@@ -147,6 +152,40 @@ bool DiskPictureCache::keep(const std::string& name, int width, const std::strin
                             const Pixels& pixels) const {
     if (folder_.empty()) return false;
     return writePng(fileFor(name, width, svg), pixels);
+}
+
+std::size_t DiskPictureCache::prune(std::uintmax_t capBytes) const {
+    if (folder_.empty()) return 0;
+    struct File {
+        std::filesystem::path path;
+        std::filesystem::file_time_type used;
+        std::uintmax_t bytes;
+    };
+    std::vector<File> files;
+    std::uintmax_t total = 0;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder_, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        // Pictures, and the pieces of any whose writing was cut off (".png.part<n>").
+        const std::string name = it->path().filename().string();
+        if (name.find(".png") == std::string::npos || !it->is_regular_file(ec)) continue;
+        File f{it->path(), it->last_write_time(ec), it->file_size(ec)};
+        if (ec) continue;
+        total += f.bytes;
+        files.push_back(std::move(f));
+    }
+    if (total <= capBytes) return 0;
+    std::sort(files.begin(), files.end(),
+              [](const File& a, const File& b) { return a.used < b.used; });
+    std::size_t removed = 0;
+    for (const File& f : files) {
+        if (total <= capBytes) break;
+        if (std::filesystem::remove(f.path, ec)) {
+            total -= f.bytes;
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 }  // namespace rt::sdl

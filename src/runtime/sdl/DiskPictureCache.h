@@ -4,8 +4,10 @@
 // ~/.cache/...), one file per picture, width in pixels and SVG content, so an edited picture
 // or another window size is a new file and never a stale one. A file is written under a
 // temporary name and renamed, so a reader never sees half of one; a file that cannot be read
-// is as good as none. Reading and writing share nothing (libpng's own reader and writer), so
+// is as good as none. The folder is kept under a size cap: the pictures read or written
+// longest ago go first. Reading and writing share nothing (libpng's own reader and writer), so
 // any thread may do either.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -36,6 +38,12 @@ public:
     // Keeps the picture; false when it could not be written.
     bool keep(const std::string& name, int width, const std::string& svg,
               const Pixels& pixels) const;
+
+    // What the pictures may take on disk: a few window sizes' worth of every picture.
+    static constexpr std::uintmax_t kSizeCap = 192ull * 1024 * 1024;
+    // Removes picture files (a read counts as a use) until the rest take at most `capBytes`,
+    // the longest unused first; other files are left alone. Returns how many went.
+    std::size_t prune(std::uintmax_t capBytes) const;
 
 private:
     std::filesystem::path folder_;

@@ -43,6 +43,15 @@ double displayPeriod(SDL_Window* window) {
     return FixedStep::kStep;
 }
 
+#ifndef __EMSCRIPTEN__
+// Fullscreen on the desktop's own resolution (no change of video mode), or back to the
+// window it was.
+void toggleFullscreen(SDL_Window* window) {
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window, full ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
+}
+#endif
+
 double nowSeconds() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
            static_cast<double>(SDL_GetPerformanceFrequency());
@@ -118,6 +127,11 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (!settings.appId.empty()) {
+        // A choice made for this session beforehand wins.
+        SDL_setenv("SDL_VIDEO_X11_WMCLASS", settings.appId.c_str(), 0);
+        SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", settings.appId.c_str(), 0);
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr,
                      "scoop-studio: no display to open a window on (%s); "
@@ -132,7 +146,8 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
         initialWindowSize(w, h);
         screen.window = SDL_CreateWindow(
             settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN |
+                (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
         if (screen.window) {
             SDL_SetWindowMinimumSize(screen.window, 300, 200);
             screen.renderer = createWindowRenderer(screen.window);
@@ -147,6 +162,7 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
                 runtime.trace(std::string("window renderer ") + (info.name ? info.name : "?") +
                               ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : ""));
             screen.scene = std::make_unique<SceneRenderer>(screen.renderer, settings.assetDir, log);
+            DiskPictureCache(DiskPictureCache::defaultFolder()).prune(DiskPictureCache::kSizeCap);
             screen.scene->pictures().setDiskCache(DiskPictureCache::defaultFolder());
             PointerInput pointer(runtime.input());
             SdlAudio audio(log);
@@ -183,6 +199,11 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
                 runtime.setScreenSize({inOutput.w, inOutput.h});
                 pointer.setWindowSize(ww, wh);
                 pointer.setMapping(inWindow, inWindow.w > 0 ? inOutput.w / inWindow.w : 1.f);
+                const bool full = (SDL_GetWindowFlags(screen.window) & SDL_WINDOW_FULLSCREEN) != 0;
+                runtime.trace("window " + std::to_string(ow) + "x" + std::to_string(oh) +
+                              (full ? " fullscreen" : "") + ", picture " +
+                              std::to_string(picture.w) + "x" + std::to_string(picture.h) + " at " +
+                              std::to_string(picture.x) + "," + std::to_string(picture.y));
             };
             remap();
             std::unique_ptr<FrameStats> stats;
@@ -198,6 +219,14 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
             FixedStep clock;
             auto onEvent = [&](const SDL_Event& e) {
                 if (e.type == SDL_QUIT) running = false;
+#ifndef __EMSCRIPTEN__
+                // F11 switches between fullscreen and the window (a page has the browser's).
+                if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+                    toggleFullscreen(screen.window);
+                    remap();
+                    dirty = true;
+                }
+#endif
                 if (e.type == SDL_WINDOWEVENT) {
                     dirty = true;
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) remap();

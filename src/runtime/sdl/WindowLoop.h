@@ -1,10 +1,11 @@
 #pragma once
 // The game in a real window: a resizable window that keeps the game's 3:2 picture
-// letterboxed, SDL audio, mouse and touch, device services, and a frame loop at the display's
-// refresh rate (paced by vsync where the display has it, and by sleeping to the next frame)
-// that steps the game in whole frames of 1/60 s of game time whatever that rate is
-// (FixedStep.h). A frame whose picture would not change is not drawn, and the loop sleeps
-// between frames, so a still scene costs next to no CPU.
+// letterboxed (fullscreen too: F11 switches, and nothing of it is kept for the next launch), SDL
+// audio, mouse and touch, device services, and a frame loop at the display's refresh rate (paced by
+// vsync where the display has it, and by sleeping to the next frame) that steps the game in whole
+// frames of 1/60 s of game time whatever that rate is (FixedStep.h). A frame whose picture would
+// not change is not drawn, and the loop sleeps between frames, so a still scene costs next to no
+// CPU.
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,9 +22,13 @@ class WindowLayer;
 struct WindowSettings {
     std::optional<double> seconds;  // stop after this much game time
     bool offline = false;           // reachability none instead of the local network
+    bool fullscreen = false;        // start fullscreen on the desktop's own resolution
     std::string screenshotDir;      // when set, pictures of the run go here
     std::optional<double> screenshotEvery;
     std::string title = "Scoop Studio";
+    // The window's class (X11) and app id (Wayland), by which a desktop finds its menu entry
+    // and icon: the desktop file's name. Empty: SDL's own choice, the executable's name.
+    std::string appId;
     std::string assetDir;  // the folder of the game's pictures and fonts
     int startScene = 0;
     bool opensAddresses = true;        // false: addresses are logged, not opened (played runs)
