@@ -66,15 +66,18 @@ void indicators(rt::Runtime& rt, rt::GameObject& panel, const Indicator (&table)
     }
 }
 
+// "Finished, on we go" has one look in the game: the round arrow button, pulsing gently.
 rt::GameObject& doneButton(rt::Runtime& rt, rt::GameObject& panel, const char* name,
                            std::function<void()> onClick) {
-    return kit::button(rt, &panel,
-                       {.name = name,
-                        .at = {560, -380, 0},
-                        .text = "Done!",
-                        .size = {300, 120},
-                        .onClick = std::move(onClick),
-                        .shown = false});
+    rt::GameObject& button = kit::button(rt, &panel,
+                                         {.name = name,
+                                          .at = {600, -360, 0},
+                                          .art = "ui/next",
+                                          .size = {190, 190},
+                                          .onClick = std::move(onClick),
+                                          .shown = false});
+    button.addComponent<rt::Animator>().motion = rt::Motion::Pulse;
+    return button;
 }
 
 // A prop the child drags; its Drag and collider wait, off, for their step.
