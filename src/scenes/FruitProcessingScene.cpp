@@ -40,7 +40,7 @@ constexpr Indicator kWashingHints[] = {
     {"NetInd", {108, 220, 0}, {-50, -330, 0}, &Washingmanager::netInd},     // net to trolley
     {"Net2Ind", {-50, -280, 0}, {170, -15, 0}, &Washingmanager::Net2Ind}};  // net to tub
 constexpr Indicator kCuttingHints[] = {
-    {"BasketInd", {-590, -250, 0}, {-150, -40, 0}, &Washingmanager::BasketInd}};
+    {"BasketInd", {-590, -150, 0}, {40, 180, 0}, &Washingmanager::BasketInd}};  // to the chute
 constexpr Indicator kCreamHints[] = {
     {"MilkInd", {-340, -309, 0}, {-40, -150, 0}, &Washingmanager::MilkInd},
     {"EssenceInd", {240, -180, 0}, {-40, -150, 0}, &Washingmanager::EssenceInd}};
@@ -123,8 +123,11 @@ std::string pieceName(const FruitScene& scene, const char* infix, std::size_t k)
 // Scene data of the three panels, in canvas units local to each parent. The rigs put the
 // stage's local coordinates on screen.
 // clang-format off
-const Def kTub{.name = "container", .at = {170, -15, 0}, .art = "tools/wash_container",
-               .size = {540, 300}, .collider = {600, 220}, .colliderEnabled = false};
+const Def kTub{.name = "container", .at = {170, -15, 0}, .collider = {600, 220},
+               .colliderEnabled = false};
+// The tub's picture sits lower than the point the fruit jumps to, so that the soaking fruit
+// floats in its water and the tub stands on the counter.
+const Def kTubArt{.name = "TubArt", .at = {0, -50, 0}, .art = "tools/wash_container", .size = {540, 300}};
 const Def kLane{.name = "TrolleyLane", .at = {250, -360, 0}};
 const Def kTrolley{.name = "Trolley", .at = {-1400, 0, 0}, .art = "goods/trolley", .size = {360, 288},
                    .collider = {440, 300}, .colliderOffset = {0, 30}};
@@ -135,10 +138,17 @@ const Def kNet{.name = "net", .at = {1400, 596, 0}, .collider = {240, 180},
 // The net's pivot is the end of its handle; the round net hangs below and to the left.
 const Def kNetArt{.name = "NetArt", .at = {-76, -97, 0}, .art = "tools/net", .size = {320, 170}, .turn = 52};
 
-const Def kCutter{.name = "Wash Container", .at = {-150, -40, 0}, .collider = {340, 420}};
-const Def kCutterBody{.name = "CutterBody", .art = "tools/cutter", .size = {312, 360}};
-const Def kBlade{.name = "Blade", .at = {0, 40, 0}, .art = "tools/blade", .size = {192, 80}};
-const Def kBasketRig{.name = "BasketRig", .at = {-310, -58, 0}};  // the basket arrives on screen
+// The cutter stands on the counter: a box with a window in front, where the pieces land
+// (local y -80 to -50) and the puree shows, and a chute on top to the right, on whose rim the
+// basket tips (the basket's lowest corner comes to rest at about local (250, 240)).
+const Def kCutter{.name = "Wash Container", .at = {-150, -40, 0}, .collider = {460, 460},
+                  .colliderOffset = {70, 30}};
+const Def kCutterBody{.name = "CutterBody", .at = {70, 50, 0}, .art = "tools/cutter", .size = {460, 500}};
+// Drawn 150 x 62; its own units are three canvas units, so that its chop (a bob of 12 of its
+// own units) travels 36 canvas units up and down.
+const Def kBlade{.name = "Blade", .at = {0, -50, 0}, .art = "tools/blade", .size = {50, 20.7f}, .scale = 3};
+// The basket arrives on screen standing on the counter.
+const Def kBasketRig{.name = "BasketRig", .at = {-310, 42, 0}};
 const Def kBasket{.name = "basket", .at = {-1300, -192, 0}, .art = "tools/basket", .size = {260, 190},
                   .collider = {300, 240}, .canvas = true};
 
@@ -161,12 +171,13 @@ void buildWashingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager&
     rt::GameObject& root = kit::panel(rt, nullptr, {.name = "WashingPanel", .art = "bg/kitchen"});
     m.WashingPanel = &root;
     rt::GameObject& tub = kit::prop(rt, &root, kTub);
+    kit::prop(rt, &tub, kTubArt);
     m.Container = &tub;
     StrawberryWashing& washer = receiver(tub, m);
     // The water splashes as the net goes in.
     auto& splash = tub.addComponent<ContactBurst>();
     splash.from = "net";
-    splash.effect = &kit::effect(rt, &tub, "Splash", {0, 120, 0}, effects::splash());
+    splash.effect = &kit::effect(rt, &tub, "Splash", {0, 70, 0}, effects::splash());
     rt::GameObject& trolley = kit::prop(rt, &kit::prop(rt, &root, kLane), kTrolley);
     m.Trolley = &trolley;
     receiver(trolley, m);
@@ -200,17 +211,19 @@ void buildCuttingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager&
     m.washContainer = &cutter;
     // The pieces go in as the cutter's second child, over its body and under the puree.
     kit::prop(rt, &cutter, kCutterBody);
+    // Inside the window's frame.
     m.puree = &kit::prop(rt, &cutter,
                          {.name = "Puree",
                           .at = {0, -100, 0},
                           .art = art("fruit", "puree_" + scene.fruit),
-                          .size = {240, 150},
+                          .size = {208, 118},
                           .tint = kClear});
+    // The blade chops up and down in the window once the machine runs.
     rt::GameObject& blade = kit::prop(rt, &cutter, kBlade);
-    auto& spin = blade.addComponent<rt::Animator>();
-    spin.motion = rt::Motion::Wiggle;
-    spin.speed = 4;
-    spin.setEnabled(false);
+    auto& chop = blade.addComponent<rt::Animator>();
+    chop.motion = rt::Motion::Bob;
+    chop.speed = 3;
+    chop.setEnabled(false);
     m.Blade = &blade;
 
     rt::GameObject& basket = draggable(rt, &kit::prop(rt, &root, kBasketRig), kBasket);
@@ -282,6 +295,19 @@ void buildCreamPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager& m
     m.CreamDoneBtn = &doneButton(rt, root, "CreamDoneButton", kit::bind(creamer, scene.creamDone));
 }
 
+// The stage's ribbons: thrown hard and wide from the top edge (ribbons flutter: the air slows
+// them to a sixth of their speed within a second), so that they rain over the whole picture
+// rather than bunch at the top.
+rt::EmitterSettings fillingRibbons() {
+    rt::EmitterSettings e = effects::ribbons();
+    e.count = 160;
+    e.lifetime = 3.4f;
+    e.speed = 1400;
+    e.spread = 160;
+    e.gravity = -540;
+    return e;
+}
+
 }  // namespace
 
 void buildFruitProcessingScene(rt::Runtime& rt, const FruitScene& scene) {
@@ -309,7 +335,7 @@ void buildFruitProcessingScene(rt::Runtime& rt, const FruitScene& scene) {
         kit::panel(rt, nullptr, {.name = "FireworksLayer", .layer = "Overlay", .order = 1});
     record.fireworks =
         &kit::effect(rt, &burstLayer, "Fireworks", {0, 100, 0}, effects::fireworks());
-    record.ribbons = &kit::effect(rt, nullptr, "Ribbons", {0, 520, 0}, effects::ribbons());
+    record.ribbons = &kit::effect(rt, &burstLayer, "Ribbons", {0, 540, 0}, fillingRibbons());
 }
 
 }  // namespace scenes
