@@ -40,7 +40,7 @@ constexpr Indicator kWashingHints[] = {
     {"NetInd", {108, 220, 0}, {-50, -330, 0}, &Washingmanager::netInd},     // net to trolley
     {"Net2Ind", {-50, -280, 0}, {170, -15, 0}, &Washingmanager::Net2Ind}};  // net to tub
 constexpr Indicator kCuttingHints[] = {
-    {"BasketInd", {-590, -150, 0}, {40, 180, 0}, &Washingmanager::BasketInd}};  // to the chute
+    {"BasketInd", {-590, -150, 0}, {-80, -10, 0}, &Washingmanager::BasketInd}};
 constexpr Indicator kCreamHints[] = {
     {"MilkInd", {-340, -309, 0}, {-40, -150, 0}, &Washingmanager::MilkInd},
     {"EssenceInd", {240, -180, 0}, {-40, -150, 0}, &Washingmanager::EssenceInd}};
@@ -135,7 +135,9 @@ const Def kCrate{.name = "TrolleyCrate", .at = {0, 20, 0}, .art = "goods/crate_e
 const Def kNetRig{.name = "NetRig", .at = {-237, -216, 0}};
 const Def kNet{.name = "net", .at = {1400, 596, 0}, .collider = {240, 180},
                .colliderOffset = {-125, -160}, .canvas = true, .canvasOrder = 2};
-// The net's pivot is the end of its handle; the round net hangs below and to the left.
+// The net's pivot is the end of its handle; the round net hangs below and to the left. It
+// arrives at local x 470 and hangs there on its hook.
+const Def kNetHook{.name = "NetHook", .at = {470, 618, 0}, .art = "decor/hook", .size = {60, 70}};
 const Def kNetArt{.name = "NetArt", .at = {-76, -97, 0}, .art = "tools/net", .size = {320, 170}, .turn = 52};
 
 // The cutter stands on the counter: a box with a window in front, where the pieces land
@@ -192,7 +194,9 @@ void buildWashingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager&
         addMover(piece, k, -220, 150, 90);
         m.JumpStrawberries.emplace_back(&piece);
     }
-    rt::GameObject& net = draggable(rt, &kit::prop(rt, &root, kNetRig), kNet);
+    rt::GameObject& netRig = kit::prop(rt, &root, kNetRig);
+    kit::prop(rt, &netRig, kNetHook);  // where the net hangs until it is taken
+    rt::GameObject& net = draggable(rt, &netRig, kNet);
     kit::prop(rt, &net, kNetArt);
     m.Net = &net;
     indicators(rt, root, kWashingHints, m);

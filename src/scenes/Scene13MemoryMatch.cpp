@@ -44,6 +44,10 @@ constexpr rt::Vec2 kPictureBox{150, 170};  // the face picture fits inside
 constexpr float kColumnPitch = 230;
 constexpr std::array<float, 3> kRowY{255, -20, -295};
 constexpr std::array<int, 3> kRowCards{5, 4, 5};
+// The board under the grid, below every card's pictures.
+constexpr rt::Vec3 kBoardAt{0, -25, 0};
+constexpr rt::Vec2 kBoardSize{1240, 860};
+constexpr int kBoardOrder = -5;
 
 // The time bar in world units: its full width is the time at the start.
 constexpr rt::Vec3 kBarAt{0.35f, 4.42f, 0};
@@ -206,6 +210,9 @@ void buildMemoryMatch(rt::Runtime& rt) {
     kit::background(rt, "bg/playroom");
 
     rt::GameObject& board = kit::prop(rt, nullptr, {.name = "Board"});
+    // The cards lie on a board, which stands on the floor.
+    sprite(kit::prop(rt, &board, {.name = "CardBoard", .at = kBoardAt}), "toys/card_board",
+           kBoardSize, kBoardOrder);
     const std::vector<rt::Vec3> grid = slots();
     std::vector<rt::Handle<rt::GameObject>> cards;
     for (std::size_t i = 0; i < grid.size(); ++i)
