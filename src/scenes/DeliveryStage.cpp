@@ -99,7 +99,8 @@ DeliveryStage buildDeliveryStage(rt::Runtime& rt, const DeliveryArt& art) {
     stage.nextbtn = &kit::button(
         rt, hud.hud, {.name = "NextButton", .art = "ui/next", .size = {190, 190}, .shown = false});
     stage.nextbtn->addComponent<rt::Animator>().motion = rt::Motion::Pulse;
-    stage.ribbons = &kit::effect(rt, nullptr, "Ribbons", {0, 520, 0}, effects::ribbons());
+    stage.ribbons =
+        &kit::effect(rt, nullptr, "Ribbons", {0, 540, 0}, effects::ribbonsOverThePicture());
     return stage;
 }
 

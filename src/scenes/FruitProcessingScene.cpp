@@ -299,19 +299,6 @@ void buildCreamPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager& m
     m.CreamDoneBtn = &doneButton(rt, root, "CreamDoneButton", kit::bind(creamer, scene.creamDone));
 }
 
-// The stage's ribbons: thrown hard and wide from the top edge (ribbons flutter: the air slows
-// them to a sixth of their speed within a second), so that they rain over the whole picture
-// rather than bunch at the top.
-rt::EmitterSettings fillingRibbons() {
-    rt::EmitterSettings e = effects::ribbons();
-    e.count = 160;
-    e.lifetime = 3.4f;
-    e.speed = 1400;
-    e.spread = 160;
-    e.gravity = -540;
-    return e;
-}
-
 }  // namespace
 
 void buildFruitProcessingScene(rt::Runtime& rt, const FruitScene& scene) {
@@ -339,7 +326,8 @@ void buildFruitProcessingScene(rt::Runtime& rt, const FruitScene& scene) {
         kit::panel(rt, nullptr, {.name = "FireworksLayer", .layer = "Overlay", .order = 1});
     record.fireworks =
         &kit::effect(rt, &burstLayer, "Fireworks", {0, 100, 0}, effects::fireworks());
-    record.ribbons = &kit::effect(rt, &burstLayer, "Ribbons", {0, 540, 0}, fillingRibbons());
+    record.ribbons =
+        &kit::effect(rt, &burstLayer, "Ribbons", {0, 540, 0}, effects::ribbonsOverThePicture());
 }
 
 }  // namespace scenes
