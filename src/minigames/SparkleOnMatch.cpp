@@ -12,3 +12,9 @@ void SparkleOnMatch::update() {
     for (rt::ParticleSystem* effect : gameObject().getComponents<rt::ParticleSystem>())
         effect->play();
 }
+
+std::unique_ptr<rt::Component> SparkleOnMatch::clone() const {
+    auto c = std::make_unique<SparkleOnMatch>();
+    c->card = card;
+    return c;
+}

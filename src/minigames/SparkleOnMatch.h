@@ -14,6 +14,7 @@ public:
     rt::Handle<rt::GameObject> card;  // the card whose collider is watched
 
     bool played() const { return played_; }
+    std::unique_ptr<Component> clone() const override;
 
 protected:
     void update() override;
