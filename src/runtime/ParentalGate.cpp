@@ -4,9 +4,12 @@ namespace rt {
 namespace {
 
 // The pad: three columns of keys under the question, 1 2 3 / 4 5 6 / 7 8 9 / erase 0 enter.
-constexpr float kKeyW = 150, kKeyH = 100, kGap = 15;
+// A key is 128 units high so that a phone held sideways (390 pixels high) still gives a finger
+// 48 pixels; the close button is 120 units (44 pixels there).
+constexpr float kKeyW = 180, kKeyH = 128, kGap = 12;
 constexpr float kPadLeft = (ParentalGate::kWidth - (3 * kKeyW + 2 * kGap)) / 2;
-constexpr float kPadTop = 445;
+constexpr float kPadTop = 375;
+constexpr float kCloseSide = 120;
 
 ParentalGate::Box padBox(int row, int column) {
     return {kPadLeft + static_cast<float>(column) * (kKeyW + kGap),
@@ -18,11 +21,11 @@ ParentalGate::Box padBox(int row, int column) {
 ParentalGate::ParentalGate(std::uint64_t seed) : random_(seed) {}
 
 ParentalGate::Box ParentalGate::card() {
-    return {350, 80, 800, 840};
+    return {320, 30, 860, 940};
 }
 
 ParentalGate::Box ParentalGate::display() {
-    return {600, 330, 300, 95};
+    return {600, 268, 300, 92};
 }
 
 ParentalGate::Box ParentalGate::box(Key key) {
@@ -35,7 +38,7 @@ ParentalGate::Box ParentalGate::box(Key key) {
             return padBox(3, 2);
         case Key::Close: {
             const Box c = card();
-            return {c.x + c.w - 110, c.y + 20, 90, 90};
+            return {c.x + c.w - kCloseSide - 30, c.y + 28, kCloseSide, kCloseSide};
         }
         default: {
             const int d = static_cast<int>(key) - 1;  // 1 to 9

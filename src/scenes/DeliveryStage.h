@@ -2,8 +2,9 @@
 // The stage of the two delivery scenes: a street, the van under the "Delivery" parent (whose
 // world position puts the vans' local coordinates on screen: the van stops at local X 220,
 // which is the middle of the street), the drop target "van" riding on the van, three kinds of
-// goods waiting on the pavement above the road, their icons at the top right, a hint, the next
-// button and the effects. The scene adds its van component to the drop target.
+// goods waiting on the pavement above the road, their icons at the top right, a hint (a hand
+// gliding from a good to the van), the next button and the effects. The scene adds its van
+// component to the drop target.
 #include <array>
 #include <string>
 
@@ -21,7 +22,6 @@ struct DeliveryArt {
     std::string vanName;  // the driving van object
     std::string vanSprite;
     std::string background;
-    std::string hint;
     struct Good {
         std::string name;  // the name the van compares
         std::string sprite;

@@ -31,6 +31,16 @@ rt::EmitterSettings ribbons() {
     return e;
 }
 
+rt::EmitterSettings ribbonsOverThePicture() {
+    rt::EmitterSettings e = ribbons();
+    e.count = 160;
+    e.lifetime = 3.4f;
+    e.speed = 1400;
+    e.spread = 160;
+    e.gravity = -540;
+    return e;
+}
+
 rt::EmitterSettings pour(rt::Color color) {
     rt::EmitterSettings e;
     e.kind = rt::EmitterKind::Flow;

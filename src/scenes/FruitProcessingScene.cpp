@@ -40,7 +40,7 @@ constexpr Indicator kWashingHints[] = {
     {"NetInd", {108, 220, 0}, {-50, -330, 0}, &Washingmanager::netInd},     // net to trolley
     {"Net2Ind", {-50, -280, 0}, {170, -15, 0}, &Washingmanager::Net2Ind}};  // net to tub
 constexpr Indicator kCuttingHints[] = {
-    {"BasketInd", {-590, -250, 0}, {-150, -40, 0}, &Washingmanager::BasketInd}};
+    {"BasketInd", {-590, -150, 0}, {-80, -10, 0}, &Washingmanager::BasketInd}};
 constexpr Indicator kCreamHints[] = {
     {"MilkInd", {-340, -309, 0}, {-40, -150, 0}, &Washingmanager::MilkInd},
     {"EssenceInd", {240, -180, 0}, {-40, -150, 0}, &Washingmanager::EssenceInd}};
@@ -66,15 +66,18 @@ void indicators(rt::Runtime& rt, rt::GameObject& panel, const Indicator (&table)
     }
 }
 
+// "Finished, on we go" has one look in the game: the round arrow button, pulsing gently.
 rt::GameObject& doneButton(rt::Runtime& rt, rt::GameObject& panel, const char* name,
                            std::function<void()> onClick) {
-    return kit::button(rt, &panel,
-                       {.name = name,
-                        .at = {560, -380, 0},
-                        .text = "Done!",
-                        .size = {300, 120},
-                        .onClick = std::move(onClick),
-                        .shown = false});
+    rt::GameObject& button = kit::button(rt, &panel,
+                                         {.name = name,
+                                          .at = {600, -360, 0},
+                                          .art = "ui/next",
+                                          .size = {190, 190},
+                                          .onClick = std::move(onClick),
+                                          .shown = false});
+    button.addComponent<rt::Animator>().motion = rt::Motion::Pulse;
+    return button;
 }
 
 // A prop the child drags; its Drag and collider wait, off, for their step.
@@ -120,8 +123,11 @@ std::string pieceName(const FruitScene& scene, const char* infix, std::size_t k)
 // Scene data of the three panels, in canvas units local to each parent. The rigs put the
 // stage's local coordinates on screen.
 // clang-format off
-const Def kTub{.name = "container", .at = {170, -15, 0}, .art = "tools/wash_container",
-               .size = {540, 300}, .collider = {600, 220}, .colliderEnabled = false};
+const Def kTub{.name = "container", .at = {170, -15, 0}, .collider = {600, 220},
+               .colliderEnabled = false};
+// The tub's picture sits lower than the point the fruit jumps to, so that the soaking fruit
+// floats in its water and the tub stands on the counter.
+const Def kTubArt{.name = "TubArt", .at = {0, -50, 0}, .art = "tools/wash_container", .size = {540, 300}};
 const Def kLane{.name = "TrolleyLane", .at = {250, -360, 0}};
 const Def kTrolley{.name = "Trolley", .at = {-1400, 0, 0}, .art = "goods/trolley", .size = {360, 288},
                    .collider = {440, 300}, .colliderOffset = {0, 30}};
@@ -129,13 +135,22 @@ const Def kCrate{.name = "TrolleyCrate", .at = {0, 20, 0}, .art = "goods/crate_e
 const Def kNetRig{.name = "NetRig", .at = {-237, -216, 0}};
 const Def kNet{.name = "net", .at = {1400, 596, 0}, .collider = {240, 180},
                .colliderOffset = {-125, -160}, .canvas = true, .canvasOrder = 2};
-// The net's pivot is the end of its handle; the round net hangs below and to the left.
+// The net's pivot is the end of its handle; the round net hangs below and to the left. It
+// arrives at local x 470 and hangs there on its hook.
+const Def kNetHook{.name = "NetHook", .at = {470, 618, 0}, .art = "decor/hook", .size = {60, 70}};
 const Def kNetArt{.name = "NetArt", .at = {-76, -97, 0}, .art = "tools/net", .size = {320, 170}, .turn = 52};
 
-const Def kCutter{.name = "Wash Container", .at = {-150, -40, 0}, .collider = {340, 420}};
-const Def kCutterBody{.name = "CutterBody", .art = "tools/cutter", .size = {312, 360}};
-const Def kBlade{.name = "Blade", .at = {0, 40, 0}, .art = "tools/blade", .size = {192, 80}};
-const Def kBasketRig{.name = "BasketRig", .at = {-310, -58, 0}};  // the basket arrives on screen
+// The cutter stands on the counter: a box with a window in front, where the pieces land
+// (local y -80 to -50) and the puree shows, and a chute on top to the right, on whose rim the
+// basket tips (the basket's lowest corner comes to rest at about local (250, 240)).
+const Def kCutter{.name = "Wash Container", .at = {-150, -40, 0}, .collider = {460, 460},
+                  .colliderOffset = {70, 30}};
+const Def kCutterBody{.name = "CutterBody", .at = {70, 50, 0}, .art = "tools/cutter", .size = {460, 500}};
+// Drawn 150 x 62; its own units are three canvas units, so that its chop (a bob of 12 of its
+// own units) travels 36 canvas units up and down.
+const Def kBlade{.name = "Blade", .at = {0, -50, 0}, .art = "tools/blade", .size = {50, 20.7f}, .scale = 3};
+// The basket arrives on screen standing on the counter.
+const Def kBasketRig{.name = "BasketRig", .at = {-310, 42, 0}};
 const Def kBasket{.name = "basket", .at = {-1300, -192, 0}, .art = "tools/basket", .size = {260, 190},
                   .collider = {300, 240}, .canvas = true};
 
@@ -158,12 +173,13 @@ void buildWashingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager&
     rt::GameObject& root = kit::panel(rt, nullptr, {.name = "WashingPanel", .art = "bg/kitchen"});
     m.WashingPanel = &root;
     rt::GameObject& tub = kit::prop(rt, &root, kTub);
+    kit::prop(rt, &tub, kTubArt);
     m.Container = &tub;
     StrawberryWashing& washer = receiver(tub, m);
     // The water splashes as the net goes in.
     auto& splash = tub.addComponent<ContactBurst>();
     splash.from = "net";
-    splash.effect = &kit::effect(rt, &tub, "Splash", {0, 120, 0}, effects::splash());
+    splash.effect = &kit::effect(rt, &tub, "Splash", {0, 70, 0}, effects::splash());
     rt::GameObject& trolley = kit::prop(rt, &kit::prop(rt, &root, kLane), kTrolley);
     m.Trolley = &trolley;
     receiver(trolley, m);
@@ -178,7 +194,9 @@ void buildWashingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager&
         addMover(piece, k, -220, 150, 90);
         m.JumpStrawberries.emplace_back(&piece);
     }
-    rt::GameObject& net = draggable(rt, &kit::prop(rt, &root, kNetRig), kNet);
+    rt::GameObject& netRig = kit::prop(rt, &root, kNetRig);
+    kit::prop(rt, &netRig, kNetHook);  // where the net hangs until it is taken
+    rt::GameObject& net = draggable(rt, &netRig, kNet);
     kit::prop(rt, &net, kNetArt);
     m.Net = &net;
     indicators(rt, root, kWashingHints, m);
@@ -197,17 +215,19 @@ void buildCuttingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager&
     m.washContainer = &cutter;
     // The pieces go in as the cutter's second child, over its body and under the puree.
     kit::prop(rt, &cutter, kCutterBody);
+    // Inside the window's frame.
     m.puree = &kit::prop(rt, &cutter,
                          {.name = "Puree",
                           .at = {0, -100, 0},
                           .art = art("fruit", "puree_" + scene.fruit),
-                          .size = {240, 150},
+                          .size = {208, 118},
                           .tint = kClear});
+    // The blade chops up and down in the window once the machine runs.
     rt::GameObject& blade = kit::prop(rt, &cutter, kBlade);
-    auto& spin = blade.addComponent<rt::Animator>();
-    spin.motion = rt::Motion::Wiggle;
-    spin.speed = 4;
-    spin.setEnabled(false);
+    auto& chop = blade.addComponent<rt::Animator>();
+    chop.motion = rt::Motion::Bob;
+    chop.speed = 3;
+    chop.setEnabled(false);
     m.Blade = &blade;
 
     rt::GameObject& basket = draggable(rt, &kit::prop(rt, &root, kBasketRig), kBasket);
@@ -306,7 +326,8 @@ void buildFruitProcessingScene(rt::Runtime& rt, const FruitScene& scene) {
         kit::panel(rt, nullptr, {.name = "FireworksLayer", .layer = "Overlay", .order = 1});
     record.fireworks =
         &kit::effect(rt, &burstLayer, "Fireworks", {0, 100, 0}, effects::fireworks());
-    record.ribbons = &kit::effect(rt, nullptr, "Ribbons", {0, 520, 0}, effects::ribbons());
+    record.ribbons =
+        &kit::effect(rt, &burstLayer, "Ribbons", {0, 540, 0}, effects::ribbonsOverThePicture());
 }
 
 }  // namespace scenes

@@ -46,12 +46,6 @@ rt::GameObject& addPanel(rt::Runtime& rt, const char* name, const char* boxName,
     return panel;
 }
 
-// The picture of a switch on the settings box, which the menu turns on and off.
-rt::Image* switchImage(rt::GameObject& box, const char* name) {
-    rt::Transform* t = box.transform().find(name);
-    return t ? t->gameObject().getComponent<rt::Image>() : nullptr;
-}
-
 }  // namespace
 
 void buildMainMenu(rt::Runtime& rt) {
@@ -66,7 +60,7 @@ void buildMainMenu(rt::Runtime& rt) {
     kit::label(rt, screen, "Title", "Scoop Studio", {0, 300, 0}, 120, {1100, 180});
     kit::button(rt, screen, "PlayButton", "ui/button_play", {0, -40, 0}, {320, 320},
                 kit::on(menu, &MainMenu::PlayBtnClicked));
-    auto& settings = kit::button(rt, screen, "SettingsButton", "ui/settings", {-620, 380, 0},
+    auto& settings = kit::button(rt, screen, "SettingsButton", "ui/settings", {-650, 90, 0},
                                  {150, 150}, kit::on(menu, &MainMenu::SettingBtnClicked));
     settings.onClick(kit::on(menu, &MainMenu::InitItems));
     addMiniGameButtons(rt, screen);
@@ -75,22 +69,21 @@ void buildMainMenu(rt::Runtime& rt) {
     kit::friendChar(rt, {.at = {-530, -470, 0}, .scale = 0.9f, .holding = "desserts/dessert_cone"});
 
     // The settings panel: the music and sound switches, rate, privacy and close.
-    auto& settingPanel = addPanel(rt, "SettingPanel", "SettingBox", {900, 660});
+    // Tall enough to cover the menu's title whole: its edge never cuts the title as it pops.
+    auto& settingPanel = addPanel(rt, "SettingPanel", "SettingBox", {1000, 800});
     auto& settingBox = settingPanel.transform().child(0)->gameObject();
-    kit::label(rt, settingBox, "SettingTitle", "Settings", {0, 240, 0}, 80);
-    kit::image(rt, settingBox, "MusicIcon", "ui/music", {-300, 110, 0}, {110, 110});
-    kit::image(rt, settingBox, "SoundIcon", "ui/sound", {-100, 110, 0}, {110, 110});
+    kit::label(rt, settingBox, "SettingTitle", "Settings", {0, 270, 0}, 80);
+    const SoundSwitches switches =
+        addSoundSwitches(rt, settingBox, {-300, -20, 0}, {-100, -20, 0}, 180,
+                         kit::bind(menu, [](MainMenu& m) { m.SoundMusicBtnClicked(1); }),
+                         kit::bind(menu, [](MainMenu& m) { m.SoundMusicBtnClicked(2); }));
     // clang-format off
     const kit::ButtonDef settingButtons[] = {
-        {.name = "MusicButton", .at = {-300, -40, 0}, .art = "ui/switch_on", .size = {170, 170},
-         .onClick = kit::bind(menu, [](MainMenu& m) { m.SoundMusicBtnClicked(1); })},
-        {.name = "SoundButton", .at = {-100, -40, 0}, .art = "ui/switch_on", .size = {170, 170},
-         .onClick = kit::bind(menu, [](MainMenu& m) { m.SoundMusicBtnClicked(2); })},
-        {.name = "RateButton", .at = {100, -40, 0}, .art = "ui/rate", .size = {170, 170},
+        {.name = "RateButton", .at = {100, -20, 0}, .art = "ui/rate", .size = {180, 180},
          .onClick = kit::bind(menu, &MainMenu::RateBtnClicked)},
-        {.name = "PrivacyButton", .at = {300, -40, 0}, .art = "ui/privacy", .size = {170, 170},
+        {.name = "PrivacyButton", .at = {300, -20, 0}, .art = "ui/privacy", .size = {180, 180},
          .onClick = kit::bind(menu, &MainMenu::PolicyBtnClicked)},
-        {.name = "SettingCloseButton", .at = {420, 300, 0}, .art = "ui/close", .size = {130, 130},
+        {.name = "SettingCloseButton", .at = {470, 370, 0}, .art = "ui/close", .size = {130, 130},
          .onClick = kit::bind(menu, &MainMenu::ClosePanels)},
     };
     // clang-format on
@@ -117,8 +110,8 @@ void buildMainMenu(rt::Runtime& rt) {
     menu.exitPanel = &exitPanel;
     menu.settingPanel = &settingPanel;
     menu.privecyPanel = &privacy;
-    menu.musicBtn = switchImage(settingBox, "MusicButton");
-    menu.soundBtn = switchImage(settingBox, "SoundButton");
+    menu.musicBtn = switches.music;
+    menu.soundBtn = switches.sound;
 }
 
 }  // namespace scenes

@@ -12,7 +12,6 @@ void buildFruitDelivery(rt::Runtime& rt) {
         "FruitVanBody",
         "vehicles/van_fruit",
         "bg/street",
-        "Drag the fruit onto the van!",
         {{{"Strawberries", "goods/crate_strawberry", {240, 180}, "StrawberryIcon"},
           {"Magoes", "goods/crate_mango", {240, 180}, "MangoIcon"},
           {"Grapes", "goods/crate_grape", {240, 180}, "GrapeIcon"}}}};

@@ -11,7 +11,6 @@ void buildMilkDelivery(rt::Runtime& rt) {
     const DeliveryArt art{"MilkVanBody",
                           "vehicles/van_milk",
                           "bg/street",
-                          "Drag the milk things onto the van!",
                           {{{"Milk Packs", "goods/milk_carton", {132, 220}, "CartonIcon"},
                             {"Bottles", "goods/milk_bottle", {110, 220}, "BottleIcon"},
                             {"Essence", "goods/essence_bottle", {106, 200}, "EssenceIcon"}}}};

@@ -1,7 +1,8 @@
 // Scene 13, the memory match: fourteen face-down cards (seven pairs of fruit and desserts)
 // dealt onto a 5-4-5 grid in a new order on every visit, the time bar across the top, and three
 // panels without words: the intro (two equal cards and a tapping hand), the failure panel (an
-// empty clock) and the win panel (a trophy), each of the last two with one big arrow.
+// empty clock, a play-again button and the arrow on, both as big) and the win panel (a trophy
+// and the arrow). A found pair sparkles.
 #include <algorithm>
 #include <array>
 #include <string>
@@ -11,12 +12,15 @@
 #include "interaction/RandomizePosition.h"
 #include "minigames/Check.h"
 #include "minigames/PinnedLeftEdge.h"
+#include "minigames/SparkleOnMatch.h"
 #include "runtime/Animator.h"
 #include "runtime/SpriteRenderer.h"
 #include "scenes/FriendPlaces.h"
 #include "scenes/Kit.h"
 #include "scenes/MemoryMatchScene.h"
 #include "scenes/PersistentObjects.h"
+#include "shell/RouteButton.h"
+#include "shell/SceneIndex.h"
 
 namespace scenes {
 namespace {
@@ -41,6 +45,10 @@ constexpr rt::Vec2 kPictureBox{150, 170};  // the face picture fits inside
 constexpr float kColumnPitch = 230;
 constexpr std::array<float, 3> kRowY{255, -20, -295};
 constexpr std::array<int, 3> kRowCards{5, 4, 5};
+// The board under the grid, below every card's pictures.
+constexpr rt::Vec3 kBoardAt{0, -25, 0};
+constexpr rt::Vec2 kBoardSize{1240, 860};
+constexpr int kBoardOrder = -5;
 
 // The time bar in world units: its full width is the time at the start.
 constexpr rt::Vec3 kBarAt{0.35f, 4.42f, 0};
@@ -72,7 +80,22 @@ rt::Vec2 fitted(rt::Vec2 size, rt::Vec2 box) {
     return {size.x * k, size.y * k};
 }
 
-// A card: its back in front (order 2), the white face below it (0) with the picture (1).
+// Gold twinkles around a card when its pair is found.
+rt::EmitterSettings pairSparkle() {
+    rt::EmitterSettings e;
+    e.shape = rt::ParticleShape::Star;
+    e.count = 22;
+    e.lifetime = 1.0f;
+    e.speed = 300;
+    e.gravity = 0;
+    e.size = 30;
+    e.duration = 0.9f;
+    e.colors = {rt::Color::rgb(0xffd23f), rt::Color::rgb(0xfff3b0), rt::Color::white()};
+    return e;
+}
+
+// A card: its back in front (order 2), the white face below it (0) with the picture (1), and
+// the sparkle its pair sets off.
 rt::GameObject& card(rt::Runtime& rt, rt::GameObject& board, const std::string& name, rt::Vec3 at,
                      const Face& face) {
     rt::GameObject& c = kit::prop(rt, &board, {.name = name, .at = at, .collider = kCard});
@@ -81,6 +104,9 @@ rt::GameObject& card(rt::Runtime& rt, rt::GameObject& board, const std::string& 
     sprite(front, "toys/card_front", kCard, 0);
     rt::GameObject& picture = kit::prop(rt, &front, {.name = name + "Picture"});
     sprite(picture, face.art, fitted(face.size, kPictureBox), 1);
+    // Not the card's first child: the face must stay where the pair check looks for it.
+    rt::ParticleSystem& sparkle = kit::effect(rt, &c, name + "Sparkle", {}, pairSparkle());
+    sparkle.gameObject().addComponent<SparkleOnMatch>().card = &c;
     return c;
 }
 
@@ -127,20 +153,39 @@ rt::GameObject& introPanel(rt::Runtime& rt) {
     return p;
 }
 
+constexpr rt::Vec2 kEndButton{190, 190};
+
 // A panel of pictures with one big pulsing arrow under them, and a hand tapping the arrow.
+// With `replay`, a play-again button as big as the arrow stands beside it.
 rt::GameObject& endPanel(rt::Runtime& rt, const std::string& name,
-                         const std::vector<kit::PropDef>& pictures, std::function<void()> onArrow) {
+                         const std::vector<kit::PropDef>& pictures, std::function<void()> onArrow,
+                         bool replay = false) {
     rt::GameObject& p = dimmedPanel(rt, name, 40);
     for (const kit::PropDef& picture : pictures) kit::prop(rt, &p, picture);
+    const float arrowX = replay ? 130.f : 0.f;
     rt::GameObject& arrow = kit::button(rt, &p,
                                         {.name = name + "Arrow",
-                                         .at = {0, -160, 0},
+                                         .at = {arrowX, -160, 0},
                                          .art = "ui/next",
-                                         .size = {190, 190},
+                                         .size = kEndButton,
                                          .onClick = std::move(onArrow)});
     arrow.addComponent<rt::Animator>().motion = rt::Motion::Pulse;
+    if (replay) {
+        rt::GameObject& again = kit::button(rt, &p,
+                                            {.name = name + "Replay",
+                                             .at = {-130, -160, 0},
+                                             .art = "ui/replay",
+                                             .size = kEndButton});
+        auto& route = again.addComponent<RouteButton>();
+        route.buildIndex = scene::MemoryMatch;
+        route.clickSound = false;  // the memory match plays no sounds
+        again.getComponent<rt::Button>()->onClick(kit::bind(route, &RouteButton::Go));
+    }
     kit::hint(rt, &p,
-              {.name = name + "Hint", .from = {40, -200, 0}, .to = {40, -200, 0}, .shown = true});
+              {.name = name + "Hint",
+               .from = {arrowX + 40, -200, 0},
+               .to = {arrowX + 40, -200, 0},
+               .shown = true});
     p.setActive(false);
     return p;
 }
@@ -167,6 +212,9 @@ void buildMemoryMatch(rt::Runtime& rt) {
     kit::background(rt, "bg/playroom");
 
     rt::GameObject& board = kit::prop(rt, nullptr, {.name = "Board"});
+    // The cards lie on a board, which stands on the floor.
+    sprite(kit::prop(rt, &board, {.name = "CardBoard", .at = kBoardAt}), "toys/card_board",
+           kBoardSize, kBoardOrder);
     const std::vector<rt::Vec3> grid = slots();
     std::vector<rt::Handle<rt::GameObject>> cards;
     for (std::size_t i = 0; i < grid.size(); ++i)
@@ -191,12 +239,12 @@ void buildMemoryMatch(rt::Runtime& rt) {
     }
     timeBar(rt);  // after the cards, so the bar's end follows their step in the same frame
     Check& any = *checks.front();
-    // Time is up: the clock over an empty bar.
+    // Time is up: the clock over an empty bar; the child plays again or goes on.
     rt::GameObject& fail = endPanel(
         rt, "Fail",
         {{.name = "FailClock", .at = {0, 115, 0}, .art = "icons/clock", .size = {200, 200}},
          {.name = "FailEmptyBar", .at = {0, -22, 0}, .art = "ui/bar_back", .size = {400, 39}}},
-        kit::bind(any, &Check::play12));
+        kit::bind(any, &Check::play12), true);
     // All pairs found: a trophy between two stars.
     rt::GameObject& win = endPanel(
         rt, "Win",

@@ -1,10 +1,14 @@
 #pragma once
 // The builders of the game's scenes, one file each, and shared pieces that several scenes carry.
+#include <functional>
 #include <string>
+
+#include "runtime/Math.h"
 
 namespace rt {
 class Runtime;
 class GameObject;
+class Image;
 }  // namespace rt
 class SettingController;
 
@@ -24,5 +28,17 @@ rt::GameObject& addPrivacyNote(rt::Runtime& rt, int order);  // PrivacyPanel.cpp
 // The pause-and-settings panel of a play scene: a settings button on the heads-up display
 // ("SettingsButton", top left) and the panel ("SettingPanel") with its own privacy panel.
 SettingController& addSettingsPanel(rt::Runtime& rt);  // SettingsPanel.cpp
+
+// The music and sound switches of a settings box ("MusicButton", "SoundButton"): round
+// buttons of `side` canvas units whose picture shows the state (on, off), each with its own
+// sign on its face (a note, a speaker), so the two never look alike. Returns the two images
+// whose sprites the panel's component sets.
+struct SoundSwitches {
+    rt::Image* music;
+    rt::Image* sound;
+};
+SoundSwitches addSoundSwitches(rt::Runtime& rt, rt::GameObject& box, rt::Vec3 musicAt,
+                               rt::Vec3 soundAt, float side, std::function<void()> onMusic,
+                               std::function<void()> onSound);  // SettingsPanel.cpp
 
 }  // namespace scenes

@@ -6,6 +6,23 @@
 
 namespace scenes {
 
+SoundSwitches addSoundSwitches(rt::Runtime& rt, rt::GameObject& box, rt::Vec3 musicAt,
+                               rt::Vec3 soundAt, float side, std::function<void()> onMusic,
+                               std::function<void()> onSound) {
+    auto one = [&](const char* name, const char* sign, const char* signArt, rt::Vec3 at,
+                   std::function<void()> onClick) {
+        auto& button =
+            kit::button(rt, box, name, "ui/switch_on", at, {side, side}, std::move(onClick));
+        // The sign sits on the button's face, a little up and left of the state badge.
+        kit::image(rt, button.gameObject(), sign, signArt, {-side * 0.04f, side * 0.05f, 0},
+                   {side * 0.6f, side * 0.6f})
+            .raycastTarget = false;  // a press on the sign presses the switch
+        return button.gameObject().getComponent<rt::Image>();
+    };
+    return {one("MusicButton", "MusicIcon", "ui/music", musicAt, std::move(onMusic)),
+            one("SoundButton", "SoundIcon", "ui/sound", soundAt, std::move(onSound))};
+}
+
 SettingController& addSettingsPanel(rt::Runtime& rt) {
     auto& controller = rt.createObject("SettingController").addComponent<SettingController>();
     controller.on = {"ui/switch_on"};
@@ -20,17 +37,13 @@ SettingController& addSettingsPanel(rt::Runtime& rt) {
     auto& box =
         kit::image(rt, panel, "SettingBox", "ui/panel", {0, 0, 0}, {1050, 720}).gameObject();
     kit::label(rt, box, "SettingTitle", "Paused", {0, 270, 0}, 80);
-    kit::image(rt, box, "MusicIcon", "ui/music", {-330, 180, 0}, {100, 100});
-    kit::image(rt, box, "SoundIcon", "ui/sound", {-110, 180, 0}, {100, 100});
-    auto& music =
-        kit::button(rt, box, "MusicButton", "ui/switch_on", {-330, 40, 0}, {160, 160},
-                    kit::on(controller, [](SettingController& c) { c.SoundMusicBtnClicked(1); }));
-    auto& sound =
-        kit::button(rt, box, "SoundButton", "ui/switch_on", {-110, 40, 0}, {160, 160},
-                    kit::on(controller, [](SettingController& c) { c.SoundMusicBtnClicked(2); }));
-    kit::button(rt, box, "RateButton", "ui/rate", {110, 40, 0}, {160, 160},
+    const SoundSwitches switches = addSoundSwitches(
+        rt, box, {-330, 60, 0}, {-110, 60, 0}, 180,
+        kit::on(controller, [](SettingController& c) { c.SoundMusicBtnClicked(1); }),
+        kit::on(controller, [](SettingController& c) { c.SoundMusicBtnClicked(2); }));
+    kit::button(rt, box, "RateButton", "ui/rate", {110, 60, 0}, {180, 180},
                 kit::on(controller, &SettingController::RateBtnClicked));
-    kit::button(rt, box, "PrivacyButton", "ui/privacy", {330, 40, 0}, {160, 160},
+    kit::button(rt, box, "PrivacyButton", "ui/privacy", {330, 60, 0}, {180, 180},
                 kit::on(controller, &SettingController::PolicyBtnClicked));
     kit::button(rt, box, "HomeButton", "ui/home", {-200, -200, 0}, {180, 180},
                 kit::on(controller, &SettingController::Home));
@@ -47,8 +60,8 @@ SettingController& addSettingsPanel(rt::Runtime& rt) {
 
     controller.settingPanel = &panel;
     controller.privecyPanel = &privacy;
-    controller.musicBtn = music.gameObject().getComponent<rt::Image>();
-    controller.soundBtn = sound.gameObject().getComponent<rt::Image>();
+    controller.musicBtn = switches.music;
+    controller.soundBtn = switches.sound;
     return controller;
 }
 

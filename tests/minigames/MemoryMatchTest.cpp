@@ -10,6 +10,8 @@
 
 #include "minigames/Check.h"
 #include "runtime/BoxCollider2D.h"
+#include "runtime/Image.h"
+#include "runtime/ParticleSystem.h"
 #include "runtime/SpriteRenderer.h"
 #include "shell/LoadingScene.h"
 #include "shell/SceneIndex.h"
@@ -294,6 +296,48 @@ TEST_F(MemoryMatch, EachPanelsArrowRoutesToTheProductSelection) {
         EXPECT_EQ(h.audio().audibleStarts("Clicked"), 0);
         EXPECT_TRUE(h.runUntil([&] { return h.rt().activeSceneIndex() == scene::Selection; }, 6));
     }
+}
+
+// A found pair lights up, and only that pair: a sparkle over each of its two cards, silently.
+TEST_F(MemoryMatch, AFoundPairSparklesWithoutASound) {
+    skipIntro();
+    auto sparkle = [&](const std::string& name) {
+        return h_.object(name + "Sparkle").getComponent<rt::ParticleSystem>()->playCount();
+    };
+    const std::string a = "Card3";
+    const std::string twin = twinOf(a);
+    const std::string other = differentFrom(a);
+    h_.audio().clear();
+    findPair(a);
+    h_.frames(2);
+    EXPECT_EQ(sparkle(a), 1);
+    EXPECT_EQ(sparkle(twin), 1);
+    EXPECT_EQ(sparkle(other), 0) << "a card still face down";
+    for (const auto& e : h_.audio().events())
+        EXPECT_FALSE(e.started) << "the memory match plays no sounds: " << e.clip;
+    h_.seconds(2);
+    EXPECT_EQ(sparkle(a), 1) << "once per pair";
+}
+
+// Time is up: playing again is offered as big as going on, and starts a fresh board silently.
+TEST_F(MemoryMatch, TheFailurePanelOffersPlayingAgainAsBigAsGoingOn) {
+    open();
+    h_.seconds(2.5);
+    h_.object("Fail").setActive(true);
+    h_.frame();
+    const rt::Vec2 again = h_.object("FailReplay").getComponent<rt::Image>()->size;
+    const rt::Vec2 on = h_.object("FailArrow").getComponent<rt::Image>()->size;
+    EXPECT_GE(again.x, on.x);
+    EXPECT_GE(again.y, on.y);
+    h_.audio().clear();
+    h_.click("FailReplay");
+    EXPECT_EQ(h_.rt().activeSceneIndex(), scene::Loading);
+    EXPECT_EQ(LoadingScene::sceneInd, scene::MemoryMatch);
+    EXPECT_EQ(h_.audio().audibleStarts("Clicked"), 0);
+    ASSERT_TRUE(arrive(scene::MemoryMatch));
+    h_.frame();
+    EXPECT_TRUE(shown("PopUp")) << "a new game opens with its intro";
+    EXPECT_FALSE(shown("Fail"));
 }
 
 // The pressed card's turn is not over before the next frame's pair check, so a finger that

@@ -2,6 +2,9 @@
 // loading screen (scene 1), and the settings panel that play scenes carry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "ads/MobAdsNetwork.h"
 #include "audio/AudioManager.h"
 #include "runtime/Camera.h"
@@ -125,6 +128,48 @@ TEST_F(ShellScenes, MenuSettingsPanelSwitchesRateAndPrivacy) {
     h_.click("SettingCloseButton");
     EXPECT_FALSE(shown("SettingPanel"));
     EXPECT_FALSE(MainMenu::isActivePanel);
+}
+
+// Both settings panels tell the two switches apart by a picture on each (a note, a speaker),
+// and the picture is part of its switch: a press on it presses the switch.
+TEST_F(ShellScenes, TheMusicAndSoundSwitchesCarryANoteAndASpeaker) {
+    for (const bool menu : {true, false}) {
+        SCOPED_TRACE(menu ? "main menu" : "play scene");
+        if (menu) {
+            openMenu();
+        } else {
+            h_.load(kPlayScene);
+            h_.frame();
+        }
+        clickAndSettle("SettingsButton");
+        ASSERT_TRUE(shown("SettingPanel"));
+        EXPECT_EQ(h_.object("MusicIcon").transform().parent(),
+                  &h_.object("MusicButton").transform());
+        EXPECT_EQ(h_.object("SoundIcon").transform().parent(),
+                  &h_.object("SoundButton").transform());
+        EXPECT_EQ(sprite("MusicIcon"), "ui/music");
+        EXPECT_EQ(sprite("SoundIcon"), "ui/sound");
+        const bool wasMuted = AudioManager::instance->isSoundMute;
+        const rt::Vec3 sign = h_.object("SoundIcon").transform().position();
+        h_.pressAt(sign);
+        h_.releaseAt(sign);
+        EXPECT_NE(AudioManager::instance->isSoundMute, wasMuted);
+        h_.click("SoundButton");
+        EXPECT_EQ(AudioManager::instance->isSoundMute, wasMuted);
+    }
+}
+
+// The menu's sun (painted at (-550, 310) with rays reaching 110 units out) keeps clear of the
+// settings gear.
+TEST_F(ShellScenes, TheMenuGearDoesNotSitOnTheSun) {
+    openMenu();
+    rt::GameObject& gear = h_.object("SettingsButton");
+    const rt::Vec3 at = gear.transform().position() * (1 / scenes::kit::kCanvasScale);
+    const rt::Vec2 size = gear.getComponent<rt::Image>()->size;
+    const float nearestX = std::clamp(-550.f, at.x - size.x / 2, at.x + size.x / 2);
+    const float nearestY = std::clamp(310.f, at.y - size.y / 2, at.y + size.y / 2);
+    EXPECT_GT(std::hypot(nearestX + 550, nearestY - 310), 110)
+        << "gear at (" << at.x << ", " << at.y << ")";
 }
 
 TEST_F(ShellScenes, MenuButtonsUnderAnOpenPanelCannotBePressed) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/sdl/Letterbox.h"
 #include "runtime/sdl/OffscreenPictures.h"
 #include "runtime/sdl/ParticleSim.h"
 #include "support/Harness.h"
@@ -66,6 +67,22 @@ TEST(GateCard, BoxesFollowTheLetterbox) {
     EXPECT_FLOAT_EQ(b.y, 150);
     EXPECT_FLOAT_EQ(b.w, 75);
     EXPECT_FLOAT_EQ(b.h, 50);
+}
+
+// A phone held sideways, 844 x 390 pixels: the keys are still big enough for a finger
+// (48 pixels high), and so is the close button (44 pixels).
+TEST(GateCard, KeysAreBigEnoughForAFingerOnASmallPhoneHeldSideways) {
+    const rt::sdl::Letterbox fitted = rt::sdl::Letterbox::fit(844, 390);
+    const SDL_Rect picture{static_cast<int>(fitted.x), static_cast<int>(fitted.y),
+                           static_cast<int>(fitted.w), static_cast<int>(fitted.h)};
+    ASSERT_EQ(picture.h, 390);
+    for (int k = 0; k < rt::ParentalGate::kKeyCount; ++k) {
+        const auto key = static_cast<Key>(k);
+        const SDL_FRect b = rt::sdl::gateBoxOnScreen(rt::ParentalGate::box(key), picture);
+        const float least = key == Key::Close ? 44.f : 48.f;
+        EXPECT_GE(b.h, least) << rt::ParentalGate::label(key) << " is " << b.h << " px high";
+        EXPECT_GE(b.w, least) << rt::ParentalGate::label(key) << " is " << b.w << " px wide";
+    }
 }
 
 TEST(GateCard, ItsSignatureChangesWithWhatItShows) {

@@ -55,21 +55,22 @@ void drawParentalGate(SDL_Renderer* r, SceneRenderer& scene, const ParentalGate&
     SDL_RenderFillRect(r, &all);
 
     const float unit = static_cast<float>(picture.h) / ParentalGate::kHeight;
+    // The card is drawn as the game's other panels are: a rounded board with a thick rim and
+    // its title band (ui/gate_card, drawn at the layout's card box).
     const ParentalGate::Box cardBox = ParentalGate::card();
-    // A rounded box keeps a soft rim inside its rectangle: draw it that much larger, so the
-    // card's face covers all of the layout's card.
-    const float rim = std::min(cardBox.w, cardBox.h) / 24;
-    const SDL_FRect card = gateBoxOnScreen(
-        {cardBox.x - rim, cardBox.y - rim, cardBox.w + 2 * rim, cardBox.h + 2 * rim}, picture);
-    box(r, scene, card, 0xfff8ee);
-    const SDL_FRect band = gateBoxOnScreen({cardBox.x, cardBox.y, cardBox.w, 130}, picture);
-    box(r, scene, band, 0x3a2a5c);
+    const SDL_FRect card = gateBoxOnScreen(cardBox, picture);
+    if (SDL_Texture* t = scene.pictures().picture("ui/gate_card", card.w, card.h)) {
+        tint(t, 0xffffff);
+        SDL_RenderCopyF(r, t, nullptr, &card);
+    } else {
+        box(r, scene, card, 0xfff8ee);
+    }
     text(r, scene, "For grown-ups",
-         gateBoxOnScreen({cardBox.x + 40, cardBox.y, cardBox.w - 180, 130}, picture), 56 * unit,
-         0xffffff);
+         gateBoxOnScreen({cardBox.x + 40, cardBox.y + 26, cardBox.w - 220, 114}, picture),
+         56 * unit, 0xffffff);
     text(r, scene, gate.question(),
-         gateBoxOnScreen({cardBox.x + 40, cardBox.y + 135, cardBox.w - 80, 110}, picture),
-         40 * unit, 0x3a2a5c);
+         gateBoxOnScreen({cardBox.x + 40, cardBox.y + 150, cardBox.w - 80, 88}, picture), 40 * unit,
+         0x3a2a5c);
 
     const SDL_FRect shown = gateBoxOnScreen(ParentalGate::display(), picture);
     box(r, scene, shown, 0xffffff);
