@@ -142,8 +142,8 @@ TEST(BoilingFlow, TheSecondSceneResumesOnlyWhileTheFirstBurnersOffLightIsShown) 
         Harness h(true);
         h.load(scene::Boiling);
         h.frames(2);
-        skipStep(h);
-        ASSERT_EQ(MainScriptP::reachedStep(), 1);
+        for (int k = 0; k < 3; ++k) skipStep(h);  // the third opens the second scene
+        ASSERT_EQ(MainScriptP::reachedStep(), 3);
         h.load(scene::Boiling2);  // built; its scene start runs with the next frame
         if (!offLightShown) h.object("FirstBurnerOff").setActive(false);
         h.frames(2);

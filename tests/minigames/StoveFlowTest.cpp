@@ -138,7 +138,7 @@ TEST(StoveFlow, EveryStepIsPlayedThroughBothScenesAndTheFlowEndsAtTheMainMenu) {
     EXPECT_FALSE(shown(h, "SaladMixer"));
 }
 
-TEST(StoveFlow, LeavingEarlyKeepsTheStepAndALaterStartShowsTheSaladPanel) {
+TEST(StoveFlow, LeavingEarlyKeepsTheStepAndALaterStartShowsThePanelItReached) {
     Harness h(true);
     h.load(scene::Stove);
     h.frames(2);
@@ -151,7 +151,8 @@ TEST(StoveFlow, LeavingEarlyKeepsTheStepAndALaterStartShowsTheSaladPanel) {
     h.load(scene::Stove);
     h.frames(2);
     EXPECT_TRUE(h.logged("1"));
-    EXPECT_TRUE(shown(h, "SaladMixer"));
+    EXPECT_TRUE(shown(h, "DoughFlatten"));
+    EXPECT_FALSE(shown(h, "SaladMixer"));
     EXPECT_FALSE(shown(h, "DoughMaking"));
 }
 
