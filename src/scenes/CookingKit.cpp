@@ -2,6 +2,9 @@
 
 #include "audio/AudioManager.h"
 #include "interaction/Drag.h"
+#include "interaction/HintHand.h"
+#include "minigames/CircleHint.h"
+#include "minigames/TourHint.h"
 #include "runtime/BoxCollider2D.h"
 #include "scenes/EffectsBoard.h"
 #include "scenes/PlayHud.h"
@@ -30,6 +33,29 @@ void setHint(CookingTask& task, int touch, rt::GameObject& hand, float delay) {
     if (task.hintDelays.size() <= i) task.hintDelays.resize(i + 1, 0.f);
     task.hints[i] = &hand;
     task.hintDelays[i] = delay;
+}
+
+// Where the friend's mouth is, in the world: what the dish is carried to.
+rt::Vec3 mouthAt(rt::Runtime& /*rt*/) {
+    return rt::Vec3{-600, -290, 0} * kit::kCanvasScale;
+}
+
+rt::GameObject& hand(rt::Runtime& rt, const Step& step, const std::string& name, rt::Vec3 from,
+                     rt::Vec3 to) {
+    return kit::hint(rt, step.panel, {.name = name, .from = from, .to = to});
+}
+
+void addCollider(rt::GameObject& thing, rt::Vec2 size) {
+    if (size.x <= 0 || thing.getComponent<rt::BoxCollider2D>()) return;
+    auto& c = thing.addComponent<rt::BoxCollider2D>();
+    c.size = size;
+    c.isTrigger = true;
+}
+
+std::vector<rt::Handle<rt::GameObject>> handles(const std::vector<rt::GameObject*>& objects) {
+    std::vector<rt::Handle<rt::GameObject>> out;
+    for (rt::GameObject* o : objects) out.emplace_back(o);
+    return out;
 }
 
 }  // namespace
@@ -145,6 +171,146 @@ void buttonTouch(rt::Runtime& rt, const Step& step, rt::GameObject& button, int 
             if (auto* t = task.get()) t->Done(touch);
         });
 }
+
+StirSpot& stir(rt::Runtime& rt, const Step& step, const Stir& s) {
+    auto& spot = s.bowl.addComponent<StirSpot>();
+    spot.task = step.task;
+    spot.touch = s.touch;
+    spot.turns = s.turns;
+    spot.spoon = s.spoon;
+    spot.mix = s.mix;
+    spot.conceal = s.conceal;
+    spot.onTurn = s.sound;
+    const rt::Vec3 at = onScreen(s.bowl);
+    rt::GameObject& h = hand(rt, step, s.bowl.name() + "StirHint", at, at);
+    if (auto* glide = h.getComponent<HintHand>()) glide->setEnabled(false);
+    auto& circle = h.addComponent<CircleHint>();
+    circle.centre = at;
+    circle.radii = {90, 34};
+    setHint(*step.task, s.touch, h, 0);
+    return spot;
+}
+
+HoldSpot& hold(rt::Runtime& rt, const Step& step, const Hold& h) {
+    addCollider(h.thing, h.collider);
+    auto& spot = h.thing.addComponent<HoldSpot>();
+    spot.task = step.task;
+    spot.firstTouch = h.firstTouch;
+    spot.presses = static_cast<int>(h.looks.size()) - 1;
+    spot.seconds = h.seconds;
+    spot.spread = h.spread;
+    spot.looks = handles(h.looks);
+    spot.onPress = h.sound;
+    const rt::Vec3 at = onScreen(h.thing);
+    rt::GameObject& hd = hand(rt, step, h.thing.name() + "HoldHint", at, at);
+    if (auto* press = hd.getComponent<HintHand>()) {
+        press->glideSeconds = 1.0f;  // a slow press down and up: hold it
+        press->restSeconds = 0.3f;
+    }
+    for (int k = 0; k < spot.presses; ++k) setHint(*step.task, h.firstTouch + k, hd, 0);
+    return spot;
+}
+
+SwipeSpot& swipe(rt::Runtime& rt, const Step& step, const Swipe& s) {
+    addCollider(s.thing, s.collider);
+    auto& spot = s.thing.addComponent<SwipeSpot>();
+    spot.task = step.task;
+    spot.firstTouch = s.firstTouch;
+    spot.swipes = static_cast<int>(s.looks.size()) - 1;
+    spot.looks = handles(s.looks);
+    spot.onSwipe = s.sound;
+    spot.reveal = s.reveal;
+    spot.conceal = s.conceal;
+    const rt::Vec3 at = onScreen(s.thing);
+    // Across the thing, a knife's stroke: from above left to below right.
+    rt::GameObject& h = hand(rt, step, s.thing.name() + "SwipeHint", at + rt::Vec3{-110, 60, 0},
+                             at + rt::Vec3{110, -40, 0});
+    if (auto* glide = h.getComponent<HintHand>()) glide->glideSeconds = 0.6f;
+    for (int k = 0; k < spot.swipes; ++k) setHint(*step.task, s.firstTouch + k, h, 0);
+    return spot;
+}
+
+FlickSpot& flick(rt::Runtime& rt, const Step& step, const Flick& f) {
+    addCollider(f.thing, f.collider);
+    auto& spot = f.thing.addComponent<FlickSpot>();
+    spot.task = step.task;
+    spot.touch = f.touch;
+    spot.reveal = f.reveal;
+    spot.conceal = f.conceal;
+    spot.onFlip = f.sound;
+    const rt::Vec3 at = onScreen(f.thing);
+    rt::GameObject& h = hand(rt, step, f.thing.name() + "FlickHint", at, at + rt::Vec3{0, 170, 0});
+    if (auto* glide = h.getComponent<HintHand>()) {
+        glide->glideSeconds = 0.35f;  // quick: a flick
+        glide->restSeconds = 0.8f;
+    }
+    setHint(*step.task, f.touch, h, 0);
+    return spot;
+}
+
+PourSpot& pour(rt::Runtime& rt, const Step& step, const Pour& p) {
+    auto& spot = p.bottle.addComponent<PourSpot>();
+    spot.task = step.task;
+    spot.touch = p.touch;
+    spot.over = &p.into;
+    spot.seconds = p.seconds;
+    spot.stream = p.stream;
+    spot.fill = p.fill;
+    spot.onPour = p.sound;
+    const rt::Vec3 into = onScreen(p.into);
+    // Over the pan, a little to the bottle's side, and stays there while it pours.
+    const rt::Vec3 from = onScreen(p.bottle);
+    const float side = from.x < into.x ? -60.f : 60.f;
+    rt::GameObject& h =
+        hand(rt, step, p.bottle.name() + "PourHint", from, into + rt::Vec3{side, 170, 0});
+    if (auto* glide = h.getComponent<HintHand>()) glide->restSeconds = 1.2f;
+    setHint(*step.task, p.touch, h, p.hintDelay);
+    return spot;
+}
+
+rt::GameObject& stream(rt::Runtime& rt, rt::GameObject& bottle, rt::Color colour, rt::Vec3 at) {
+    return later(rt, bottle,
+                 {.name = bottle.name() + "Stream",
+                  .at = at,
+                  .art = "kitchen/stream",
+                  .size = {36, 150},
+                  .tint = colour});
+}
+
+FeedSpot& feed(rt::Runtime& rt, const Step& step, const Feed& f) {
+    const rt::Vec3 mouth = mouthAt(rt) * (1 / kit::kCanvasScale);
+    rt::GameObject& spot =
+        kit::prop(rt, step.panel,
+                  {.name = "FriendMouthSpot", .at = mouth, .art = "", .collider = {150, 150}});
+    auto& feedSpot = spot.addComponent<FeedSpot>();
+    feedSpot.accepts = f.dish.name();
+    feedSpot.task = step.task;
+    feedSpot.firstTouch = f.firstTouch;
+    feedSpot.bites = f.bites;
+    feedSpot.looks = handles(f.looks);
+    feedSpot.onBite = f.sound;
+    rt::GameObject& h = hand(rt, step, f.dish.name() + "FeedHint", onScreen(f.dish), mouth);
+    for (int k = 0; k < feedSpot.bites; ++k) setHint(*step.task, f.firstTouch + k, h, 0);
+    return feedSpot;
+}
+
+void tourHint(rt::Runtime& rt, const Step& step, int touch,
+              const std::vector<rt::GameObject*>& choices) {
+    if (choices.empty()) return;
+    const rt::Vec3 first = onScreen(*choices.front());
+    rt::GameObject& h = hand(rt, step, choices.front()->name() + "ChoiceHint", first, first);
+    if (auto* glide = h.getComponent<HintHand>()) glide->setEnabled(false);
+    auto& tour = h.addComponent<TourHint>();
+    for (const rt::GameObject* c : choices) tour.points.push_back(onScreen(*c));
+    setHint(*step.task, touch, h, 0);
+}
+
+void celebrateWhenEaten(rt::Runtime& /*rt*/, const Step& step, const std::string& /*sticker*/) {
+    step.task->beforeNext = [](std::function<void()> showNext) { showNext(); };
+}
+
+void friendOpensMouth(rt::Runtime& /*rt*/) {}
+void friendChews(rt::Runtime& /*rt*/) {}
 
 rt::GameObject& later(rt::Runtime& rt, rt::GameObject& parent, kit::PropDef def) {
     def.shown = false;

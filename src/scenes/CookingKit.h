@@ -10,10 +10,23 @@
 #include "audio/SoundManager_Own.h"
 #include "minigames/CookingTask.h"
 #include "minigames/DropSpot.h"
+#include "minigames/FeedSpot.h"
+#include "minigames/FlickSpot.h"
+#include "minigames/HoldSpot.h"
+#include "minigames/PourSpot.h"
+#include "minigames/StirSpot.h"
+#include "minigames/SwipeSpot.h"
 #include "minigames/TapSpot.h"
 #include "scenes/Kit.h"
 
 namespace scenes::cooking_kit {
+
+// The kitchen counter (canvas units): everything at rest stands on its top, the line below,
+// or in something that stands there. A picture `height` tall stands on it at `x`.
+constexpr float kCounterTop = -205;
+constexpr rt::Vec3 onCounter(float x, float height) {
+    return {x, kCounterTop + height / 2, 0};
+}
 
 struct Frame {
     rt::GameObject* hud;   // the scene's own canvas for its buttons and lights
@@ -72,6 +85,94 @@ TapSpot& taps(rt::Runtime& rt, const Step& step, const Taps& t);
 // A touch done by a button (a knob): the hand taps on it. Its handler is the caller's.
 void buttonTouch(rt::Runtime& rt, const Step& step, rt::GameObject& button, int touch,
                  float hintDelay = 0);
+
+// Touch `touch`: the bowl stirred by circling a finger in it; the hand circles in the bowl.
+struct Stir {
+    rt::GameObject& bowl;  // with its collider
+    int touch;
+    rt::GameObject* spoon = nullptr;  // a child of the bowl, standing in it
+    rt::GameObject* mix = nullptr;    // what the stirring makes
+    rt::GameObject* conceal = nullptr;
+    std::function<void()> sound = nullptr;
+    float turns = 2;
+};
+StirSpot& stir(rt::Runtime& rt, const Step& step, const Stir& s);
+
+// Touches `firstTouch` on: `thing` pressed flat by holding a finger on it, one touch per
+// look after the first; the hand presses on it.
+struct Hold {
+    rt::GameObject& thing;
+    int firstTouch;
+    std::vector<rt::GameObject*> looks;
+    rt::Vec3 spread{1, 1, 1};
+    float seconds = 1.2f;
+    std::function<void()> sound = nullptr;
+    rt::Vec2 collider{};
+};
+HoldSpot& hold(rt::Runtime& rt, const Step& step, const Hold& h);
+
+// Touches `firstTouch` on: `thing` cut by strokes across it, one touch per look after the
+// first; the hand strokes across it.
+struct Swipe {
+    rt::GameObject& thing;
+    int firstTouch;
+    std::vector<rt::GameObject*> looks;
+    std::function<void()> sound = nullptr;
+    rt::Vec2 collider{};
+    rt::GameObject* reveal = nullptr;
+    rt::GameObject* conceal = nullptr;
+};
+SwipeSpot& swipe(rt::Runtime& rt, const Step& step, const Swipe& s);
+
+// Touch `touch`: `thing` flipped over by a flick upwards; the hand flicks up from it.
+struct Flick {
+    rt::GameObject& thing;
+    int touch;
+    rt::GameObject* reveal = nullptr;
+    rt::GameObject* conceal = nullptr;
+    std::function<void()> sound = nullptr;
+    rt::Vec2 collider{};
+};
+FlickSpot& flick(rt::Runtime& rt, const Step& step, const Flick& f);
+
+// Touch `touch`: `bottle` (carried) held over `into` until it is poured; the hand carries it
+// there and stays.
+struct Pour {
+    rt::GameObject& bottle;
+    rt::GameObject& into;  // with its collider
+    int touch;
+    rt::GameObject* fill = nullptr;    // grows in `into`
+    rt::GameObject* stream = nullptr;  // shown while pouring
+    std::function<void()> sound = nullptr;
+    float seconds = 1.0f;
+    float hintDelay = 0;
+};
+PourSpot& pour(rt::Runtime& rt, const Step& step, const Pour& p);
+
+// A stream of something poured, for a bottle: a child of it, hidden.
+rt::GameObject& stream(rt::Runtime& rt, rt::GameObject& bottle, rt::Color colour, rt::Vec3 at);
+
+// Touches `firstTouch` on: the friend fed `dish` (carried), a bite at a time; the hand carries
+// it to the friend's mouth. The mouth is a spot made here, where the friend's mouth is.
+struct Feed {
+    rt::GameObject& dish;
+    int firstTouch;
+    std::vector<rt::GameObject*> looks;  // looks[k] after k bites, or none (`sound` shows it)
+    std::function<void()> sound = nullptr;
+    int bites = 3;
+};
+FeedSpot& feed(rt::Runtime& rt, const Step& step, const Feed& f);
+
+// Touch `touch`: one of `choices` tapped; the hand presses on each of them in turn.
+void tourHint(rt::Runtime& rt, const Step& step, int touch,
+              const std::vector<rt::GameObject*>& choices);
+
+// The step's dish is eaten: once its last bite is taken the kitchen celebrates (and keeps the
+// dish's sticker, "StoveDish" or "BoilingDish"), and next shows when that is over.
+void celebrateWhenEaten(rt::Runtime& rt, const Step& step, const std::string& sticker);
+// The friend opens its mouth (something to eat is coming) or chews it.
+void friendOpensMouth(rt::Runtime& rt);
+void friendChews(rt::Runtime& rt);
 
 // A picture that shows up once something is done (hidden at start).
 rt::GameObject& later(rt::Runtime& rt, rt::GameObject& parent, kit::PropDef def);
