@@ -35,11 +35,18 @@ void PourSpot::update() {
     // Tips towards the target (the spout leans left on the right of it, and the other way).
     const rt::GameObject* target = over.get();
     const float side =
-        target && target->transform().position().x > transform().position().x ? -1.f : 1.f;
+        target && target->transform().position().x > transform().position().x ? 1.f : -1.f;
     const float want = restTurn_ + (pour ? side * tilt : 0);
     const float now = transform().localEulerAngles().z;
     const float dt = runtime().time().deltaTime;
-    transform().setLocalEulerAngles({0, 0, now + (want - now) * std::min(1.f, dt * 10)});
+    const float turn = now + (want - now) * std::min(1.f, dt * 10);
+    transform().setLocalEulerAngles({0, 0, turn});
+    if (rt::GameObject* s = stream.get()) {
+        // Straight down from the spout, whatever the bottle's lean.
+        const float half = 0.75f;  // world units: half the stream's length
+        s->transform().setEulerAngles({0, 0, 0});
+        s->transform().setPosition(transform().transformPoint(spout) + rt::Vec3{0, -half, 0});
+    }
     if (!pour) return;
     poured_ = std::min(seconds, poured_ + dt);
     if (rt::GameObject* f = fill.get()) {

@@ -23,7 +23,8 @@ public:
     float height = 3.0f;   // world units above `over`'s centre that still pour
     float seconds = 1.0f;  // of pouring
     float tilt = 100;      // degrees the bottle tips while it pours
-    Object stream;         // shown while pouring
+    Object stream;         // a child, shown while pouring, hanging straight down from the spout
+    rt::Vec3 spout{0, 100, 0};  // local: the mouth of the bottle
     Object fill;           // grows in `over` as it is poured
     std::function<void()> onPour;
 

@@ -185,7 +185,7 @@ StirSpot& stir(rt::Runtime& rt, const Step& step, const Stir& s) {
     rt::GameObject& h = hand(rt, step, s.bowl.name() + "StirHint", at, at);
     if (auto* glide = h.getComponent<HintHand>()) glide->setEnabled(false);
     auto& circle = h.addComponent<CircleHint>();
-    circle.centre = at;
+    circle.centre = at + rt::Vec3{0, 50, 0};  // round the top of what is in the bowl
     circle.radii = {90, 34};
     setHint(*step.task, s.touch, h, 0);
     return spot;
@@ -255,6 +255,7 @@ PourSpot& pour(rt::Runtime& rt, const Step& step, const Pour& p) {
     spot.over = &p.into;
     spot.seconds = p.seconds;
     spot.stream = p.stream;
+    if (p.stream) spot.spout = p.stream->transform().localPosition();
     spot.fill = p.fill;
     spot.onPour = p.sound;
     const rt::Vec3 into = onScreen(p.into);

@@ -149,7 +149,7 @@ struct Pour {
 };
 PourSpot& pour(rt::Runtime& rt, const Step& step, const Pour& p);
 
-// A stream of something poured, for a bottle: a child of it, hidden.
+// A stream of something poured from a bottle's spout at `at` (local to it): hidden.
 rt::GameObject& stream(rt::Runtime& rt, rt::GameObject& bottle, rt::Color colour, rt::Vec3 at);
 
 // Touches `firstTouch` on: the friend fed `dish` (carried), a bite at a time; the hand carries

@@ -99,7 +99,7 @@ void doughMaking(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
               .into = *b.bowl,
               .touch = 0,
               .fill = b.filling,
-              .stream = &ck::stream(rt, flour, kFlour, {-40, 120, 0}),
+              .stream = &ck::stream(rt, flour, kFlour, {0, 95, 0}),
               .sound = ck::board(&Board::pouring_flour)});
     ck::drop(rt, s,
              {.thing = eggs,
@@ -235,7 +235,7 @@ void doughFrying(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
               .into = pan,
               .touch = 1,
               .fill = &oil,
-              .stream = &ck::stream(rt, oilBottle, kOil, {-10, 150, 0}),
+              .stream = &ck::stream(rt, oilBottle, kOil, {0, 105, 0}),
               .sound = ck::board(&Board::Pouring_Sound),
               .hintDelay = 2.1f});
     ck::drop(rt, s,
@@ -372,7 +372,7 @@ void saladMixer(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
               .into = *b.bowl,
               .touch = 2,
               .fill = &juice,
-              .stream = &ck::stream(rt, lime, rt::Color::rgb(0xd8f07a), {0, -90, 0}),
+              .stream = &ck::stream(rt, lime, rt::Color::rgb(0xd8f07a), {0, 40, 0}),
               .sound = ck::board(&Board::Pouring_Sound)});
 }
 
@@ -390,7 +390,7 @@ void sauceMaker(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
               .into = *b.bowl,
               .touch = 0,
               .fill = b.filling,
-              .stream = &ck::stream(rt, jar, kSauce, {-30, 110, 0}),
+              .stream = &ck::stream(rt, jar, kSauce, {0, 85, 0}),
               .sound = ck::board(&Board::Pouring_Sound)});
     // The cheese is grated over its board: each stroke drops some into the bowl.
     cutInto(rt, s, *b.bowl, "SauceCheese", "kitchen/cheese", {160, 120}, 430, {0, 70, 0}, 1,

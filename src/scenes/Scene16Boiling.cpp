@@ -207,7 +207,7 @@ void sauceMixture(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
               .into = b,
               .touch = 0,
               .fill = &red,
-              .stream = &ck::stream(rt, jar, kSauce, {-30, 110, 0}),
+              .stream = &ck::stream(rt, jar, kSauce, {0, 85, 0}),
               .sound = ck::board(&Board::Pouring_Sound)});
     cutInto(rt, s, red, "SauseTomato", "kitchen/tomato", {120, 110}, 430, {60, 20, 0}, 1,
             ck::board(&Board::cutting));
@@ -300,7 +300,7 @@ void makeStew(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
               .into = pot,
               .touch = 0,
               .fill = &stew,
-              .stream = &ck::stream(rt, jar, kStew, {30, 110, 0}),
+              .stream = &ck::stream(rt, jar, kStew, {0, 85, 0}),
               .sound = ck::board(&Board::Pouring_Sound)});
     const struct {
         const char* name;
