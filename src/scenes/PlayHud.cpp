@@ -1,6 +1,7 @@
 #include "scenes/PlayHud.h"
 
 #include "runtime/Runtime.h"
+#include "scenes/FriendPlaces.h"
 #include "scenes/Kit.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/SceneBuilders.h"
@@ -13,6 +14,7 @@ PlayHud addPlayHud(rt::Runtime& rt) {
     kit::mainCamera(rt);
     SettingController& settings = addSettingsPanel(rt);
     rt::GameObject& hud = kit::canvas(rt, "StageHud", 10);
+    kit::placeSceneFriend(rt);
     return {&hud, rt.findIncludingInactive("SettingsButton"), &settings};
 }
 

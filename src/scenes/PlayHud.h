@@ -2,7 +2,8 @@
 // What every stage scene carries around its stage: the fitted main camera, the run-wide
 // objects (so the scene also works when it is the first one opened), the pause-and-settings
 // panel with its settings button (scenes::addSettingsPanel), and a canvas for the scene's own
-// buttons and icons ("StageHud", below the settings panel).
+// buttons and icons ("StageHud", below the settings panel), and the friend at the scene's own
+// place (FriendPlaces.h).
 namespace rt {
 class Runtime;
 class GameObject;

@@ -1,8 +1,10 @@
 // Scene 0: the main menu, with the objects that live for the whole run.
 #include "runtime/Runtime.h"
+#include "scenes/Friend.h"
 #include "scenes/Kit.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/StickerBook.h"
 #include "shell/MainMenu.h"
 #include "shell/RouteButton.h"
 
@@ -68,6 +70,9 @@ void buildMainMenu(rt::Runtime& rt) {
                                  {150, 150}, kit::on(menu, &MainMenu::SettingBtnClicked));
     settings.onClick(kit::on(menu, &MainMenu::InitItems));
     addMiniGameButtons(rt, screen);
+    addStickerBook(rt, screen);
+    // The friend on the hill with a cone: the game is about making desserts.
+    kit::friendChar(rt, {.at = {-530, -470, 0}, .scale = 0.9f, .holding = "desserts/dessert_cone"});
 
     // The settings panel: the music and sound switches, rate, privacy and close.
     auto& settingPanel = addPanel(rt, "SettingPanel", "SettingBox", {900, 660});

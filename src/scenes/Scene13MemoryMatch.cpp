@@ -13,6 +13,7 @@
 #include "minigames/PinnedLeftEdge.h"
 #include "runtime/Animator.h"
 #include "runtime/SpriteRenderer.h"
+#include "scenes/FriendPlaces.h"
 #include "scenes/Kit.h"
 #include "scenes/MemoryMatchScene.h"
 #include "scenes/PersistentObjects.h"
@@ -162,6 +163,7 @@ rt::EmitterSettings starBurst() {
 void buildMemoryMatch(rt::Runtime& rt) {
     addPersistentObjects(rt);
     kit::mainCamera(rt);
+    kit::placeSceneFriend(rt);
     kit::background(rt, "bg/playroom");
 
     rt::GameObject& board = kit::prop(rt, nullptr, {.name = "Board"});

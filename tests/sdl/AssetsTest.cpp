@@ -46,7 +46,7 @@ TEST(Assets, EverySpriteNamedInTheSourcesHasAPicture) {
     // Pictures are named Sprite{"..."}, or by a string in one of the asset folders
     // ("ui/close") handed to a builder helper or a sprite field.
     const std::regex named(
-        R"re((?:Sprite\s*\{\s*"([^"]+)"\s*\})|"((?:bg|ui|icons|fruit|goods|vehicles|tools|desserts|kitchen|toys|decor)/[A-Za-z0-9_]+)")re");
+        R"re((?:Sprite\s*\{\s*"([^"]+)"\s*\})|"((?:bg|ui|icons|fruit|goods|vehicles|tools|desserts|kitchen|toys|decor|friend|stickers)/[A-Za-z0-9_]+)")re");
     int found = 0;
     for (const auto& entry : fs::recursive_directory_iterator(src)) {
         if (!entry.is_regular_file()) continue;

@@ -70,7 +70,8 @@ TEST(LoadingSceneTest, TwoHalvesOfTwoSecondsWithTheInterstitialBetweenThem) {
     bootToMenu(h);
     shell::routeTo(3);
     const double opened = timeOfScene(h, scene::Loading);
-    EXPECT_EQ(h.object("LoadingAd").getComponent<rt::Text>()->text, "LOADING...");  // the scene's
+    EXPECT_EQ(h.object("LoadingAd").getComponent<rt::Text>()->text,
+              "A short break");  // the scene's
     h.seconds(1);
     EXPECT_EQ(h.object("LoadingAd").getComponent<rt::Text>()->text, "LOADING AD...");
     EXPECT_NEAR(fill(h), 0.25, 0.02);
@@ -94,7 +95,7 @@ TEST(LoadingSceneTest, WithoutNetworkTheNoticeKeepsItsTextNoAdShowsAndTheTimingH
     shell::routeTo(3);
     const double opened = timeOfScene(h, scene::Loading);
     h.frame();
-    EXPECT_EQ(h.object("LoadingAd").getComponent<rt::Text>()->text, "LOADING...");
+    EXPECT_EQ(h.object("LoadingAd").getComponent<rt::Text>()->text, "A short break");
     bool adShown = false;
     const double arrived = [&] {
         h.runUntil([&] {

@@ -1,0 +1,25 @@
+#pragma once
+// A dessert's (or a dish's) reward: the whole picture celebrates, then the sticker goes into
+// the sticker book.
+#include <functional>
+#include <string>
+
+#include "runtime/Runtime.h"
+
+namespace scenes::kit {
+
+// A dessert's (or dish's) end: confetti from both sides over the whole picture, the friend
+// dances, a fanfare, then the sticker `sticker` flies to the sticker book corner and is kept
+// (preference key "Sticker.<sticker>" = 1, once). `then` runs when it is over (may be empty),
+// about 2.8 s later on scaled time; not at all when the scene is left first. The celebration
+// ("Celebration") takes no presses. An unknown sticker is one log line: the celebration runs
+// without it.
+// Stickers: "ChocolateCone", "Cone", "Cup", "Box", "StoveDish", "BoilingDish".
+void celebrate(rt::Runtime& rt, const std::string& sticker, std::function<void()> then = {});
+
+// How long a celebration lasts, in seconds of scaled time.
+constexpr float kCelebrationSeconds = 2.8f;
+// Where the sticker lands: the sticker book button's place on the menu (canvas units).
+constexpr rt::Vec3 kStickerBookCorner{620, 380, 0};
+
+}  // namespace scenes::kit

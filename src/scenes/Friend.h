@@ -1,0 +1,66 @@
+#pragma once
+// The friend: the game's one character, a round teal bear cub who watches the child cook and
+// eats what the child makes. A scene places it once (friendChar, or the shared place of its
+// play scene, see FriendPlaces.h); everything else talks to it through the cues below, which
+// do nothing in a scene without a friend.
+//
+// On its own the friend idles (a gentle bob, a blink now and then), watches whatever the child
+// carries (any Drag whose isColide is set), opens its mouth when a carried thing comes near it,
+// says "oops" when a carried thing is let go and glides back where it came from, gets sleepy
+// when nothing is touched for 15 s, and reacts to the scene's own sounds: "wow" and "cheer"
+// make it cheer, "sparkle" makes it happy, "bite" makes it chew. Its own sounds are named
+// "friend-..." (and the celebration's "fanfare"), never a scene sound's name.
+//
+// Units: canvas units. At scale 1 the friend is about 300 units tall and 240 wide; `at` is
+// where its feet stand.
+#include <string>
+
+#include "runtime/GameObject.h"
+#include "runtime/Math.h"
+#include "runtime/Runtime.h"
+
+namespace scenes::kit {
+
+struct FriendDef {
+    rt::Vec3 at{};    // canvas units, where the friend's feet stand (on a counter or floor)
+    float scale = 1;  // 1: about 300 canvas units tall
+    bool facingLeft = false;
+    // Null: a top-level object on its own canvas ("Default" layer, above the scene's panels,
+    // below the heads-up display). Otherwise `at` is local to the parent (which needs a canvas).
+    rt::GameObject* parent = nullptr;
+    std::string holding{};  // a picture held in its paw (the menu's dessert), or none
+    rt::Vec2 holdingSize{90, 140};
+};
+
+// Places the friend (object "Friend") in the scene. A scene has one friend: a friend already
+// there is removed first, so a scene may move the friend its play scene placed.
+rt::GameObject& friendChar(rt::Runtime& rt, const FriendDef& def);
+
+enum class FriendCue { Happy, Oops, Cheer, OpenMouth, Chew, Dance };
+// Tells the scene's friend to react; nothing happens in a scene without a friend.
+void friendCue(rt::Runtime& rt, FriendCue cue);
+// World position of the friend's mouth (feeding target); {0,0,0} with no friend in the scene.
+rt::Vec3 friendMouth(rt::Runtime& rt);
+
+// What the friend shows right now, for tests and the autoplay's checks.
+enum class FriendLook {
+    Idle,
+    Blink,
+    Watching,
+    Happy,
+    Oops,
+    Cheering,
+    MouthOpen,
+    Chewing,
+    Sleepy,
+    Dancing,
+};
+const char* lookName(FriendLook look);
+// The scene's friend's look; Idle with no friend.
+FriendLook friendLook(rt::Runtime& rt);
+// The world box the friend covers (its body, arms and what it holds); empty ({}) with no friend.
+rt::Rect friendBounds(rt::Runtime& rt);
+// The scene's friend object, or null.
+rt::GameObject* findFriend(rt::Runtime& rt);
+
+}  // namespace scenes::kit

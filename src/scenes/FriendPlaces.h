@@ -1,0 +1,13 @@
+#pragma once
+// Where the friend stands in each play scene: one table for every scene, so a scene builder
+// needs no line of its own. Each place is clear of everything the child presses at the
+// scene's start (a test holds this) and stands on the scene's floor or counter.
+#include "runtime/Runtime.h"
+
+namespace scenes::kit {
+
+// Places the friend for the scene being built (Runtime::activeSceneIndex); nothing for a
+// scene without a place.
+void placeSceneFriend(rt::Runtime& rt);
+
+}  // namespace scenes::kit

@@ -1,0 +1,48 @@
+#include "scenes/Stickers.h"
+
+#include <algorithm>
+
+namespace scenes::stickers {
+namespace {
+
+constexpr Sticker kStickers[] = {
+    {"ChocolateCone", "stickers/chocolate_cone"},
+    {"Cone", "stickers/cone"},
+    {"Cup", "stickers/cup"},
+    {"Box", "stickers/box"},
+    {"StoveDish", "stickers/stove_dish"},
+    {"BoilingDish", "stickers/boiling_dish"},
+};
+
+}  // namespace
+
+std::span<const Sticker> all() {
+    return kStickers;
+}
+
+const Sticker* find(std::string_view name) {
+    for (const Sticker& s : kStickers)
+        if (name == s.name) return &s;
+    return nullptr;
+}
+
+std::string key(std::string_view name) {
+    return "Sticker." + std::string(name);
+}
+
+bool earned(const rt::Preferences& prefs, std::string_view name) {
+    return prefs.getInt(key(name), 0) == 1;
+}
+
+bool keep(rt::Preferences& prefs, std::string_view name) {
+    if (!find(name) || earned(prefs, name)) return false;
+    prefs.setInt(key(name), 1);
+    return true;
+}
+
+int earnedCount(const rt::Preferences& prefs) {
+    return static_cast<int>(
+        std::ranges::count_if(kStickers, [&](const Sticker& s) { return earned(prefs, s.name); }));
+}
+
+}  // namespace scenes::stickers
