@@ -6,7 +6,9 @@
 #include "minigames/CircleHint.h"
 #include "minigames/TourHint.h"
 #include "runtime/BoxCollider2D.h"
+#include "scenes/Celebration.h"
 #include "scenes/EffectsBoard.h"
+#include "scenes/Friend.h"
 #include "scenes/PlayHud.h"
 #include "shell/ReturnTarget.h"
 #include "shell/SceneIndex.h"
@@ -35,8 +37,11 @@ void setHint(CookingTask& task, int touch, rt::GameObject& hand, float delay) {
     task.hintDelays[i] = delay;
 }
 
-// Where the friend's mouth is, in the world: what the dish is carried to.
-rt::Vec3 mouthAt(rt::Runtime& /*rt*/) {
+// Where the friend's mouth is, in the world: what the dish is carried to (a place on the
+// counter's left end in a scene without the friend).
+rt::Vec3 mouthAt(rt::Runtime& rt) {
+    const rt::Vec3 mouth = kit::friendMouth(rt);
+    if (mouth.x != 0 || mouth.y != 0) return mouth;
     return rt::Vec3{-600, -290, 0} * kit::kCanvasScale;
 }
 
@@ -283,6 +288,9 @@ FeedSpot& feed(rt::Runtime& rt, const Step& step, const Feed& f) {
     rt::GameObject& spot =
         kit::prop(rt, step.panel,
                   {.name = "FriendMouthSpot", .at = mouth, .art = "", .collider = {150, 150}});
+    // The mouth is the friend's own: it goes where the friend goes.
+    if (rt::GameObject* pal = kit::findFriend(rt))
+        spot.transform().setParent(&pal->transform(), true);
     auto& feedSpot = spot.addComponent<FeedSpot>();
     feedSpot.accepts = f.dish.name();
     feedSpot.task = step.task;
@@ -306,12 +314,18 @@ void tourHint(rt::Runtime& rt, const Step& step, int touch,
     setHint(*step.task, touch, h, 0);
 }
 
-void celebrateWhenEaten(rt::Runtime& /*rt*/, const Step& step, const std::string& /*sticker*/) {
-    step.task->beforeNext = [](std::function<void()> showNext) { showNext(); };
+void celebrateWhenEaten(rt::Runtime& rt, const Step& step, const std::string& sticker) {
+    step.task->beforeNext = [&rt, sticker](std::function<void()> showNext) {
+        kit::celebrate(rt, sticker, std::move(showNext));
+    };
 }
 
-void friendOpensMouth(rt::Runtime& /*rt*/) {}
-void friendChews(rt::Runtime& /*rt*/) {}
+void friendOpensMouth(rt::Runtime& rt) {
+    kit::friendCue(rt, kit::FriendCue::OpenMouth);
+}
+void friendChews(rt::Runtime& rt) {
+    kit::friendCue(rt, kit::FriendCue::Chew);
+}
 
 rt::GameObject& later(rt::Runtime& rt, rt::GameObject& parent, kit::PropDef def) {
     def.shown = false;

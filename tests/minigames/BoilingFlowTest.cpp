@@ -26,12 +26,16 @@ struct PanelPlay {
     bool knobFirst = false;  // the pot takes things only once its burner is hot
 };
 
+using G = kitchen_play::Gesture;
+
 const std::vector<PanelPlay>& firstScene() {
     static const std::vector<PanelPlay> rows{
-        {"BoilMeet", {{"FirstKnob"}, {"BoilMeat", "FirstWater"}}, true},
+        {"BoilMeet", {{"FirstKnob"}, {"BoilMeat", "FirstWater", G::Carry}}, true},
         {"SauseMixture",
-         {{"ChiliJar", "SauseBowl"}, {"SauseTomato", "SauseBowl"}, {"SauseSpoon", "SauseBowl"}}},
-        {"BoilHarminary", {{"SecondKnob"}, {"BoilCorn", "SecondWater"}}, true},
+         {{"ChiliJar", "SauseBowl", G::Pour},
+          {"SauseTomato", nullptr, G::Swipe},
+          {"SauseBowl", nullptr, G::Stir}}},
+        {"BoilHarminary", {{"SecondKnob"}, {"BoilCorn", "SecondWater", G::Carry}}, true},
     };
     return rows;
 }
@@ -39,10 +43,20 @@ const std::vector<PanelPlay>& firstScene() {
 const std::vector<PanelPlay>& secondScene() {
     static const std::vector<PanelPlay> rows{
         {"MakePozole",
-         {{"StewSauce", "StewPot"}, {"StewMeat", "StewPot"}, {"StewCorn", "StewPot"}}},
+         {{"StewSauce", "StewPot", G::Pour},
+          {"StewMeat", "StewPot", G::Carry},
+          {"StewCorn", "StewPot", G::Carry},
+          {"StewPot", nullptr, G::Stir}}},
         {"Decorate",
-         {{"TopLettuce", "StewBowl"}, {"TopLime", "StewBowl"}, {"TopTomato", "StewBowl"}}},
-        {"SelectionOfbowl", {{"BowlGreen"}, {"BowlGreen"}}},
+         {{"TopLettuce", nullptr, G::Swipe},
+          {"TopLime", nullptr, G::Hold},
+          {"TopTomato", nullptr, G::Swipe}}},
+        {"SelectionOfbowl",
+         {{"BowlGreen"},
+          {"BowlGreen"},
+          {"StewSpoon", "FriendMouthSpot", G::Carry},
+          {"StewSpoon", "FriendMouthSpot", G::Carry},
+          {"StewSpoon", "FriendMouthSpot", G::Carry}}},
     };
     return rows;
 }
@@ -218,12 +232,12 @@ TEST(BoilingFlow, ThePotTakesNothingBeforeItsBurnerIsHot) {
     Harness h(true);
     h.load(scene::Boiling);
     h.frames(2);
-    kitchen_play::touch(h, {"BoilMeat", "FirstWater"});
+    kitchen_play::touch(h, {"BoilMeat", "FirstWater", G::Carry});
     EXPECT_FALSE(shown(h, "MeatInPot"));
     EXPECT_TRUE(shown(h, "BoilMeat")) << "not taken: it glides back to the shelf";
     h.click("FirstKnob");
     h.seconds(2.1);
-    kitchen_play::touch(h, {"BoilMeat", "FirstWater"});
+    kitchen_play::touch(h, {"BoilMeat", "FirstWater", G::Carry});
     EXPECT_TRUE(shown(h, "MeatInPot"));
     EXPECT_TRUE(kitchen_play::nextShown(h));
 }
@@ -267,7 +281,9 @@ TEST(BoilingFlow, AQuickDoubleTapOnABowlStillBringsItToTheMiddle) {
     EXPECT_NEAR(h.object("BowlPink").transform().localPosition().x, 0, 1e-3);
     EXPECT_FALSE(shown(h, "BowlBlue"));
     EXPECT_TRUE(shown(h, "BowlPinkServed"));
-    EXPECT_TRUE(kitchen_play::nextShown(h));
+    // Served: the friend is fed from it next (the spoon shows), and next waits for that.
+    EXPECT_TRUE(shown(h, "StewSpoon"));
+    EXPECT_FALSE(kitchen_play::nextShown(h));
 }
 
 }  // namespace
