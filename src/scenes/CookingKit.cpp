@@ -88,6 +88,19 @@ std::function<void()> board(void (SoundManager_Own::*op)()) {
     };
 }
 
+std::function<void()> burstOn(void (SoundManager_Own::*op)(),
+                              SoundManager_Own::Effect SoundManager_Own::*effect,
+                              rt::GameObject& at) {
+    return [op, effect, target = rt::Handle<rt::GameObject>(&at)] {
+        auto* b = rt::need(SoundManager_Own::Instance, "SoundManager_Own.Instance");
+        if (!b) return;
+        const rt::GameObject* on = target.get();
+        if (rt::ParticleSystem* p = (b->*effect).get(); p && on)
+            p->transform().setPosition(onScreen(*on) * kit::kCanvasScale);
+        (b->*op)();
+    };
+}
+
 std::function<void()> all(std::vector<std::function<void()>> handlers) {
     return [handlers = std::move(handlers)] {
         for (const auto& h : handlers)
@@ -116,6 +129,14 @@ Step step(rt::Runtime& rt, const std::string& name, int order, bool shown, rt::G
         if (auto* b = SoundManager_Own::Instance.get()) b->SceneCompelete();
     };
     return {&panel, &task};
+}
+
+void sparklesOn(const Step& step, rt::GameObject& food) {
+    step.task->onFinished = [burst = burstOn(&SoundManager_Own::SceneCompelete,
+                                             &SoundManager_Own::vfx_thick_star, food)] {
+        if (auto* r = AudioManager::instance.get()) r->Play("wow");
+        burst();
+    };
 }
 
 rt::GameObject& carried(rt::Runtime& rt, rt::GameObject& parent, kit::PropDef def, bool ready) {

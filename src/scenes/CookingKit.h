@@ -37,6 +37,11 @@ Frame addFrame(rt::Runtime& rt, const std::string& background);
 
 // An operation of the board in use, resolved when it runs.
 std::function<void()> board(void (SoundManager_Own::*op)());
+// An effect of the board in use moved onto `at` (the middle of its picture or collider), then
+// played by `op`: a burst on the food instead of the board's own place.
+std::function<void()> burstOn(void (SoundManager_Own::*op)(),
+                              SoundManager_Own::Effect SoundManager_Own::*effect,
+                              rt::GameObject& at);
 // Several handlers, run in order.
 std::function<void()> all(std::vector<std::function<void()>> handlers);
 
@@ -50,6 +55,8 @@ struct Step {
     CookingTask* task;
 };
 Step step(rt::Runtime& rt, const std::string& name, int order, bool shown, rt::GameObject& next);
+// The step's success sparkles burst on `food` (what the step made).
+void sparklesOn(const Step& step, rt::GameObject& food);
 
 // A thing a child carries: a picture with a collider and a drag that glides back when let go
 // elsewhere. `ready` false: neither takes a finger until something switches them on.

@@ -107,6 +107,7 @@ void doughMaking(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
               .touch = 1,
               .sound = ck::board(&Board::Click_s),
               .reveal = &egg});
+    ck::sparklesOn(s, *b.bowl);
     // Stirred: the flour and the egg turn into dough as the spoon goes round.
     ck::stir(rt, s,
              {.bowl = *b.bowl,
@@ -151,8 +152,10 @@ void doughFlatten(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
               .looks = shown,
               .spread = {1.08f, 0.94f, 1},
               .seconds = 1.5f,
-              .sound = ck::all({ck::board(&Board::bite_sound), ck::board(&Board::P_Hit)}),
+              .sound = ck::all(
+                  {ck::board(&Board::bite_sound), ck::burstOn(&Board::P_Hit, &Board::hit, dough)}),
               .collider = {320, 200}});
+    ck::sparklesOn(s, dough);
 }
 
 void doughFrying(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
@@ -245,6 +248,7 @@ void doughFrying(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
               .sound = ck::board(&Board::frying),
               .reveal = &bread,
               .conceal = &oil});
+    ck::sparklesOn(s, pan);
     ck::flick(rt, s,
               {.thing = bread,
                .touch = 3,
@@ -261,6 +265,7 @@ void doughShape(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
                                        .at = ck::onCounter(0, 190),
                                        .art = "kitchen/plate",
                                        .size = {620, 190}});
+    ck::sparklesOn(s, plate);
     // Two breads lie flat on the plate; a stroke across each folds it into a shell.
     for (int k = 0; k < 2; ++k) {
         const std::string n = std::to_string(k + 1);
@@ -273,13 +278,13 @@ void doughShape(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
                                            .at = {0, 34, 0},
                                            .art = "kitchen/taco_shell",
                                            .size = {240, 150}});
-        ck::swipe(
-            rt, s,
-            {.thing = bread,
-             .firstTouch = k,
-             .looks = {&flat, &shell},
-             .sound = ck::all({ck::board(&Board::scerroirs_sound), ck::board(&Board::P_Star_1)}),
-             .collider = {240, 130}});
+        ck::swipe(rt, s,
+                  {.thing = bread,
+                   .firstTouch = k,
+                   .looks = {&flat, &shell},
+                   .sound = ck::all({ck::board(&Board::scerroirs_sound),
+                                     ck::burstOn(&Board::P_Star_1, &Board::Star_1, bread)}),
+                   .collider = {240, 130}});
     }
 }
 
@@ -314,6 +319,7 @@ void meatMixer(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
               .sound = ck::board(&Board::cutting),
               .reveal = &red});
     red.transform().setParent(&b.filling->transform(), true);
+    ck::sparklesOn(s, *b.bowl);
     ck::stir(rt, s,
              {.bowl = *b.bowl,
               .touch = 2,
@@ -356,6 +362,7 @@ void saladMixer(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
     m.SaladMixer = s.panel;
     const Bowl b = bowl(rt, *s.panel, "SaladBowl", kSalad);
     b.filling->setActive(true);
+    ck::sparklesOn(s, *b.bowl);
     cutInto(rt, s, *b.bowl, "Lettuce", "kitchen/lettuce", {150, 120}, -430, {-70, 72, 0}, 0,
             ck::board(&Board::cutting));
     cutInto(rt, s, *b.bowl, "SaladTomato", "kitchen/tomato", {110, 100}, 430, {70, 72, 0}, 1,
@@ -380,6 +387,7 @@ void sauceMaker(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
     const ck::Step s = ck::step(rt, "MakerSause", 1, false, next);
     m.MakerSause = s.panel;
     const Bowl b = bowl(rt, *s.panel, "SauceBowl", kSauce);
+    ck::sparklesOn(s, *b.bowl);
     rt::GameObject& jar = ck::carried(rt, *s.panel,
                                       {.name = "SauceJar",
                                        .at = ck::onCounter(-420, 176),
@@ -422,6 +430,7 @@ void tacoPreparation(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
                                        .art = "kitchen/plate",
                                        .size = {620, 190},
                                        .collider = {560, 280}});
+    ck::sparklesOn(s, plate);
     for (float x : {-140.f, 140.f})
         kit::prop(rt, &plate,
                   {.name = "TacoShell",
@@ -541,7 +550,8 @@ void tapToEat(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
              {.dish = taco,
               .firstTouch = 0,
               .looks = looks,
-              .sound = ck::all({ck::board(&Board::bite_sound), ck::board(&Board::P_Hit),
+              .sound = ck::all({ck::board(&Board::bite_sound),
+                                ck::burstOn(&Board::P_Hit, &Board::hit, taco),
                                 [&rt] { ck::friendChews(rt); }})});
     ck::celebrateWhenEaten(rt, s, "StoveDish");
 }

@@ -180,9 +180,11 @@ void boilMeat(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
              {.thing = meat,
               .spot = *b.water,
               .touch = 1,
-              .sound = ck::all({ck::board(&Board::Jug_sound), ck::board(&Board::P_Magic_Wall)}),
+              .sound = ck::all({ck::board(&Board::Jug_sound),
+                                ck::burstOn(&Board::P_Magic_Wall, &Board::magic_wall, *b.water)}),
               .reveal = &meatIn,
               .hintDelay = 2.1f});
+    ck::sparklesOn(s, *b.water);
     // It boils: bubbles come up around the meat.
     meatIn.transform().setParent(&b.bubbles->transform().parent()->gameObject().transform(), true);
     b.bubbles->transform().setParent(&meatIn.transform(), true);
@@ -193,6 +195,7 @@ void sauceMixture(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
     const ck::Step s = ck::step(rt, "SauseMixture", 1, false, next);
     m.SauseMixture = s.panel;
     rt::GameObject& b = bowl(rt, *s.panel, "SauseBowl");
+    ck::sparklesOn(s, b);
     rt::GameObject& red =
         inBowl(rt, b, "SauseInBowl", {0, 46, 0}, "kitchen/bowl_fill", {300, 64}, kSauce);
     rt::GameObject& stirred = inBowl(rt, b, "SauseStirred", {0, 48, 0}, "kitchen/bowl_fill",
@@ -245,6 +248,7 @@ void boilCorn(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
                                         .art = "kitchen/bowl_fill",
                                         .size = {190, 44},
                                         .tint = kCorn});
+    ck::sparklesOn(s, *b.water);
     b.bubbles->transform().setParent(&cornIn.transform(), true);
     b.bubbles->setActive(true);
     const rt::Vec3 at = standOn(rt, *s.panel, kBoard, 480, 200, "BoilCorn");
@@ -257,7 +261,8 @@ void boilCorn(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
              {.thing = corn,
               .spot = *b.water,
               .touch = 1,
-              .sound = ck::all({ck::board(&Board::Jug_sound), ck::board(&Board::P_Magic_Wall)}),
+              .sound = ck::all({ck::board(&Board::Jug_sound),
+                                ck::burstOn(&Board::P_Magic_Wall, &Board::magic_wall, *b.water)}),
               .reveal = &cornIn,
               .hintDelay = 2.1f});
 }
@@ -284,6 +289,7 @@ void makeStew(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
                .at = {-kBurnerX, kBurnerTop + 240 - 65 + 80, 0},
                .art = "kitchen/steam",
                .size = {170, 170}});
+    ck::sparklesOn(s, pot);
     rt::GameObject& stew = ck::later(rt, pot,
                                      {.name = "StewSauceInPot",
                                       .at = {0, 64, 0},
@@ -385,8 +391,10 @@ void decorate(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
                .art = "kitchen/bowl_fill",
                .size = {300, 64},
                .tint = kStew});
+    ck::sparklesOn(s, b);
     cutInto(rt, s, b, "TopLettuce", "kitchen/lettuce", {150, 120}, -430, {-80, 68, 0}, 0,
-            ck::all({ck::board(&Board::scerroirs_sound), ck::board(&Board::P_Star_2)}));
+            ck::all({ck::board(&Board::scerroirs_sound),
+                     ck::burstOn(&Board::P_Star_2, &Board::Star_2, b)}));
     // The lime is squeezed in its dish: hold it and its juice drips onto the stew.
     const rt::Vec3 limeAt = standOn(rt, *s.panel, kDish, 300, 100, "TopLime");
     rt::GameObject& lime = kit::prop(rt, s.panel, {.name = "TopLime", .at = limeAt, .art = ""});
@@ -402,13 +410,15 @@ void decorate(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
               .looks = {&full, &squeezed},
               .spread = {1.1f, 0.85f, 1},
               .seconds = 1.0f,
-              .sound = ck::all({ck::board(&Board::cutting), ck::board(&Board::P_Star_2),
+              .sound = ck::all({ck::board(&Board::cutting),
+                                ck::burstOn(&Board::P_Star_2, &Board::Star_2, b),
                                 [j = rt::Handle<rt::GameObject>(&juice)] {
                                     if (rt::GameObject* o = j.get()) o->setActive(true);
                                 }}),
               .collider = {140, 130}});
-    cutInto(rt, s, b, "TopTomato", "kitchen/tomato", {120, 110}, 520, {0, 80, 0}, 2,
-            ck::all({ck::board(&Board::cutting), ck::board(&Board::P_Star_2)}));
+    cutInto(
+        rt, s, b, "TopTomato", "kitchen/tomato", {120, 110}, 520, {0, 80, 0}, 2,
+        ck::all({ck::board(&Board::cutting), ck::burstOn(&Board::P_Star_2, &Board::Star_2, b)}));
 }
 
 // Three bowls in a row on the counter (the grid, below the step panel and its hand): the first
