@@ -34,8 +34,10 @@ void PourSpot::update() {
     if (rt::GameObject* s = stream.get()) s->setActive(pour);
     // Tips towards the target (the spout leans left on the right of it, and the other way).
     const rt::GameObject* target = over.get();
-    const float side =
-        target && target->transform().position().x > transform().position().x ? 1.f : -1.f;
+    // Picked up on the target's left, it leans right, and the other way; where it was picked
+    // up, not where the finger is now (over the middle it would flip from side to side).
+    const float from = drag ? drag->originalPosition.x : transform().position().x;
+    const float side = target && target->transform().position().x > from ? 1.f : -1.f;
     const float want = restTurn_ + (pour ? side * tilt : 0);
     const float now = transform().localEulerAngles().z;
     const float dt = runtime().time().deltaTime;

@@ -79,6 +79,8 @@ Frame addFrame(rt::Runtime& rt, const std::string& background) {
                                         .size = {190, 190},
                                         .onClick = nullptr,
                                         .shown = false});
+    // The hand presses on next whenever it shows: the step is done, on to the next one.
+    kit::hint(rt, &next, {.name = "nextHint", .shown = true});
     return {hud.hud, &next};
 }
 

@@ -167,6 +167,8 @@ void doughFrying(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
               {.name = "Cooktop", .at = {0, -300, 0}, .art = "kitchen/stove", .size = {620, 300}});
     m.OnM = &ck::lamp(rt, stove, "StoveOff", {0, -350, 0}, false, true);
     m.IsOn = &ck::lamp(rt, stove, "StoveOn", {0, -350, 0}, true, false);
+    for (rt::GameObject* l : {m.OnM.get(), m.IsOn.get()})
+        l->transform().setLocalScale({0.7f, 0.7f, 1});
     // The fire licks out on both sides of the pan, where a child can see it.
     rt::GameObject& fire = kit::prop(rt, &stove, {.name = "Fire", .art = "", .shown = false});
     for (float x : {-262.f, -18.f})
@@ -447,7 +449,7 @@ void tacoPreparation(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
         void (Board::*sound)();
     } rows[] = {
         {"TacoMeat", "kitchen/meat", {180, 120}, -430, {150, 80}, 114, &Board::Click_s},
-        {"TacoLettuce", "kitchen/lettuce", {150, 120}, 430, {120, 76}, 129, &Board::cutting},
+        {"TacoLettuce", "kitchen/lettuce", {150, 120}, 410, {120, 76}, 129, &Board::cutting},
     };
     int touch = 0;
     for (const auto& r : rows) {
@@ -470,17 +472,17 @@ void tacoPreparation(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
                   .reveal = &filling});
     }
     // The cheese is sprinkled on top: a tap on it, and again.
-    const rt::Vec3 cheeseAt = standOn(rt, *s.panel, kBoard, -250, 120, "TacoCheese");
+    const rt::Vec3 cheeseAt = standOn(rt, *s.panel, kDish, 625, 105, "TacoCheese");
     rt::GameObject& cheese = kit::prop(rt, s.panel, {.name = "TacoCheese", .at = cheeseAt});
     std::vector<rt::GameObject*> looks{&kit::prop(
-        rt, &cheese, {.name = "TacoCheeseWhole", .art = "kitchen/cheese", .size = {160, 120}})};
+        rt, &cheese, {.name = "TacoCheeseWhole", .art = "kitchen/cheese", .size = {140, 105}})};
     for (int k = 1; k <= 2; ++k) {
         const auto kf = static_cast<float>(k);
         rt::GameObject& smaller = ck::later(rt, cheese,
                                             {.name = "TacoCheeseLeft" + std::to_string(k),
                                              .at = {0, -12 * kf, 0},
                                              .art = "kitchen/cheese",
-                                             .size = {160 - 35 * kf, 120 - 26 * kf}});
+                                             .size = {140 - 30 * kf, 105 - 24 * kf}});
         looks.push_back(&smaller);
     }
     for (int k = 1; k <= 2; ++k) {

@@ -111,10 +111,13 @@ Cooktop cooktop(rt::Runtime& rt, MainScriptP& m) {
     kit::prop(
         rt, &top,
         {.name = "CooktopPicture", .at = {0, -300, 0}, .art = "kitchen/stove", .size = {620, 300}});
-    m.OnBM = &ck::lamp(rt, top, "FirstBurnerOff", {-45, -350, 0}, false, true);
-    m.IsOnBM = &ck::lamp(rt, top, "FirstBurnerOn", {-45, -350, 0}, true, false);
-    m.OnBH = &ck::lamp(rt, top, "SecondBurnerOff", {45, -350, 0}, false, false);
-    m.IsOnBH = &ck::lamp(rt, top, "SecondBurnerOn", {45, -350, 0}, true, false);
+    // Two small lights side by side in the window between the knobs.
+    m.OnBM = &ck::lamp(rt, top, "FirstBurnerOff", {-22, -350, 0}, false, true);
+    m.IsOnBM = &ck::lamp(rt, top, "FirstBurnerOn", {-22, -350, 0}, true, false);
+    m.OnBH = &ck::lamp(rt, top, "SecondBurnerOff", {22, -350, 0}, false, false);
+    m.IsOnBH = &ck::lamp(rt, top, "SecondBurnerOn", {22, -350, 0}, true, false);
+    for (const MainScriptP::Object* l : {&m.OnBM, &m.IsOnBM, &m.OnBH, &m.IsOnBH})
+        if (rt::GameObject* o = l->get()) o->transform().setLocalScale({0.45f, 0.45f, 1});
     return {&holder, &top};
 }
 
@@ -170,7 +173,7 @@ void boilMeat(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
     m.waterBM = b.water;
     rt::GameObject& meatIn = ck::later(
         rt, *b.water,
-        {.name = "MeatInPot", .at = {0, 10, 0}, .art = "kitchen/meat", .size = {150, 100}});
+        {.name = "MeatInPot", .at = {0, -4, 0}, .art = "kitchen/meat", .size = {130, 56}});
     const rt::Vec3 at = standOn(rt, *s.panel, kPlate, 450, 120, "BoilMeat");
     rt::GameObject& meat = ck::carried(
         rt, *s.panel, {.name = "BoilMeat", .at = at, .art = "kitchen/meat", .size = {180, 120}});
@@ -251,10 +254,15 @@ void boilCorn(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
     ck::sparklesOn(s, *b.water);
     b.bubbles->transform().setParent(&cornIn.transform(), true);
     b.bubbles->setActive(true);
-    const rt::Vec3 at = standOn(rt, *s.panel, kBoard, 480, 200, "BoilCorn");
-    rt::GameObject& corn = ck::carried(
-        rt, *s.panel,
-        {.name = "BoilCorn", .at = at, .art = "kitchen/corn", .size = {110, 200}, .turn = 0});
+    // The ear lies on its board.
+    const rt::Vec3 at = standOn(rt, *s.panel, kBoard, 480, 110, "BoilCorn");
+    rt::GameObject& corn = ck::carried(rt, *s.panel,
+                                       {.name = "BoilCorn",
+                                        .at = at,
+                                        .art = "kitchen/corn",
+                                        .size = {110, 200},
+                                        .turn = 90,
+                                        .collider = {200, 110}});
     b.knob->getComponent<rt::Button>()->onClick(kit::bind(m, &MainScriptP::OnClickButton1));
     ck::buttonTouch(rt, s, *b.knob, 0);
     ck::drop(rt, s,
@@ -331,7 +339,7 @@ void makeStew(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
         {"StewCorn",
          "kitchen/corn",
          {110, 200},
-         520,
+         560,
          &kBoard,
          "kitchen/bowl_fill",
          {110, 30},
@@ -346,9 +354,18 @@ void makeStew(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
                                         .art = r.inPotArt,
                                         .size = r.inPotSize,
                                         .tint = r.tint});
-        const rt::Vec3 at = standOn(rt, *s.panel, *r.stand, r.x, r.size.y, r.name);
+        // An ear of corn lies on its board; the rest stand.
+        const bool lies = r.size.y > r.size.x;
+        const float height = lies ? r.size.x : r.size.y;
+        const rt::Vec3 at = standOn(rt, *s.panel, *r.stand, r.x, height, r.name);
         rt::GameObject& thing =
-            ck::carried(rt, *s.panel, {.name = r.name, .at = at, .art = r.art, .size = r.size});
+            ck::carried(rt, *s.panel,
+                        {.name = r.name,
+                         .at = at,
+                         .art = r.art,
+                         .size = r.size,
+                         .turn = lies ? 90.f : 0.f,
+                         .collider = lies ? rt::Vec2{r.size.y, r.size.x} : r.size});
         ck::drop(rt, s,
                  {.thing = thing,
                   .spot = pot,

@@ -3,6 +3,10 @@
 // play.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "audio/SoundManager_Own.h"
 #include "minigames/KitchenPlay.h"
 #include "minigames/MainScript.h"
@@ -284,6 +288,34 @@ TEST(BoilingFlow, AQuickDoubleTapOnABowlStillBringsItToTheMiddle) {
     // Served: the friend is fed from it next (the spoon shows), and next waits for that.
     EXPECT_TRUE(shown(h, "StewSpoon"));
     EXPECT_FALSE(kitchen_play::nextShown(h));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BoilingFlow, TheBowlChoiceHandPressesOnEachBowlInTurnOneHandAtATime) {
+    Harness h(true);
+    h.load(scene::Boiling);
+    h.frames(2);
+    for (int step = 0; step < 5; ++step) skipStep(h);
+    ASSERT_TRUE(shown(h, "SelectionOfbowl"));
+    std::set<std::string> visited;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        h.frame();
+        std::vector<const rt::GameObject*> hands;
+        for (const rt::Transform* t : h.object("SelectionOfbowl").transform().children())
+            if (t->gameObject().activeInHierarchy() &&
+                t->gameObject().name().find("Hint") != std::string::npos)
+                hands.push_back(&t->gameObject());
+        ASSERT_EQ(hands.size(), 1u) << "one hand at a time";
+        const rt::Vec3 tip = hands[0]->transform().position();
+        for (const char* bowl : {"BowlPink", "BowlBlue", "BowlGreen"}) {
+            const rt::Rect r = h.object(bowl).getComponent<rt::BoxCollider2D>()->worldBounds();
+            if (r.contains({tip.x, tip.y})) visited.insert(bowl);
+        }
+    }
+    EXPECT_EQ(visited, (std::set<std::string>{"BowlBlue", "BowlGreen", "BowlPink"}));
 }
 
 }  // namespace
