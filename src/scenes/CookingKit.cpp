@@ -6,6 +6,7 @@
 #include "minigames/CircleHint.h"
 #include "minigames/TourHint.h"
 #include "runtime/BoxCollider2D.h"
+#include "runtime/Sequence.h"
 #include "scenes/Celebration.h"
 #include "scenes/EffectsBoard.h"
 #include "scenes/Friend.h"
@@ -64,6 +65,16 @@ std::vector<rt::Handle<rt::GameObject>> handles(const std::vector<rt::GameObject
 }
 
 }  // namespace
+
+rt::Vec3 standOn(rt::Runtime& rt, rt::GameObject& panel, const Stand& stand, float x,
+                 float thingHeight, const std::string& name) {
+    kit::prop(rt, &panel,
+              {.name = name + "Stand",
+               .at = onCounter(x, stand.size.y),
+               .art = stand.art,
+               .size = stand.size});
+    return {x, kCounterTop + stand.top + thingHeight / 2, 0};
+}
 
 Frame addFrame(rt::Runtime& rt, const std::string& background) {
     kit::background(rt, background);
@@ -348,6 +359,46 @@ void friendOpensMouth(rt::Runtime& rt) {
 }
 void friendChews(rt::Runtime& rt) {
     kit::friendCue(rt, kit::FriendCue::Chew);
+}
+
+void cutInto(rt::Runtime& rt, const Step& step, rt::GameObject& into, const std::string& name,
+             const char* art, rt::Vec2 size, float x, rt::Vec3 inside, int touch,
+             std::function<void()> sound) {
+    const rt::Vec3 at = standOn(rt, *step.panel, kBoard, x, size.y, name);
+    rt::GameObject& thing = kit::prop(rt, step.panel, {.name = name, .at = at, .art = ""});
+    rt::GameObject& whole =
+        kit::prop(rt, &thing, {.name = name + "Whole", .art = art, .size = size});
+    rt::GameObject& cut = later(rt, thing, {.name = name + "Cut", .art = ""});
+    for (float dx : {-0.28f, 0.28f})
+        kit::prop(rt, &cut,
+                  {.name = name + "Half",
+                   .at = {dx * size.x, -size.y * 0.2f, 0},
+                   .art = art,
+                   .size = size * 0.6f});
+    rt::GameObject& pieces =
+        later(rt, into, {.name = name + "InBowl", .at = inside, .art = art, .size = size * 0.6f});
+    auto& spot = swipe(rt, step,
+                       {.thing = thing,
+                        .firstTouch = touch,
+                        .looks = {&whole, &cut},
+                        .sound = std::move(sound),
+                        .collider = {size.x + 60, size.y + 60}});
+    // Cut: the halves jump from the board into the bowl and show there.
+    spot.onSwipe = [played = spot.onSwipe, t = rt::Handle<rt::GameObject>(&thing),
+                    p = rt::Handle<rt::GameObject>(&pieces)] {
+        if (played) played();
+        rt::GameObject* halves = t.get();
+        rt::GameObject* in = p.get();
+        if (!halves || !in) return;
+        rt::Sequence(*halves)
+            .wait(0.15f)
+            .move(*halves, in->transform().position(), 0.35f)
+            .call([t, p] {
+                if (rt::GameObject* o = t.get()) o->setActive(false);
+                if (rt::GameObject* o = p.get()) o->setActive(true);
+            })
+            .start();
+    };
 }
 
 rt::GameObject& later(rt::Runtime& rt, rt::GameObject& parent, kit::PropDef def) {

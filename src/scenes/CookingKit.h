@@ -28,6 +28,21 @@ constexpr rt::Vec3 onCounter(float x, float height) {
     return {x, kCounterTop + height / 2, 0};
 }
 
+// Something standing on the counter on its own board, dish or plate: the stand stays when the
+// thing is picked up.
+struct Stand {
+    const char* art;
+    rt::Vec2 size;
+    float top;  // how high above the counter the stand holds things
+};
+constexpr Stand kBoard{"kitchen/board", {300, 66}, 34};
+constexpr Stand kDish{"kitchen/egg_cup", {150, 88}, 40};
+constexpr Stand kPlate{"kitchen/plate", {260, 80}, 40};
+// Puts `stand` on the counter at `x` (named `name` + "Stand") and answers where a thing
+// `thingHeight` tall stands on it.
+rt::Vec3 standOn(rt::Runtime& rt, rt::GameObject& panel, const Stand& stand, float x,
+                 float thingHeight, const std::string& name);
+
 struct Frame {
     rt::GameObject* hud;   // the scene's own canvas for its buttons and lights
     rt::GameObject* next;  // the next button ("next"), hidden at start
@@ -180,6 +195,12 @@ void celebrateWhenEaten(rt::Runtime& rt, const Step& step, const std::string& st
 // The friend opens its mouth (something to eat is coming) or chews it.
 void friendOpensMouth(rt::Runtime& rt);
 void friendChews(rt::Runtime& rt);
+
+// Touch `touch`: something on a board (`name`, picture `art`) cut by a stroke across it; its
+// halves jump into `into` and show there as pieces at `inside` (local to it).
+void cutInto(rt::Runtime& rt, const Step& step, rt::GameObject& into, const std::string& name,
+             const char* art, rt::Vec2 size, float x, rt::Vec3 inside, int touch,
+             std::function<void()> sound);
 
 // A picture that shows up once something is done (hidden at start).
 rt::GameObject& later(rt::Runtime& rt, rt::GameObject& parent, kit::PropDef def);

@@ -50,27 +50,6 @@ rt::GameObject& spoonIn(rt::Runtime& rt, rt::GameObject& bowlObject, const std::
         {.name = name, .at = {90, 120, 0}, .art = "kitchen/spoon", .size = {63, 198}, .turn = 200});
 }
 
-// Something standing on the counter on its own board or dish: the stand stays when the thing
-// is picked up.
-struct Stand {
-    const char* art;
-    rt::Vec2 size;
-    float top;  // how high above the counter the stand holds things
-};
-constexpr Stand kBoard{"kitchen/board", {300, 66}, 34};
-constexpr Stand kDish{"kitchen/egg_cup", {150, 88}, 40};
-constexpr Stand kPlate{"kitchen/plate", {260, 80}, 40};
-
-rt::Vec3 standOn(rt::Runtime& rt, rt::GameObject& panel, const Stand& stand, float x,
-                 float thingHeight, const std::string& name) {
-    kit::prop(rt, &panel,
-              {.name = name + "Stand",
-               .at = ck::onCounter(x, stand.size.y),
-               .art = stand.art,
-               .size = stand.size});
-    return {x, ck::kCounterTop + stand.top + thingHeight / 2, 0};
-}
-
 void doughMaking(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
     const ck::Step s = ck::step(rt, "DoughMaking", 1, true, next);
     m.DoughMaking = s.panel;
@@ -91,7 +70,7 @@ void doughMaking(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
                                          .art = "kitchen/flour_bag",
                                          .size = {160, 200},
                                          .collider = {160, 200}});
-    const rt::Vec3 eggAt = standOn(rt, *s.panel, kDish, 400, 121, "Egg");
+    const rt::Vec3 eggAt = ck::standOn(rt, *s.panel, ck::kDish, 400, 121, "Egg");
     rt::GameObject& eggs = ck::carried(
         rt, *s.panel, {.name = "Egg", .at = eggAt, .art = "kitchen/egg", .size = {99, 121}});
     ck::pour(rt, s,
@@ -121,8 +100,8 @@ void doughMaking(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
 void doughFlatten(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
     const ck::Step s = ck::step(rt, "DoughFlatten", 1, false, next);
     m.DoughFlatten = s.panel;
-    const Stand board{"kitchen/board", {520, 110}, 56};
-    const rt::Vec3 at = standOn(rt, *s.panel, board, 0, 154, "Dough");
+    const ck::Stand wide{"kitchen/board", {520, 110}, 56};
+    const rt::Vec3 at = ck::standOn(rt, *s.panel, wide, 0, 154, "Dough");
     rt::GameObject& dough = kit::prop(rt, s.panel, {.name = "Dough", .at = at, .art = ""});
     // Each look lies on the board: the flatter, the lower its middle.
     const kit::PropDef looks[] = {
@@ -224,7 +203,7 @@ void doughFrying(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
                                              .size = {100, 220}},
                                             false);
     m.oilM = &oilBottle;
-    const rt::Vec3 flatAt = standOn(rt, *s.panel, kBoard, 450, 84, "FlatDough");
+    const rt::Vec3 flatAt = ck::standOn(rt, *s.panel, ck::kBoard, 450, 84, "FlatDough");
     rt::GameObject& flat = ck::carried(
         rt, *s.panel,
         {.name = "FlatDough", .at = flatAt, .art = "kitchen/dough_flat", .size = {260, 84}});
@@ -301,10 +280,10 @@ void meatMixer(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
         rt, *b.bowl,
         {.name = "MeatBowlMixed", .at = {0, 80, 0}, .art = "kitchen/meat", .size = {220, 140}});
     rt::GameObject& spoon = spoonIn(rt, *b.bowl, "MeatSpoon");
-    const rt::Vec3 meatAt = standOn(rt, *s.panel, kPlate, -420, 120, "Meat");
+    const rt::Vec3 meatAt = ck::standOn(rt, *s.panel, ck::kPlate, -420, 120, "Meat");
     rt::GameObject& meat = ck::carried(
         rt, *s.panel, {.name = "Meat", .at = meatAt, .art = "kitchen/meat", .size = {180, 120}});
-    const rt::Vec3 tomatoAt = standOn(rt, *s.panel, kDish, 420, 110, "Tomato");
+    const rt::Vec3 tomatoAt = ck::standOn(rt, *s.panel, ck::kDish, 420, 110, "Tomato");
     rt::GameObject& tomato = ck::carried(
         rt, *s.panel,
         {.name = "Tomato", .at = tomatoAt, .art = "kitchen/tomato", .size = {120, 110}});
@@ -331,46 +310,18 @@ void meatMixer(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
               .sound = ck::board(&Board::Jug_sound)});
 }
 
-// Something on a board cut by a stroke across it: its pieces go into `bowlObject` (the cut
-// thing leaves the board). Touch `touch`.
-void cutInto(rt::Runtime& rt, const ck::Step& s, rt::GameObject& bowlObject, const char* name,
-             const char* art, rt::Vec2 size, float x, rt::Vec3 inBowl, int touch,
-             std::function<void()> sound) {
-    const rt::Vec3 at = standOn(rt, *s.panel, kBoard, x, size.y, name);
-    rt::GameObject& thing = kit::prop(rt, s.panel, {.name = name, .at = at, .art = ""});
-    rt::GameObject& whole =
-        kit::prop(rt, &thing, {.name = std::string(name) + "Whole", .art = art, .size = size});
-    rt::GameObject& cut = ck::later(rt, thing, {.name = std::string(name) + "Cut", .art = ""});
-    for (float dx : {-0.28f, 0.28f})
-        kit::prop(rt, &cut,
-                  {.name = std::string(name) + "Half",
-                   .at = {dx * size.x, -size.y * 0.2f, 0},
-                   .art = art,
-                   .size = size * 0.6f});
-    rt::GameObject& pieces = ck::later(
-        rt, bowlObject,
-        {.name = std::string(name) + "InBowl", .at = inBowl, .art = art, .size = size * 0.6f});
-    ck::swipe(rt, s,
-              {.thing = thing,
-               .firstTouch = touch,
-               .looks = {&whole, &cut},
-               .sound = std::move(sound),
-               .collider = {size.x + 60, size.y + 60},
-               .reveal = &pieces});
-}
-
 void saladMixer(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
     const ck::Step s = ck::step(rt, "SaladMixer", 1, false, next);
     m.SaladMixer = s.panel;
     const Bowl b = bowl(rt, *s.panel, "SaladBowl", kSalad);
     b.filling->setActive(true);
     ck::sparklesOn(s, *b.bowl);
-    cutInto(rt, s, *b.bowl, "Lettuce", "kitchen/lettuce", {150, 120}, -430, {-70, 72, 0}, 0,
-            ck::board(&Board::cutting));
-    cutInto(rt, s, *b.bowl, "SaladTomato", "kitchen/tomato", {110, 100}, 430, {70, 72, 0}, 1,
-            ck::board(&Board::cutting));
+    ck::cutInto(rt, s, *b.bowl, "Lettuce", "kitchen/lettuce", {150, 120}, -430, {-70, 72, 0}, 0,
+                ck::board(&Board::cutting));
+    ck::cutInto(rt, s, *b.bowl, "SaladTomato", "kitchen/tomato", {110, 100}, 430, {70, 72, 0}, 1,
+                ck::board(&Board::cutting));
     // The lime is squeezed over the bowl: held there, its juice runs in.
-    const rt::Vec3 limeAt = standOn(rt, *s.panel, kDish, -250, 100, "Lime");
+    const rt::Vec3 limeAt = ck::standOn(rt, *s.panel, ck::kDish, -250, 100, "Lime");
     rt::GameObject& lime = ck::carried(
         rt, *s.panel, {.name = "Lime", .at = limeAt, .art = "kitchen/lime", .size = {110, 100}});
     rt::GameObject& juice =
@@ -403,8 +354,8 @@ void sauceMaker(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
               .stream = &ck::stream(rt, jar, kSauce, {0, 85, 0}),
               .sound = ck::board(&Board::Pouring_Sound)});
     // The cheese is grated over its board: each stroke drops some into the bowl.
-    cutInto(rt, s, *b.bowl, "SauceCheese", "kitchen/cheese", {160, 120}, 430, {0, 70, 0}, 1,
-            ck::board(&Board::Cheese_sound));
+    ck::cutInto(rt, s, *b.bowl, "SauceCheese", "kitchen/cheese", {160, 120}, 430, {0, 70, 0}, 1,
+                ck::board(&Board::Cheese_sound));
     rt::GameObject& mixed = ck::later(rt, *b.bowl,
                                       {.name = "SauceMixed",
                                        .at = {0, 48, 0},
@@ -461,7 +412,7 @@ void tacoPreparation(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
                        .at = {x, r.fillY, 0},
                        .art = r.art,
                        .size = r.fillSize});
-        const rt::Vec3 at = standOn(rt, *s.panel, kPlate, r.x, r.size.y, r.name);
+        const rt::Vec3 at = ck::standOn(rt, *s.panel, ck::kPlate, r.x, r.size.y, r.name);
         rt::GameObject& thing =
             ck::carried(rt, *s.panel, {.name = r.name, .at = at, .art = r.art, .size = r.size});
         ck::drop(rt, s,
@@ -472,7 +423,7 @@ void tacoPreparation(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
                   .reveal = &filling});
     }
     // The cheese is sprinkled on top: a tap on it, and again.
-    const rt::Vec3 cheeseAt = standOn(rt, *s.panel, kDish, 625, 105, "TacoCheese");
+    const rt::Vec3 cheeseAt = ck::standOn(rt, *s.panel, ck::kDish, 625, 105, "TacoCheese");
     rt::GameObject& cheese = kit::prop(rt, s.panel, {.name = "TacoCheese", .at = cheeseAt});
     std::vector<rt::GameObject*> looks{&kit::prop(
         rt, &cheese, {.name = "TacoCheeseWhole", .art = "kitchen/cheese", .size = {140, 105}})};

@@ -23,27 +23,6 @@ const rt::Color kCorn = rt::Color::rgb(0xfff1a8);
 constexpr float kBurnerX = 140;     // the cooktop's burners and knobs, left and right of centre
 constexpr float kBurnerTop = -234;  // where a pot stands on a burner (canvas units)
 
-// Something standing on the counter on its own board or dish: the stand stays when the thing
-// is picked up.
-struct Stand {
-    const char* art;
-    rt::Vec2 size;
-    float top;  // how high above the counter the stand holds things
-};
-constexpr Stand kBoard{"kitchen/board", {300, 66}, 34};
-constexpr Stand kDish{"kitchen/egg_cup", {150, 88}, 40};
-constexpr Stand kPlate{"kitchen/plate", {260, 80}, 40};
-
-rt::Vec3 standOn(rt::Runtime& rt, rt::GameObject& panel, const Stand& stand, float x,
-                 float thingHeight, const std::string& name) {
-    kit::prop(rt, &panel,
-              {.name = name + "Stand",
-               .at = ck::onCounter(x, stand.size.y),
-               .art = stand.art,
-               .size = stand.size});
-    return {x, ck::kCounterTop + stand.top + thingHeight / 2, 0};
-}
-
 // One burner with an open pot of water on it: its fire licking out beside the pot, its steam
 // rising out of the pot, bubbles in the water once something is boiling, its knob, and the
 // water that takes what is dropped in once it is hot.
@@ -137,33 +116,6 @@ rt::GameObject& inBowl(rt::Runtime& rt, rt::GameObject& bowlObject, const std::s
                      {.name = name, .at = at, .art = art, .size = size, .tint = tint});
 }
 
-// Something on a board cut by a stroke across it: its pieces go into `into` (the cut thing
-// leaves the board). Touch `touch`.
-void cutInto(rt::Runtime& rt, const ck::Step& s, rt::GameObject& into, const std::string& name,
-             const char* art, rt::Vec2 size, float x, rt::Vec3 inside, int touch,
-             std::function<void()> sound) {
-    const rt::Vec3 at = standOn(rt, *s.panel, kBoard, x, size.y, name);
-    rt::GameObject& thing = kit::prop(rt, s.panel, {.name = name, .at = at, .art = ""});
-    rt::GameObject& whole =
-        kit::prop(rt, &thing, {.name = name + "Whole", .art = art, .size = size});
-    rt::GameObject& cut = ck::later(rt, thing, {.name = name + "Cut", .art = ""});
-    for (float dx : {-0.28f, 0.28f})
-        kit::prop(rt, &cut,
-                  {.name = name + "Half",
-                   .at = {dx * size.x, -size.y * 0.2f, 0},
-                   .art = art,
-                   .size = size * 0.6f});
-    rt::GameObject& pieces = ck::later(
-        rt, into, {.name = name + "InBowl", .at = inside, .art = art, .size = size * 0.6f});
-    ck::swipe(rt, s,
-              {.thing = thing,
-               .firstTouch = touch,
-               .looks = {&whole, &cut},
-               .sound = std::move(sound),
-               .collider = {size.x + 60, size.y + 60},
-               .reveal = &pieces});
-}
-
 void boilMeat(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
     const ck::Step s = ck::step(rt, "BoilMeet", 1, true, next);
     m.BoilMeet = s.panel;
@@ -174,7 +126,7 @@ void boilMeat(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
     rt::GameObject& meatIn = ck::later(
         rt, *b.water,
         {.name = "MeatInPot", .at = {0, -4, 0}, .art = "kitchen/meat", .size = {130, 56}});
-    const rt::Vec3 at = standOn(rt, *s.panel, kPlate, 450, 120, "BoilMeat");
+    const rt::Vec3 at = ck::standOn(rt, *s.panel, ck::kPlate, 450, 120, "BoilMeat");
     rt::GameObject& meat = ck::carried(
         rt, *s.panel, {.name = "BoilMeat", .at = at, .art = "kitchen/meat", .size = {180, 120}});
     b.knob->getComponent<rt::Button>()->onClick(kit::bind(m, &MainScriptP::OnClickButton));
@@ -215,8 +167,8 @@ void sauceMixture(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
               .fill = &red,
               .stream = &ck::stream(rt, jar, kSauce, {0, 85, 0}),
               .sound = ck::board(&Board::Pouring_Sound)});
-    cutInto(rt, s, red, "SauseTomato", "kitchen/tomato", {120, 110}, 430, {60, 20, 0}, 1,
-            ck::board(&Board::cutting));
+    ck::cutInto(rt, s, red, "SauseTomato", "kitchen/tomato", {120, 110}, 430, {60, 20, 0}, 1,
+                ck::board(&Board::cutting));
     rt::GameObject& spoon = kit::prop(rt, &b,
                                       {.name = "SauseSpoon",
                                        .at = {90, 120, 0},
@@ -255,7 +207,7 @@ void boilCorn(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
     b.bubbles->transform().setParent(&cornIn.transform(), true);
     b.bubbles->setActive(true);
     // The ear lies on its board.
-    const rt::Vec3 at = standOn(rt, *s.panel, kBoard, 480, 110, "BoilCorn");
+    const rt::Vec3 at = ck::standOn(rt, *s.panel, ck::kBoard, 480, 110, "BoilCorn");
     rt::GameObject& corn = ck::carried(rt, *s.panel,
                                        {.name = "BoilCorn",
                                         .at = at,
@@ -321,7 +273,7 @@ void makeStew(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
         const char* art;
         rt::Vec2 size;
         float x;
-        const Stand* stand;
+        const ck::Stand* stand;
         const char* inPotArt;
         rt::Vec2 inPotSize;
         rt::Vec3 inPotAt;
@@ -331,7 +283,7 @@ void makeStew(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
          "kitchen/meat",
          {180, 120},
          300,
-         &kPlate,
+         &ck::kPlate,
          "kitchen/meat",
          {120, 80},
          {-50, 84, 0},
@@ -340,7 +292,7 @@ void makeStew(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
          "kitchen/corn",
          {110, 200},
          560,
-         &kBoard,
+         &ck::kBoard,
          "kitchen/bowl_fill",
          {110, 30},
          {60, 86, 0},
@@ -357,7 +309,7 @@ void makeStew(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
         // An ear of corn lies on its board; the rest stand.
         const bool lies = r.size.y > r.size.x;
         const float height = lies ? r.size.x : r.size.y;
-        const rt::Vec3 at = standOn(rt, *s.panel, *r.stand, r.x, height, r.name);
+        const rt::Vec3 at = ck::standOn(rt, *s.panel, *r.stand, r.x, height, r.name);
         rt::GameObject& thing =
             ck::carried(rt, *s.panel,
                         {.name = r.name,
@@ -409,11 +361,11 @@ void decorate(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
                .size = {300, 64},
                .tint = kStew});
     ck::sparklesOn(s, b);
-    cutInto(rt, s, b, "TopLettuce", "kitchen/lettuce", {150, 120}, -430, {-80, 68, 0}, 0,
-            ck::all({ck::board(&Board::scerroirs_sound),
-                     ck::burstOn(&Board::P_Star_2, &Board::Star_2, b)}));
+    ck::cutInto(rt, s, b, "TopLettuce", "kitchen/lettuce", {150, 120}, -430, {-80, 68, 0}, 0,
+                ck::all({ck::board(&Board::scerroirs_sound),
+                         ck::burstOn(&Board::P_Star_2, &Board::Star_2, b)}));
     // The lime is squeezed in its dish: hold it and its juice drips onto the stew.
-    const rt::Vec3 limeAt = standOn(rt, *s.panel, kDish, 300, 100, "TopLime");
+    const rt::Vec3 limeAt = ck::standOn(rt, *s.panel, ck::kDish, 300, 100, "TopLime");
     rt::GameObject& lime = kit::prop(rt, s.panel, {.name = "TopLime", .at = limeAt, .art = ""});
     rt::GameObject& full =
         kit::prop(rt, &lime, {.name = "TopLimeFull", .art = "kitchen/lime", .size = {110, 100}});
