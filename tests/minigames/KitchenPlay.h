@@ -34,18 +34,20 @@ inline rt::Vec3 aim(Harness& h, const std::string& name) {
     return o.transform().position();
 }
 
-// The finger moves from where it is to `to` over `frames` frames.
+// The finger moves from `from` to `to` over `frames` frames (a move is a frame).
 inline void glide(Harness& h, rt::Vec3 from, rt::Vec3 to, int frames) {
-    for (int i = 1; i <= frames; ++i) {
+    for (int i = 1; i <= frames; ++i)
         h.moveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
-        h.frame();
-    }
+}
+
+// The finger stays at `at` for `frames` frames.
+inline void stay(Harness& h, rt::Vec3 at, int frames) {
+    for (int i = 0; i < frames; ++i) h.moveTo(at);
 }
 
 inline void touch(Harness& h, const Touch& t) {
     const rt::Vec3 at = aim(h, t.thing);
     h.pressAt(at);
-    h.frame();
     switch (t.gesture) {
         case Gesture::Tap:
             h.releaseAt(at);
@@ -57,10 +59,7 @@ inline void touch(Harness& h, const Touch& t) {
         case Gesture::Pour: {
             const rt::Vec3 over = aim(h, t.onto) + rt::Vec3{0, 1.4f, 0};
             glide(h, at, over, 30);
-            for (int i = 0; i < 90; ++i) {  // held there while it pours
-                h.moveTo(over);
-                h.frame();
-            }
+            stay(h, over, 90);  // held there while it pours
             h.releaseAt(over);
             break;
         }
@@ -76,10 +75,7 @@ inline void touch(Harness& h, const Touch& t) {
             break;
         }
         case Gesture::Hold:
-            for (int i = 0; i < 110; ++i) {
-                h.moveTo(at);
-                h.frame();
-            }
+            stay(h, at, 110);
             h.releaseAt(at);
             break;
         case Gesture::Swipe:
