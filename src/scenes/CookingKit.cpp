@@ -7,6 +7,7 @@
 #include "minigames/TourHint.h"
 #include "runtime/BoxCollider2D.h"
 #include "runtime/Sequence.h"
+#include "runtime/Tweens.h"
 #include "scenes/Celebration.h"
 #include "scenes/EffectsBoard.h"
 #include "scenes/Friend.h"
@@ -399,6 +400,11 @@ void cutInto(rt::Runtime& rt, const Step& step, rt::GameObject& into, const std:
             })
             .start();
     };
+}
+
+void bob(rt::GameObject& thing, float height, float seconds) {
+    const float y = thing.transform().localPosition().y;
+    rt::tween::localMoveY(thing, y + height, seconds / 2).loops(-1, rt::LoopType::PingPong);
 }
 
 rt::GameObject& later(rt::Runtime& rt, rt::GameObject& parent, kit::PropDef def) {

@@ -202,6 +202,10 @@ void cutInto(rt::Runtime& rt, const Step& step, rt::GameObject& into, const std:
              const char* art, rt::Vec2 size, float x, rt::Vec3 inside, int touch,
              std::function<void()> sound);
 
+// Keeps `thing` gently going up and down by `height` (canvas units) and back, every
+// `seconds`, for ever: bubbles in boiling water, steam rising.
+void bob(rt::GameObject& thing, float height, float seconds);
+
 // A picture that shows up once something is done (hidden at start).
 rt::GameObject& later(rt::Runtime& rt, rt::GameObject& parent, kit::PropDef def);
 

@@ -168,6 +168,7 @@ void doughFrying(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
                           .art = "kitchen/steam",
                           .size = {150, 150},
                           .shown = false});
+    ck::bob(*m.Smoke.get(), 14, 1.6f);
     rt::GameObject& knob = kit::button(rt, &stove,
                                        {.name = "Knob",
                                         .at = {-140, -350, 0},

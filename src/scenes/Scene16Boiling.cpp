@@ -63,6 +63,7 @@ Burner burner(rt::Runtime& rt, rt::GameObject& panel, const std::string& name, f
                           .art = "kitchen/steam",
                           .size = {150, 150},
                           .shown = false});
+    ck::bob(*b.smoke, 14, 1.6f);
     b.knob = &kit::button(rt, &panel,
                           {.name = name + "Knob",
                            .at = {x, -350, 0},
@@ -144,6 +145,7 @@ void boilMeat(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
     meatIn.transform().setParent(&b.bubbles->transform().parent()->gameObject().transform(), true);
     b.bubbles->transform().setParent(&meatIn.transform(), true);
     b.bubbles->setActive(true);
+    ck::bob(*b.bubbles, 10, 0.7f);
 }
 
 void sauceMixture(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
@@ -206,6 +208,7 @@ void boilCorn(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
     ck::sparklesOn(s, *b.water);
     b.bubbles->transform().setParent(&cornIn.transform(), true);
     b.bubbles->setActive(true);
+    ck::bob(*b.bubbles, 10, 0.7f);
     // The ear lies on its board.
     const rt::Vec3 at = ck::standOn(rt, *s.panel, ck::kBoard, 480, 110, "BoilCorn");
     rt::GameObject& corn = ck::carried(rt, *s.panel,
@@ -244,11 +247,12 @@ void makeStew(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
                                      .art = "kitchen/pot_open",
                                      .size = {336, 240},
                                      .collider = {320, 260}});
-    kit::prop(rt, s.panel,
-              {.name = "StewSteam",
-               .at = {-kBurnerX, kBurnerTop + 240 - 65 + 80, 0},
-               .art = "kitchen/steam",
-               .size = {170, 170}});
+    ck::bob(kit::prop(rt, s.panel,
+                      {.name = "StewSteam",
+                       .at = {-kBurnerX, kBurnerTop + 240 - 65 + 80, 0},
+                       .art = "kitchen/steam",
+                       .size = {170, 170}}),
+            14, 1.6f);
     ck::sparklesOn(s, pot);
     rt::GameObject& stew = ck::later(rt, pot,
                                      {.name = "StewSauceInPot",
@@ -332,9 +336,10 @@ void makeStew(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
                                          .art = "kitchen/bowl_fill",
                                          .size = {270, 56},
                                          .tint = rt::Color::rgb(0xc84a30)});
-    kit::prop(
+    rt::GameObject& bubbles = kit::prop(
         rt, &stirred,
         {.name = "StewBubbles", .at = {0, 10, 0}, .art = "kitchen/bubbles", .size = {170, 50}});
+    ck::bob(bubbles, 10, 0.7f);
     rt::GameObject& spoon = kit::prop(rt, &pot,
                                       {.name = "StewSpoon",
                                        .at = {100, 130, 0},
