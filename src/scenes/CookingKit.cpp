@@ -31,6 +31,21 @@ rt::Vec3 onScreen(const rt::GameObject& o) {
     return at * (1 / kit::kCanvasScale);
 }
 
+// The next button's hand shows only while the button can be pressed (not in the pause after a
+// press, before the next panel comes).
+class PressableHint : public rt::Component {
+public:
+    rt::Handle<rt::Button> button;
+    rt::Handle<rt::GameObject> picture;
+
+protected:
+    void update() override {
+        const rt::Button* b = button.get();
+        rt::GameObject* p = picture.get();
+        if (b && p && p->activeSelf() != b->interactable) p->setActive(b->interactable);
+    }
+};
+
 void setHint(CookingTask& task, int touch, rt::GameObject& hand, float delay) {
     const auto i = static_cast<std::size_t>(touch);
     if (task.hints.size() <= i) task.hints.resize(i + 1);
@@ -92,7 +107,11 @@ Frame addFrame(rt::Runtime& rt, const std::string& background) {
                                         .onClick = nullptr,
                                         .shown = false});
     // The hand presses on next whenever it shows: the step is done, on to the next one.
-    kit::hint(rt, &next, {.name = "nextHint", .shown = true});
+    rt::GameObject& hand = kit::hint(rt, &next, {.name = "nextHint", .shown = true});
+    auto& pressable = hand.addComponent<PressableHint>();
+    pressable.button = next.getComponent<rt::Button>();
+    if (rt::Transform* picture = hand.transform().find("nextHintPicture"))
+        pressable.picture = &picture->gameObject();
     return {hud.hud, &next};
 }
 

@@ -248,3 +248,19 @@ TEST(StoveFlow, TheStepsAnswerTheirNumbersWithoutTheirPlays) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StoveFlow, TheHandPressesOnNextWhileItCanBePressed) {
+    Harness h(true);
+    h.load(scene::Stove);
+    h.frames(2);
+    playPanel(h, firstScene()[0]);
+    h.frames(2);
+    EXPECT_TRUE(shown(h, "nextHintPicture")) << "next shows with its hand";
+    h.click("next");
+    h.frames(2);
+    EXPECT_FALSE(shown(h, "nextHintPicture")) << "no hand on a button held for the pause";
+}
+
+}  // namespace
