@@ -6,7 +6,9 @@
 
 #include "runtime/BoxCollider2D.h"
 #include "runtime/Button.h"
+#include "runtime/DrawList.h"
 #include "runtime/Image.h"
+#include "runtime/Text.h"
 #include "scenes/Friend.h"
 #include "shell/SceneIndex.h"
 #include "support/Harness.h"
@@ -62,6 +64,34 @@ TEST(FriendPlaces, TheMenuShowsTheFriendWithADessertAndTheLoadingScreenCarriesIt
         ASSERT_NE(scenes::kit::findFriend(h.rt()), nullptr);
         EXPECT_TRUE(h.object("FriendHolding").activeInHierarchy());
         EXPECT_EQ(coveredBy(h), "");
+    }
+}
+
+// The loading screen: the sprinkles fall behind its words and its bar, never over them, and the
+// friend walks with the bar's filling end.
+TEST(FriendPlaces, OnTheLoadingScreenSprinklesFallBehindTheWordsAndTheFriendKeepsUpWithTheBar) {
+    Harness h(true);
+    h.load(scene::Loading);
+    h.seconds(1);
+    std::vector<rt::DrawItem> items;
+    rt::collectDrawList(h.rt(), items);
+    std::size_t lastSprinkles = 0, firstWords = items.size(), sprinkles = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].kind == rt::DrawKind::Particles) lastSprinkles = i, ++sprinkles;
+        if (items[i].kind == rt::DrawKind::Text) firstWords = std::min(firstWords, i);
+    }
+    EXPECT_GT(sprinkles, 0u);
+    EXPECT_LT(lastSprinkles, firstWords);
+    const auto atFill = [&] {
+        const float fill = h.object("BarFill").getComponent<rt::Image>()->fillAmount();
+        const rt::Rect bar = h.object("BarFill").getComponent<rt::Image>()->bounds();
+        return bar.left() + 2 * bar.half.x * fill;
+    };
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(h.object("Friend").transform().position().x, atFill(), 0.05f);
+        EXPECT_GT(h.object("Friend").transform().position().y,
+                  h.object("BarBack").getComponent<rt::Image>()->bounds().top() - 0.05f);
+        h.seconds(1);
     }
 }
 
