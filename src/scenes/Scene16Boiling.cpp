@@ -471,7 +471,7 @@ void chooseBowl(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
     // The spoon lies in the served bowl; the friend is fed from it.
     rt::GameObject& spoon = ck::carried(rt, *s.panel,
                                         {.name = "StewSpoon",
-                                         .at = middle + rt::Vec3{100, 90, 0},
+                                         .at = middle + rt::Vec3{90, 140, 0},
                                          .art = "kitchen/spoon",
                                          .size = {63, 198},
                                          .turn = 200,
