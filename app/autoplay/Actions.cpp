@@ -57,6 +57,37 @@ void Actions::drag(std::string_view name, rt::Vec3 to, float seconds) {
     push(Kind::Idle);
 }
 
+void Actions::trace(std::string_view name, const std::vector<rt::Vec3>& points, float seconds,
+                    float holdSeconds) {
+    const rt::GameObject* object = shown(name);
+    if (!object || points.empty()) return;
+    rt::Vec3 from = aimAt(*object);
+    push(Kind::Down, from);
+    push(Kind::Move, from);
+    const int legs = static_cast<int>(points.size());
+    const int steps = std::max(2, static_cast<int>(std::lround(seconds * 60)) / legs);
+    for (const rt::Vec3& to : points) {
+        for (int i = 1; i <= steps; ++i)
+            push(Kind::Move, rt::lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+        from = to;
+    }
+    const int still = static_cast<int>(std::lround(holdSeconds * 60));
+    for (int i = 0; i < still; ++i) push(Kind::Move, from);
+    push(Kind::Up, from);
+    push(Kind::Idle);
+}
+
+void Actions::hold(std::string_view name, float seconds) {
+    const rt::GameObject* object = shown(name);
+    if (!object) return;
+    const rt::Vec3 at = aimAt(*object);
+    push(Kind::Down, at);
+    const int frames = std::max(1, static_cast<int>(std::lround(seconds * 60)));
+    for (int i = 0; i < frames; ++i) push(Kind::Move, at);
+    push(Kind::Up, at);
+    push(Kind::Idle);
+}
+
 void Actions::back() {
     push(Kind::Back);
     push(Kind::Idle);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "runtime/Math.h"
 #include "runtime/Runtime.h"
@@ -38,6 +39,12 @@ public:
     void tap(std::string_view name);
     // Press on the named object, carry it to `to` (world) over `seconds`, let go there.
     void drag(std::string_view name, rt::Vec3 to, float seconds = 0.8f);
+    // Press on the named object, move the finger through `points` (world) over `seconds`,
+    // stay at the last one for `holdSeconds`, and let go there (a stir, a stroke, a pour).
+    void trace(std::string_view name, const std::vector<rt::Vec3>& points, float seconds,
+               float holdSeconds = 0);
+    // Press on the named object and keep the finger still on it for `seconds`.
+    void hold(std::string_view name, float seconds);
     void back();
     // The parental gate over the game (GateActions.cpp): whether it is up, the answer its
     // question asks for (what a reading adult works out), and its keys tapped like a finger.

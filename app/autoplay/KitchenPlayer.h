@@ -1,9 +1,12 @@
 #pragma once
 // The player of the kitchen scenes: for the step panel that is shown, make its touches in
-// order (carry a thing onto its spot, or tap a thing), each once it takes a finger, then press
-// next once it shows. A panel's touches are a row of the table the scene's player is made
-// with.
+// order, each with its gesture (a tap, carrying a thing onto its spot, a pour held over the
+// pan, circling the spoon in a bowl, holding the dough down, a stroke across, a flick up),
+// each once it takes a finger, then press next once it shows. A panel's touches are a row of
+// the table the scene's player is made with.
+#include <cmath>
 #include <map>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,15 +15,41 @@
 
 namespace autoplay {
 
+enum class Gesture { Tap, Carry, Pour, Stir, Hold, Swipe, Flick };
+
 struct KitchenTouch {
     const char* thing;
-    const char* onto = nullptr;  // null: a tap on the thing
+    const char* onto = nullptr;  // for Carry and Pour: where the thing goes
+    Gesture gesture = Gesture::Tap;
 };
 
 struct KitchenPanel {
     const char* name;
     std::vector<KitchenTouch> touches;
 };
+
+// The finger's path of a gesture from `at` (world units), for the gestures that move.
+inline std::vector<rt::Vec3> gesturePath(Gesture g, rt::Vec3 at, rt::Vec3 onto) {
+    switch (g) {
+        case Gesture::Pour:
+            return {onto + rt::Vec3{0, 1.4f, 0}};
+        case Gesture::Stir: {
+            // Out from the middle of the bowl to its rim, then three times round.
+            std::vector<rt::Vec3> round;
+            for (int i = 0; i <= 36; ++i) {
+                const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / 12;
+                round.push_back(at + rt::Vec3{0.9f * std::cos(a), 0.35f * std::sin(a), 0});
+            }
+            return round;
+        }
+        case Gesture::Swipe:
+            return {at + rt::Vec3{1.6f, -0.3f, 0}};
+        case Gesture::Flick:
+            return {at + rt::Vec3{0, 1.3f, 0}};
+        default:
+            return {};
+    }
+}
 
 class KitchenPlayer : public ScenePlayer {
 public:
@@ -42,17 +71,36 @@ public:
                 return;
             }
             const KitchenTouch& t = panel.touches[done];
-            step = std::string(panel.name) + ": " + (t.onto ? "carry " : "tap ") + t.thing;
+            step = std::string(panel.name) + ": " + t.thing;
             const rt::GameObject* spot = t.onto ? act.shown(t.onto) : nullptr;
             if (!act.canPress(t.thing) || (t.onto && (!spot || !act.canPress(t.onto)))) {
                 act.wait(0.2f);  // not ready yet (a pot warming up)
                 return;
             }
-            if (spot)
-                act.drag(t.thing, act.aimAt(*spot));
-            else
-                act.tap(t.thing);
-            act.wait(0.5f);
+            const rt::Vec3 at = act.aimAt(*act.shown(t.thing));
+            const rt::Vec3 onto = spot ? act.aimAt(*spot) : at;
+            switch (t.gesture) {
+                case Gesture::Tap:
+                    act.tap(t.thing);
+                    break;
+                case Gesture::Carry:
+                    act.drag(t.thing, onto);
+                    break;
+                case Gesture::Hold:
+                    act.hold(t.thing, 1.8f);
+                    break;
+                case Gesture::Pour:
+                    act.trace(t.thing, gesturePath(t.gesture, at, onto), 0.8f, 1.6f);
+                    break;
+                case Gesture::Stir:
+                    act.trace(t.thing, gesturePath(t.gesture, at, onto), 3.0f);
+                    break;
+                case Gesture::Swipe:
+                case Gesture::Flick:
+                    act.trace(t.thing, gesturePath(t.gesture, at, onto), 0.2f);
+                    break;
+            }
+            act.wait(0.7f);
             ++done;
             return;
         }

@@ -1,20 +1,33 @@
-// The boiling kitchen (scenes 16 and 17): every panel's touches, then next.
+// The boiling kitchen (scenes 16 and 17): every panel's touches with their gestures, then next.
 #include "autoplay/KitchenPlayer.h"
 #include "autoplay/Players.h"
 
 namespace autoplay {
 
 std::unique_ptr<ScenePlayer> makeBoilingPlayer() {
+    using G = Gesture;
     return std::make_unique<KitchenPlayer>(std::vector<KitchenPanel>{
-        {"BoilMeet", {{"FirstKnob"}, {"BoilMeat", "FirstWater"}}},
+        {"BoilMeet", {{"FirstKnob"}, {"BoilMeat", "FirstWater", G::Carry}}},
         {"SauseMixture",
-         {{"ChiliJar", "SauseBowl"}, {"SauseTomato", "SauseBowl"}, {"SauseSpoon", "SauseBowl"}}},
-        {"BoilHarminary", {{"SecondKnob"}, {"BoilCorn", "SecondWater"}}},
+         {{"ChiliJar", "SauseBowl", G::Pour},
+          {"SauseTomato", nullptr, G::Swipe},
+          {"SauseBowl", nullptr, G::Stir}}},
+        {"BoilHarminary", {{"SecondKnob"}, {"BoilCorn", "SecondWater", G::Carry}}},
         {"MakePozole",
-         {{"StewSauce", "StewPot"}, {"StewMeat", "StewPot"}, {"StewCorn", "StewPot"}}},
+         {{"StewSauce", "StewPot", G::Pour},
+          {"StewMeat", "StewPot", G::Carry},
+          {"StewCorn", "StewPot", G::Carry},
+          {"StewPot", nullptr, G::Stir}}},
         {"Decorate",
-         {{"TopLettuce", "StewBowl"}, {"TopLime", "StewBowl"}, {"TopTomato", "StewBowl"}}},
-        {"SelectionOfbowl", {{"BowlBlue"}, {"BowlBlue"}}},
+         {{"TopLettuce", nullptr, G::Swipe},
+          {"TopLime", nullptr, G::Hold},
+          {"TopTomato", nullptr, G::Swipe}}},
+        {"SelectionOfbowl",
+         {{"BowlBlue"},
+          {"BowlBlue"},
+          {"StewSpoon", "FriendMouthSpot", G::Carry},
+          {"StewSpoon", "FriendMouthSpot", G::Carry},
+          {"StewSpoon", "FriendMouthSpot", G::Carry}}},
     });
 }
 

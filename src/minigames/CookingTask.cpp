@@ -24,8 +24,12 @@ void CookingTask::Done(int touch) {
     done_[static_cast<std::size_t>(touch)] = true;
     showHint();
     if (!finished()) return;
-    if (rt::GameObject* n = rt::need(next, "CookingTask.next")) n->setActive(true);
+    const auto showNext = [n = next] {
+        if (rt::GameObject* o = rt::need(n, "CookingTask.next")) o->setActive(true);
+    };
+    if (!beforeNext) showNext();
     if (onFinished) onFinished();
+    if (beforeNext) beforeNext(showNext);
 }
 
 void CookingTask::showHint() {

@@ -18,6 +18,9 @@ public:
     std::vector<float> hintDelays;     // seconds before a touch's hand shows; none: at once
     Object next;                       // shown once every touch is done
     std::function<void()> onFinished;  // with it (a cheer)
+    // When set, next waits for it: it runs once every touch is done and is handed the showing
+    // of next, to run when it is over (a dish's celebration).
+    std::function<void(std::function<void()> showNext)> beforeNext;
 
     // Touch `touch` (0-based) is done; repeats and touches out of range change nothing.
     void Done(int touch);

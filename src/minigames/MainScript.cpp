@@ -1,5 +1,6 @@
 #include "minigames/MainScript.h"
 
+#include <algorithm>
 #include <string>
 
 #include "minigames/CookingSteps.h"
@@ -21,8 +22,33 @@ void MainScript::start() {
     hide(next, "MainScript.next");
     hide(IsOn, "MainScript.IsOn");
     hide(OnM, "MainScript.OnM");
-    hide(DoughMaking, "MainScript.DoughMaking");
-    show(SaladMixer, "MainScript.SaladMixer");
+    resumePanel();
+}
+
+void MainScript::resumePanel() {
+    // A returning flow shows exactly one panel: the one the step reached left shown, so the
+    // next press runs the step that comes after it (and no stored step runs twice).
+    struct Panel {
+        const Object& panel;
+        const char* field;
+    };
+    const Panel panels[] = {
+        {DoughMaking, "MainScript.DoughMaking"}, {DoughFlatten, "MainScript.DoughFlatten"},
+        {DoughFrying, "MainScript.DoughFrying"}, {DoughShape, "MainScript.DoughShape"},
+        {MeetMixer, "MainScript.MeetMixer"},     {SaladMixer, "MainScript.SaladMixer"},
+        {MakerSause, "MainScript.MakerSause"},   {TacoPreparation, "MainScript.TacoPreparation"},
+        {TabToEat, "MainScript.TabToEat"},
+    };
+    // Step k leaves panel k shown (step 5 changes the scene, and the salad panel opens it).
+    const int index = std::clamp(counter, 1, 8);
+    for (int i = 0; i < 9; ++i)
+        if (i != index && panels[i].panel.get()) panels[i].panel.get()->setActive(false);
+    show(panels[index].panel, panels[index].field);
+    if (index == 2) {
+        show(OnF, "MainScript.OnF");  // the stove is cold again: its knob lights it
+        show(OnM, "MainScript.OnM");
+    }
+    if (index == 8) show(canlay, "MainScript.canlay");
 }
 
 void MainScript::OnClickButton() {

@@ -7,7 +7,8 @@
 //
 // The step reached is class-wide: it survives the change to the second scene (and any other
 // scene load) and goes back to 0 only at the last step. A scene start with a step reached
-// resumes at the salad panel.
+// resumes there: it shows the one panel that step left shown (the salad panel after the change
+// of scene), and the next press runs the step after it.
 #include "runtime/Component.h"
 #include "runtime/GameObject.h"
 #include "runtime/Handle.h"
@@ -42,6 +43,7 @@ protected:
 
 private:
     void runStep();
+    void resumePanel();
 
     static inline int counter = 0;
 };

@@ -1,5 +1,7 @@
 #include "minigames/MainScriptP.h"
 
+#include <algorithm>
+
 #include "minigames/CookingSteps.h"
 #include "runtime/ProcessReset.h"
 #include "runtime/Runtime.h"
@@ -20,8 +22,32 @@ void MainScriptP::start() {
     hide(OnBM, "MainScriptP.OnBM");
     show(IsOnBM, "MainScriptP.IsOnBM");
     hide(next, "MainScriptP.next");
-    hide(BoilMeet, "MainScriptP.BoilMeet");
-    show(MakePozole, "MainScriptP.MakePozole");
+    resumePanel();
+}
+
+void MainScriptP::resumePanel() {
+    // A returning flow shows exactly one panel: the one the step reached left shown, so the
+    // next press runs the step that comes after it (and no stored step runs twice).
+    struct Panel {
+        const Object& panel;
+        const char* field;
+    };
+    const Panel panels[] = {
+        {BoilMeet, "MainScriptP.BoilMeet"},
+        {SauseMixture, "MainScriptP.SauseMixture"},
+        {BoilHarminary, "MainScriptP.BoilHarminary"},
+        {MakePozole, "MainScriptP.MakePozole"},
+        {Decorate, "MainScriptP.Decorate"},
+        {SelectionOfbowl, "MainScriptP.SelectionOfbowl"},
+    };
+    // Step k leaves panel k shown (step 3 changes the scene, and the dish panel opens it).
+    const int index = std::clamp(counter, 1, 5);
+    for (int i = 0; i < 6; ++i)
+        if (i != index && panels[i].panel.get()) panels[i].panel.get()->setActive(false);
+    show(panels[index].panel, panels[index].field);
+    if (index != 3) hide(IsOnBM, "MainScriptP.IsOnBM");  // lit only for the dish, as it was
+    if (index == 2) show(OnBH, "MainScriptP.OnBH");  // the second pot is cold: its knob lights it
+    if (index == 5) show(grid, "MainScriptP.grid");
 }
 
 void MainScriptP::OnClickButton() {

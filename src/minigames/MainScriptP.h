@@ -3,8 +3,9 @@
 // and a second pot boiled in the first scene; the dish is made and decorated and a bowl chosen
 // in the second. Two burners, each with its own knob; every press of next also silences the
 // effects board before its burst. The step reached is class-wide and goes back to 0 only at
-// the last step; the second scene resumes at the dish panel when a step was reached and the
-// first burner's "off" light (OnBM) is shown there.
+// the last step. A scene start with a step reached (and the first burner's "off" light, OnBM,
+// shown there) resumes: it shows the one panel that step left shown (the dish panel after the
+// change of scene), and the next press runs the step after it.
 #include "runtime/Component.h"
 #include "runtime/GameObject.h"
 #include "runtime/Handle.h"
@@ -44,6 +45,7 @@ protected:
 
 private:
     void runStep();
+    void resumePanel();
 
     static inline int counter = 0;
 };

@@ -1,7 +1,11 @@
 // Scenes 16 and 17, the boiling kitchen: the meat boiled on the first burner, a sauce mixed,
 // corn boiled on the second burner; then (in 17) the stew made, decorated and served in a bowl
-// chosen from three. One panel per step.
+// chosen from three, and eaten by the friend. One panel per step.
+#include <memory>
+
+#include "interaction/Drag.h"
 #include "minigames/MainScriptP.h"
+#include "minigames/ShownWith.h"
 #include "runtime/Sequence.h"
 #include "scenes/CookingKit.h"
 #include "scenes/KitchenScenes.h"
@@ -14,44 +18,52 @@ using Board = SoundManager_Own;
 
 const rt::Color kSauce = rt::Color::rgb(0xe0402e);
 const rt::Color kStew = rt::Color::rgb(0xd8553a);
+const rt::Color kCorn = rt::Color::rgb(0xfff1a8);
 
-constexpr rt::Vec3 kLeftShelf{-480, -80, 0};
-constexpr rt::Vec3 kRightShelf{480, -80, 0};
-constexpr rt::Vec3 kHighLeft{-480, 200, 0};
-constexpr rt::Vec3 kHighRight{480, 200, 0};
-constexpr float kBurnerX = 140;  // the cooktop's burners and knobs, left and right of centre
+constexpr float kBurnerX = 140;     // the cooktop's burners and knobs, left and right of centre
+constexpr float kBurnerTop = -234;  // where a pot stands on a burner (canvas units)
 
-// One burner of the cooktop with an open pot of water on it: its fire below the pot, its steam
-// above, its knob, and the water that takes what is dropped in once it is hot.
+// One burner with an open pot of water on it: its fire licking out beside the pot, its steam
+// rising out of the pot, bubbles in the water once something is boiling, its knob, and the
+// water that takes what is dropped in once it is hot.
 struct Burner {
     rt::GameObject* fire;
     rt::GameObject* smoke;
     rt::GameObject* water;
     rt::GameObject* knob;
+    rt::GameObject* bubbles;
 };
 Burner burner(rt::Runtime& rt, rt::GameObject& panel, const std::string& name, float x) {
     Burner b{};
-    b.fire = &kit::prop(rt, &panel,
-                        {.name = name + "Fire",
-                         .at = {x, -215, 0},
-                         .art = "kitchen/flame",
-                         .size = {105, 120},
-                         .shown = false});
-    kit::prop(
-        rt, &panel,
-        {.name = name + "Pot", .at = {x, -150, 0}, .art = "kitchen/pot_open", .size = {280, 200}});
+    b.fire = &kit::prop(rt, &panel, {.name = name + "Fire", .art = "", .shown = false});
+    for (float dx : {-150.f, 150.f})
+        kit::prop(rt, b.fire,
+                  {.name = name + "Flame",
+                   .at = {x + dx, kBurnerTop + 26, 0},
+                   .art = "kitchen/flame",
+                   .size = {52, 60}});
+    rt::GameObject& pot = kit::prop(rt, &panel,
+                                    {.name = name + "Pot",
+                                     .at = {x, kBurnerTop + 100, 0},
+                                     .art = "kitchen/pot_open",
+                                     .size = {280, 200}});
     b.water = &kit::prop(rt, &panel,
                          {.name = name + "Water",
-                          .at = {x, -96, 0},
+                          .at = {x, kBurnerTop + 150, 0},
                           .art = "",
                           .collider = {230, 150},
                           .colliderEnabled = false});
+    b.bubbles = &ck::later(
+        rt, pot,
+        {.name = name + "Bubbles", .at = {0, 66, 0}, .art = "kitchen/bubbles", .size = {170, 50}});
+    // Out of the pot's mouth (its rim is 54 units below the picture's top).
     b.smoke = &kit::prop(rt, &panel,
                          {.name = name + "Steam",
-                          .at = {x, 20, 0},
+                          .at = {x, kBurnerTop + 200 - 54 + 70, 0},
                           .art = "kitchen/steam",
-                          .size = {160, 160},
+                          .size = {150, 150},
                           .shown = false});
+    ck::bob(*b.smoke, 14, 1.6f);
     b.knob = &kit::button(rt, &panel,
                           {.name = name + "Knob",
                            .at = {x, -350, 0},
@@ -59,21 +71,40 @@ Burner burner(rt::Runtime& rt, rt::GameObject& panel, const std::string& name, f
                            .text = "",
                            .size = {120, 120},
                            .onClick = nullptr});
+    // The knob turns as it is pressed.
+    b.knob->getComponent<rt::Button>()->onClick([k = rt::Handle<rt::GameObject>(b.knob)] {
+        if (rt::GameObject* o = k.get())
+            rt::Sequence(*o).localRotate(*o, {0, 0, -90}, 0.25f).start();
+    });
     return b;
 }
 
-void cooktop(rt::Runtime& rt, rt::GameObject& panel) {
-    kit::prop(rt, &panel,
-              {.name = panel.name() + "Cooktop",
-               .at = {0, -300, 0},
-               .art = "kitchen/stove",
-               .size = {620, 300}});
+// The cooktop the burner panels stand at, with the burners' lights on its front between the
+// knobs; shown while one of those panels is.
+struct Cooktop {
+    rt::GameObject* holder;
+    rt::GameObject* top;
+};
+Cooktop cooktop(rt::Runtime& rt, MainScriptP& m) {
+    rt::GameObject& holder = kit::panel(rt, nullptr, {.name = "CooktopHolder", .art = ""});
+    rt::GameObject& top = kit::prop(rt, &holder, {.name = "Cooktop", .art = ""});
+    kit::prop(
+        rt, &top,
+        {.name = "CooktopPicture", .at = {0, -300, 0}, .art = "kitchen/stove", .size = {620, 300}});
+    // Two small lights side by side in the window between the knobs.
+    m.OnBM = &ck::lamp(rt, top, "FirstBurnerOff", {-22, -350, 0}, false, true);
+    m.IsOnBM = &ck::lamp(rt, top, "FirstBurnerOn", {-22, -350, 0}, true, false);
+    m.OnBH = &ck::lamp(rt, top, "SecondBurnerOff", {22, -350, 0}, false, false);
+    m.IsOnBH = &ck::lamp(rt, top, "SecondBurnerOn", {22, -350, 0}, true, false);
+    for (const MainScriptP::Object* l : {&m.OnBM, &m.IsOnBM, &m.OnBH, &m.IsOnBH})
+        if (rt::GameObject* o = l->get()) o->transform().setLocalScale({0.45f, 0.45f, 1});
+    return {&holder, &top};
 }
 
 rt::GameObject& bowl(rt::Runtime& rt, rt::GameObject& panel, const std::string& name) {
     return kit::prop(rt, &panel,
                      {.name = name,
-                      .at = {0, -200, 0},
+                      .at = ck::onCounter(0, 210),
                       .art = "kitchen/bowl",
                       .size = {390, 210},
                       .collider = {360, 220}});
@@ -89,79 +120,79 @@ rt::GameObject& inBowl(rt::Runtime& rt, rt::GameObject& bowlObject, const std::s
 void boilMeat(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
     const ck::Step s = ck::step(rt, "BoilMeet", 1, true, next);
     m.BoilMeet = s.panel;
-    cooktop(rt, *s.panel);
     const Burner b = burner(rt, *s.panel, "First", -kBurnerX);
     m.Fire = b.fire;
     m.Smoke = b.smoke;
     m.waterBM = b.water;
     rt::GameObject& meatIn = ck::later(
         rt, *b.water,
-        {.name = "MeatInPot", .at = {0, 10, 0}, .art = "kitchen/meat", .size = {150, 100}});
+        {.name = "MeatInPot", .at = {0, -4, 0}, .art = "kitchen/meat", .size = {130, 56}});
+    const rt::Vec3 at = ck::standOn(rt, *s.panel, ck::kPlate, 450, 120, "BoilMeat");
     rt::GameObject& meat = ck::carried(
-        rt, *s.panel,
-        {.name = "BoilMeat", .at = kRightShelf, .art = "kitchen/meat", .size = {180, 120}});
+        rt, *s.panel, {.name = "BoilMeat", .at = at, .art = "kitchen/meat", .size = {180, 120}});
     b.knob->getComponent<rt::Button>()->onClick(kit::bind(m, &MainScriptP::OnClickButton));
     ck::buttonTouch(rt, s, *b.knob, 0);
     ck::drop(rt, s,
              {.thing = meat,
               .spot = *b.water,
               .touch = 1,
-              .sound = ck::all({ck::board(&Board::Jug_sound), ck::board(&Board::P_Magic_Wall)}),
+              .sound = ck::all({ck::board(&Board::Jug_sound),
+                                ck::burstOn(&Board::P_Magic_Wall, &Board::magic_wall, *b.water)}),
               .reveal = &meatIn,
               .hintDelay = 2.1f});
+    ck::sparklesOn(s, *b.water);
+    // It boils: bubbles come up around the meat.
+    meatIn.transform().setParent(&b.bubbles->transform().parent()->gameObject().transform(), true);
+    b.bubbles->transform().setParent(&meatIn.transform(), true);
+    b.bubbles->setActive(true);
+    ck::bob(*b.bubbles, 10, 0.7f);
 }
 
 void sauceMixture(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
     const ck::Step s = ck::step(rt, "SauseMixture", 1, false, next);
     m.SauseMixture = s.panel;
     rt::GameObject& b = bowl(rt, *s.panel, "SauseBowl");
+    ck::sparklesOn(s, b);
     rt::GameObject& red =
         inBowl(rt, b, "SauseInBowl", {0, 46, 0}, "kitchen/bowl_fill", {300, 64}, kSauce);
-    rt::GameObject& tomatoIn =
-        inBowl(rt, b, "SauseTomatoInBowl", {60, 66, 0}, "kitchen/tomato", {80, 74});
     rt::GameObject& stirred = inBowl(rt, b, "SauseStirred", {0, 48, 0}, "kitchen/bowl_fill",
                                      {306, 68}, rt::Color::rgb(0xc8302a));
-    rt::GameObject& jar = ck::carried(
-        rt, *s.panel,
-        {.name = "ChiliJar", .at = kLeftShelf, .art = "kitchen/sauce_jar", .size = {132, 176}});
-    rt::GameObject& tomato = ck::carried(
-        rt, *s.panel,
-        {.name = "SauseTomato", .at = kRightShelf, .art = "kitchen/tomato", .size = {120, 110}});
-    rt::GameObject& spoon = ck::carried(rt, *s.panel,
-                                        {.name = "SauseSpoon",
-                                         .at = kHighRight,
-                                         .art = "kitchen/spoon",
-                                         .size = {63, 198},
-                                         .turn = -30});
-    ck::drop(rt, s,
-             {.thing = jar,
-              .spot = b,
+    rt::GameObject& jar = ck::carried(rt, *s.panel,
+                                      {.name = "ChiliJar",
+                                       .at = ck::onCounter(-420, 176),
+                                       .art = "kitchen/sauce_jar",
+                                       .size = {132, 176}});
+    ck::pour(rt, s,
+             {.bottle = jar,
+              .into = b,
               .touch = 0,
-              .sound = ck::board(&Board::Pouring_Sound),
-              .reveal = &red});
-    ck::drop(rt, s,
-             {.thing = tomato,
-              .spot = b,
-              .touch = 1,
-              .sound = ck::board(&Board::cutting),
-              .reveal = &tomatoIn});
-    ck::drop(rt, s,
-             {.thing = spoon,
-              .spot = b,
+              .fill = &red,
+              .stream = &ck::stream(rt, jar, kSauce, {0, 85, 0}),
+              .sound = ck::board(&Board::Pouring_Sound)});
+    ck::cutInto(rt, s, red, "SauseTomato", "kitchen/tomato", {120, 110}, 430, {60, 20, 0}, 1,
+                ck::board(&Board::cutting));
+    rt::GameObject& spoon = kit::prop(rt, &b,
+                                      {.name = "SauseSpoon",
+                                       .at = {90, 120, 0},
+                                       .art = "kitchen/spoon",
+                                       .size = {63, 198},
+                                       .turn = 200});
+    ck::stir(rt, s,
+             {.bowl = b,
               .touch = 2,
-              .sound = ck::board(&Board::Jug_sound),
-              .reveal = &stirred,
-              .conceal = &tomatoIn});
+              .spoon = &spoon,
+              .mix = &stirred,
+              .conceal = &red,
+              .sound = ck::board(&Board::Jug_sound)});
 }
 
 void boilCorn(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
     const ck::Step s = ck::step(rt, "BoilHarminary", 1, false, next);
     m.BoilHarminary = s.panel;
-    cooktop(rt, *s.panel);
     // The meat's pot rests on the first burner, its lid on.
     kit::prop(rt, s.panel,
               {.name = "RestingPot",
-               .at = {-kBurnerX, -140, 0},
+               .at = {-kBurnerX, kBurnerTop + 110, 0},
                .art = "kitchen/pot",
                .size = {280, 220}});
     const Burner b = burner(rt, *s.panel, "Second", kBurnerX);
@@ -173,19 +204,28 @@ void boilCorn(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
                                         .at = {0, 10, 0},
                                         .art = "kitchen/bowl_fill",
                                         .size = {190, 44},
-                                        .tint = rt::Color::rgb(0xfff1a8)});
+                                        .tint = kCorn});
+    ck::sparklesOn(s, *b.water);
+    b.bubbles->transform().setParent(&cornIn.transform(), true);
+    b.bubbles->setActive(true);
+    ck::bob(*b.bubbles, 10, 0.7f);
+    // The ear lies on its board.
+    const rt::Vec3 at = ck::standOn(rt, *s.panel, ck::kBoard, 480, 110, "BoilCorn");
     rt::GameObject& corn = ck::carried(rt, *s.panel,
                                        {.name = "BoilCorn",
-                                        .at = kRightShelf + rt::Vec3{40, 0, 0},
+                                        .at = at,
                                         .art = "kitchen/corn",
-                                        .size = {110, 200}});
+                                        .size = {110, 200},
+                                        .turn = 90,
+                                        .collider = {200, 110}});
     b.knob->getComponent<rt::Button>()->onClick(kit::bind(m, &MainScriptP::OnClickButton1));
     ck::buttonTouch(rt, s, *b.knob, 0);
     ck::drop(rt, s,
              {.thing = corn,
               .spot = *b.water,
               .touch = 1,
-              .sound = ck::all({ck::board(&Board::Jug_sound), ck::board(&Board::P_Magic_Wall)}),
+              .sound = ck::all({ck::board(&Board::Jug_sound),
+                                ck::burstOn(&Board::P_Magic_Wall, &Board::magic_wall, *b.water)}),
               .reveal = &cornIn,
               .hintDelay = 2.1f});
 }
@@ -193,52 +233,76 @@ void boilCorn(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
 void makeStew(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
     const ck::Step s = ck::step(rt, "MakePozole", 1, false, next);
     m.MakePozole = s.panel;
+    // The stew cooks in a big pot on the first burner, its fire lit.
+    rt::GameObject& fire = kit::prop(rt, s.panel, {.name = "StewFire", .art = ""});
+    for (float dx : {-175.f, 175.f})
+        kit::prop(rt, &fire,
+                  {.name = "StewFlame",
+                   .at = {-kBurnerX + dx, kBurnerTop + 26, 0},
+                   .art = "kitchen/flame",
+                   .size = {52, 60}});
     rt::GameObject& pot = kit::prop(rt, s.panel,
                                     {.name = "StewPot",
-                                     .at = {0, -190, 0},
+                                     .at = {-kBurnerX, kBurnerTop + 120, 0},
                                      .art = "kitchen/pot_open",
-                                     .size = {392, 280},
-                                     .collider = {360, 280}});
+                                     .size = {336, 240},
+                                     .collider = {320, 260}});
+    ck::bob(kit::prop(rt, s.panel,
+                      {.name = "StewSteam",
+                       .at = {-kBurnerX, kBurnerTop + 240 - 65 + 80, 0},
+                       .art = "kitchen/steam",
+                       .size = {170, 170}}),
+            14, 1.6f);
+    ck::sparklesOn(s, pot);
+    rt::GameObject& stew = ck::later(rt, pot,
+                                     {.name = "StewSauceInPot",
+                                      .at = {0, 64, 0},
+                                      .art = "kitchen/bowl_fill",
+                                      .size = {260, 46},
+                                      .tint = kStew});
+    rt::GameObject& jar = ck::carried(rt, *s.panel,
+                                      {.name = "StewSauce",
+                                       .at = ck::onCounter(-560, 176),
+                                       .art = "kitchen/sauce_jar",
+                                       .size = {132, 176}});
+    ck::pour(rt, s,
+             {.bottle = jar,
+              .into = pot,
+              .touch = 0,
+              .fill = &stew,
+              .stream = &ck::stream(rt, jar, kStew, {0, 85, 0}),
+              .sound = ck::board(&Board::Pouring_Sound)});
     const struct {
         const char* name;
         const char* art;
         rt::Vec2 size;
-        rt::Vec3 at;
+        float x;
+        const ck::Stand* stand;
         const char* inPotArt;
         rt::Vec2 inPotSize;
         rt::Vec3 inPotAt;
         rt::Color tint;
-        void (Board::*sound)();
     } rows[] = {
-        {"StewSauce",
-         "kitchen/sauce_jar",
-         {132, 176},
-         kLeftShelf,
-         "kitchen/bowl_fill",
-         {290, 50},
-         {0, 74, 0},
-         kStew,
-         &Board::Pouring_Sound},
         {"StewMeat",
          "kitchen/meat",
          {180, 120},
-         kRightShelf,
+         300,
+         &ck::kPlate,
          "kitchen/meat",
          {120, 80},
-         {-60, 90, 0},
-         rt::Color::white(),
-         &Board::Jug_sound},
+         {-50, 84, 0},
+         rt::Color::white()},
         {"StewCorn",
          "kitchen/corn",
          {110, 200},
-         kHighLeft,
+         560,
+         &ck::kBoard,
          "kitchen/bowl_fill",
          {110, 30},
-         {70, 92, 0},
-         rt::Color::rgb(0xfff1a8),
-         &Board::Jug_sound},
+         {60, 86, 0},
+         kCorn},
     };
-    int touch = 0;
+    int touch = 1;
     for (const auto& r : rows) {
         rt::GameObject& in = ck::later(rt, pot,
                                        {.name = std::string(r.name) + "InPot",
@@ -246,17 +310,49 @@ void makeStew(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
                                         .art = r.inPotArt,
                                         .size = r.inPotSize,
                                         .tint = r.tint});
+        // An ear of corn lies on its board; the rest stand.
+        const bool lies = r.size.y > r.size.x;
+        const float height = lies ? r.size.x : r.size.y;
+        const rt::Vec3 at = ck::standOn(rt, *s.panel, *r.stand, r.x, height, r.name);
         rt::GameObject& thing =
-            ck::carried(rt, *s.panel, {.name = r.name, .at = r.at, .art = r.art, .size = r.size});
+            ck::carried(rt, *s.panel,
+                        {.name = r.name,
+                         .at = at,
+                         .art = r.art,
+                         .size = r.size,
+                         .turn = lies ? 90.f : 0.f,
+                         .collider = lies ? rt::Vec2{r.size.y, r.size.x} : r.size});
         ck::drop(rt, s,
                  {.thing = thing,
                   .spot = pot,
                   .touch = touch++,
-                  .sound = ck::board(r.sound),
+                  .sound = ck::board(&Board::Jug_sound),
                   .reveal = &in});
+        in.transform().setParent(&stew.transform(), true);
     }
-    kit::prop(rt, s.panel,
-              {.name = "StewSteam", .at = {0, 60, 0}, .art = "kitchen/steam", .size = {200, 200}});
+    rt::GameObject& stirred = ck::later(rt, pot,
+                                        {.name = "StewStirred",
+                                         .at = {0, 70, 0},
+                                         .art = "kitchen/bowl_fill",
+                                         .size = {270, 56},
+                                         .tint = rt::Color::rgb(0xc84a30)});
+    rt::GameObject& bubbles = kit::prop(
+        rt, &stirred,
+        {.name = "StewBubbles", .at = {0, 10, 0}, .art = "kitchen/bubbles", .size = {170, 50}});
+    ck::bob(bubbles, 10, 0.7f);
+    rt::GameObject& spoon = kit::prop(rt, &pot,
+                                      {.name = "StewSpoon",
+                                       .at = {100, 130, 0},
+                                       .art = "kitchen/spoon",
+                                       .size = {63, 198},
+                                       .turn = 200});
+    ck::stir(rt, s,
+             {.bowl = pot,
+              .touch = 3,
+              .spoon = &spoon,
+              .mix = &stirred,
+              .conceal = &stew,
+              .sound = ck::board(&Board::Jug_sound)});
 }
 
 void decorate(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
@@ -269,45 +365,42 @@ void decorate(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
                .art = "kitchen/bowl_fill",
                .size = {300, 64},
                .tint = kStew});
-    const struct {
-        const char* name;
-        const char* art;
-        rt::Vec2 size;
-        rt::Vec3 at, inBowl;
-        void (Board::*sound)();
-    } rows[] = {
-        {"TopLettuce",
-         "kitchen/lettuce",
-         {150, 120},
-         kLeftShelf,
-         {-80, 68, 0},
-         &Board::scerroirs_sound},
-        {"TopLime", "kitchen/lime", {110, 100}, kRightShelf, {80, 68, 0}, &Board::cutting},
-        {"TopTomato", "kitchen/tomato", {120, 110}, kHighLeft, {0, 80, 0}, &Board::cutting},
-    };
-    int touch = 0;
-    for (const auto& r : rows) {
-        rt::GameObject& in = inBowl(rt, b, std::string(r.name) + "InBowl", r.inBowl, r.art,
-                                    {r.size.x * 0.6f, r.size.y * 0.6f});
-        rt::GameObject& thing =
-            ck::carried(rt, *s.panel, {.name = r.name, .at = r.at, .art = r.art, .size = r.size});
-        ck::drop(rt, s,
-                 {.thing = thing,
-                  .spot = b,
-                  .touch = touch++,
-                  .sound = ck::all({ck::board(r.sound), ck::board(&Board::P_Star_2)}),
-                  .reveal = &in});
-    }
+    ck::sparklesOn(s, b);
+    ck::cutInto(rt, s, b, "TopLettuce", "kitchen/lettuce", {150, 120}, -430, {-80, 68, 0}, 0,
+                ck::all({ck::board(&Board::scerroirs_sound),
+                         ck::burstOn(&Board::P_Star_2, &Board::Star_2, b)}));
+    // The lime is squeezed in its dish: hold it and its juice drips onto the stew.
+    const rt::Vec3 limeAt = ck::standOn(rt, *s.panel, ck::kDish, 300, 100, "TopLime");
+    rt::GameObject& lime = kit::prop(rt, s.panel, {.name = "TopLime", .at = limeAt, .art = ""});
+    rt::GameObject& full =
+        kit::prop(rt, &lime, {.name = "TopLimeFull", .art = "kitchen/lime", .size = {110, 100}});
+    rt::GameObject& squeezed = ck::later(
+        rt, lime,
+        {.name = "TopLimeSqueezed", .at = {0, -14, 0}, .art = "kitchen/lime", .size = {120, 72}});
+    rt::GameObject& juice = inBowl(rt, b, "TopLimeInBowl", {80, 68, 0}, "kitchen/lime", {66, 60});
+    ck::hold(rt, s,
+             {.thing = lime,
+              .firstTouch = 1,
+              .looks = {&full, &squeezed},
+              .spread = {1.1f, 0.85f, 1},
+              .seconds = 1.0f,
+              .sound = ck::all({ck::board(&Board::cutting),
+                                ck::burstOn(&Board::P_Star_2, &Board::Star_2, b),
+                                [j = rt::Handle<rt::GameObject>(&juice)] {
+                                    if (rt::GameObject* o = j.get()) o->setActive(true);
+                                }}),
+              .collider = {140, 130}});
+    cutInto(
+        rt, s, b, "TopTomato", "kitchen/tomato", {120, 110}, 520, {0, 80, 0}, 2,
+        ck::all({ck::board(&Board::cutting), ck::burstOn(&Board::P_Star_2, &Board::Star_2, b)}));
 }
 
-// Three bowls in a row (the grid, below the step panel and its hand): the first tap chooses one
-// (the others go, it glides to the middle and fills), the second serves it.
+// Three bowls in a row on the counter (the grid, below the step panel and its hand): the first
+// tap chooses one (the others go, it glides to the middle and fills), the second serves it,
+// and then the friend is fed from it, a spoonful at a time, until it is empty.
 void chooseBowl(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
     rt::GameObject& grid = kit::panel(rt, nullptr, {.name = "BowlGrid", .art = "", .order = 1});
     m.grid = &grid;
-    kit::prop(
-        rt, &grid,
-        {.name = "ServingPlate", .at = {0, -290, 0}, .art = "kitchen/plate", .size = {520, 160}});
     const ck::Step s = ck::step(rt, "SelectionOfbowl", 2, false, next);
     m.SelectionOfbowl = s.panel;
     const struct {
@@ -317,12 +410,15 @@ void chooseBowl(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
     } bowls[] = {{"BowlPink", -380, rt::Color::rgb(0xffb3d9)},
                  {"BowlBlue", 0, rt::Color::white()},
                  {"BowlGreen", 380, rt::Color::rgb(0xc8ffb0)}};
+    const rt::Vec3 middle = ck::onCounter(0, 178);
     std::vector<rt::Handle<rt::GameObject>> all;
+    std::vector<rt::GameObject*> choices;
     std::vector<TapSpot*> spots;
+    auto stewOfChosen = std::make_shared<rt::Handle<rt::GameObject>>();
     for (const auto& row : bowls) {
         rt::GameObject& b = kit::prop(
             rt, &grid,
-            {.name = row.name, .at = {row.x, -200, 0}, .art = "", .collider = {340, 220}});
+            {.name = row.name, .at = ck::onCounter(row.x, 178), .art = "", .collider = {340, 220}});
         rt::GameObject& empty = kit::prop(rt, &b,
                                           {.name = std::string(row.name) + "Empty",
                                            .art = "kitchen/bowl",
@@ -334,7 +430,7 @@ void chooseBowl(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
                   {.name = "Bowl", .art = "kitchen/bowl", .size = {330, 178}, .tint = row.tint});
         kit::prop(rt, &full,
                   {.name = "Stew",
-                   .at = {0, 60, 0},
+                   .at = {0, 40, 0},
                    .art = "kitchen/bowl_fill",
                    .size = {270, 64},
                    .tint = kStew});
@@ -342,49 +438,91 @@ void chooseBowl(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
             ck::later(rt, b, {.name = std::string(row.name) + "Served", .art = "", .size = {}});
         kit::prop(rt, &served,
                   {.name = "Bowl", .art = "kitchen/bowl", .size = {330, 178}, .tint = row.tint});
-        kit::prop(rt, &served,
-                  {.name = "Stew",
-                   .at = {0, 60, 0},
-                   .art = "kitchen/bowl_fill",
-                   .size = {270, 64},
-                   .tint = kStew});
-        kit::prop(rt, &served,
-                  {.name = "Lime", .at = {60, 80, 0}, .art = "kitchen/lime", .size = {66, 60}});
-        kit::prop(rt, &served,
-                  {.name = "Leaf", .at = {-50, 80, 0}, .art = "kitchen/lettuce", .size = {80, 64}});
+        rt::GameObject& stew = kit::prop(rt, &served,
+                                         {.name = std::string(row.name) + "Stew",
+                                          .at = {0, 40, 0},
+                                          .art = "kitchen/bowl_fill",
+                                          .size = {270, 64},
+                                          .tint = kStew});
+        kit::prop(rt, &stew,
+                  {.name = "Lime", .at = {60, 20, 0}, .art = "kitchen/lime", .size = {66, 60}});
+        kit::prop(rt, &stew,
+                  {.name = "Leaf", .at = {-50, 20, 0}, .art = "kitchen/lettuce", .size = {80, 64}});
         all.emplace_back(&b);
-        const std::vector<rt::GameObject*> looks{&empty, &full, &served};
-        if (row.x == 0) {
-            spots.push_back(
-                &ck::taps(rt, s, {.thing = b, .firstTouch = 0, .looks = looks, .sound = nullptr}));
-        } else {
-            auto& spot = b.addComponent<TapSpot>();
-            spot.task = s.task;
-            spot.taps = 2;
-            for (rt::GameObject* look : looks) spot.looks.emplace_back(look);
-            spots.push_back(&spot);
-        }
+        choices.push_back(&b);
+        auto& spot = b.addComponent<TapSpot>();
+        spot.task = s.task;
+        spot.taps = 2;
+        for (rt::GameObject* look : {&empty, &full, &served}) spot.looks.emplace_back(look);
+        spots.push_back(&spot);
+        // Served: its stew is what the spoon takes from.
+        spot.onTap = [self = rt::Handle<TapSpot>(&spot), st = rt::Handle<rt::GameObject>(&stew),
+                      stewOfChosen] {
+            if (const TapSpot* t = self.get(); t && t->tapsTaken() == 2) *stewOfChosen = st;
+        };
     }
+    // One hand at a time: it presses on each bowl in turn, then on the chosen one in the middle.
+    ck::tourHint(rt, s, 0, choices);
+    rt::GameObject& serveHint =
+        kit::hint(rt, s.panel, {.name = "ServeHint", .from = middle, .to = middle});
+    s.task->hints.resize(2);
+    s.task->hintDelays.resize(2, 0.f);
+    s.task->hints[1] = &serveHint;
+    // The spoon lies in the served bowl; the friend is fed from it.
+    rt::GameObject& spoon = ck::carried(rt, *s.panel,
+                                        {.name = "StewSpoon",
+                                         .at = middle + rt::Vec3{90, 140, 0},
+                                         .art = "kitchen/spoon",
+                                         .size = {63, 198},
+                                         .turn = 200,
+                                         .shown = false});
+    spoon.getComponent<Drag>()->ActionDownEvent.subscribe([&rt] { ck::friendOpensMouth(rt); });
+    auto& feeding = ck::feed(
+        rt, s, {.dish = spoon, .firstTouch = 2, .looks = {}, .sound = nullptr, .bites = 3});
+    feeding.onBite = [&rt, f = rt::Handle<FeedSpot>(&feeding), stewOfChosen] {
+        if (auto* board = SoundManager_Own::Instance.get()) board->bite_sound();
+        ck::friendChews(rt);
+        const FeedSpot* spot = f.get();
+        rt::GameObject* stew = stewOfChosen->get();
+        if (!spot || !stew) return;
+        // The stew goes down a spoonful at a time; the last leaves the bowl clean.
+        const float left = 1 - static_cast<float>(spot->bitesTaken()) / 3;
+        stew->transform().setLocalScale({0.6f + 0.4f * left, left, 1});
+        if (left <= 0) stew->setActive(false);
+    };
     for (TapSpot* spot : spots) {
-        spot->onTap = [self = rt::Handle<TapSpot>(spot), all] {
+        auto served = spot->onTap;
+        spot->onTap = [self = rt::Handle<TapSpot>(spot), all, served,
+                       sp = rt::Handle<rt::GameObject>(&spoon)] {
             TapSpot* chosen = self.get();
             if (!chosen) return;
+            if (served) served();
             if (chosen->tapsTaken() == 1) {
                 for (const auto& other : all)
-                    if (rt::GameObject* o = other.get(); o && o != &chosen->gameObject())
+                    if (rt::GameObject* o = other.get(); o && o != &chosen->gameObject()) {
                         o->setActive(false);
+                        if (auto* t = o->getComponent<TapSpot>()) t->setEnabled(false);
+                    }
                 // The glide belongs to the grid: the bowl's own squash on a quick second tap
                 // must not stop it half-way.
                 rt::GameObject& b = chosen->gameObject();
                 if (rt::Transform* holder = b.transform().parent())
-                    rt::Sequence(holder->gameObject()).localMove(b, {0, -200, 0}, 0.3f).start();
+                    rt::Sequence(holder->gameObject())
+                        .localMove(b, ck::onCounter(0, 178), 0.3f)
+                        .start();
                 if (auto* board = SoundManager_Own::Instance.get()) board->Pouring_Sound();
-            } else if (auto* board = SoundManager_Own::Instance.get()) {
-                board->Celebration_s();
-                board->P_Fire_Cracker_Boom();
+            } else {
+                if (auto* board = SoundManager_Own::Instance.get()) {
+                    board->Celebration_s();
+                    board->P_Fire_Cracker_Boom();
+                }
+                if (rt::GameObject* o = sp.get()) o->setActive(true);
             }
         };
     }
+    // A bowl's touches: the first of any bowl is touch 0, the second touch 1.
+    for (TapSpot* spot : spots) spot->firstTouch = 0;
+    ck::celebrateWhenEaten(rt, s, "BoilingDish");
     grid.setActive(false);
 }
 
@@ -396,12 +534,7 @@ void buildBoilingKitchen(rt::Runtime& rt) {
     rt::GameObject& next = *frame.next;
     m.next = &next;
     next.getComponent<rt::Button>()->onClick(kit::bind(m, &MainScriptP::OnClickNext));
-    // Each burner's lights, top right: grey while off, orange while on; the second burner's
-    // appear when its pot is needed.
-    m.OnBM = &ck::lamp(rt, *frame.hud, "FirstBurnerOff", {520, 400, 0}, false, true);
-    m.IsOnBM = &ck::lamp(rt, *frame.hud, "FirstBurnerOn", {520, 400, 0}, true, false);
-    m.OnBH = &ck::lamp(rt, *frame.hud, "SecondBurnerOff", {640, 400, 0}, false, false);
-    m.IsOnBH = &ck::lamp(rt, *frame.hud, "SecondBurnerOn", {640, 400, 0}, true, false);
+    const Cooktop top = cooktop(rt, m);
 
     boilMeat(rt, m, next);
     sauceMixture(rt, m, next);
@@ -409,6 +542,11 @@ void buildBoilingKitchen(rt::Runtime& rt) {
     makeStew(rt, m, next);
     decorate(rt, m, next);
     chooseBowl(rt, m, next);
+
+    auto& follows = top.holder->addComponent<ShownWith>();
+    follows.target = top.top;
+    for (const MainScriptP::Object* p : {&m.BoilMeet, &m.BoilHarminary, &m.MakePozole})
+        follows.panels.push_back(*p);
 }
 
 }  // namespace scenes

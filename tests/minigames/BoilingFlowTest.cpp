@@ -3,6 +3,10 @@
 // play.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "audio/SoundManager_Own.h"
 #include "minigames/KitchenPlay.h"
 #include "minigames/MainScript.h"
@@ -26,12 +30,16 @@ struct PanelPlay {
     bool knobFirst = false;  // the pot takes things only once its burner is hot
 };
 
+using G = kitchen_play::Gesture;
+
 const std::vector<PanelPlay>& firstScene() {
     static const std::vector<PanelPlay> rows{
-        {"BoilMeet", {{"FirstKnob"}, {"BoilMeat", "FirstWater"}}, true},
+        {"BoilMeet", {{"FirstKnob"}, {"BoilMeat", "FirstWater", G::Carry}}, true},
         {"SauseMixture",
-         {{"ChiliJar", "SauseBowl"}, {"SauseTomato", "SauseBowl"}, {"SauseSpoon", "SauseBowl"}}},
-        {"BoilHarminary", {{"SecondKnob"}, {"BoilCorn", "SecondWater"}}, true},
+         {{"ChiliJar", "SauseBowl", G::Pour},
+          {"SauseTomato", nullptr, G::Swipe},
+          {"SauseBowl", nullptr, G::Stir}}},
+        {"BoilHarminary", {{"SecondKnob"}, {"BoilCorn", "SecondWater", G::Carry}}, true},
     };
     return rows;
 }
@@ -39,10 +47,20 @@ const std::vector<PanelPlay>& firstScene() {
 const std::vector<PanelPlay>& secondScene() {
     static const std::vector<PanelPlay> rows{
         {"MakePozole",
-         {{"StewSauce", "StewPot"}, {"StewMeat", "StewPot"}, {"StewCorn", "StewPot"}}},
+         {{"StewSauce", "StewPot", G::Pour},
+          {"StewMeat", "StewPot", G::Carry},
+          {"StewCorn", "StewPot", G::Carry},
+          {"StewPot", nullptr, G::Stir}}},
         {"Decorate",
-         {{"TopLettuce", "StewBowl"}, {"TopLime", "StewBowl"}, {"TopTomato", "StewBowl"}}},
-        {"SelectionOfbowl", {{"BowlGreen"}, {"BowlGreen"}}},
+         {{"TopLettuce", nullptr, G::Swipe},
+          {"TopLime", nullptr, G::Hold},
+          {"TopTomato", nullptr, G::Swipe}}},
+        {"SelectionOfbowl",
+         {{"BowlGreen"},
+          {"BowlGreen"},
+          {"StewSpoon", "FriendMouthSpot", G::Carry},
+          {"StewSpoon", "FriendMouthSpot", G::Carry},
+          {"StewSpoon", "FriendMouthSpot", G::Carry}}},
     };
     return rows;
 }
@@ -142,8 +160,8 @@ TEST(BoilingFlow, TheSecondSceneResumesOnlyWhileTheFirstBurnersOffLightIsShown) 
         Harness h(true);
         h.load(scene::Boiling);
         h.frames(2);
-        skipStep(h);
-        ASSERT_EQ(MainScriptP::reachedStep(), 1);
+        for (int k = 0; k < 3; ++k) skipStep(h);  // the third opens the second scene
+        ASSERT_EQ(MainScriptP::reachedStep(), 3);
         h.load(scene::Boiling2);  // built; its scene start runs with the next frame
         if (!offLightShown) h.object("FirstBurnerOff").setActive(false);
         h.frames(2);
@@ -218,12 +236,12 @@ TEST(BoilingFlow, ThePotTakesNothingBeforeItsBurnerIsHot) {
     Harness h(true);
     h.load(scene::Boiling);
     h.frames(2);
-    kitchen_play::touch(h, {"BoilMeat", "FirstWater"});
+    kitchen_play::touch(h, {"BoilMeat", "FirstWater", G::Carry});
     EXPECT_FALSE(shown(h, "MeatInPot"));
     EXPECT_TRUE(shown(h, "BoilMeat")) << "not taken: it glides back to the shelf";
     h.click("FirstKnob");
     h.seconds(2.1);
-    kitchen_play::touch(h, {"BoilMeat", "FirstWater"});
+    kitchen_play::touch(h, {"BoilMeat", "FirstWater", G::Carry});
     EXPECT_TRUE(shown(h, "MeatInPot"));
     EXPECT_TRUE(kitchen_play::nextShown(h));
 }
@@ -267,7 +285,37 @@ TEST(BoilingFlow, AQuickDoubleTapOnABowlStillBringsItToTheMiddle) {
     EXPECT_NEAR(h.object("BowlPink").transform().localPosition().x, 0, 1e-3);
     EXPECT_FALSE(shown(h, "BowlBlue"));
     EXPECT_TRUE(shown(h, "BowlPinkServed"));
-    EXPECT_TRUE(kitchen_play::nextShown(h));
+    // Served: the friend is fed from it next (the spoon shows), and next waits for that.
+    EXPECT_TRUE(shown(h, "StewSpoon"));
+    EXPECT_FALSE(kitchen_play::nextShown(h));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BoilingFlow, TheBowlChoiceHandPressesOnEachBowlInTurnOneHandAtATime) {
+    Harness h(true);
+    h.load(scene::Boiling);
+    h.frames(2);
+    for (int step = 0; step < 5; ++step) skipStep(h);
+    ASSERT_TRUE(shown(h, "SelectionOfbowl"));
+    std::set<std::string> visited;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        h.frame();
+        std::vector<const rt::GameObject*> hands;
+        for (const rt::Transform* t : h.object("SelectionOfbowl").transform().children())
+            if (t->gameObject().activeInHierarchy() &&
+                t->gameObject().name().find("Hint") != std::string::npos)
+                hands.push_back(&t->gameObject());
+        ASSERT_EQ(hands.size(), 1u) << "one hand at a time";
+        const rt::Vec3 tip = hands[0]->transform().position();
+        for (const char* bowl : {"BowlPink", "BowlBlue", "BowlGreen"}) {
+            const rt::Rect r = h.object(bowl).getComponent<rt::BoxCollider2D>()->worldBounds();
+            if (r.contains({tip.x, tip.y})) visited.insert(bowl);
+        }
+    }
+    EXPECT_EQ(visited, (std::set<std::string>{"BowlBlue", "BowlGreen", "BowlPink"}));
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #pragma once
-// Playing the kitchen scenes' step panels in tests, the way a child does: carry each thing onto
-// its spot, tap what is to be tapped, and press next once it shows.
+// Playing the kitchen scenes' step panels in tests, the way a child does: each touch with its
+// gesture (tap, carry onto a spot, pour held over it, stir round a bowl, hold down, a stroke
+// across, a flick up), and press next once it shows.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -14,9 +17,12 @@ namespace kitchen_play {
 
 using testing_support::Harness;
 
+enum class Gesture { Tap, Carry, Pour, Stir, Hold, Swipe, Flick };
+
 struct Touch {
     const char* thing;
-    const char* onto = nullptr;  // null: a tap
+    const char* onto = nullptr;  // for Carry and Pour
+    Gesture gesture = Gesture::Tap;
 };
 
 inline rt::Vec3 aim(Harness& h, const std::string& name) {
@@ -28,16 +34,60 @@ inline rt::Vec3 aim(Harness& h, const std::string& name) {
     return o.transform().position();
 }
 
+// The finger moves from `from` to `to` over `frames` frames (a move is a frame).
+inline void glide(Harness& h, rt::Vec3 from, rt::Vec3 to, int frames) {
+    for (int i = 1; i <= frames; ++i)
+        h.moveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+}
+
+// The finger stays at `at` for `frames` frames.
+inline void stay(Harness& h, rt::Vec3 at, int frames) {
+    for (int i = 0; i < frames; ++i) h.moveTo(at);
+}
+
 inline void touch(Harness& h, const Touch& t) {
-    if (t.onto) {
-        h.pressAt(aim(h, t.thing));
-        h.dragTo(aim(h, t.onto));
-        h.release();
-    } else {
-        h.pressAt(aim(h, t.thing));
-        h.releaseAt(aim(h, t.thing));
+    const rt::Vec3 at = aim(h, t.thing);
+    h.pressAt(at);
+    switch (t.gesture) {
+        case Gesture::Tap:
+            h.releaseAt(at);
+            break;
+        case Gesture::Carry:
+            h.dragTo(aim(h, t.onto));
+            h.release();
+            break;
+        case Gesture::Pour: {
+            const rt::Vec3 over = aim(h, t.onto) + rt::Vec3{0, 1.4f, 0};
+            glide(h, at, over, 30);
+            stay(h, over, 90);  // held there while it pours
+            h.releaseAt(over);
+            break;
+        }
+        case Gesture::Stir: {
+            rt::Vec3 from = at;
+            for (int i = 0; i <= 36; ++i) {  // three times round the bowl
+                const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / 12;
+                const rt::Vec3 to = at + rt::Vec3{0.9f * std::cos(a), 0.35f * std::sin(a), 0};
+                glide(h, from, to, 4);
+                from = to;
+            }
+            h.releaseAt(from);
+            break;
+        }
+        case Gesture::Hold:
+            stay(h, at, 110);
+            h.releaseAt(at);
+            break;
+        case Gesture::Swipe:
+            glide(h, at, at + rt::Vec3{1.6f, -0.3f, 0}, 12);
+            h.releaseAt(at + rt::Vec3{1.6f, -0.3f, 0});
+            break;
+        case Gesture::Flick:
+            glide(h, at, at + rt::Vec3{0, 1.3f, 0}, 8);
+            h.releaseAt(at + rt::Vec3{0, 1.3f, 0});
+            break;
     }
-    h.seconds(0.5);  // the thing settles
+    h.seconds(0.7);  // the thing settles
 }
 
 inline bool nextShown(Harness& h) {
@@ -53,7 +103,9 @@ inline void playPanel(Harness& h, const std::string& panel, const std::vector<To
         EXPECT_FALSE(nextShown(h)) << "next shows before touch " << i;
         touch(h, touches[i]);
     }
-    EXPECT_TRUE(nextShown(h)) << "next does not show after the last touch";
+    // At once, or once the dish's celebration is over.
+    EXPECT_TRUE(h.runUntil([&] { return nextShown(h); }, 4))
+        << "next does not show after the last touch";
 }
 
 // Presses next and waits out the step's pause.

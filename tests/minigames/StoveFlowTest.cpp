@@ -23,13 +23,25 @@ struct PanelPlay {
     std::vector<Touch> touches;
 };
 
+using G = kitchen_play::Gesture;
+
 const std::vector<PanelPlay>& firstScene() {
     static const std::vector<PanelPlay> rows{
-        {"DoughMaking", {{"Flour", "MixingBowl"}, {"Egg", "MixingBowl"}, {"Spoon", "MixingBowl"}}},
-        {"DoughFlatten", {{"Dough"}, {"Dough"}, {"Dough"}}},
-        {"DoughFrying", {{"Knob"}, {"Oil", "Pan"}, {"FlatDough", "Pan"}}},
-        {"DoughShape", {{"Bread1", "ShapePlate"}, {"Bread2", "ShapePlate"}}},
-        {"MeetMixer", {{"Meat", "MeatBowl"}, {"Tomato", "MeatBowl"}, {"MeatSpoon", "MeatBowl"}}},
+        {"DoughMaking",
+         {{"Flour", "MixingBowl", G::Pour},
+          {"Egg", "MixingBowl", G::Carry},
+          {"MixingBowl", nullptr, G::Stir}}},
+        {"DoughFlatten", {{"Dough", nullptr, G::Hold}}},
+        {"DoughFrying",
+         {{"Knob"},
+          {"Oil", "Pan", G::Pour},
+          {"FlatDough", "Pan", G::Carry},
+          {"PanBread", nullptr, G::Flick}}},
+        {"DoughShape", {{"Bread1", nullptr, G::Swipe}, {"Bread2", nullptr, G::Swipe}}},
+        {"MeetMixer",
+         {{"Meat", "MeatBowl", G::Carry},
+          {"Tomato", "MeatBowl", G::Carry},
+          {"MeatBowl", nullptr, G::Stir}}},
     };
     return rows;
 }
@@ -37,11 +49,22 @@ const std::vector<PanelPlay>& firstScene() {
 const std::vector<PanelPlay>& secondScene() {
     static const std::vector<PanelPlay> rows{
         {"SaladMixer",
-         {{"Lettuce", "SaladBowl"}, {"SaladTomato", "SaladBowl"}, {"Lime", "SaladBowl"}}},
-        {"MakerSause", {{"SauceJar", "SauceBowl"}, {"SauceCheese", "SauceBowl"}}},
+         {{"Lettuce", nullptr, G::Swipe},
+          {"SaladTomato", nullptr, G::Swipe},
+          {"Lime", "SaladBowl", G::Pour}}},
+        {"MakerSause",
+         {{"SauceJar", "SauceBowl", G::Pour},
+          {"SauceCheese", nullptr, G::Swipe},
+          {"SauceBowl", nullptr, G::Stir}}},
         {"TacoPreparation",
-         {{"TacoMeat", "TacoPlate"}, {"TacoLettuce", "TacoPlate"}, {"TacoCheese", "TacoPlate"}}},
-        {"TabToEat", {{"Taco"}, {"Taco"}, {"Taco"}}},
+         {{"TacoMeat", "TacoPlate", G::Carry},
+          {"TacoLettuce", "TacoPlate", G::Carry},
+          {"TacoCheese"},
+          {"TacoCheese"}}},
+        {"TabToEat",
+         {{"Taco", "FriendMouthSpot", G::Carry},
+          {"Taco", "FriendMouthSpot", G::Carry},
+          {"Taco", "FriendMouthSpot", G::Carry}}},
     };
     return rows;
 }
@@ -63,7 +86,9 @@ TEST(StoveFlow, AFreshFlowWaitsThenRunsStepOneAfterThePause) {
     h.frames(2);
     EXPECT_EQ(MainScript::reachedStep(), 0);
     EXPECT_TRUE(shown(h, "DoughMaking"));
-    EXPECT_TRUE(shown(h, "StoveOff"));
+    // The stove's "off" light is on, on the stove, which is put away until the frying.
+    EXPECT_TRUE(h.rt().findIncludingInactive("StoveOff")->activeSelf());
+    EXPECT_FALSE(shown(h, "StoveOff"));
     EXPECT_FALSE(shown(h, "SaladMixer"));
     EXPECT_FALSE(h.logged("0"));
 
@@ -138,7 +163,7 @@ TEST(StoveFlow, EveryStepIsPlayedThroughBothScenesAndTheFlowEndsAtTheMainMenu) {
     EXPECT_FALSE(shown(h, "SaladMixer"));
 }
 
-TEST(StoveFlow, LeavingEarlyKeepsTheStepAndALaterStartShowsTheSaladPanel) {
+TEST(StoveFlow, LeavingEarlyKeepsTheStepAndALaterStartShowsThePanelItReached) {
     Harness h(true);
     h.load(scene::Stove);
     h.frames(2);
@@ -151,7 +176,8 @@ TEST(StoveFlow, LeavingEarlyKeepsTheStepAndALaterStartShowsTheSaladPanel) {
     h.load(scene::Stove);
     h.frames(2);
     EXPECT_TRUE(h.logged("1"));
-    EXPECT_TRUE(shown(h, "SaladMixer"));
+    EXPECT_TRUE(shown(h, "DoughFlatten"));
+    EXPECT_FALSE(shown(h, "SaladMixer"));
     EXPECT_FALSE(shown(h, "DoughMaking"));
 }
 
@@ -215,9 +241,26 @@ TEST(StoveFlow, TheStepsAnswerTheirNumbersWithoutTheirPlays) {
             EXPECT_FALSE(shown(h, "StoveOn"));
         }
         if (std::string(r.shownAfter) == "MeetMixer") {
-            EXPECT_TRUE(shown(h, "StoveOff"));
+            // Its "off" light is back (on the stove, put away until it is needed again).
+            EXPECT_TRUE(h.rt().findIncludingInactive("StoveOff")->activeSelf());
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StoveFlow, TheHandPressesOnNextWhileItCanBePressed) {
+    Harness h(true);
+    h.load(scene::Stove);
+    h.frames(2);
+    playPanel(h, firstScene()[0]);
+    h.frames(2);
+    EXPECT_TRUE(shown(h, "nextHintPicture")) << "next shows with its hand";
+    h.click("next");
+    h.frames(2);
+    EXPECT_FALSE(shown(h, "nextHintPicture")) << "no hand on a button held for the pause";
 }
 
 }  // namespace

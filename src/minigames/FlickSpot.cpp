@@ -1,0 +1,50 @@
+#include "minigames/FlickSpot.h"
+
+#include <cmath>
+
+#include "minigames/Gesture.h"
+#include "runtime/BoxCollider2D.h"
+#include "runtime/Runtime.h"
+#include "runtime/Sequence.h"
+
+void FlickSpot::onPointerDown() {
+    if (flipped_ || !gesture::earlierDone(task, touch)) return;
+    down_ = true;
+    pressAt_ = gesture::fingerWorld(*this);
+    pressTime_ = runtime().time().time;
+}
+
+void FlickSpot::onPointerDrag() {
+    if (!down_) return;
+    const rt::Vec3 d = gesture::fingerWorld(*this) - pressAt_;
+    if (runtime().time().time - pressTime_ > withinSeconds) {
+        // Too slow for a flick: this press starts over from where the finger is now.
+        pressAt_ = gesture::fingerWorld(*this);
+        pressTime_ = runtime().time().time;
+        return;
+    }
+    if (d.y < rise || std::fabs(d.x) > d.y) return;
+    down_ = false;
+    flipped_ = true;
+    if (auto* c = gameObject().getComponent<rt::BoxCollider2D>()) c->setEnabled(false);
+    if (onFlip) onFlip();
+    rt::GameObject& self = gameObject();
+    const rt::Vec3 rest = transform().localPosition();
+    const rt::Vec3 scale = transform().localScale();
+    rt::Sequence(self)
+        .localMove(self, rest + rt::Vec3{0, jumpHeight, 0}, kFlipSeconds / 2, rt::Ease::OutQuad)
+        .with()
+        .scale(self, {scale.x, -scale.y, scale.z}, kFlipSeconds / 2)
+        .call([this] { gesture::swap(conceal, reveal); })
+        .localMove(self, rest, kFlipSeconds / 2, rt::Ease::InQuad)
+        .with()
+        .scale(self, scale, kFlipSeconds / 2)
+        .call([this] {
+            if (auto* t = rt::need(task, "FlickSpot.task")) t->Done(touch);
+        })
+        .start();
+}
+
+void FlickSpot::onPointerUp() {
+    down_ = false;
+}

@@ -1,0 +1,98 @@
+#include "minigames/StirSpot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "minigames/Gesture.h"
+#include "runtime/Runtime.h"
+#include "runtime/Sequence.h"
+
+namespace {
+constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
+constexpr float kDeadCentre = 0.15f;  // world units: a finger this near the centre turns nothing
+}  // namespace
+
+void StirSpot::awake() {
+    if (const rt::GameObject* s = spoon.get()) spoonRest_ = s->transform().localPosition();
+    if (const rt::GameObject* m = mix.get()) mixScale_ = m->transform().localScale();
+    if (const rt::GameObject* c = conceal.get()) concealScale_ = c->transform().localScale();
+}
+
+void StirSpot::showProgress() {
+    const float t = progress();
+    if (rt::GameObject* m = mix.get()) {
+        m->setActive(halfTurns_ > 0 || done_);
+        m->transform().setLocalScale(mixScale_ * (0.35f + 0.65f * t));
+    }
+    if (rt::GameObject* c = conceal.get()) {
+        c->transform().setLocalScale(concealScale_ * (1 - 0.6f * t));
+        if (done_) {
+            c->setActive(false);
+            c->transform().setLocalScale(concealScale_);
+        }
+    }
+}
+
+float StirSpot::progress() const {
+    return std::clamp(travelled_ / (kTwoPi * std::max(0.1f, turns)), 0.f, 1.f);
+}
+
+float StirSpot::angleOfFinger() const {
+    const rt::Vec3 d = gesture::fingerWorld(*this) - transform().position();
+    return std::atan2(d.y, d.x);
+}
+
+void StirSpot::onPointerDown() {
+    if (done_ || !gesture::earlierDone(task, touch)) return;
+    stirring_ = true;
+    lastAngle_ = angleOfFinger();
+    spoonGlide_.kill();
+    moveSpoon();
+}
+
+void StirSpot::onPointerDrag() {
+    if (!stirring_ || done_) return;
+    moveSpoon();
+    const rt::Vec3 d = gesture::fingerWorld(*this) - transform().position();
+    if (std::hypot(d.x, d.y) < kDeadCentre) return;
+    const float a = std::atan2(d.y, d.x);
+    float step = a - lastAngle_;
+    while (step > kTwoPi / 2) step -= kTwoPi;
+    while (step < -kTwoPi / 2) step += kTwoPi;
+    lastAngle_ = a;
+    travelled_ += std::fabs(step);
+    const int halves = static_cast<int>(travelled_ / (kTwoPi / 2));
+    if (halves > halfTurns_) {
+        halfTurns_ = halves;
+        if (onTurn) onTurn();
+    }
+    if (progress() < 1) {
+        showProgress();
+        return;
+    }
+    done_ = true;
+    showProgress();
+    onPointerUp();
+    if (auto* t = rt::need(task, "StirSpot.task")) t->Done(touch);
+}
+
+void StirSpot::onPointerUp() {
+    stirring_ = false;
+    if (rt::GameObject* s = spoon.get())
+        spoonGlide_ = rt::Sequence(*s).localMove(*s, spoonRest_, 0.25f).start();
+}
+
+void StirSpot::moveSpoon() {
+    rt::GameObject* s = spoon.get();
+    if (!s) return;
+    rt::Vec3 d = gesture::fingerWorld(*this) - transform().position();
+    d.x = std::clamp(d.x, -reach.x, reach.x);
+    d.y = std::clamp(d.y, -reach.y, reach.y);
+    const rt::Vec3 world = transform().position() + d;
+    // The spoon's handle stands up out of the bowl: its picture's centre sits above the tip.
+    rt::Vec3 local = transform().inverseTransformPoint(world);
+    local.y += spoonRest_.y;
+    local.z = spoonRest_.z;
+    s->transform().setLocalPosition(local);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// A hint hand that goes from one choice to the next (any of these): it presses on each of
+// `points` in turn (local to the hand's parent), `secondsEach` at each. It takes the place of
+// the hand's glide (the HintHand on the same object is switched off).
+#include <vector>
+
+#include "runtime/Component.h"
+#include "runtime/Math.h"
+
+class TourHint : public rt::Component {
+public:
+    std::vector<rt::Vec3> points;
+    float secondsEach = 1.0f;
+
+protected:
+    void onEnable() override;
+    void update() override;
+
+private:
+    void place();
+    float time_ = 0;
+};
