@@ -20,6 +20,8 @@ namespace {
 constexpr std::size_t kMaxObjects = 50000;  // far above any scene of the game
 constexpr int kFps = 60;
 constexpr double kLookEverySeconds = 0.5;  // of game time, between two looks at the scene
+constexpr std::size_t kHeapSlackBytes = 48 * 1024;
+constexpr int kHeapVisitsToJudge = 3;
 
 }  // namespace
 
@@ -297,13 +299,17 @@ void Monkey::failWith(const std::string& what) {
 
 void Monkey::fail(const std::string& why) {
     if (failed_) return;
+    tellFailure(why);
+    finish();
+}
+
+void Monkey::tellFailure(const std::string& why) {
     failed_ = true;
     failure_ = why;
     std::fprintf(out_, "monkey: FAILED in scene %d (%s) after %ld events, %llu frames: %s\n",
                  runtime_.activeSceneIndex(), runtime_.activeSceneName().c_str(), sent_,
                  static_cast<unsigned long long>(frames_), why.c_str());
     std::fprintf(out_, "monkey: replay with: %s\n", settings_.replay.c_str());
-    finish();
 }
 
 void Monkey::stop() {
@@ -318,6 +324,13 @@ void Monkey::finish() {
     for (const auto& [scene, h] : heap_)
         std::fprintf(out_, "monkey: heap entering scene %d: %zu KB first, %zu KB last, %d visits\n",
                      scene, h.first / 1024, h.last / 1024, h.visits);
+    // A scene played again and again must not grow the heap: what its first visits pay once
+    // (the first ads loaded, the first sounds made) stays well under the slack.
+    for (const auto& [scene, h] : heap_)
+        if (!failed_ && h.visits >= kHeapVisitsToJudge && h.last > h.first + kHeapSlackBytes)
+            tellFailure("check failed: the heap grew by " +
+                        std::to_string((h.last - h.first) / 1024) +
+                        " KB from the first to the last entry of scene " + std::to_string(scene));
     std::string scenes;
     for (int s : visited_) scenes += (scenes.empty() ? "" : " ") + std::to_string(s);
     std::fprintf(

@@ -38,8 +38,9 @@ struct MonkeySettings {
     std::string replay;  // the command line that replays this run, printed on failure
     // Of game time without change while the child plays on and no panel is waiting.
     double quietFailSeconds = 60;
-    // Print, at the end, the heap in use each time a scene was entered (first and last visit):
-    // a scene played again and again must not grow it.
+    // Print, at the end, the heap in use each time a scene was entered (first and last visit),
+    // and fail when a scene entered three times or more grew it by more than 48 KB: a scene
+    // played again and again must not grow it.
     bool reportHeap = false;
 };
 
@@ -75,6 +76,7 @@ private:
     bool pressable(rt::Vec2& at);
     void mix(std::uint64_t value);
     void fail(const std::string& why);
+    void tellFailure(const std::string& why);  // the two lines of a failure
     void finish();
     void checkFrame();
     void checkQuiet();
