@@ -359,10 +359,18 @@ void FilePreferences::deleteKey(std::string_view key) {
 
 void FilePreferences::save() {
     if (!writable_) return;
-    std::error_code ec;
-    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
     std::string reason;
-    if (preferences::replaceFileAtomically(file_, preferences::serialize(values()), &reason)) {
+    // A missing folder is made first; when it cannot be, that is the reason to tell (the
+    // write that follows would only say the file's name does not exist).
+    std::error_code ec;
+    const std::filesystem::path folder = file_.parent_path();
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+        ec.clear();
+        std::filesystem::create_directories(folder, ec);
+        if (ec) reason = "its folder " + folder.string() + " could not be made: " + ec.message();
+    }
+    if (reason.empty() &&
+        preferences::replaceFileAtomically(file_, preferences::serialize(values()), &reason)) {
         dirty_ = false;
         return;
     }

@@ -283,6 +283,37 @@ TEST_F(PreferencesFile, FailedWriteIsLoggedOnceAndKeptInMemory) {
     EXPECT_NE(lines_[0].find("could not save"), std::string::npos) << lines_[0];
 }
 
+// A folder that does not exist yet is made at the first save; one that cannot be made is the
+// reason told, not the temporary file's name that then "does not exist".
+TEST_F(PreferencesFile, AFolderThatCannotBeMadeIsTheReasonTold) {
+    struct FolderCase {
+        const char* what;
+        fs::path file;
+        bool saved;
+    };
+    writeAll(dir_ / "blocker", "a file where a folder should be");
+    for (const FolderCase& c :
+         {FolderCase{"missing, made", dir_ / "new" / "deeper" / "p.txt", true},
+          FolderCase{"blocked by a file", dir_ / "blocker" / "sub" / "p.txt", false}}) {
+        SCOPED_TRACE(c.what);
+        lines_.clear();
+        FilePreferences prefs(c.file, log_);
+        EXPECT_TRUE(lines_.empty()) << "a first launch is no problem";
+        prefs.setInt("a", 1);
+        EXPECT_EQ(fs::exists(c.file), c.saved);
+        if (c.saved) {
+            EXPECT_TRUE(lines_.empty());
+            continue;
+        }
+        ASSERT_EQ(lines_.size(), 1u);
+        EXPECT_NE(lines_[0].find("its folder " + (dir_ / "blocker" / "sub").string() +
+                                 " could not be made"),
+                  std::string::npos)
+            << lines_[0];
+        EXPECT_EQ(lines_[0].find(".tmp"), std::string::npos) << lines_[0];
+    }
+}
+
 TEST(PreferencesDefaultFile, FollowsTheConfigurationFolderRules) {
     const char* oldXdg = std::getenv("XDG_CONFIG_HOME");
     const char* oldHome = std::getenv("HOME");
