@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "autoplay/Routes.h"
+#include "shell/SceneIndex.h"
 
 const char* usageText() {
     return "Usage: scoop-studio [OPTION]...\n"
@@ -32,6 +33,28 @@ const char* usageText() {
            "  -h, --help    show this help and exit\n"
            "  --version     show the version and exit\n";
 }
+
+namespace {
+
+bool given(const std::vector<std::string>& args, const std::string& flag) {
+    for (const std::string& a : args)
+        if (a == flag || a.rfind(flag + "=", 0) == 0) return true;
+    return false;
+}
+
+// A flag that means nothing without another is an error, not silently ignored; a scene to
+// start the child in must be one of the game's.
+std::string flagsThatNeedOthers(const std::vector<std::string>& args, const Options& o) {
+    if (o.monkeyFrom && (*o.monkeyFrom < 0 || *o.monkeyFrom >= scene::kCount))
+        return "--monkey-from needs a scene from 0 to " + std::to_string(scene::kCount - 1) +
+               ", not " + std::to_string(*o.monkeyFrom);
+    if (given(args, "--route") && !o.autoplay) return "--route needs --autoplay";
+    if (given(args, "--events") && !o.monkeySeed) return "--events needs --monkey";
+    if (o.heapReport && !o.monkeySeed) return "--heap-report needs --monkey";
+    return {};
+}
+
+}  // namespace
 
 Options parseOptions(const std::vector<std::string>& args) {
     Options o;
@@ -143,6 +166,7 @@ Options parseOptions(const std::vector<std::string>& args) {
     }
     if (o.error.empty() && o.monkeyFrom && !(o.autoplay && o.monkeySeed))
         o.error = "--monkey-from needs --autoplay and --monkey";
+    if (o.error.empty()) o.error = flagsThatNeedOthers(args, o);
     if (o.error.empty() && o.screenshotEvery && o.screenshotDir.empty())
         o.error = "--screenshot-every needs --screenshot-dir";
     return o;

@@ -13,6 +13,7 @@
 #include "runtime/Preferences.h"
 #include "runtime/Runtime.h"
 #include "runtime/headless/LocalAdNetwork.h"
+#include "runtime/headless/RecordingAudio.h"
 #include "runtime/headless/RecordingDevice.h"
 #include "runtime/sdl/AdCards.h"
 #include "runtime/sdl/BasePath.h"
@@ -164,6 +165,12 @@ int main(int argc, char** argv) {
     runtime.setDevice(&device);
     rt::LocalAdNetwork ads;
     runtime.setAds(&ads);
+    // The stand-ins' records are for tests; a game that runs for hours keeps only a few.
+    constexpr std::size_t kRecords = 16;
+    device.recordLimit = kRecords;
+    ads.setRecordLimit(kRecords);
+    if (auto* audio = dynamic_cast<rt::RecordingAudio*>(&runtime.audio()))
+        audio->setRecordLimit(kRecords);
     ads.setTrace([&runtime](std::string_view line) { runtime.trace(line); });
     // The rate prompt's rate button opens the same store listing as the menus' rate buttons.
     runtime.localRatePrompt().rateAddress = shell::storeListing();

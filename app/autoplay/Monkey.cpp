@@ -3,10 +3,15 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <vector>
 
 #include "runtime/BoxCollider2D.h"
 #include "runtime/Button.h"
+#include "runtime/Image.h"
+#include "runtime/SpriteRenderer.h"
+#include "runtime/Text.h"
 #include "runtime/headless/LocalAdNetwork.h"
 
 namespace autoplay {
@@ -14,6 +19,9 @@ namespace {
 
 constexpr std::size_t kMaxObjects = 50000;  // far above any scene of the game
 constexpr int kFps = 60;
+constexpr double kLookEverySeconds = 0.5;  // of game time, between two looks at the scene
+constexpr std::size_t kHeapSlackBytes = 48 * 1024;
+constexpr int kHeapVisitsToJudge = 3;
 
 }  // namespace
 
@@ -128,6 +136,7 @@ void Monkey::send(const Event& e) {
     mix(static_cast<std::uint64_t>(e.kind));
     mix(static_cast<std::uint64_t>(static_cast<std::int64_t>(e.screen.x * 8)));
     mix(static_cast<std::uint64_t>(static_cast<std::int64_t>(e.screen.y * 8)));
+    actedThisFrame_ = actedThisFrame_ || e.kind != Kind::Idle;
     rt::Input& input = runtime_.input();
     switch (e.kind) {
         case Kind::Down:
@@ -178,9 +187,7 @@ void Monkey::checkFrame() {
     if (runtime_.objectCount() > kMaxObjects)
         fail("check failed: " + std::to_string(runtime_.objectCount()) + " objects in scene " +
              std::to_string(scene));
-    // Something changed: a scene load, objects coming or going, tweens starting or ending.
     const double now = runtime_.time().unscaledTime;
-    const int tweens = runtime_.tweens().runningCount() + runtime_.sequences().runningCount();
     if (settings_.reportHeap && runtime_.sceneLoadCount() != sceneLoads_) {
         HeapAtEntry& h = heap_[scene];
 #ifdef __EMSCRIPTEN__
@@ -191,18 +198,99 @@ void Monkey::checkFrame() {
         if (h.visits++ == 0) h.first = inUse;
         h.last = inUse;
     }
-    if (runtime_.sceneLoadCount() != sceneLoads_ || runtime_.objectCount() != lastObjects_ ||
-        tweens != lastTweens_) {
+    if (runtime_.sceneLoadCount() != sceneLoads_) {
         sceneLoads_ = runtime_.sceneLoadCount();
-        lastObjects_ = runtime_.objectCount();
-        lastTweens_ = tweens;
-        lastChange_ = now;
-        quietReported_ = false;
-    } else if (!quietReported_ && now - lastChange_ >= settings_.quietReportSeconds) {
-        quietReported_ = true;
-        std::fprintf(out_, "monkey: scene %d (%s) quiet for %.0f s at %.0f s of game time\n", scene,
-                     runtime_.activeSceneName().c_str(), now - lastChange_, now);
+        quietFor_ = 0;
+        lastLookAt_ = -1;
     }
+    if (actedThisFrame_) quietFor_ += runtime_.time().unscaledDeltaTime;
+    actedThisFrame_ = false;
+    if (now - lastLookAt_ >= kLookEverySeconds) checkQuiet();
+}
+
+void Monkey::checkQuiet() {
+    const double now = runtime_.time().unscaledTime;
+    lastLookAt_ = now;
+    const std::uint64_t look = sceneLook();
+    if (look != lastLook_ || panelWaiting()) {
+        lastLook_ = look;
+        quietFor_ = 0;
+        return;
+    }
+    if (quietFor_ < settings_.quietFailSeconds) return;
+    const int scene = runtime_.activeSceneIndex();
+    char why[200];
+    std::snprintf(why, sizeof why,
+                  "check failed: scene %d (%s) quiet for %.0f s of play with no panel waiting "
+                  "for a press (time scale %g)",
+                  scene, runtime_.activeSceneName().c_str(), quietFor_,
+                  static_cast<double>(runtime_.time().timeScale));
+    fail(why);
+}
+
+namespace {
+
+void mixInto(std::uint64_t& h, std::uint64_t value) {
+    h ^= value + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+}
+void mixInto(std::uint64_t& h, float value) {
+    // Quarter units: what a child could see move, not rounding noise.
+    mixInto(h, static_cast<std::uint64_t>(static_cast<std::int64_t>(std::lround(value * 4))));
+}
+void mixInto(std::uint64_t& h, rt::Vec3 v) {
+    mixInto(h, v.x);
+    mixInto(h, v.y);
+    mixInto(h, v.z);
+}
+void mixInto(std::uint64_t& h, const std::string& text) {
+    mixInto(h, static_cast<std::uint64_t>(std::hash<std::string>{}(text)));
+}
+
+}  // namespace
+
+std::uint64_t Monkey::sceneLook() const {
+    std::uint64_t h = runtime_.objectCount();
+    std::vector<const rt::Transform*> stack(runtime_.roots().begin(), runtime_.roots().end());
+    while (!stack.empty()) {
+        const rt::Transform* t = stack.back();
+        stack.pop_back();
+        const rt::GameObject& go = t->gameObject();
+        if (!go.activeSelf()) continue;
+        mixInto(h, t->position());
+        mixInto(h, t->eulerAngles());
+        mixInto(h, t->lossyScale());
+        if (const auto* image = go.getComponent<rt::Image>(); image && image->enabled()) {
+            mixInto(h, image->fillAmount() * 100);
+            mixInto(h, image->color.a * 100);
+            mixInto(h, image->sprite.name);
+        }
+        if (const auto* sprite = go.getComponent<rt::SpriteRenderer>();
+            sprite && sprite->enabled()) {
+            mixInto(h, sprite->color.a * 100);
+            mixInto(h, sprite->sprite.name);
+        }
+        if (const auto* text = go.getComponent<rt::Text>(); text && text->enabled())
+            mixInto(h, text->text);
+        for (const rt::Transform* child : t->children()) stack.push_back(child);
+    }
+    return h;
+}
+
+bool Monkey::panelWaiting() const {
+    if (runtime_.parentalGate().up()) return true;
+    if (auto* local = dynamic_cast<rt::LocalAdNetwork*>(&runtime_.ads()); local && local->shownAd())
+        return true;
+    // A veil over the whole picture that takes presses: a panel is up and waits for one.
+    const rt::Vec2 screen = runtime_.screenSize();
+    const rt::Vec3 topLeft = runtime_.screenToWorld({1, 1});
+    const rt::Vec3 bottomRight = runtime_.screenToWorld({screen.x - 1, screen.y - 1});
+    for (const rt::Image* image : runtime_.findObjectsOfType<rt::Image>()) {
+        if (!image->raycastTarget || !image->isActiveAndEnabled()) continue;
+        const rt::Rect r = image->bounds();
+        if (r.contains({topLeft.x, topLeft.y}) && r.contains({bottomRight.x, bottomRight.y}))
+            return true;
+    }
+    return false;
 }
 
 void Monkey::failWith(const std::string& what) {
@@ -211,13 +299,17 @@ void Monkey::failWith(const std::string& what) {
 
 void Monkey::fail(const std::string& why) {
     if (failed_) return;
+    tellFailure(why);
+    finish();
+}
+
+void Monkey::tellFailure(const std::string& why) {
     failed_ = true;
     failure_ = why;
     std::fprintf(out_, "monkey: FAILED in scene %d (%s) after %ld events, %llu frames: %s\n",
                  runtime_.activeSceneIndex(), runtime_.activeSceneName().c_str(), sent_,
                  static_cast<unsigned long long>(frames_), why.c_str());
     std::fprintf(out_, "monkey: replay with: %s\n", settings_.replay.c_str());
-    finish();
 }
 
 void Monkey::stop() {
@@ -232,6 +324,13 @@ void Monkey::finish() {
     for (const auto& [scene, h] : heap_)
         std::fprintf(out_, "monkey: heap entering scene %d: %zu KB first, %zu KB last, %d visits\n",
                      scene, h.first / 1024, h.last / 1024, h.visits);
+    // A scene played again and again must not grow the heap: what its first visits pay once
+    // (the first ads loaded, the first sounds made) stays well under the slack.
+    for (const auto& [scene, h] : heap_)
+        if (!failed_ && h.visits >= kHeapVisitsToJudge && h.last > h.first + kHeapSlackBytes)
+            tellFailure("check failed: the heap grew by " +
+                        std::to_string((h.last - h.first) / 1024) +
+                        " KB from the first to the last entry of scene " + std::to_string(scene));
     std::string scenes;
     for (int s : visited_) scenes += (scenes.empty() ? "" : " ") + std::to_string(s);
     std::fprintf(

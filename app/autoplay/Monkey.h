@@ -9,8 +9,13 @@
 //
 // It fails (exitCode() 1, with the replay command) on an exception out of a frame, on a log
 // line at error level that starts with "check failed", and on its own checks after every frame
-// (a scene is loaded, the object count stays bounded). A scene where nothing changed for a long
-// time is reported, not failed. Its last line:
+// (a scene is loaded, the object count stays bounded, no scene stays quiet). A scene is quiet
+// while nothing on screen changes: no scene load, no object made or destroyed, nothing moving,
+// turning, growing, fading, filling or changing its picture or text. Quiet for 60 s of game
+// time while the child keeps playing (its own pauses and holds do not count: a scene may wait
+// for the child) is a dead end, a frozen loading screen say, unless a panel waits for a press
+// by design: a panel's veil over the whole picture (the privacy, settings and exit panels, the
+// memory match's end panels), the parental gate or a full-screen ad card. Its last line:
 //   monkey: seed S, E events, F frames, scenes visited [a b c], digest D
 // The digest covers every event it sent and the scene of every frame: the same seed gives the
 // same digest.
@@ -30,10 +35,12 @@ namespace autoplay {
 struct MonkeySettings {
     std::uint64_t seed = 1;
     long events = 1000;
-    std::string replay;               // the command line that replays this run, printed on failure
-    double quietReportSeconds = 600;  // of game time without change in a scene
-    // Print, at the end, the heap in use each time a scene was entered (first and last visit):
-    // a scene played again and again must not grow it.
+    std::string replay;  // the command line that replays this run, printed on failure
+    // Of game time without change while the child plays on and no panel is waiting.
+    double quietFailSeconds = 60;
+    // Print, at the end, the heap in use each time a scene was entered (first and last visit),
+    // and fail when a scene entered three times or more grew it by more than 48 KB: a scene
+    // played again and again must not grow it.
     bool reportHeap = false;
 };
 
@@ -69,8 +76,14 @@ private:
     bool pressable(rt::Vec2& at);
     void mix(std::uint64_t value);
     void fail(const std::string& why);
+    void tellFailure(const std::string& why);  // the two lines of a failure
     void finish();
     void checkFrame();
+    void checkQuiet();
+    // A hash of what the scene shows: positions, turns, sizes, fades, fills, pictures, texts.
+    std::uint64_t sceneLook() const;
+    // A panel that waits for a press by design is up.
+    bool panelWaiting() const;
 
     rt::Runtime& runtime_;
     std::FILE* out_;
@@ -83,12 +96,12 @@ private:
     std::set<int> visited_;
     int logSink_ = 0;
     std::string failure_;
-    // Quiet scenes.
+    // Quiet scenes, looked at every half second of game time.
     std::uint64_t sceneLoads_ = 0;
-    std::size_t lastObjects_ = 0;
-    int lastTweens_ = 0;
-    double lastChange_ = 0;
-    bool quietReported_ = false;
+    std::uint64_t lastLook_ = 0;
+    double lastLookAt_ = -1;
+    double quietFor_ = 0;  // game time of the child playing since the last change
+    bool actedThisFrame_ = false;
     struct HeapAtEntry {
         std::size_t first = 0, last = 0;
         int visits = 0;

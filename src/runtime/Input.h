@@ -6,7 +6,9 @@
 //   components get onPointerDown and then, while the pointer stays down, onPointerDrag once per
 //   frame and onPointerUp when it goes up (wherever that is);
 // - the back key is "down" during the frame that follows it.
-// Screen points are pixels of the game's screen, (0, 0) top left.
+// Screen points are pixels of the game's screen, (0, 0) top left. A point outside the picture
+// (the letterbox bars, beyond the window) counts at the nearest edge of the picture: an open
+// panel's veil takes it there, so nothing under a panel is ever pressed from outside.
 #include <vector>
 
 #include "runtime/Handle.h"

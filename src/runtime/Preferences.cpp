@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "runtime/Log.h"
@@ -136,7 +135,11 @@ std::string serialize(const std::map<std::string, int, std::less<>>& values) {
 std::optional<std::map<std::string, int, std::less<>>> parse(std::string_view text,
                                                              std::string* reason) {
     std::map<std::string, int, std::less<>> values;
-    if (text.empty() || text.back() != '\n') {
+    if (text.empty()) {
+        setReason(reason, "the file is empty");
+        return std::nullopt;
+    }
+    if (text.back() != '\n') {
         setReason(reason, "it does not end with a complete line");
         return std::nullopt;
     }
@@ -284,25 +287,23 @@ void FilePreferences::load() {
     const auto status = std::filesystem::status(file_, ec);
     if (status.type() == std::filesystem::file_type::not_found) return;  // a first launch
 
+    if (!ec && !std::filesystem::is_regular_file(status) &&
+        !std::filesystem::is_directory(status)) {
+        // A device, a pipe, a socket: nothing of ours. It is neither read, nor moved, nor
+        // written over (replacing a device node with a file would break the system).
+        writable_ = false;
+        log_.info("preferences: " + file_.string() +
+                  " is not a regular file; it is left alone and nothing is saved in this run");
+        return;
+    }
     std::string problem;
     if (ec) {
         problem = "cannot read it (" + ec.message() + ")";
-    } else if (!std::filesystem::is_regular_file(status)) {
-        problem = "cannot read it (not a regular file)";
+    } else if (std::filesystem::is_directory(status)) {
+        problem = "cannot read it (it is a folder)";
     } else {
-        std::ifstream in(file_, std::ios::binary);
-        std::ostringstream text;
-        if (in) text << in.rdbuf();
-        if (!in || in.bad()) {
-            problem = std::string("cannot read it (") + std::strerror(errno) + ")";
-        } else {
-            std::string reason;
-            if (auto values = preferences::parse(text.str(), &reason)) {
-                replaceAll(std::move(*values));
-                return;
-            }
-            problem = "cannot parse it (" + reason + ")";
-        }
+        problem = readFile();
+        if (problem.empty()) return;
     }
 
     // Keep the damaged file for whoever wants to look at it, under a name not yet taken.
@@ -329,6 +330,25 @@ void FilePreferences::load() {
               aside.string() + " and starting empty");
 }
 
+std::string FilePreferences::readFile() {
+    // Read at most one byte past the limit: a file that big is damaged, however well formed.
+    std::ifstream in(file_, std::ios::binary);
+    if (!in) return std::string("cannot read it (") + std::strerror(errno) + ")";
+    std::string text(preferences::kMaxFileBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) return std::string("cannot read it (") + std::strerror(errno) + ")";
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > preferences::kMaxFileBytes)
+        return "cannot parse it (larger than " + std::to_string(preferences::kMaxFileBytes / 1024) +
+               " KB)";
+    std::string reason;
+    if (auto values = preferences::parse(text, &reason)) {
+        replaceAll(std::move(*values));
+        return {};
+    }
+    return "cannot parse it (" + reason + ")";
+}
+
 void FilePreferences::setInt(std::string_view key, int value) {
     if (put(key, value) || dirty_) save();
 }
@@ -339,10 +359,18 @@ void FilePreferences::deleteKey(std::string_view key) {
 
 void FilePreferences::save() {
     if (!writable_) return;
-    std::error_code ec;
-    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
     std::string reason;
-    if (preferences::replaceFileAtomically(file_, preferences::serialize(values()), &reason)) {
+    // A missing folder is made first; when it cannot be, that is the reason to tell (the
+    // write that follows would only say the file's name does not exist).
+    std::error_code ec;
+    const std::filesystem::path folder = file_.parent_path();
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+        ec.clear();
+        std::filesystem::create_directories(folder, ec);
+        if (ec) reason = "its folder " + folder.string() + " could not be made: " + ec.message();
+    }
+    if (reason.empty() &&
+        preferences::replaceFileAtomically(file_, preferences::serialize(values()), &reason)) {
         dirty_ = false;
         return;
     }

@@ -6,10 +6,12 @@
 // - every setInt/deleteKey that changes something replaces the whole file atomically: the new
 //   content goes to "<file>.tmp", which is flushed and synced, renamed over the file, and the
 //   folder is synced; a crash or power cut at any moment leaves the old or the new file;
-// - a file that cannot be read or parsed is reported in one log line, renamed aside to
+// - a file that cannot be read or parsed (an empty one, one over 64 KB too) is reported in one
+//   log line, renamed aside to
 //   "<file>.bad" (".bad.1", ".bad.2", ... when that name is taken; never deleted) and the store
 //   starts empty; if it cannot be moved aside, it is left alone and nothing is written over it
-//   for the rest of the process;
+//   for the rest of the process; only a regular file or a folder is ever moved aside: anything
+//   else at that path (a device, a pipe) is left alone, in one log line, and nothing is saved;
 // - a failed write is reported in one log line; the value stays in memory.
 //
 // File format (UTF-8 text, one entry per line, "\n" line ends):
@@ -71,6 +73,8 @@ public:
 
 private:
     void load();
+    // Reads and parses the regular file; empty when it was read, else what is wrong with it.
+    std::string readFile();
     void save();
 
     std::filesystem::path file_;
@@ -81,6 +85,9 @@ private:
 };
 
 namespace preferences {
+
+// A file longer than this is damaged: the game keeps a handful of small integers.
+constexpr std::size_t kMaxFileBytes = 64 * 1024;
 
 // The text of a file holding `values` (see the format above).
 std::string serialize(const std::map<std::string, int, std::less<>>& values);

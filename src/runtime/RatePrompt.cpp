@@ -1,5 +1,8 @@
 #include "runtime/RatePrompt.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "runtime/Button.h"
 #include "runtime/Camera.h"
 #include "runtime/Canvas.h"
@@ -29,11 +32,15 @@ GameObject& addButton(Runtime& runtime, GameObject& parent, const char* name, co
 }  // namespace
 
 void LocalRatePrompt::countLaunch() {
-    runtime_.prefs().setInt(kLaunchKey, launches() + 1);
+    // The count comes from a file anyone may edit: it stops at the largest int instead of
+    // overflowing.
+    const int n = launches();
+    runtime_.prefs().setInt(kLaunchKey, n < std::numeric_limits<int>::max() ? n + 1 : n);
 }
 
 int LocalRatePrompt::launches() const {
-    return runtime_.prefs().getInt(kLaunchKey, 0);
+    // A negative count read from the file counts as none.
+    return std::max(0, runtime_.prefs().getInt(kLaunchKey, 0));
 }
 
 bool LocalRatePrompt::calm() {

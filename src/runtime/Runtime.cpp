@@ -1,6 +1,7 @@
 #include "runtime/Runtime.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -585,8 +586,15 @@ void Runtime::runInputPass() {
     input_.processing_.swap(input_.queue_);
     // Everything delivered here was set off by the player (PlayerCause.h).
     const player_cause::Scope cause(true);
-    for (const Input::Event& ev : input_.processing_) {
+    for (Input::Event ev : input_.processing_) {
         if (routeToGate(ev)) continue;
+        // The letterbox around the picture holds nothing: a point there counts at the nearest
+        // edge of the picture, where an open panel's veil takes it, as it takes every press
+        // inside. Without the clamp a button reaching past the edge would take a press that
+        // passed the veil.
+        ev.screen = insidePicture(ev.screen, 0);
+        // Hit tests half a pixel in from the edge, so the point lies inside such a veil.
+        const Vec3 world = screenToWorld(insidePicture(ev.screen, 0.5f));
         switch (ev.kind) {
             case Input::Kind::Down: {
                 input_.position_ = ev.screen;
@@ -594,7 +602,7 @@ void Runtime::runInputPass() {
                 input_.wentDown_ = true;
                 input_.captured_.reset();
                 input_.pressedButton_.reset();
-                GameObject* target = topTargetAt(screenToWorld(ev.screen));
+                GameObject* target = topTargetAt(world);
                 if (!target) break;
                 if (auto* button = target->getComponent<Button>())
                     if (button->enabled()) input_.pressedButton_ = button;
@@ -616,9 +624,8 @@ void Runtime::runInputPass() {
                 input_.pressedButton_.reset();
                 input_.captured_.reset();
                 if (Button* b = pressed.get()) {
-                    const Vec3 w = screenToWorld(ev.screen);
                     if (b->interactable && b->isActiveAndEnabled() &&
-                        b->hitBounds().contains({w.x, w.y}))
+                        b->hitBounds().contains({world.x, world.y}))
                         b->click();
                 }
                 if (GameObject* obj = captured.get()) deliverPointer(*obj, &Component::onPointerUp);
@@ -633,6 +640,14 @@ void Runtime::runInputPass() {
     if (input_.held_)
         if (GameObject* obj = input_.captured_.get())
             deliverPointer(*obj, &Component::onPointerDrag);
+}
+
+Vec2 Runtime::insidePicture(Vec2 screen, float inset) const {
+    auto clamp = [inset](float v, float size) {
+        if (std::isnan(v)) return size / 2;
+        return std::clamp(v, std::min(inset, size / 2), std::max(size - inset, size / 2));
+    };
+    return {clamp(screen.x, screen_.x), clamp(screen.y, screen_.y)};
 }
 
 bool Runtime::routeToGate(const Input::Event& ev) {

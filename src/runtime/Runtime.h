@@ -204,6 +204,8 @@ private:
     void runStartPass();
     void runTriggerPass();
     void runInputPass();
+    // The nearest point of the picture, at least `inset` pixels in from its edges.
+    Vec2 insidePicture(Vec2 screen, float inset) const;
     bool routeToGate(const Input::Event& ev);  // true when the parental gate took the event
     void deliverPointer(GameObject& object, void (Component::*hook)());
     void deliverTrigger(const Handle<BoxCollider2D>& self, const Handle<BoxCollider2D>& other);

@@ -23,6 +23,17 @@ MobAdsNetwork* ads() {
 }  // namespace
 
 void LoadingScene::start() {
+    // A routed transition never arrives paused: the settings panel's pause (time stopped, sound
+    // paused and silent) ends here, or this screen's bar would never fill and the child would
+    // be stuck on it. A direct load keeps the pause as it is.
+    rt::Runtime& game = runtime();
+    if (game.time().timeScale != 1 || game.audioListener().paused() ||
+        game.audioListener().volume() != 1) {
+        game.trace("loading screen: the game was paused; time and sound resume");
+        game.time().timeScale = 1;
+        game.audioListener().setPaused(false);
+        game.audioListener().setVolume(1);
+    }
     if (rt::isReachable(runtime().device().reachability()))
         if (auto* notice = rt::need(loadingAd, "LoadingScene.loadingAd"))
             notice->text = "LOADING AD...";

@@ -4,6 +4,8 @@
 // target. Targets above 4 lose the banner before the load is requested, target 2 right after;
 // a stored target of 1 (itself) delivers the main menu instead, so it never loops.
 // Without a network the notice keeps the scene's text; online it reads "LOADING AD...".
+// It runs whatever time scale the scene before left: a pause (time scale 0, sound paused) ends
+// when it starts, so the bar always fills and the target never arrives paused.
 #include "runtime/Component.h"
 #include "runtime/Handle.h"
 #include "runtime/Image.h"

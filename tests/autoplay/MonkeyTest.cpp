@@ -2,6 +2,7 @@
 // fail with the command that replays it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -24,7 +25,8 @@ struct MonkeyRun {
 };
 
 // Plays the game from the main menu with a random child, as the executable does.
-MonkeyRun play(std::uint64_t seed, long events, void (*extraScene)(rt::Runtime&) = nullptr) {
+MonkeyRun play(std::uint64_t seed, long events, void (*extraScene)(rt::Runtime&) = nullptr,
+               double quietFailSeconds = 60) {
     Harness h(true);
     if (extraScene) {
         h.rt().scenes().add(0, "broken menu", extraScene);
@@ -32,7 +34,10 @@ MonkeyRun play(std::uint64_t seed, long events, void (*extraScene)(rt::Runtime&)
     h.rt().random().seed(seed);
     Output out;
     autoplay::Monkey monkey(h.rt(), out.file(),
-                            {.seed = seed, .events = events, .replay = "scoop-studio --replay-me"});
+                            {.seed = seed,
+                             .events = events,
+                             .replay = "scoop-studio --replay-me",
+                             .quietFailSeconds = quietFailSeconds});
     h.load(0);
     for (int guard = 0; guard < 2'000'000; ++guard) {
         monkey.beforeFrame();
@@ -65,6 +70,18 @@ void buildThrowingScene(rt::Runtime& rt) {
     scenes::kit::button(rt, canvas, "Boom", "ui/button_play", {0, 0, 0}, {1500, 1000},
                         [] { throw std::runtime_error("the test button broke"); });
 }
+// Nothing moves by itself; every press on the button turns it a little.
+void buildStillSceneThatAnswersPresses(rt::Runtime& rt) {
+    auto& canvas = scenes::kit::canvas(rt, "Canvas", 0);
+    rt::Button& turn =
+        scenes::kit::button(rt, canvas, "Turn", "ui/button_play", {0, 0, 0}, {1500, 1000}, nullptr);
+    turn.onClick([handle = rt::Handle<rt::Button>(&turn)] {
+        if (rt::Button* b = handle.get()) {
+            rt::Transform& t = b->transform();
+            t.setLocalEulerAngles(t.localEulerAngles() + rt::Vec3{0, 0, 10});
+        }
+    });
+}
 void buildFailingCheckScene(rt::Runtime& rt) {
     auto& canvas = scenes::kit::canvas(rt, "Canvas", 0);
     scenes::kit::button(rt, canvas, "Bad", "ui/button_play", {0, 0, 0}, {1500, 1000}, [] {
@@ -80,6 +97,69 @@ TEST(Monkey, ABrokenComponentFailsTheRunWithTheReplayCommand) {
         EXPECT_NE(run.text.find("replay with: scoop-studio --replay-me"), std::string::npos)
             << run.text;
     }
+}
+
+// Scenes for the quiet check: one frozen for good (a loading screen whose bar never fills), the
+// same with a panel's veil over the picture, waiting for a press, and one where a hint moves
+// while nothing else happens.
+class Sway : public rt::Component {
+protected:
+    void update() override {
+        phase_ += runtime().time().deltaTime;
+        transform().setLocalPosition({40 * std::sin(3 * phase_), 0, 0});
+    }
+
+private:
+    float phase_ = 0;
+};
+void buildFrozenScene(rt::Runtime& rt) {
+    scenes::kit::mainCamera(rt);
+    auto& canvas = scenes::kit::canvas(rt, "Canvas", 0);
+    scenes::kit::image(rt, canvas, "EmptyBar", "ui/bar_back", {0, 0, 0}, {900, 64}).raycastTarget =
+        false;
+    rt.time().timeScale = 0;
+}
+void buildFrozenSceneUnderAPanel(rt::Runtime& rt) {
+    buildFrozenScene(rt);
+    auto& panel = scenes::kit::canvas(rt, "SettingPanel", 50);
+    scenes::kit::dimmer(panel);
+}
+void buildSwayingHintScene(rt::Runtime& rt) {
+    scenes::kit::mainCamera(rt);
+    auto& canvas = scenes::kit::canvas(rt, "Canvas", 0);
+    scenes::kit::image(rt, canvas, "Hint", "ui/hand", {0, 0, 0}, {100, 100})
+        .gameObject()
+        .addComponent<Sway>();
+}
+
+TEST(Monkey, AQuietSceneFailsUnlessAPanelWaitsForAPress) {
+    struct QuietCase {
+        const char* name;
+        void (*build)(rt::Runtime&);
+        int exitCode;
+    };
+    for (const QuietCase& c : {QuietCase{"Frozen", buildFrozenScene, 1},
+                               QuietCase{"FrozenUnderAPanel", buildFrozenSceneUnderAPanel, 0},
+                               QuietCase{"SwayingHint", buildSwayingHintScene, 0}}) {
+        SCOPED_TRACE(c.name);
+        const MonkeyRun run = play(3, 3000, c.build);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.text;
+        if (c.exitCode == 0) continue;
+        EXPECT_NE(run.text.find("quiet for 60 s of play with no panel waiting for a press"),
+                  std::string::npos)
+            << run.text;
+        EXPECT_NE(run.text.find("replay with: scoop-studio --replay-me"), std::string::npos)
+            << run.text;
+    }
+}
+
+// The child's own pauses (up to two minutes with the phone put down) are not a dead end: a
+// scene may wait for the child.
+TEST(Monkey, TheChildsOwnPausesDoNotMakeAStillSceneQuiet) {
+    // Even with a quiet limit far below the longest pause, a still scene where each press
+    // changes something does not fail.
+    const MonkeyRun run = play(8, 600, buildStillSceneThatAnswersPresses, 5);
+    EXPECT_EQ(run.exitCode, 0) << run.text;
 }
 
 }  // namespace

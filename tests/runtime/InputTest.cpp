@@ -293,6 +293,45 @@ TEST(Buttons, ImageThatTakesPressesShieldsWhatLiesBelow) {
     EXPECT_EQ(1u, journal.with("below.down").size());
 }
 
+// A press in the letterbox around the picture: a button reaching past the left edge is pressed
+// at the edge while nothing covers it, and never through a veil that covers the picture.
+TEST(Buttons, APressOutsideThePictureCountsAtItsEdgeAndNeverPassesAVeil) {
+    struct LetterboxCase {
+        const char* name;
+        rt::Vec2 screen;  // the press and the release
+        bool veil;        // a panel's veil over the whole picture (1500 x 1000)
+        int clicks;       // of the button at the left edge
+    };
+    for (const LetterboxCase& c : {
+             LetterboxCase{"JustLeftOfThePicture", {-1, 500}, false, 1},
+             LetterboxCase{"FarLeftOfThePicture", {-300, 500}, false, 1},
+             LetterboxCase{"JustLeftUnderAVeil", {-1, 500}, true, 0},
+             LetterboxCase{"FarLeftUnderAVeil", {-300, 500}, true, 0},
+             LetterboxCase{"LeftCornerUnderAVeil", {-40, -40}, true, 0},
+             LetterboxCase{"AboveThePictureUnderAVeil", {20, -5}, true, 0},
+             LetterboxCase{"OffTheFarRightEdge", {1600, 500}, false, 0},
+         }) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        int clicks = 0;
+        // 200 wide, centred on the picture's left edge (x = -750): half of it lies off the picture.
+        rt::GameObject& edge = h.rt().createObject("edge");
+        edge.transform().setLocalPosition({-750, 0, 0});
+        edge.addComponent<rt::Image>().size = {200, 1000};
+        edge.addComponent<rt::Button>().onClick([&clicks] { ++clicks; });
+        if (c.veil) {
+            rt::GameObject& panel = h.rt().createObject("panel");
+            panel.addComponent<rt::Image>().size = {1500, 1000};
+        }
+        h.frame();
+        h.rt().input().pointerDown(c.screen);
+        h.frame();
+        h.rt().input().pointerUp(c.screen);
+        h.frame();
+        EXPECT_EQ(c.clicks, clicks);
+    }
+}
+
 // ---- back key and conversions ----
 
 TEST(Input, BackKeyIsDownDuringTheFollowingFrameOnly) {

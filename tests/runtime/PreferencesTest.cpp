@@ -1,10 +1,13 @@
 // The preference store: values survive a restart, every write replaces the file atomically,
 // and a damaged file is reported, kept aside and treated as empty.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <sstream>
 
 #include "runtime/Log.h"
@@ -178,6 +181,74 @@ TEST_F(PreferencesFile, DamagedFilesAreReportedOnceKeptAsideAndNeverDeleted) {
     }
 }
 
+// An empty file is damaged in its own words, not in those of a file cut off mid-line.
+TEST_F(PreferencesFile, AnEmptyFileIsCalledEmpty) {
+    writeAll(file_, "");
+    FilePreferences prefs(file_, log_);
+    ASSERT_EQ(lines_.size(), 1u);
+    EXPECT_NE(lines_[0].find("the file is empty"), std::string::npos) << lines_[0];
+    EXPECT_EQ(lines_[0].find("complete line"), std::string::npos) << lines_[0];
+}
+
+// A handful of small integers never needs more than 64 KB: a bigger file, even well formed,
+// is refused as damaged without being read whole.
+TEST_F(PreferencesFile, AFileOver64KBIsRefusedAsDamaged) {
+    auto wellFormed = [](std::size_t atLeast) {
+        std::map<std::string, int, std::less<>> values;
+        for (int i = 0; rt::preferences::serialize(values).size() < atLeast; ++i)
+            values["Key" + std::to_string(i)] = i;
+        return rt::preferences::serialize(values);
+    };
+    const std::string small = wellFormed(60 * 1024);
+    const std::string big = wellFormed(100 * 1024);
+    ASSERT_TRUE(rt::preferences::parse(big)) << "the big file is well formed";
+
+    writeAll(file_, small);
+    EXPECT_TRUE(FilePreferences(file_, log_).hasKey("Key0"));
+    EXPECT_TRUE(lines_.empty());
+
+    writeAll(file_, big);
+    FilePreferences prefs(file_, log_);
+    EXPECT_FALSE(prefs.hasKey("Key0"));
+    ASSERT_EQ(lines_.size(), 1u);
+    EXPECT_NE(lines_[0].find("larger than 64 KB"), std::string::npos) << lines_[0];
+    EXPECT_EQ(readAll(file_.string() + ".bad"), big);
+}
+
+// Only a regular file (or a folder) is ever moved aside. Anything else at the path is left
+// exactly as it is, said once, and nothing is saved over it in this run. (Device nodes are
+// reached through a link, so no real node is ever at stake here.)
+TEST_F(PreferencesFile, WhatIsNeitherAFileNorAFolderIsLeftAlone) {
+    struct NodeCase {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        fs::file_type type;  // what the path still is afterwards
+    };
+    const std::vector<NodeCase> cases = {
+        {"a pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         fs::file_type::fifo},
+        {"a link to /dev/null", [](const fs::path& p) { fs::create_symlink("/dev/null", p); },
+         fs::file_type::character},
+    };
+    for (const NodeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make(file_);
+        lines_.clear();
+        {
+            FilePreferences prefs(file_, log_);
+            EXPECT_FALSE(prefs.hasKey("StartPolicy"));
+            prefs.setInt("StartPolicy", 100);  // kept in memory only
+            prefs.setInt("ConsentSet", 0);
+            EXPECT_EQ(prefs.getInt("StartPolicy"), 100);
+        }
+        ASSERT_EQ(lines_.size(), 1u);
+        EXPECT_NE(lines_[0].find("not a regular file"), std::string::npos) << lines_[0];
+        EXPECT_EQ(fs::status(file_).type(), c.type);
+        EXPECT_EQ(entries(), std::vector<fs::path>{"preferences.txt"}) << "nothing moved or made";
+        fs::remove(file_);
+    }
+}
+
 TEST_F(PreferencesFile, UnreadablePathIsMovedAside) {
     fs::create_directory(file_);
     FilePreferences prefs(file_, log_);
@@ -210,6 +281,37 @@ TEST_F(PreferencesFile, FailedWriteIsLoggedOnceAndKeptInMemory) {
     EXPECT_EQ(prefs.getInt("a"), 5);
     ASSERT_EQ(lines_.size(), 1u);
     EXPECT_NE(lines_[0].find("could not save"), std::string::npos) << lines_[0];
+}
+
+// A folder that does not exist yet is made at the first save; one that cannot be made is the
+// reason told, not the temporary file's name that then "does not exist".
+TEST_F(PreferencesFile, AFolderThatCannotBeMadeIsTheReasonTold) {
+    struct FolderCase {
+        const char* what;
+        fs::path file;
+        bool saved;
+    };
+    writeAll(dir_ / "blocker", "a file where a folder should be");
+    for (const FolderCase& c :
+         {FolderCase{"missing, made", dir_ / "new" / "deeper" / "p.txt", true},
+          FolderCase{"blocked by a file", dir_ / "blocker" / "sub" / "p.txt", false}}) {
+        SCOPED_TRACE(c.what);
+        lines_.clear();
+        FilePreferences prefs(c.file, log_);
+        EXPECT_TRUE(lines_.empty()) << "a first launch is no problem";
+        prefs.setInt("a", 1);
+        EXPECT_EQ(fs::exists(c.file), c.saved);
+        if (c.saved) {
+            EXPECT_TRUE(lines_.empty());
+            continue;
+        }
+        ASSERT_EQ(lines_.size(), 1u);
+        EXPECT_NE(lines_[0].find("its folder " + (dir_ / "blocker" / "sub").string() +
+                                 " could not be made"),
+                  std::string::npos)
+            << lines_[0];
+        EXPECT_EQ(lines_[0].find(".tmp"), std::string::npos) << lines_[0];
+    }
 }
 
 TEST(PreferencesDefaultFile, FollowsTheConfigurationFolderRules) {

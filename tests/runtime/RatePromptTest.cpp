@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "runtime/Button.h"
 #include "runtime/Camera.h"
 #include "runtime/Image.h"
@@ -144,6 +146,28 @@ TEST(RatePrompt, CountsEachLaunchInThePreferences) {
     EXPECT_EQ(h.rt().prefs().getInt("LaunchCount"), 1);
     prompt.countLaunch();
     EXPECT_EQ(prompt.launches(), 2);
+}
+
+// The count comes from a file anyone may edit: read back, it is checked, and counting on from
+// the largest int stays there instead of overflowing.
+TEST(RatePrompt, TheLaunchCountFromTheFileIsCheckedAndSaturates) {
+    struct CountCase {
+        int stored;
+        int launchesBefore;
+        int storedAfter;
+    };
+    constexpr int kMax = std::numeric_limits<int>::max();
+    for (const CountCase& c :
+         {CountCase{kMax, kMax, kMax}, CountCase{kMax - 1, kMax - 1, kMax}, CountCase{-5, 0, 1},
+          CountCase{std::numeric_limits<int>::min(), 0, 1}}) {
+        SCOPED_TRACE(c.stored);
+        Harness h;
+        h.rt().prefs().setInt(rt::LocalRatePrompt::kLaunchKey, c.stored);
+        auto& prompt = h.rt().localRatePrompt();
+        EXPECT_EQ(prompt.launches(), c.launchesBefore);
+        prompt.countLaunch();
+        EXPECT_EQ(h.rt().prefs().getInt(rt::LocalRatePrompt::kLaunchKey), c.storedAfter);
+    }
 }
 
 TEST(RatePrompt, LaterIsAsBigAsRate) {

@@ -65,6 +65,42 @@ TEST(LoadingSceneTest, BannerRuleByTarget) {
     }
 }
 
+// A routed transition set off while the settings panel's pause holds (time stopped, sound
+// paused and silent): the bar still fills in 2 s + 2 s and the target never arrives paused.
+TEST(LoadingSceneTest, RoutedFromAPausedSceneTheBarFillsAndTheTargetArrivesRunning) {
+    for (int target : {int{scene::MainMenu}, int{scene::Selection}, 3}) {
+        SCOPED_TRACE("target " + std::to_string(target));
+        Harness h(true);
+        bootToMenu(h);
+        h.rt().time().timeScale = 0;
+        h.rt().audioListener().setPaused(true);
+        h.rt().audioListener().setVolume(0);
+        shell::routeTo(target);
+        const double opened = timeOfScene(h, scene::Loading);
+        ASSERT_GT(opened, 0);
+        h.seconds(1);
+        EXPECT_NEAR(fill(h), 0.25, 0.02);
+        const double arrived = timeOfScene(h, target, 10);
+        ASSERT_GT(arrived, 0) << "the loading screen stayed frozen";
+        EXPECT_NEAR(arrived - opened, 4, 1.5 / 60);
+        EXPECT_EQ(h.rt().time().timeScale, 1);
+        EXPECT_TRUE(h.rt().audioListener().audible());
+    }
+}
+
+// Only the loading screen ends the pause: a direct load keeps it.
+TEST(LoadingSceneTest, ADirectLoadKeepsThePause) {
+    Harness h(true);
+    bootToMenu(h);
+    h.rt().time().timeScale = 0;
+    h.rt().audioListener().setPaused(true);
+    shell::loadDirect(4);
+    ASSERT_GT(timeOfScene(h, 4), 0);
+    h.seconds(1);
+    EXPECT_EQ(h.rt().time().timeScale, 0);
+    EXPECT_TRUE(h.rt().audioListener().paused());
+}
+
 TEST(LoadingSceneTest, TwoHalvesOfTwoSecondsWithTheInterstitialBetweenThem) {
     Harness h(true);
     bootToMenu(h);

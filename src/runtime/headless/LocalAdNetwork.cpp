@@ -1,5 +1,7 @@
 #include "runtime/headless/LocalAdNetwork.h"
 
+#include "runtime/BoundedRecord.h"
+
 #include <algorithm>
 #include <deque>
 #include <map>
@@ -40,6 +42,7 @@ struct Core {
     int initializeCalls = 0;
     bool pauseOnBackground = false;
     std::vector<LocalAdNetwork::LoadRecord> loads;
+    std::size_t recordLimit = 1024;
     std::vector<std::weak_ptr<Banner>> banners;
     std::optional<Showing> showing;
 
@@ -88,7 +91,7 @@ struct AdState {
                                      std::shared_ptr<Core>& lockedCore) {
         lockedCore = core.lock();
         if (!lockedCore || destroyed) return std::nullopt;
-        lockedCore->loads.push_back({kind, adUnitId, request});
+        appendBounded(lockedCore->loads, {kind, adUnitId, request}, lockedCore->recordLimit);
         if (lockedCore->trace) lockedCore->trace(requestLine(kind, adUnitId, request));
         ++generation;
         return lockedCore->nextOutcome(adUnitId);
@@ -381,6 +384,10 @@ int LocalAdNetwork::initializeCalls() const {
 bool LocalAdNetwork::appPauseOnBackground() const {
     return core_->pauseOnBackground;
 }
+void LocalAdNetwork::setRecordLimit(std::size_t limit) {
+    core_->recordLimit = limit;
+}
+
 const std::vector<LocalAdNetwork::LoadRecord>& LocalAdNetwork::loads() const {
     return core_->loads;
 }

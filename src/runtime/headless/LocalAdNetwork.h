@@ -116,7 +116,9 @@ public:
     // Observations for tests.
     int initializeCalls() const;
     bool appPauseOnBackground() const;
+    // The newest loads, oldest first: at least the last `limit` (BoundedRecord.h).
     const std::vector<LoadRecord>& loads() const;
+    void setRecordLimit(std::size_t limit);
     // The ad unit ids of the loads of one kind, in order.
     std::vector<std::string> requestedIds(AdKind kind) const;
     int pendingEvents() const;

@@ -1,6 +1,7 @@
 #include "runtime/headless/RecordingAudio.h"
 
 #include "runtime/AudioSource.h"
+#include "runtime/BoundedRecord.h"
 #include "runtime/Runtime.h"
 
 namespace rt {
@@ -12,14 +13,16 @@ float RecordingAudio::clipLength(const AudioClip& clip) {
 
 void RecordingAudio::sourceStarted(const AudioSource& source) {
     Runtime& rt = Runtime::get();
-    events_.push_back(
-        {rt.time().unscaledTime, source.clip.name, true, rt.audioListener().audible()});
+    appendBounded(events_,
+                  {rt.time().unscaledTime, source.clip.name, true, rt.audioListener().audible()},
+                  limit_);
 }
 
 void RecordingAudio::sourceStopped(const AudioSource& source) {
     Runtime& rt = Runtime::get();
-    events_.push_back(
-        {rt.time().unscaledTime, source.clip.name, false, rt.audioListener().audible()});
+    appendBounded(events_,
+                  {rt.time().unscaledTime, source.clip.name, false, rt.audioListener().audible()},
+                  limit_);
 }
 
 int RecordingAudio::audibleStarts(const std::string& clip) const {

@@ -1,5 +1,5 @@
 #pragma once
-// Headless audio: no device, every start and stop recorded with the game time.
+// Headless audio: no device, the starts and stops recorded with the game time.
 #include <map>
 #include <string>
 #include <vector>
@@ -23,7 +23,9 @@ public:
     void sourceStarted(const AudioSource& source) override;
     void sourceStopped(const AudioSource& source) override;
 
+    // The newest starts and stops, oldest first: at least the last `limit` (BoundedRecord.h).
     const std::vector<Event>& events() const { return events_; }
+    void setRecordLimit(std::size_t limit) { limit_ = limit; }
     void clear() { events_.clear(); }
     // How many audible starts of a clip were recorded.
     int audibleStarts(const std::string& clip) const;
@@ -31,6 +33,7 @@ public:
 private:
     std::map<std::string, float> lengths_;
     std::vector<Event> events_;
+    std::size_t limit_ = 16384;
 };
 
 }  // namespace rt

@@ -1,8 +1,9 @@
 #pragma once
-// Headless device: a settable reachability, and a record of every request the game makes.
+// Headless device: a settable reachability, and a record of the requests the game makes.
 #include <string>
 #include <vector>
 
+#include "runtime/BoundedRecord.h"
 #include "runtime/Device.h"
 
 namespace rt {
@@ -12,13 +13,15 @@ public:
     Reachability reachability() const override { return reachability_; }
     void setReachability(Reachability r) { reachability_ = r; }
 
-    void openUrl(const std::string& url) override { openedUrls.push_back(url); }
+    void openUrl(const std::string& url) override { appendBounded(openedUrls, url, recordLimit); }
     void quit() override { ++quitRequests; }
     void setScreenNeverSleeps(bool never) override { screenNeverSleeps = never; }
     void setMultiTouch(bool enabled) override { multiTouch = enabled; }
     void vibrate() override { ++vibrations; }
 
+    // The newest addresses opened, oldest first: at least the last `recordLimit`.
     std::vector<std::string> openedUrls;
+    std::size_t recordLimit = 1024;
     int quitRequests = 0;
     bool screenNeverSleeps = false;
     bool multiTouch = true;

@@ -41,7 +41,11 @@ SDL_Surface* OffscreenPictures::render(const Runtime& runtime, const ParticleWor
 bool OffscreenPictures::savePng(const std::string& path) {
     if (!surface_) return false;
     if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-        log_.info("could not write " + path + ": " + IMG_GetError());
+        // Once: a folder that takes no pictures takes none of the next ones either.
+        if (!writeFailureTold_)
+            log_.info("could not write " + path + ": " + IMG_GetError() +
+                      " (later pictures that cannot be written are not reported)");
+        writeFailureTold_ = true;
         return false;
     }
     return true;

@@ -32,11 +32,13 @@ public:
     bool ok() const { return renderer_ != nullptr; }
     // Draws the scene as it is now; the surface stays valid until the next render.
     SDL_Surface* render(const Runtime& runtime, const ParticleWorld& particles);
+    // False when it could not be written; the first failure is logged, the later ones not.
     bool savePng(const std::string& path);
     SceneRenderer* sceneRenderer() { return scene_.get(); }
 
 private:
     Log& log_;
+    bool writeFailureTold_ = false;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SceneRenderer> scene_;

@@ -33,19 +33,42 @@ TextCache::TextCache(SDL_Renderer* renderer, Log& log, const std::string& fontFo
     for (const char* const* c = fontCandidates(); *c && !fontFolder.empty(); ++c)
         places.push_back(fontFolder + "/" + std::filesystem::path(*c).filename().string());
     for (const char* const* c = fontCandidates(); *c; ++c) places.emplace_back(*c);
-    for (const std::string& place : places) {
-        if (std::ifstream(place).good()) {
-            fontPath_ = place;
-            break;
-        }
-    }
-    if (fontPath_.empty()) {
+    std::vector<std::string> present;
+    for (const std::string& place : places)
+        if (std::ifstream(place).good()) present.push_back(place);
+    if (present.empty()) {
         log_.info(
             "no font found (install fonts-quicksand or fonts-dejavu-core): labels are not drawn");
         return;
     }
     ttfReady_ = TTF_Init() == 0;  // counted: every TTF_Init has its TTF_Quit
-    if (!ttfReady_) log_.info(std::string("SDL_ttf could not start: ") + TTF_GetError());
+    if (!ttfReady_) {
+        log_.info(std::string("SDL_ttf could not start: ") + TTF_GetError());
+        return;
+    }
+    // The first font that really opens: a damaged file is passed over for the next one, and
+    // that is said once, not at every size a label asks for.
+    std::string damaged, reason;
+    for (const std::string& place : present) {
+        TTF_Font* probe = TTF_OpenFont(place.c_str(), kProbeSize);
+        if (!probe) {
+            if (damaged.empty()) {
+                damaged = place;
+                reason = TTF_GetError();
+            }
+            continue;
+        }
+        TTF_SetFontWrappedAlign(probe, TTF_WRAPPED_ALIGN_CENTER);
+        fontPath_ = place;
+        fonts_[kProbeSize] = probe;
+        break;
+    }
+    if (fontPath_.empty())
+        log_.info("no font could be opened (" + damaged + ": " + reason +
+                  "): labels are not drawn");
+    else if (!damaged.empty())
+        log_.info("font " + damaged + " could not be opened (" + reason + "); labels use " +
+                  fontPath_ + " instead");
 }
 
 TextCache::~TextCache() {
@@ -59,11 +82,14 @@ TextCache::~TextCache() {
 TTF_Font* TextCache::font(int pixelSize) {
     auto it = fonts_.find(pixelSize);
     if (it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(fontPath_.c_str(), pixelSize);
-    if (f)
+    TTF_Font* f = fontPath_.empty() ? nullptr : TTF_OpenFont(fontPath_.c_str(), pixelSize);
+    if (f) {
         TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_CENTER);
-    else
-        log_.info("font " + fontPath_ + " could not be opened: " + TTF_GetError());
+    } else if (!fontPath_.empty() && !sizeFailureTold_) {
+        sizeFailureTold_ = true;  // once: labels of other sizes may still be drawn
+        log_.info("font " + fontPath_ + " could not be opened at " + std::to_string(pixelSize) +
+                  " pixels: " + TTF_GetError());
+    }
     fonts_[pixelSize] = f;
     return f;
 }

@@ -4,6 +4,8 @@
 // game's own fonts folder first (an installed game links them there). Labels are white;
 // the renderer tints them with the label's colour. Font sizes go in small steps so a label
 // that grows in a tween re-renders only a few times; a label not drawn for a while is let go.
+// A font file that is there but cannot be opened (damaged) is passed over for the next one
+// that opens, and that is logged once.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -42,11 +44,13 @@ public:
 
 private:
     TTF_Font* font(int pixelSize);
+    static constexpr int kProbeSize = 24;  // the size a font is tried at before it is chosen
 
     SDL_Renderer* renderer_;
     Log& log_;
     std::string fontPath_;
     bool ttfReady_ = false;
+    bool sizeFailureTold_ = false;
     std::map<int, TTF_Font*> fonts_;
     struct Entry {
         Label label;

@@ -103,6 +103,18 @@ struct ServiceScope {
 
 }  // namespace
 
+bool showsOnADisplay() {
+    // Without a display (or with one that cannot be opened) SDL falls back to drivers that
+    // draw nowhere: the game would run unseen and never end. Asked for by name in
+    // SDL_VIDEODRIVER (tests, benchmarks), they are what the caller wants.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return true;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return asked && std::string(asked).find(name) != std::string::npos;
+}
+
 void initialWindowSize(int& w, int& h) {
     w = 1200;
     h = 800;
@@ -137,6 +149,15 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
                      "scoop-studio: no display to open a window on (%s); "
                      "run with --headless instead\n",
                      SDL_GetError());
+        return 1;
+    }
+    // Pictures into a folder need no display: that run may go on off-screen.
+    if (settings.screenshotDir.empty() && !showsOnADisplay()) {
+        std::fprintf(stderr,
+                     "scoop-studio: no display to open a window on (SDL fell back to its %s "
+                     "driver, which shows nothing); run with --headless instead\n",
+                     SDL_GetCurrentVideoDriver());
+        SDL_Quit();
         return 1;
     }
     int exitCode = 0;

@@ -45,6 +45,9 @@ struct WindowSettings {
 // The window's first size: 3:2, most of the display's usable area, 360 to 1500 wide (1200 x
 // 800 when the display does not say). Needs SDL's video started.
 void initialWindowSize(int& w, int& h);
+// After SDL_Init: the video driver shows a window somewhere (not SDL's off-screen or dummy
+// driver, unless SDL_VIDEODRIVER asked for it by name).
+bool showsOnADisplay();
 
 // Runs until the window closes, the game quits, or the seconds are up. Returns the process
 // exit code (1 when there is no display). In a web page the frames are driven by the browser
