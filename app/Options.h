@@ -10,6 +10,7 @@ struct Options {
     std::optional<double> seconds;  // stop after this much game time
     bool trace = false;
     std::optional<std::string> prefsFile;     // preference file instead of the user's own
+    std::string language;                     // --lang: the words' language; empty: the system's
     bool autoplay = false;                    // the built-in player plays a route
     std::string route = "main";               // which one (autoplay/Routes.h)
     bool offline = false;                     // the device reports no network

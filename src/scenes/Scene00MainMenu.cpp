@@ -1,5 +1,6 @@
 // Scene 0: the main menu, with the objects that live for the whole run.
 #include "runtime/Runtime.h"
+#include "runtime/Translation.h"
 #include "scenes/Kit.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/SceneBuilders.h"
@@ -72,7 +73,7 @@ void buildMainMenu(rt::Runtime& rt) {
     // The settings panel: the music and sound switches, rate, privacy and close.
     auto& settingPanel = addPanel(rt, "SettingPanel", "SettingBox", {900, 660});
     auto& settingBox = settingPanel.transform().child(0)->gameObject();
-    kit::label(rt, settingBox, "SettingTitle", "Settings", {0, 240, 0}, 80);
+    kit::label(rt, settingBox, "SettingTitle", N_("Settings"), {0, 240, 0}, 80);
     kit::image(rt, settingBox, "MusicIcon", "ui/music", {-300, 110, 0}, {110, 110});
     kit::image(rt, settingBox, "SoundIcon", "ui/sound", {-100, 110, 0}, {110, 110});
     // clang-format off
@@ -95,7 +96,7 @@ void buildMainMenu(rt::Runtime& rt) {
     // The exit question.
     auto& exitPanel = addPanel(rt, "ExitPanel", "ExitBox", {780, 500});
     auto& exitBox = exitPanel.transform().child(0)->gameObject();
-    kit::label(rt, exitBox, "ExitQuestion", "Leave the game?", {0, 120, 0}, 72);
+    kit::label(rt, exitBox, "ExitQuestion", N_("Leave the game?"), {0, 120, 0}, 72);
     // clang-format off
     const kit::ButtonDef exitButtons[] = {
         {.name = "ExitYesButton", .at = {-170, -90, 0}, .art = "ui/yes", .size = {180, 180},
