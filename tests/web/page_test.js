@@ -406,6 +406,15 @@ async function main() {
       return !!(await cache.match(js));
     }, {timeout: 20000, polling: 200}, nextFiles.js).then(() => true, () => false);
     check(swapped, 'the new build\'s cache replaces the old one whole');
+    // A browser whose first language is German: the game's words are German.
+    const german = await newPhonePage(fresh);
+    const germanLines = watchLines(german);
+    await german.evaluateOnNewDocument(() => {
+      Object.defineProperty(navigator, 'languages', {get: () => ['de-DE', 'en']});
+    });
+    await german.goto(`${base}?args=--trace`, {waitUntil: 'load', timeout: STEP_SECONDS * 1000});
+    check(await germanLines.waitFor('language de', 30), 'a German browser gets the German words');
+    await german.close();
     await fresh.close();
 
     // For the record: timings and bytes on the wire, with compression, then on a slow network.
