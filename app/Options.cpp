@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "autoplay/Routes.h"
+#include "runtime/Translation.h"
 #include "shell/SceneIndex.h"
 
 const char* usageText() {
@@ -19,6 +20,8 @@ const char* usageText() {
            "  --trace       the log lines, and runtime diagnostics on standard error\n"
            "  --offline     the device has no network\n"
            "  --prefs FILE  keep preferences in FILE instead of the user's configuration folder\n"
+           "  --lang CODE   the language of the words shown (de, fr, pt_BR, ...; default: the\n"
+           "                system's, from LANGUAGE, LC_ALL, LC_MESSAGES or LANG)\n"
            "  --autoplay    a built-in player plays the game through; exit 0 when it reaches\n"
            "                the end of its route\n"
            "  --route NAME  which line the autoplay plays (default main; see README)\n"
@@ -121,6 +124,14 @@ Options parseOptions(const std::vector<std::string>& args) {
                 break;
             }
             o.prefsFile = *v;
+        } else if (a == "--lang") {
+            const std::string* v = value("--lang");
+            if (!v) break;
+            if (!rt::isLanguageCode(*v)) {
+                o.error = "--lang needs a language code such as de or pt_BR";
+                break;
+            }
+            o.language = *v;
         } else if (a == "--offline") {
             o.offline = true;
         } else if (a == "--help" || a == "-h") {

@@ -12,6 +12,7 @@ struct Options {
     bool log = false;         // the game's log lines on standard output (--trace prints them too)
     bool fullscreen = false;  // the window starts fullscreen (F11 toggles it either way)
     std::optional<std::string> prefsFile;     // preference file instead of the user's own
+    std::string language;                     // --lang: the words' language; empty: the system's
     bool autoplay = false;                    // the built-in player plays a route
     std::string route = "main";               // which one (autoplay/Routes.h)
     bool offline = false;                     // the device reports no network

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
@@ -12,6 +13,7 @@
 #include "runtime/DataFolder.h"
 #include "runtime/Preferences.h"
 #include "runtime/Runtime.h"
+#include "runtime/Translation.h"
 #include "runtime/headless/LocalAdNetwork.h"
 #include "runtime/headless/RecordingAudio.h"
 #include "runtime/headless/RecordingDevice.h"
@@ -69,6 +71,21 @@ rt::DataFolder findGameData() {
 #endif
     return rt::findDataFolder(
         rt::dataFolderCandidates(rt::sdl::executableFolder(), SCOOP_DATA_FROM_BIN, buildData));
+}
+
+// The translations' folder: the system's locale folder beside an installed game's data
+// (<prefix>/share/locale), else the catalogues of a development build.
+std::string findLocaleFolder(const rt::DataFolder& data) {
+    std::error_code ec;
+    if (data.found()) {
+        const std::filesystem::path installed = data.path.parent_path() / "locale";
+        if (std::filesystem::is_directory(installed, ec)) return installed.string();
+    }
+#ifdef SCOOP_BUILD_LOCALE_DIR
+    return SCOOP_BUILD_LOCALE_DIR;
+#else
+    return data.found() ? (data.path.parent_path() / "locale").string() : std::string();
+#endif
 }
 
 int runHeadless(rt::Runtime& runtime, const Options& options, rt::RecordingDevice& device,
@@ -176,6 +193,9 @@ int main(int argc, char** argv) {
     runtime.localRatePrompt().rateAddress = shell::storeListing();
     attachLog(runtime, options.log, options.trace);
     if (data.found()) runtime.trace("data folder " + data.path.string());
+    const std::string language = rt::useLanguage(rt::requestedLanguage(options.language),
+                                                 findLocaleFolder(data), runtime.log());
+    if (language != "en") runtime.trace("language " + language);
     const std::unique_ptr<rt::Preferences> prefs = openPreferences(options, runtime.log());
     runtime.setPrefs(prefs.get());
     runtime.localRatePrompt().countLaunch();

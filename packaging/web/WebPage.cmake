@@ -10,6 +10,8 @@ if(NOT EXISTS ${SCOOP_WEB_FONT})
 endif()
 # SHELL: keeps each repeated --preload-file (CMake would merge repeated options).
 set(SCOOP_WEB_PRELOAD "SHELL:--preload-file ${SCOOP_WEB_FONT}@${SCOOP_WEB_FONT}")
+# The translations' catalogues, where the page's game looks for them (/locale).
+list(APPEND SCOOP_WEB_PRELOAD "SHELL:--preload-file ${SCOOP_LOCALE_DIR}@/locale")
 file(GLOB SCOOP_WEB_ART_FOLDERS LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/assets/*)
 set(SCOOP_WEB_ART)
 foreach(folder ${SCOOP_WEB_ART_FOLDERS})

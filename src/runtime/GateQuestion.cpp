@@ -1,16 +1,11 @@
 #include "runtime/GateQuestion.h"
 
-#include <array>
+#include <utility>
+
+#include "runtime/Translation.h"
 
 namespace rt {
 namespace {
-
-constexpr std::array<const char*, 20> kOnes = {
-    "zero",     "one",     "two",     "three",     "four",     "five",    "six",
-    "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",  "thirteen",
-    "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
-constexpr std::array<const char*, 10> kTens = {"",      "",      "twenty",  "thirty", "forty",
-                                               "fifty", "sixty", "seventy", "eighty", "ninety"};
 
 int pick(std::mt19937_64& random, int lo, int hi) {
     return std::uniform_int_distribution<int>(lo, hi)(random);
@@ -18,17 +13,15 @@ int pick(std::mt19937_64& random, int lo, int hi) {
 
 }  // namespace
 
-std::string numberInWords(int n) {
-    if (n < 0 || n > 999) return std::to_string(n);
-    if (n < 20) return kOnes[static_cast<std::size_t>(n)];
-    if (n < 100) {
-        std::string words = kTens[static_cast<std::size_t>(n / 10)];
-        if (n % 10) words += std::string("-") + kOnes[static_cast<std::size_t>(n % 10)];
-        return words;
-    }
-    std::string words = std::string(kOnes[static_cast<std::size_t>(n / 100)]) + " hundred";
-    if (n % 100) words += " and " + numberInWords(n % 100);
-    return words;
+std::string gateQuestionText(int a, int b, bool product) {
+    std::string text =
+        translate(product ? N_("What is {a} times {b}?") : N_("What is {a} plus {b}?"));
+    const std::string& language = currentLanguage();
+    for (const auto& [mark, n] :
+         {std::pair{std::string("{a}"), a}, std::pair{std::string("{b}"), b}})
+        if (const std::size_t at = text.find(mark); at != std::string::npos)
+            text.replace(at, mark.size(), numberInWords(n, language));
+    return text;
 }
 
 GateQuestion makeGateQuestion(std::mt19937_64& random) {
@@ -40,9 +33,7 @@ GateQuestion makeGateQuestion(std::mt19937_64& random) {
         b = product ? pick(random, 5, 9) : pick(random, 21, 99);
         answer = product ? a * b : a + b;
     } while (answer < 100 || answer > 999);
-    return {
-        "What is " + numberInWords(a) + (product ? " times " : " plus ") + numberInWords(b) + "?",
-        answer};
+    return {gateQuestionText(a, b, product), answer};
 }
 
 }  // namespace rt

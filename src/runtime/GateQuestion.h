@@ -6,18 +6,21 @@
 #include <random>
 #include <string>
 
+#include "runtime/NumberWords.h"
+
 namespace rt {
 
-// 0 to 999 in English words: "seven", "forty-five", "one hundred and thirteen".
-std::string numberInWords(int n);
-
 struct GateQuestion {
-    std::string text;  // "What is sixty-eight plus forty-five?"
+    std::string text;  // "What is sixty-eight plus forty-five?", in the language in use
     int answer = 0;    // 100 to 999
 };
 
+// "What is {a} plus {b}?" (or "times") in the language in use, the numbers in its words.
+std::string gateQuestionText(int a, int b, bool product);
+
 // A fresh question from the generator: two of three are sums of two numbers from 21 to 99,
-// one of three the product of a number from 11 to 25 and one from 5 to 9.
+// one of three the product of a number from 11 to 25 and one from 5 to 9. Its text is in the
+// language in use (Translation.h), the numbers in that language's words.
 GateQuestion makeGateQuestion(std::mt19937_64& random);
 
 }  // namespace rt

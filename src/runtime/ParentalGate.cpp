@@ -1,5 +1,7 @@
 #include "runtime/ParentalGate.h"
 
+#include "runtime/Translation.h"
+
 namespace rt {
 namespace {
 
@@ -58,7 +60,7 @@ std::string ParentalGate::label(Key key) {
         case Key::Erase:
             return "<";
         case Key::Enter:
-            return "OK";
+            return N_("OK");
         case Key::Close:
             return "X";
         default:

@@ -9,6 +9,7 @@
 #include "runtime/Image.h"
 #include "runtime/Runtime.h"
 #include "runtime/Text.h"
+#include "runtime/Translation.h"
 
 namespace rt {
 namespace {
@@ -90,13 +91,13 @@ void LocalRatePrompt::open() {
     panel.size = {620, 453};
     auto& question = runtime_.createObject("RatePromptQuestion", &root).addComponent<Text>();
     question.transform().setLocalPosition({0, 80, 0});
-    question.text = "Do you like this game?";
+    question.text = N_("Do you like this game?");
     question.fontSize = 46;
     question.size = {600, 90};
     GameObject& rateButton =
-        addButton(runtime_, root, "RatePromptRate", "ui/wide_green", "Rate", {-140, -80, 0});
+        addButton(runtime_, root, "RatePromptRate", "ui/wide_green", N_("Rate"), {-140, -80, 0});
     GameObject& laterButton =
-        addButton(runtime_, root, "RatePromptLater", "ui/wide_blue", "Later", {140, -80, 0});
+        addButton(runtime_, root, "RatePromptLater", "ui/wide_blue", N_("Later"), {140, -80, 0});
     rateButton.getComponent<Button>()->onClick([this] { rate(); });
     laterButton.getComponent<Button>()->onClick([this] { later(); });
     root_ = &root;

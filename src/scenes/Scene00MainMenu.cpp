@@ -1,5 +1,6 @@
 // Scene 0: the main menu, with the objects that live for the whole run.
 #include "runtime/Runtime.h"
+#include "runtime/Translation.h"
 #include "scenes/Friend.h"
 #include "scenes/Kit.h"
 #include "scenes/PersistentObjects.h"
@@ -72,7 +73,7 @@ void buildMainMenu(rt::Runtime& rt) {
     // Tall enough to cover the menu's title whole: its edge never cuts the title as it pops.
     auto& settingPanel = addPanel(rt, "SettingPanel", "SettingBox", {1000, 800});
     auto& settingBox = settingPanel.transform().child(0)->gameObject();
-    kit::label(rt, settingBox, "SettingTitle", "Settings", {0, 270, 0}, 80);
+    kit::label(rt, settingBox, "SettingTitle", N_("Settings"), {0, 270, 0}, 80);
     const SoundSwitches switches =
         addSoundSwitches(rt, settingBox, {-300, -20, 0}, {-100, -20, 0}, 180,
                          kit::bind(menu, [](MainMenu& m) { m.SoundMusicBtnClicked(1); }),
@@ -93,7 +94,7 @@ void buildMainMenu(rt::Runtime& rt) {
     // The exit question.
     auto& exitPanel = addPanel(rt, "ExitPanel", "ExitBox", {780, 500});
     auto& exitBox = exitPanel.transform().child(0)->gameObject();
-    kit::label(rt, exitBox, "ExitQuestion", "Leave the game?", {0, 120, 0}, 72);
+    kit::label(rt, exitBox, "ExitQuestion", N_("Leave the game?"), {0, 120, 0}, 72);
     // clang-format off
     const kit::ButtonDef exitButtons[] = {
         {.name = "ExitYesButton", .at = {-170, -90, 0}, .art = "ui/yes", .size = {180, 180},

@@ -1,5 +1,6 @@
 // The pause-and-settings panel that play scenes carry, with the button that opens it.
 #include "runtime/Runtime.h"
+#include "runtime/Translation.h"
 #include "scenes/Kit.h"
 #include "scenes/SceneBuilders.h"
 #include "shell/SettingController.h"
@@ -36,7 +37,7 @@ SettingController& addSettingsPanel(rt::Runtime& rt) {
     kit::dimmer(panel);
     auto& box =
         kit::image(rt, panel, "SettingBox", "ui/panel", {0, 0, 0}, {1050, 720}).gameObject();
-    kit::label(rt, box, "SettingTitle", "Paused", {0, 270, 0}, 80);
+    kit::label(rt, box, "SettingTitle", N_("Paused"), {0, 270, 0}, 80);
     const SoundSwitches switches = addSoundSwitches(
         rt, box, {-330, 60, 0}, {-110, 60, 0}, 180,
         kit::on(controller, [](SettingController& c) { c.SoundMusicBtnClicked(1); }),

@@ -3,6 +3,7 @@
 #include "ads/MobAdsNetwork.h"
 #include "runtime/ProcessReset.h"
 #include "runtime/Runtime.h"
+#include "runtime/Translation.h"
 #include "runtime/Tweens.h"
 #include "shell/SceneFlow.h"
 #include "shell/SceneIndex.h"
@@ -36,7 +37,7 @@ void LoadingScene::start() {
     }
     if (rt::isReachable(runtime().device().reachability()))
         if (auto* notice = rt::need(loadingAd, "LoadingScene.loadingAd"))
-            notice->text = "LOADING AD...";
+            notice->text = N_("LOADING AD...");
     FillBarFilling();
     if (auto* a = ads()) a->ShowBanner();
 }

@@ -1,22 +1,29 @@
-// The web page in Debian's headless Chromium at a phone's landscape viewport with touch:
-// it loads, the game reaches its main menu, a tap dismisses the privacy note, the note stays
-// dismissed after a reload (preferences in the browser's storage), a picture is drawn, and
-// the built-in player reaches the same scene as the desktop run.
+// The web page in Debian's headless Chromium at a phone's landscape viewport with touch,
+// served as `./run web --serve` serves it (nginx, packaging/web/serve.sh): it loads, the game
+// reaches its main menu, a tap dismisses the privacy note, the note stays dismissed after a
+// reload (preferences in the browser's storage), a picture is drawn, the built-in player
+// reaches the same scene as the desktop run, and again with the network gone (the service
+// worker's copy); a rebuild is picked up whole; an upright phone sees the turn picture; the
+// files go compressed with the right headers. It prints the page's timings and bytes on the
+// wire for the record (not checked against a time).
 //
-// usage: node page_test.js WEB_DIR ROUTE EXPECTED_SCENE [SHOTS_DIR]
+// usage: node page_test.js WEB_DIR RAW_DIR ROUTE EXPECTED_SCENE [SHOTS_DIR]
+//   RAW_DIR  the compiler's page (build/web-build), for the rebuild check
 'use strict';
+const childProcess = require('child_process');
 const fs = require('fs');
+const net = require('net');
 const http = require('http');
 const os = require('os');
 const path = require('path');
-const zlib = require('zlib');
 const puppeteer = require('puppeteer-core');
 
-const [webDir, route, expectedScene, shotsDir] = process.argv.slice(2);
-if (!webDir || !route || expectedScene === undefined) {
-  console.error('usage: node page_test.js WEB_DIR ROUTE EXPECTED_SCENE [SHOTS_DIR]');
+const [webDir, rawDir, route, expectedScene, shotsDir] = process.argv.slice(2);
+if (!webDir || !rawDir || !route || expectedScene === undefined) {
+  console.error('usage: node page_test.js WEB_DIR RAW_DIR ROUTE EXPECTED_SCENE [SHOTS_DIR]');
   process.exit(2);
 }
+const SOURCE = path.resolve(__dirname, '..', '..');
 const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
 const PHONE = {width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
                isLandscape: true};
@@ -29,24 +36,46 @@ function check(ok, what) {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
 }
 
-// The page's files over plain HTTP on 127.0.0.1, on a port the system picks.
-function serve(dir) {
-  const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                 '.data': 'application/octet-stream'};
-  const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '');
-    const file = path.join(dir, name || 'index.html');
-    if (!file.startsWith(path.resolve(dir)) || !fs.existsSync(file) ||
-        fs.statSync(file).isDirectory()) {
-      res.writeHead(404);
-      res.end();
-      return;
-    }
-    res.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-                        'Cache-Control': 'no-store'});
-    fs.createReadStream(file).pipe(res);
+// A port nobody listens on (the system picks it; nginx is then told to take it).
+function freePort() {
+  return new Promise((resolve) => {
+    const probe = net.createServer();
+    probe.listen(0, '127.0.0.1', () => {
+      const {port} = probe.address();
+      probe.close(() => resolve(port));
+    });
   });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// The page served by the project's own serving script, as `./run web --serve` does.
+async function serve(dir, port) {
+  const server = childProcess.spawn(path.join(SOURCE, 'packaging/web/serve.sh'),
+                                    [dir, '127.0.0.1', String(port)],
+                                    {stdio: ['ignore', 'inherit', 'inherit']});
+  for (let i = 0; i < 100; ++i) {
+    const up = await get(`http://127.0.0.1:${port}/index.html`, {}).then(() => true, () => false);
+    if (up) return server;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  throw new Error('the page server did not start');
+}
+function stopServer(server) {
+  return new Promise((resolve) => {
+    if (server.exitCode !== null || server.signalCode !== null) return resolve();
+    server.once('exit', resolve);
+    server.kill('SIGTERM');
+  });
+}
+
+// One GET: status, headers and the body's length as sent.
+function get(url, headers) {
+  return new Promise((resolve, reject) => {
+    http.get(url, {headers}, (res) => {
+      let bytes = 0;
+      res.on('data', (d) => { bytes += d.length; });
+      res.on('end', () => resolve({status: res.statusCode, headers: res.headers, bytes}));
+    }).on('error', reject);
+  });
 }
 
 // The game's output lines on one page, and a way to wait for one of them.
@@ -127,20 +156,97 @@ async function newPhonePage(context) {
   return page;
 }
 
+// The hashed names the page uses: {js, wasm, data}.
+function pageFiles(dir) {
+  const html = fs.readFileSync(path.join(dir, 'index.html')).toString();
+  const m = html.match(/var pageFiles = (\{[^}]*\});/);
+  return m ? JSON.parse(m[1]) : null;
+}
+
+// The page's files, their precompressed copies, manifest and headers as served.
+async function checkServedFiles(origin) {
+  const files = pageFiles(webDir);
+  check(files && /^index\.[0-9a-f]{12}\.js$/.test(files.js) &&
+        /^index\.[0-9a-f]{12}\.wasm$/.test(files.wasm) && /^index\.[0-9a-f]{12}\.data$/.test(files.data),
+        `the page's files carry their content's hash (${JSON.stringify(files)})`);
+  const html = fs.readFileSync(path.join(webDir, 'index.html')).toString();
+  check(html.includes(`<link rel="preload" href="${files.wasm}"`) &&
+        html.includes(`<link rel="preload" href="${files.data}"`),
+        'index.html hints the wasm and the data for preloading');
+  const all = fs.readdirSync(webDir).filter((f) => !/\.(gz|br)$/.test(f));
+  const sent = (f) => (f.endsWith('.png') ? f : `${f}.gz`);
+  const wire = all.reduce((sum, f) => sum + fs.statSync(path.join(webDir, sent(f))).size, 0);
+  check(all.every((f) => fs.existsSync(path.join(webDir, sent(f)))) && wire < DOWNLOAD_BUDGET,
+        `every file but the icons has its .gz copy; the whole download is ${wire} bytes gzipped (under ${DOWNLOAD_BUDGET})`);
+  const gz = await get(`${origin}/${files.wasm}`, {'Accept-Encoding': 'gzip'});
+  check(gz.headers['content-encoding'] === 'gzip' &&
+        gz.bytes === fs.statSync(path.join(webDir, `${files.wasm}.gz`)).size,
+        `the wasm is sent as its .gz copy (Content-Encoding ${gz.headers['content-encoding']}, ${gz.bytes} bytes)`);
+  check(/immutable/.test(gz.headers['cache-control'] || '') &&
+        gz.headers['content-type'] === 'application/wasm',
+        `a hashed file is cached for good (${gz.headers['cache-control']}, ${gz.headers['content-type']})`);
+  if (fs.existsSync(path.join(webDir, `${files.wasm}.br`))) {
+    const br = await get(`${origin}/${files.wasm}`, {'Accept-Encoding': 'gzip, br'});
+    check(br.headers['content-encoding'] === 'br',
+          `with brotli accepted the .br copy goes (${br.headers['content-encoding']}, ${br.bytes} bytes)`);
+  }
+  const plain = await get(`${origin}/${files.wasm}`, {});
+  check(!plain.headers['content-encoding'] &&
+        plain.bytes === fs.statSync(path.join(webDir, files.wasm)).size,
+        'a browser that accepts no compression gets the plain file');
+  const page = await get(`${origin}/index.html`, {'Accept-Encoding': 'gzip'});
+  check(/no-cache/.test(page.headers['cache-control'] || ''),
+        `the page itself is asked again each time (${page.headers['cache-control']})`);
+  const manifest = JSON.parse(fs.readFileSync(path.join(webDir, 'manifest.webmanifest')));
+  const icons = manifest.icons || [];
+  check(html.includes('<link rel="manifest" href="manifest.webmanifest">') &&
+        manifest.display === 'fullscreen' && manifest.orientation === 'landscape' &&
+        manifest.name === 'Scoop Studio' &&
+        ['192x192', '512x512'].every((size) => icons.some((i) => i.sizes === size &&
+            fs.readFileSync(path.join(webDir, i.src)).subarray(1, 4).toString() === 'PNG')),
+        'the manifest names the game, fullscreen, landscape, with 192 and 512 pixel PNG icons');
+  return files;
+}
+
+// The service worker has the whole build in its cache (one cache of ours, with every file).
+async function offlineCopy(page) {
+  return page.evaluate(async (names) => {
+    await navigator.serviceWorker.ready;
+    const keys = (await caches.keys()).filter((k) => k.startsWith('scoop-studio-'));
+    if (keys.length !== 1) return {keys};
+    const cache = await caches.open(keys[0]);
+    const have = await Promise.all(names.map((n) => cache.match(n).then((r) => !!r)));
+    return {keys, complete: have.every((h) => h)};
+  }, ['index.html', ...Object.values(pageFiles(webDir))]);
+}
+
+// Timings of a load, for the record.
+async function vitals(page, out) {
+  const menu = await out.waitFor('scene 0 0.MainMenu loaded');
+  return page.evaluate((menuSeen) => {
+    const paint = performance.getEntriesByName('first-paint')[0];
+    const resources = performance.getEntriesByType('resource');
+    const nav = performance.getEntriesByType('navigation')[0];
+    const wire = resources.reduce((sum, r) => sum + (r.transferSize || 0), nav ? nav.transferSize : 0);
+    return {firstPaint: paint ? Math.round(paint.startTime) : -1,
+            menu: menuSeen ? Math.round(window.scoopMenuAt || -1) : -1, wire};
+  }, !!menu && await page.waitForFunction(() => window.scoopMenuAt, {timeout: 10000})
+                    .then(() => true, () => false));
+}
+
 async function main() {
-  const files = fs.readdirSync(webDir);
-  const gzipped = files.reduce(
-      (sum, f) => sum + zlib.gzipSync(fs.readFileSync(path.join(webDir, f)), {level: 9}).length, 0);
-  check(gzipped < DOWNLOAD_BUDGET,
-        `the whole download is ${gzipped} bytes gzipped (under ${DOWNLOAD_BUDGET})`);
-  const server = await serve(path.resolve(webDir));
-  const base = `http://127.0.0.1:${server.address().port}/index.html`;
+  const port = await freePort();
+  let server = await serve(path.resolve(webDir), port);
+  const origin = `http://127.0.0.1:${port}`;
+  const base = `${origin}/index.html`;
+  const files = await checkServedFiles(origin);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'scoop-web-test-'));
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
                 '--autoplay-policy=no-user-gesture-required'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   let browser;
+  let rebuilt;
   try {
     browser = await puppeteer.launch({executablePath: CHROMIUM, headless: true, args,
                                       userDataDir: profile, protocolTimeout: STEP_SECONDS * 1000});
@@ -151,10 +257,17 @@ async function main() {
     let out = watchLines(page);
     // The game's data held back a moment: meanwhile the page shows its loading bar.
     const pass = (req) => req.continue().catch(() => {});
+    const bigFiles = {};
     const holdData = (req) => {
-      if (req.url().endsWith('/index.data')) setTimeout(() => pass(req), 1500);
+      const name = new URL(req.url()).pathname.slice(1);
+      bigFiles[name] = (bigFiles[name] || 0) + 1;
+      if (name === files.data) setTimeout(() => pass(req), 1500);
       else pass(req);
     };
+    const encodings = {};
+    page.on('response', (res) => {
+      encodings[new URL(res.url()).pathname.slice(1)] = res.headers()['content-encoding'] || 'none';
+    });
     await page.setRequestInterception(true);
     page.on('request', holdData);
     await page.goto(`${base}?args=--trace`, {waitUntil: 'domcontentloaded',
@@ -162,7 +275,16 @@ async function main() {
     const loadingShown = await page.$eval('#loading', (e) => getComputedStyle(e).display !== 'none' &&
                                                             e.getBoundingClientRect().width > 0);
     check(loadingShown, 'while it loads the page shows its loading bar');
+    await new Promise((r) => setTimeout(r, 700));
+    const partway = await page.$eval('#fill', (e) => e.getBoundingClientRect().width /
+                                                     e.parentElement.getBoundingClientRect().width);
+    check(partway > 0.05 && partway < 0.95,
+          `while the data is held back the bar shows the others' progress (${Math.round(partway * 100)} %)`);
     check(await out.waitFor('scene 0 0.MainMenu loaded'), 'the page loads and reaches scene 0');
+    check([files.js, files.wasm, files.data].every((f) => bigFiles[f] === 1),
+          `the script, the wasm and the data are each downloaded once (${JSON.stringify(bigFiles)})`);
+    check([files.js, files.wasm, files.data].every((f) => /gzip|br/.test(encodings[f] || '')),
+          `the browser is sent them compressed (${[files.js, files.wasm, files.data].map((f) => encodings[f]).join(', ')})`);
     check(await out.waitFor('privacy panel up (first launch)'), 'the privacy note is up on a first launch');
     const loadingHidden = await page.$eval('#loading', (e) => getComputedStyle(e).display === 'none');
     check(loadingHidden, 'the loading bar has given way to the game');
@@ -180,6 +302,23 @@ async function main() {
                                               {timeout: 10000}).then(() => true, () => false);
     check(stored, 'the preferences are copied into the browser\'s storage');
     if (shotsDir) fs.writeFileSync(path.join(shotsDir, 'web-menu.png'), await page.screenshot());
+
+    // An upright phone: the picture of a phone turning, and no game at a third of its size.
+    await page.setViewport({...PHONE, width: PHONE.height, height: PHONE.width, isLandscape: false});
+    await new Promise((r) => setTimeout(r, 300));
+    const upright = await page.evaluate(() => ({
+      turn: getComputedStyle(document.getElementById('turn')).display !== 'none',
+      canvas: getComputedStyle(document.getElementById('canvas')).visibility,
+    }));
+    check(upright.turn && upright.canvas === 'hidden',
+          `upright, the page shows the turn picture instead of the game (${JSON.stringify(upright)})`);
+    if (shotsDir) fs.writeFileSync(path.join(shotsDir, 'web-portrait.png'), await page.screenshot());
+    await page.setViewport(PHONE);
+    await new Promise((r) => setTimeout(r, 300));
+    const turned = await page.evaluate(() =>
+        getComputedStyle(document.getElementById('turn')).display === 'none' &&
+        getComputedStyle(document.getElementById('canvas')).visibility === 'visible');
+    check(turned, 'turned back, the game is there again');
 
     // The browser's back is the game's back key: the main menu asks whether to leave, and
     // leaving shows the page's play-again button instead of a dark canvas.
@@ -211,18 +350,102 @@ async function main() {
     page = await newPhonePage(fresh);
     out = watchLines(page);
     const playArgs = encodeURIComponent(`--autoplay --route ${route}`);
-    await page.goto(`${base}?args=${playArgs}`, {waitUntil: 'load', timeout: STEP_SECONDS * 1000});
-    const reached = await out.waitFor(/^autoplay: reached scene/, 180);
-    const stuck = out.lines.find((l) => l.startsWith('autoplay: stuck'));
-    check(!stuck && (reached || '').startsWith(`autoplay: reached scene ${expectedScene} `),
-          `the autoplay reaches scene ${expectedScene} as on the desktop (${stuck || reached || 'no verdict'})`);
-    await page.waitForFunction(() => window.scoopExitCode !== undefined, {timeout: 10000})
-        .catch(() => {});
-    check(await page.evaluate(() => window.scoopExitCode) === 0,
-          'the page is told the player\'s verdict: exit code 0');
-    check(await endedLook(page), 'when the run ends the page shows its play-again button');
+    const play = async (what) => {
+      await page.goto(`${base}?args=${playArgs}`, {waitUntil: 'load', timeout: STEP_SECONDS * 1000});
+      const reached = await out.waitFor(/^autoplay: reached scene/, 180);
+      const stuck = out.lines.find((l) => l.startsWith('autoplay: stuck'));
+      check(!stuck && (reached || '').startsWith(`autoplay: reached scene ${expectedScene} `),
+            `${what}the autoplay reaches scene ${expectedScene} as on the desktop (${stuck || reached || 'no verdict'})`);
+      await page.waitForFunction(() => window.scoopExitCode !== undefined, {timeout: 10000})
+          .catch(() => {});
+      check(await page.evaluate(() => window.scoopExitCode) === 0,
+            `${what}the page is told the player's verdict: exit code 0`);
+      check(await endedLook(page), `${what}when the run ends the page shows its play-again button`);
+    };
+    await play('');
+
+    // The network gone (the server stopped, the browser offline): the service worker's copy
+    // starts the game and plays the same route.
+    const copy = await offlineCopy(page);
+    check(copy.complete, `the service worker keeps the whole build (${JSON.stringify(copy)})`);
+    await stopServer(server);
+    await page.setOfflineMode(true);
+    out.clear();
+    await play('offline: ');
     if (failed) console.log('page output:\n  ' + out.lines.slice(-40).join('\n  '));
+
+    // A rebuild with one changed file, served in the old one's place: the page picks up the
+    // new build whole, and only the new build's cache is left.
+    rebuilt = fs.mkdtempSync(path.join(os.tmpdir(), 'scoop-web-rebuilt-'));
+    const raw = path.join(rebuilt, 'raw');
+    fs.mkdirSync(raw);
+    for (const f of ['index.html', 'index.js', 'index.wasm', 'index.data']) {
+      fs.copyFileSync(path.join(rawDir, f), path.join(raw, f));
+    }
+    fs.appendFileSync(path.join(raw, 'index.js'), '\n// rebuilt\n');
+    const iconDir = path.join(rebuilt, 'icons');
+    fs.mkdirSync(iconDir);
+    for (const i of ['icon-192.png', 'icon-512.png']) fs.copyFileSync(path.join(webDir, i), path.join(iconDir, i));
+    const next = path.join(rebuilt, 'web');
+    childProcess.execFileSync('node', [path.join(SOURCE, 'packaging/web/finish-page.js'), raw, next, iconDir],
+                              {stdio: 'ignore'});
+    const nextFiles = pageFiles(next);
+    server = await serve(next, port);
+    await page.setOfflineMode(false);
+    out.clear();
+    await page.goto(`${base}?args=--trace`, {waitUntil: 'load', timeout: STEP_SECONDS * 1000});
+    check(await out.waitFor('scene 0 0.MainMenu loaded'), 'after a rebuild the page reaches scene 0');
+    const used = await page.evaluate(() => pageFiles);
+    check(JSON.stringify(used) === JSON.stringify(nextFiles) && nextFiles.js !== files.js &&
+          nextFiles.wasm === files.wasm,
+          `the new page names the new script and the same wasm and data (${JSON.stringify(used)})`);
+    const swapped = await page.waitForFunction(async (js) => {
+      const keys = (await caches.keys()).filter((k) => k.startsWith('scoop-studio-'));
+      if (keys.length !== 1) return false;
+      const cache = await caches.open(keys[0]);
+      return !!(await cache.match(js));
+    }, {timeout: 20000, polling: 200}, nextFiles.js).then(() => true, () => false);
+    check(swapped, 'the new build\'s cache replaces the old one whole');
+    // A browser whose first language is German: the game's words are German.
+    const german = await newPhonePage(fresh);
+    const germanLines = watchLines(german);
+    await german.evaluateOnNewDocument(() => {
+      Object.defineProperty(navigator, 'languages', {get: () => ['de-DE', 'en']});
+    });
+    await german.goto(`${base}?args=--trace`, {waitUntil: 'load', timeout: STEP_SECONDS * 1000});
+    check(await germanLines.waitFor('language de', 30), 'a German browser gets the German words');
+    await german.close();
     await fresh.close();
+
+    // For the record: timings and bytes on the wire, with compression, then on a slow network.
+    for (const [what, conditions] of [['local', null],
+                                      ['throttled (1.6 Mbit/s, 150 ms)',
+                                       {offline: false, latency: 150, downloadThroughput: 200000,
+                                        uploadThroughput: 94000}]]) {
+      const ctx = await browser.createBrowserContext();
+      const p = await newPhonePage(ctx);
+      const lines = watchLines(p);
+      // The menu's first frame: the frame after the game says the menu is loaded.
+      await p.evaluateOnNewDocument(() => {
+        const warn = console.warn;
+        console.warn = function (text) {
+          if (String(text).includes('scene 0 0.MainMenu loaded') && !window.scoopMenuAt) {
+            requestAnimationFrame(() => { window.scoopMenuAt = performance.now(); });
+          }
+          return warn.apply(console, arguments);
+        };
+      });
+      if (conditions) {
+        const cdp = await p.target().createCDPSession();
+        await cdp.send('Network.enable');
+        await cdp.send('Network.emulateNetworkConditions', conditions);
+      }
+      await p.goto(`${base}?args=--trace`, {waitUntil: 'load', timeout: STEP_SECONDS * 1000});
+      const v = await vitals(p, lines);
+      console.log(`web vitals, ${what}: first paint ${v.firstPaint} ms, main menu ${v.menu} ms, ` +
+                  `${v.wire} bytes on the wire`);
+      await ctx.close();
+    }
   } catch (e) {
     check(false, 'the browser test ran to its end: ' + e.message);
   } finally {
@@ -237,7 +460,8 @@ async function main() {
         });
       }
     }
-    server.close();
+    await stopServer(server);
+    if (rebuilt) fs.rmSync(rebuilt, {recursive: true, force: true});
     for (let i = 0; i < 10 && fs.existsSync(profile); ++i) {
       fs.rmSync(profile, {recursive: true, force: true, maxRetries: 3});
       if (fs.existsSync(profile)) await new Promise((r) => setTimeout(r, 300));

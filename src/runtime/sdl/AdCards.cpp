@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/Translation.h"
 #include "runtime/sdl/SceneRenderer.h"
 
 namespace rt::sdl {
@@ -31,10 +32,10 @@ void picture(SDL_Renderer* r, SceneRenderer& scene, const std::string& name, con
     }
 }
 
-// A label centred on (cx, cy), `px` pixels high.
+// A label centred on (cx, cy), `px` pixels high, in the player's language.
 void text(SDL_Renderer* r, SceneRenderer& scene, const std::string& s, float cx, float cy, float px,
           Uint32 rgb, float wrap = 0) {
-    const TextCache::Label* l = scene.texts().label(s, px, wrap > 0 ? wrap : 100000.f);
+    const TextCache::Label* l = scene.texts().label(translate(s), px, wrap > 0 ? wrap : 100000.f);
     if (!l) return;
     const float k = px / static_cast<float>(l->pixelSize);
     const SDL_FRect at{cx - static_cast<float>(l->w) * k / 2, cy - static_cast<float>(l->h) * k / 2,
@@ -118,8 +119,9 @@ void AdCards::draw(SDL_Renderer* r, SceneRenderer& scene, const SDL_Rect& window
         const SDL_FRect tag{banner_.x + banner_.h * 0.2f, banner_.y + banner_.h * 0.2f,
                             banner_.h * 1.6f, banner_.h * 0.6f};
         box(r, scene, tag, 0xffd23f);
-        text(r, scene, "Test ad", tag.x + tag.w / 2, tag.y + tag.h / 2, banner_.h * 0.3f, 0x3a2a5c);
-        text(r, scene, "a banner from our local ad stand-in", banner_.x + banner_.w * 0.58f,
+        text(r, scene, N_("Test ad"), tag.x + tag.w / 2, tag.y + tag.h / 2, banner_.h * 0.3f,
+             0x3a2a5c);
+        text(r, scene, N_("a banner from our local ad stand-in"), banner_.x + banner_.w * 0.58f,
              banner_.y + banner_.h / 2, banner_.h * 0.34f, 0xffffff);
     }
     if (!card_) return;
@@ -134,11 +136,11 @@ void AdCards::draw(SDL_Renderer* r, SceneRenderer& scene, const SDL_Rect& window
                         : card_->kind == LocalAdNetwork::ShownKind::Interstitial ? 0x3e8ef7
                                                                                  : 0xa874e8;
     box(r, scene, {c.x, c.y, c.w, c.h * 0.24f}, band);
-    text(r, scene, "Test ad", c.x + c.w / 2, c.y + c.h * 0.12f, ph * 0.085f, 0xffffff);
-    const char* what = rewarded ? "Rewarded video: watch it to the end for your reward"
+    text(r, scene, N_("Test ad"), c.x + c.w / 2, c.y + c.h * 0.12f, ph * 0.085f, 0xffffff);
+    const char* what = rewarded ? N_("Rewarded video: watch it to the end for your reward")
                        : card_->kind == LocalAdNetwork::ShownKind::Interstitial
-                           ? "An ad between scenes, from our local ad stand-in"
-                           : "The page behind the test banner";
+                           ? N_("An ad between scenes, from our local ad stand-in")
+                           : N_("The page behind the test banner");
     text(r, scene, what, c.x + c.w / 2, c.y + c.h * 0.33f, ph * 0.038f, 0x3a2a5c, c.w * 0.9f);
     const float art = c.h * 0.42f;
     picture(r, scene, "ui/logo", {c.x + c.w / 2 - art * 0.42f, c.y + c.h * 0.4f, art * 0.84f, art});
@@ -149,7 +151,7 @@ void AdCards::draw(SDL_Renderer* r, SceneRenderer& scene, const SDL_Rect& window
         const float done = std::clamp(shownFor_ / kRewardedVideo, 0.f, 1.f);
         if (done > 0.02f) box(r, scene, {track.x, track.y, track.w * done, track.h}, 0x7bd389);
         if (card_->rewardGranted)
-            text(r, scene, "Reward earned!", c.x + c.w / 2, track.y - c.h * 0.05f, ph * 0.04f,
+            text(r, scene, N_("Reward earned!"), c.x + c.w / 2, track.y - c.h * 0.05f, ph * 0.04f,
                  0x2e8a3a);
     }
     if (closeReady()) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "runtime/Translation.h"
 #include "runtime/sdl/SceneRenderer.h"
 
 namespace rt::sdl {
@@ -25,10 +26,11 @@ void box(SDL_Renderer* r, SceneRenderer& scene, const SDL_FRect& at, Uint32 rgb)
     }
 }
 
-// A label centred in `at`, `px` pixels high, wrapped at the box's width.
+// A label centred in `at`, `px` pixels high, wrapped at the box's width, in the player's
+// language.
 void text(SDL_Renderer* r, SceneRenderer& scene, const std::string& s, const SDL_FRect& at,
           float px, Uint32 rgb) {
-    const TextCache::Label* l = scene.texts().label(s, px, at.w);
+    const TextCache::Label* l = scene.texts().label(translate(s), px, at.w);
     if (!l) return;
     const float k = px / static_cast<float>(l->pixelSize);
     const float w = static_cast<float>(l->w) * k, h = static_cast<float>(l->h) * k;
@@ -65,7 +67,7 @@ void drawParentalGate(SDL_Renderer* r, SceneRenderer& scene, const ParentalGate&
     } else {
         box(r, scene, card, 0xfff8ee);
     }
-    text(r, scene, "For grown-ups",
+    text(r, scene, N_("For grown-ups"),
          gateBoxOnScreen({cardBox.x + 40, cardBox.y + 26, cardBox.w - 220, 114}, picture),
          56 * unit, 0xffffff);
     text(r, scene, gate.question(),

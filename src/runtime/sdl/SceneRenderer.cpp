@@ -13,6 +13,7 @@
 #include "runtime/Runtime.h"
 #include "runtime/SpriteRenderer.h"
 #include "runtime/Text.h"
+#include "runtime/Translation.h"
 #include "runtime/sdl/ParticleSim.h"
 
 namespace rt::sdl {
@@ -409,7 +410,7 @@ void SceneRenderer::drawText(const DrawItem& item) {
     const Placement box = place(go, label.size);
     const float scaleY = std::fabs(go.transform().lossyScale().y) * poseOf(go).scale;
     const float pixels = snap(label.fontSize * scaleY * view_.sy);
-    const TextCache::Label* rendered = texts_.label(label.text, pixels, box.w);
+    const TextCache::Label* rendered = texts_.label(translate(label.text), pixels, box.w);
     if (!rendered) return;
     const float k = pixels / static_cast<float>(rendered->pixelSize);
     Placement p = box;

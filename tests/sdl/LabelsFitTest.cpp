@@ -1,0 +1,170 @@
+// Every word the game shows fits where it is shown, in every language it speaks: the labels of
+// every scene (with the rate prompt up), and the parental gate's title, keys and every question
+// it can ask, laid out in the labels' font at their sizes as the window lays them out.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "runtime/GameObject.h"
+#include "runtime/GateQuestion.h"
+#include "runtime/ParentalGate.h"
+#include "runtime/Text.h"
+#include "runtime/Transform.h"
+#include "runtime/Translation.h"
+#include "runtime/sdl/TextCache.h"
+#include "support/Harness.h"
+
+namespace {
+
+using testing_support::Harness;
+
+struct Shown {
+    std::string where, text;
+    float fontSize;
+    rt::Vec2 box;
+};
+
+void collect(const rt::Transform& t, const std::string& scene, std::vector<Shown>& out) {
+    if (const auto* label = t.gameObject().getComponent<rt::Text>(); label && !label->text.empty())
+        out.push_back(
+            {scene + " " + t.gameObject().name(), label->text, label->fontSize, label->size});
+    for (const rt::Transform* child : t.children()) collect(*child, scene, out);
+}
+
+// Every label of every scene, the privacy note and the rate prompt up in the menu.
+std::vector<Shown> everyLabel() {
+    std::vector<Shown> out;
+    Harness h(true);
+    h.rt().prefs().setInt(rt::LocalRatePrompt::kLaunchKey, 5);
+    for (int scene = 0; scene <= 17; ++scene) {
+        h.load(scene);
+        h.frames(3);
+        if (scene == 0) {
+            auto& prompt = h.rt().localRatePrompt();
+            for (int i = 0; i < prompt.eventsBeforePrompt; ++i) prompt.countEvent();
+            prompt.requestShow();
+            h.frames(3);
+        }
+        for (const rt::Transform* root : h.rt().roots())
+            collect(*root, "scene " + std::to_string(scene), out);
+    }
+    return out;
+}
+
+std::vector<std::string> languages() {
+    std::vector<std::string> out = {"en"};
+    std::ifstream in(std::string(SCOOP_SOURCE_DIR) + "/po/LINGUAS");
+    for (std::string l; in >> l;) out.push_back(l);
+    return out;
+}
+
+class Fonts {
+public:
+    Fonts() {
+        TTF_Init();
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        rt::Log log;
+        rt::sdl::TextCache cache(renderer_, log, std::string(SCOOP_ASSET_DIR) + "/fonts");
+        path_ = cache.fontPath();
+    }
+    ~Fonts() {
+        for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+        TTF_Quit();
+    }
+    bool ok() const { return !path_.empty(); }
+    // The text's size laid out at `px` pixels, wrapped at `wrap`.
+    rt::Vec2 measure(const std::string& text, float px, float wrap) {
+        const int size = std::max(1, static_cast<int>(px + 0.5f));
+        TTF_Font*& font = fonts_[size];
+        if (!font) {
+            font = TTF_OpenFont(path_.c_str(), size);
+            TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
+        }
+        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255},
+                                                        static_cast<Uint32>(wrap));
+        if (!s) return {1e9f, 1e9f};
+        const rt::Vec2 out{static_cast<float>(s->w), static_cast<float>(s->h)};
+        SDL_FreeSurface(s);
+        return out;
+    }
+    int width(const std::string& text, float px) {
+        measure("x", px, 10000);
+        int w = 0, h = 0;
+        TTF_SizeUTF8(fonts_[std::max(1, static_cast<int>(px + 0.5f))], text.c_str(), &w, &h);
+        return w;
+    }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::string path_;
+    std::map<int, TTF_Font*> fonts_;
+};
+
+void expectFits(Fonts& fonts, const std::string& language, const Shown& s) {
+    const std::string shown = rt::translate(s.text);
+    const rt::Vec2 size = fonts.measure(shown, s.fontSize, s.box.x);
+    EXPECT_LE(size.x, s.box.x + 1) << language << ", " << s.where << ": \"" << shown << "\"";
+    EXPECT_LE(size.y, s.box.y + 1) << language << ", " << s.where << ": \"" << shown << "\" is "
+                                   << size.y << " high in a box " << s.box.y << " high";
+}
+
+TEST(LabelsFit, EveryLabelOfEverySceneFitsItsBoxInEveryLanguage) {
+    Fonts fonts;
+    ASSERT_TRUE(fonts.ok()) << "no font for the labels";
+    const std::vector<Shown> labels = everyLabel();
+    ASSERT_GT(labels.size(), 20u);
+    rt::Log log;
+    for (const std::string& language : languages()) {
+        ASSERT_EQ(rt::useLanguage(language, SCOOP_LOCALE_DIR, log), language);
+        for (const Shown& s : labels) expectFits(fonts, language, s);
+    }
+    rt::useLanguage("en", SCOOP_LOCALE_DIR, log);
+}
+
+TEST(LabelsFit, TheGatesWordsFitItsCardInEveryLanguage) {
+    Fonts fonts;
+    ASSERT_TRUE(fonts.ok());
+    // The card's title band and question line, and its OK key, as the gate card lays them out
+    // (in the gate's own units).
+    const rt::ParentalGate::Box card = rt::ParentalGate::card();
+    const rt::ParentalGate::Box ok = rt::ParentalGate::box(rt::ParentalGate::Key::Enter);
+    rt::Log log;
+    for (const std::string& language : languages()) {
+        ASSERT_EQ(rt::useLanguage(language, SCOOP_LOCALE_DIR, log), language);
+        expectFits(fonts, language, {"gate title", "For grown-ups", 56, {card.w - 180, 130}});
+        expectFits(fonts, language, {"gate OK key", "OK", 56, {ok.w, ok.h}});
+        // The widest questions the gate can ask in this language: those of its widest
+        // numbers' words, wrapped as the card wraps them.
+        auto widest = [&](int from, int to, std::size_t count) {
+            std::vector<std::pair<int, int>> words;
+            for (int n = from; n <= to; ++n)
+                words.emplace_back(fonts.width(rt::numberInWords(n, language), 40), n);
+            std::sort(words.rbegin(), words.rend());
+            words.resize(count);
+            return words;
+        };
+        for (const auto& [wa, a] : widest(21, 99, 4))
+            for (const auto& [wb, b] : widest(21, 99, 4))
+                expectFits(
+                    fonts, language,
+                    {"gate question", rt::gateQuestionText(a, b, false), 40, {card.w - 80, 110}});
+        for (const auto& [wa, a] : widest(11, 25, 3))
+            for (const auto& [wb, b] : widest(5, 9, 2))
+                expectFits(
+                    fonts, language,
+                    {"gate question", rt::gateQuestionText(a, b, true), 40, {card.w - 80, 110}});
+    }
+    rt::useLanguage("en", SCOOP_LOCALE_DIR, log);
+}
+
+}  // namespace
