@@ -3,6 +3,7 @@
 // the title.
 #include "runtime/Canvas.h"
 #include "runtime/Runtime.h"
+#include "runtime/Translation.h"
 #include "scenes/FollowFill.h"
 #include "scenes/Friend.h"
 #include "scenes/Kit.h"
@@ -50,7 +51,7 @@ void buildLoadingScreen(rt::Runtime& rt) {
     kit::label(rt, &screen,
                {.name = "LoadingTitle",
                 .at = {0, 250, 0},
-                .text = "Getting the kitchen ready",
+                .text = N_("Getting the kitchen ready"),
                 .fontSize = 80,
                 .size = {1200, 140},
                 .color = kInk});
@@ -71,7 +72,7 @@ void buildLoadingScreen(rt::Runtime& rt) {
     auto& notice = kit::label(rt, &screen,
                               {.name = "LoadingAd",
                                .at = {0, -400, 0},
-                               .text = "A short break",
+                               .text = N_("A short break"),
                                .fontSize = 30,
                                .size = {600, 60},
                                .color = rt::Color::rgb(0x3a2a5c, 0.7f)});

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -129,6 +131,62 @@ TEST(LabelsFit, EveryLabelOfEverySceneFitsItsBoxInEveryLanguage) {
         for (const Shown& s : labels) expectFits(fonts, language, s);
     }
     rt::useLanguage("en", SCOOP_LOCALE_DIR, log);
+}
+
+// A label with a letter in it is words; the game's own name stays as it is everywhere.
+bool words(const std::string& text) {
+    if (text == "Scoop Studio") return false;
+    for (char c : text)
+        if (std::isalpha(static_cast<unsigned char>(c))) return true;
+    return false;
+}
+
+// The texts a language's .po file translates (its msgid with a msgstr that is not empty; a
+// translation may read as the English does, "Privacy" in Dutch).
+std::set<std::string> translatedIn(const std::string& language) {
+    std::ifstream in(std::string(SCOOP_SOURCE_DIR) + "/po/" + language + ".po");
+    std::set<std::string> out;
+    std::string line, msgid, msgstr, *into = nullptr;
+    auto quoted = [](const std::string& l) {
+        const std::size_t a = l.find('"'), b = l.rfind('"');
+        std::string s = a < b ? l.substr(a + 1, b - a - 1) : std::string();
+        for (std::size_t i = s.find("\\\""); i != std::string::npos; i = s.find("\\\"", i))
+            s.replace(i, 2, "\"");
+        return s;
+    };
+    auto done = [&] {
+        if (!msgid.empty() && !msgstr.empty()) out.insert(msgid);
+        msgid.clear(), msgstr.clear(), into = nullptr;
+    };
+    while (std::getline(in, line)) {
+        if (line.rfind("msgid ", 0) == 0) {
+            done();
+            msgid = quoted(line), into = &msgid;
+        } else if (line.rfind("msgstr ", 0) == 0) {
+            msgstr = quoted(line), into = &msgstr;
+        } else if (!line.empty() && line[0] == '"' && into) {
+            *into += quoted(line);
+        } else {
+            into = nullptr;
+        }
+    }
+    done();
+    return out;
+}
+
+TEST(LabelsFit, EveryWordOnScreenHasItsTranslationInEveryLanguage) {
+    const std::vector<Shown> labels = everyLabel();
+    for (const std::string& language : languages()) {
+        if (language == "en") continue;
+        const std::set<std::string> translated = translatedIn(language);
+        ASSERT_GT(translated.size(), 10u) << language;
+        for (const Shown& s : labels) {
+            if (!words(s.text)) continue;
+            EXPECT_TRUE(translated.count(s.text))
+                << language << ", " << s.where << ": \"" << s.text
+                << "\" has no translation (mark it N_(...) and run ./run pot)";
+        }
+    }
 }
 
 TEST(LabelsFit, TheGatesWordsFitItsCardInEveryLanguage) {
