@@ -30,7 +30,7 @@ constexpr std::array<rt::Vec3, 3> kScoopAt{
 constexpr int kScoopBites = 2;
 constexpr rt::Vec3 kDropFrom{0, 320, 0};
 // The way on and the finish: on the counter's front at the right, clear of the wall's jars.
-constexpr rt::Vec3 kCornerButton{610, -400, 0};
+constexpr rt::Vec3 kCornerButton{600, -370, 0};
 // The spoon lies on the counter beside the cup; lifted, its bowl is 84 above its middle.
 constexpr rt::Vec3 kSpoonRest{-60, kCounterTop + 30, 0};
 constexpr rt::Vec3 kSpoonAway{-1500, kCounterTop + 30, 0};
