@@ -13,8 +13,13 @@ namespace {
 
 constexpr float kStickSeconds = 0.25f;
 
+// Within the round part itself (the ellipse in its box), so a topping never sticks to the
+// empty corners beside a scoop.
 bool inside(rt::Vec3 local, rt::Vec2 size) {
-    return std::fabs(local.x) <= size.x / 2 && std::fabs(local.y) <= size.y / 2;
+    if (size.x <= 0 || size.y <= 0) return false;
+    const float x = local.x / (size.x / 2);
+    const float y = local.y / (size.y / 2);
+    return x * x + y * y <= 1;
 }
 
 // Where parts overlap, the topping goes on the one the child sees there: the one drawn later

@@ -6,7 +6,8 @@
 // is back on its tray as always. Any topping, as many as the child likes up to `maxToppings`:
 // none is wrong. The first one to stick shows the way on and hides the hint that shows how.
 //
-// Units: a part's `size` is its drop area in its own local units, centred on the part.
+// Units: a part's `size` is the box of its round drop area (an ellipse) in its own local
+// units, centred on the part.
 #include <string>
 #include <vector>
 
