@@ -1,4 +1,5 @@
-// Main menu: dismiss the privacy note if it is up, close any panel left open, press Play.
+// Main menu: dismiss the privacy note if it is up, close any panel (or the sticker book) left
+// open, press Play.
 // On the gate route: open the settings, press the rate button, answer the parental gate
 // wrongly, press rate again, answer rightly, close the settings and stop there.
 #include <string>
@@ -26,6 +27,11 @@ public:
         if (act.shown("ExitPanel")) {
             step = "close the exit panel";
             if (act.canPress("ExitNoButton")) act.tap("ExitNoButton");
+            return;
+        }
+        if (act.shown("StickerBookPanel")) {
+            step = "close the sticker book";
+            if (act.canPress("StickerBookCloseButton")) act.tap("StickerBookCloseButton");
             return;
         }
         if (act.route() == "gate") return playGateRoute(act);

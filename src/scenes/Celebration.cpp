@@ -16,12 +16,12 @@ rt::EmitterSettings confetti(float direction) {
     rt::EmitterSettings e;
     e.kind = rt::EmitterKind::Burst;
     e.shape = rt::ParticleShape::Ribbon;
-    e.count = 70;
-    e.lifetime = 2.4f;
-    e.speed = 1100;
-    e.spread = 40;
+    e.count = 130;
+    e.lifetime = 2.8f;
+    e.speed = 1550;
+    e.spread = 34;
     e.direction = direction;
-    e.gravity = -650;
+    e.gravity = -520;
     e.size = 22;
     e.duration = 2.4f;
     e.colors = {rt::Color::rgb(0xff5c8a), rt::Color::rgb(0xffd23f), rt::Color::rgb(0x3ec1d3),
@@ -39,8 +39,8 @@ void celebrate(rt::Runtime& rt, const std::string& sticker, std::function<void()
         rt.log().info("unknown sticker: " + sticker);
 
     rt::GameObject& layer = canvas(rt, "Celebration", kOrder);
-    effect(rt, &layer, "ConfettiLeft", {-780, -420, 0}, confetti(62)).play();
-    effect(rt, &layer, "ConfettiRight", {780, -420, 0}, confetti(118)).play();
+    effect(rt, &layer, "ConfettiLeft", {-780, -420, 0}, confetti(66)).play();
+    effect(rt, &layer, "ConfettiRight", {780, -420, 0}, confetti(114)).play();
     const AudioManager* registry = AudioManager::instance.get();
     if (!registry || !registry->isSoundMute) {
         auto& fanfare = layer.addComponent<rt::AudioSource>();

@@ -8,7 +8,6 @@
 namespace scenes::kit {
 namespace {
 
-constexpr int kCanvasOrder = 6;  // above the scenes' own panels (0-5) on the "Default" layer
 constexpr float kShoulderX = 98, kShoulderY = 150;
 
 FriendCharacter* character(rt::Runtime& rt) {
@@ -28,7 +27,7 @@ rt::GameObject& friendChar(rt::Runtime& rt, const FriendDef& def) {
     if (!def.parent) {
         auto& c = root.addComponent<rt::Canvas>();
         c.sortingLayerName = "Default";
-        c.sortingOrder = kCanvasOrder;
+        c.sortingOrder = def.canvasOrder;  // above the scenes' own panels (0-5)
     }
     if (def.scale != 1) root.transform().setLocalScale(root.transform().localScale() * def.scale);
 

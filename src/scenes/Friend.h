@@ -7,8 +7,10 @@
 // On its own the friend idles (a gentle bob, a blink now and then), watches whatever the child
 // carries (any Drag whose isColide is set), opens its mouth when a carried thing comes near it,
 // says "oops" when a carried thing is let go and glides back where it came from, gets sleepy
-// when nothing is touched for 15 s, and reacts to the scene's own sounds: "wow" and "cheer"
-// make it cheer, "sparkle" makes it happy, "bite" makes it chew. Its own sounds are named
+// when nothing is touched for 15 s, and reacts to the scene's own sounds (the registry's and
+// the kitchen board's): "wow" and "cheer" make it cheer, "sparkle" and "box" make it happy,
+// "bite" makes it chew. A take-over of what the child carries (the scene takes it from the
+// hand, or keeps it where it was let go) makes it happy too. Its own sounds are named
 // "friend-..." (and the celebration's "fanfare"), never a scene sound's name.
 //
 // Units: canvas units. At scale 1 the friend is about 300 units tall and 240 wide; `at` is
@@ -30,6 +32,10 @@ struct FriendDef {
     rt::GameObject* parent = nullptr;
     std::string holding{};  // a picture held in its paw (the menu's dessert), or none
     rt::Vec2 holdingSize{90, 140};
+    // The order of its own canvas ("Default" layer) when it has no parent. Pictures on canvases
+    // of this order or below draw behind it, so a UI image carried to its mouth needs a higher
+    // one (world sprites being carried draw on the "Drag" layer, above it anyway).
+    int canvasOrder = 6;
 };
 
 // Places the friend (object "Friend") in the scene. A scene has one friend: a friend already
@@ -58,7 +64,9 @@ enum class FriendLook {
 const char* lookName(FriendLook look);
 // The scene's friend's look; Idle with no friend.
 FriendLook friendLook(rt::Runtime& rt);
-// The world box the friend covers (its body, arms and what it holds); empty ({}) with no friend.
+// The world box the friend takes, whatever it does short of dancing (its body, its arms out or
+// up, a hop, and what it holds): what must stay clear of everything pressable. Empty ({}) with
+// no friend.
 rt::Rect friendBounds(rt::Runtime& rt);
 // The scene's friend object, or null.
 rt::GameObject* findFriend(rt::Runtime& rt);

@@ -39,16 +39,14 @@ constexpr CueLook kCues[] = {
     {FriendCue::Dance, FriendLook::Dancing, 3.0f, nullptr},
 };
 
-// The scene's sounds the friend answers.
+// The scene's sounds the friend answers: the registry's and the kitchen board's.
 struct SoundCue {
     const char* name;
     FriendCue cue;
 };
 constexpr SoundCue kSoundCues[] = {
-    {"wow", FriendCue::Cheer},
-    {"cheer", FriendCue::Cheer},
-    {"sparkle", FriendCue::Happy},
-    {"bite", FriendCue::Chew},
+    {"wow", FriendCue::Cheer}, {"cheer", FriendCue::Cheer}, {"sparkle", FriendCue::Happy},
+    {"box", FriendCue::Happy}, {"bite", FriendCue::Chew},
 };
 
 // Looks a cue must not cut short: the big moments.
@@ -59,12 +57,7 @@ bool holdsOn(FriendLook look) {
 }  // namespace
 
 void FriendCharacter::start() {
-    sounds_.clear();
-    if (AudioManager* registry = AudioManager::instance.get()) {
-        for (const Sound& s : registry->sounds)
-            for (const SoundCue& sc : kSoundCues)
-                if (s.name == sc.name) sounds_.push_back({s.name, sc.cue});
-    }
+    findSources(true);
     show(FriendLook::Idle);
     animate();
 }
@@ -98,26 +91,19 @@ rt::Vec3 FriendCharacter::mouthPosition() const {
 }
 
 rt::Rect FriendCharacter::bounds() const {
-    bool any = false;
-    float l = 0, r = 0, b = 0, t = 0;
-    const std::function<void(const rt::Transform&)> walk = [&](const rt::Transform& tr) {
-        const rt::GameObject& go = tr.gameObject();
-        if (!go.activeSelf()) return;
-        if (const auto* img = go.getComponent<rt::Image>()) {
+    // The room the friend takes whatever it does, short of dancing: its body and ears, the
+    // arms out to the sides or up in a cheer, and a hop above it; plus what it holds.
+    const rt::Vec3 a = transform().transformPoint({-kReach.x, 0, 0});
+    const rt::Vec3 b = transform().transformPoint({kReach.x, kReach.y, 0});
+    float l = std::min(a.x, b.x), r = std::max(a.x, b.x);
+    float lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
+    if (const rt::GameObject* h = held.get())
+        if (const auto* img = h->getComponent<rt::Image>()) {
             const rt::Rect box = img->bounds();
-            if (!any) {
-                l = box.left(), r = box.right(), b = box.bottom(), t = box.top();
-                any = true;
-            } else {
-                l = std::min(l, box.left()), r = std::max(r, box.right());
-                b = std::min(b, box.bottom()), t = std::max(t, box.top());
-            }
+            l = std::min(l, box.left()), r = std::max(r, box.right());
+            lo = std::min(lo, box.bottom()), hi = std::max(hi, box.top());
         }
-        for (const rt::Transform* child : tr.children()) walk(*child);
-    };
-    if (const rt::GameObject* root = body.get()) walk(root->transform());
-    if (!any) return {};
-    return {{(l + r) / 2, (b + t) / 2}, {(r - l) / 2, (t - b) / 2}};
+    return {{(l + r) / 2, (lo + hi) / 2}, {(r - l) / 2, (hi - lo) / 2}};
 }
 
 void FriendCharacter::update() {
@@ -142,25 +128,38 @@ void FriendCharacter::update() {
     animate();
 }
 
-void FriendCharacter::watchSounds() {
-    const AudioManager* registry = AudioManager::instance.get();
-    if (!registry) return;
-    for (WatchedSound& w : sounds_) {
-        const rt::AudioSource* source = nullptr;
-        for (const Sound& s : registry->sounds)
-            if (s.name == w.name) {
-                source = s.source.get();
-                break;
-            }
-        if (!source) continue;
-        const bool playing = source->isPlaying();
-        const bool started = playing && (!w.playing || source->time() < w.time);
-        w.playing = playing;
-        w.time = source->time();
-        if (started) {
-            for (Release& r : releases_) r.drag.reset();  // the scene answered the drop
-            cue(w.cue);
+void FriendCharacter::findSources(bool arriving) {
+    std::vector<WatchedSource> found;
+    for (rt::AudioSource* a : runtime().findObjectsOfType<rt::AudioSource>()) {
+        if (a == voice.get()) continue;
+        const rt::Handle<rt::AudioSource> h(a);
+        const auto known = std::ranges::find(sources_, h, &WatchedSource::source);
+        if (known != sources_.end()) {
+            found.push_back(*known);
+            continue;
         }
+        // A source first seen playing: news if it started since the last look (a voice the
+        // kitchen's board has just added), not when the friend arrives (the last scene's cheer).
+        const bool fresh = !arriving && a->time() < kScanEvery;
+        found.push_back({h, a->isPlaying() && !fresh, a->time()});
+    }
+    sources_ = std::move(found);
+}
+
+void FriendCharacter::watchSounds() {
+    for (WatchedSource& w : sources_) {
+        const rt::AudioSource* a = w.source.get();
+        if (!a) continue;
+        const bool playing = a->isPlaying();
+        // A loop coming round to its start again is not a new sound.
+        const bool started = playing && (!w.playing || (!a->loop && a->time() < w.time));
+        w.playing = playing;
+        w.time = a->time();
+        if (!started) continue;
+        // Any sound of the scene answers a thing just let go: it was taken, not dropped wrong.
+        for (Release& r : releases_) r.drag.reset();
+        for (const SoundCue& sc : kSoundCues)
+            if (a->clip.name == sc.name) cue(sc.cue);
     }
 }
 
@@ -169,6 +168,7 @@ void FriendCharacter::watchCarried(float dt) {
         dropScan_ = kScanEvery;
         draggables_.clear();
         for (Drag* d : runtime().findObjectsOfType<Drag>()) draggables_.emplace_back(d);
+        findSources(false);
     }
     Drag* now = nullptr;
     if (rt::GameObject* captured = runtime().input().capturedObject())

@@ -25,6 +25,8 @@ public:
     rt::Handle<rt::AudioSource> voice;
     bool facingLeft = false;
 
+    // Half its width and its height (canvas units at scale 1) with arms out and a hop.
+    static constexpr rt::Vec2 kReach{140, 310};
     static constexpr float kEyeY = 165;         // canvas units above the feet
     static constexpr float kSleepyAfter = 15;   // seconds without a touch
     static constexpr float kMouthReach = 1.6f;  // world units from the mouth: it opens
@@ -32,6 +34,7 @@ public:
     void cue(scenes::kit::FriendCue cue);
     scenes::kit::FriendLook look() const { return look_; }
     rt::Vec3 mouthPosition() const;
+    // The world box it takes (kReach, and what it holds).
     rt::Rect bounds() const;
 
 protected:
@@ -43,9 +46,10 @@ private:
         scenes::kit::FriendLook look = scenes::kit::FriendLook::Idle;
         float left = 0;  // seconds
     };
-    struct WatchedSound {
-        std::string name;
-        scenes::kit::FriendCue cue;
+    // A source of the scene's sounds (the sound registry's, the kitchen board's voices) as it
+    // was at the last look: a start is a source newly playing, or playing from nearer its start.
+    struct WatchedSource {
+        rt::Handle<rt::AudioSource> source;
         bool playing = false;
         float time = 0;
     };
@@ -55,6 +59,7 @@ private:
         float wait = 0;
     };
 
+    void findSources(bool arriving);
     void watchSounds();
     void watchCarried(float dt);
     void watchReleases(float dt);
@@ -76,5 +81,5 @@ private:
     bool carriedMoved_ = false;
     bool near_ = false;  // the carried thing is near the mouth
     std::vector<Release> releases_;
-    std::vector<WatchedSound> sounds_;
+    std::vector<WatchedSource> sources_;
 };

@@ -13,22 +13,22 @@ struct Place {
 
 // clang-format off
 const Place kPlaces[] = {
-    {scene::Selection,     {.at = {-600, -470, 0}, .scale = 0.8f}},
-    {scene::FruitDelivery, {.at = {-600, -470, 0}, .scale = 0.8f}},
-    {scene::MilkDelivery,  {.at = {-600, -470, 0}, .scale = 0.8f}},
+    {scene::Selection,     {.at = {-405, -262, 0}, .scale = 0.7f}},
+    {scene::FruitDelivery, {.at = {-670, -222, 0}, .scale = 0.55f}},
+    {scene::MilkDelivery,  {.at = {-670, -222, 0}, .scale = 0.55f}},
     {scene::Strawberry,    {.at = {-600, -470, 0}, .scale = 0.8f}},
     {scene::Mango,         {.at = {-600, -470, 0}, .scale = 0.8f}},
     {scene::Grape,         {.at = {-600, -470, 0}, .scale = 0.8f}},
-    {scene::ChocolateCone, {.at = {-600, -470, 0}, .scale = 0.8f}},
+    {scene::ChocolateCone, {.at = {-160, -470, 0}, .scale = 0.7f}},
     {scene::Cone,          {.at = {-600, -470, 0}, .scale = 0.8f}},
     {scene::IceCreamCup,   {.at = {-600, -470, 0}, .scale = 0.8f}},
     {scene::IceCreamBox,   {.at = {-600, -470, 0}, .scale = 0.8f}},
     {scene::Finale,        {.at = {-600, -470, 0}, .scale = 0.8f}},
-    {scene::MemoryMatch,   {.at = {-600, -470, 0}, .scale = 0.8f}},
-    {scene::Stove,         {.at = {-600, -470, 0}, .scale = 0.8f}},
-    {scene::Stove2,        {.at = {-600, -470, 0}, .scale = 0.8f}},
-    {scene::Boiling,       {.at = {-600, -470, 0}, .scale = 0.8f}},
-    {scene::Boiling2,      {.at = {-600, -470, 0}, .scale = 0.8f}},
+    {scene::MemoryMatch,   {.at = {-662, -470, 0}, .scale = 0.65f}},
+    {scene::Stove,         {.at = {-655, -470, 0}, .scale = 0.75f}},
+    {scene::Stove2,        {.at = {-655, -470, 0}, .scale = 0.75f}},
+    {scene::Boiling,       {.at = {-655, -470, 0}, .scale = 0.75f}},
+    {scene::Boiling2,      {.at = {-655, -470, 0}, .scale = 0.75f}},
 };
 // clang-format on
 

@@ -4,6 +4,7 @@
 #include "scenes/Kit.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/StickerBook.h"
 #include "shell/MainMenu.h"
 #include "shell/RouteButton.h"
 
@@ -69,6 +70,7 @@ void buildMainMenu(rt::Runtime& rt) {
                                  {150, 150}, kit::on(menu, &MainMenu::SettingBtnClicked));
     settings.onClick(kit::on(menu, &MainMenu::InitItems));
     addMiniGameButtons(rt, screen);
+    addStickerBook(rt, screen);
     // The friend on the hill with a cone: the game is about making desserts.
     kit::friendChar(rt, {.at = {-530, -470, 0}, .scale = 0.9f, .holding = "desserts/dessert_cone"});
 

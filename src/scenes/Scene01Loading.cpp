@@ -21,7 +21,7 @@ rt::EmitterSettings sprinkles() {
     e.kind = rt::EmitterKind::Flow;
     e.shape = rt::ParticleShape::Ribbon;
     e.count = 7;
-    e.lifetime = 4.5f;
+    e.lifetime = 5.5f;
     e.speed = 120;
     e.direction = -90;
     e.spread = 50;
@@ -36,7 +36,7 @@ void addSprinkles(rt::Runtime& rt) {
     rt::GameObject& layer =
         kit::panel(rt, nullptr, {.name = "Sprinkles", .layer = "Background", .order = 1});
     for (const float x : {-600.f, -200.f, 200.f, 600.f})
-        kit::effect(rt, &layer, "SprinkleFall", {x, 540, 0}, sprinkles()).play();
+        kit::effect(rt, &layer, "SprinkleFall", {x, 620, 0}, sprinkles()).play();
 }
 
 }  // namespace

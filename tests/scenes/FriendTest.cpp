@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "audio/AudioManager.h"
 #include "interaction/Drag.h"
 #include "runtime/BoxCollider2D.h"
 #include "scenes/Celebration.h"
@@ -119,6 +120,25 @@ TEST_F(FriendScene, SleepyAfterFifteenSecondsUntouchedAndAwakeAtATouch) {
     EXPECT_NE(look(), FriendLook::Sleepy);
 }
 
+TEST_F(FriendScene, TheScenesOwnSoundsMakeItReactButNotOneStillPlayingWhenItArrives) {
+    const struct {
+        const char* sound;
+        FriendLook look;
+    } cases[] = {
+        {"wow", FriendLook::Cheering}, {"box", FriendLook::Happy}, {"bite", FriendLook::Chewing}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sound);
+        AudioManager::instance->Play(c.sound);
+        h_.frames(2);
+        EXPECT_EQ(look(), c.look) << lookName(look());
+        h_.seconds(3);
+    }
+    AudioManager::instance->Play("wow");  // the last scene's cheer, still sounding
+    h_.load(kFriendScene);
+    h_.frames(3);
+    EXPECT_NE(look(), FriendLook::Cheering);
+}
+
 TEST_F(FriendScene, ASceneWithoutAFriendIgnoresEveryCue) {
     h_.load(kEmptyScene);
     h_.frame();
@@ -132,6 +152,16 @@ TEST_F(FriendScene, ASceneWithoutAFriendIgnoresEveryCue) {
 }
 
 TEST_F(FriendScene, PlacingTheFriendAgainMovesTheOneFriend) {
+    // Once while the scene is built (a scene moving the friend its table placed), once later.
+    constexpr int kPlacedTwice = 45;
+    h_.rt().scenes().add(kPlacedTwice, "placed twice", [](rt::Runtime& rt) {
+        mainCamera(rt);
+        friendChar(rt, {.at = {-300, -300, 0}});
+        friendChar(rt, {.at = {0, -300, 0}});
+    });
+    h_.load(kPlacedTwice);
+    h_.frame();
+    EXPECT_NEAR(friendMouth(h_.rt()).x, 0, 0.2f);
     friendChar(h_.rt(), {.at = {300, -300, 0}});
     h_.frame();
     int friends = 0;

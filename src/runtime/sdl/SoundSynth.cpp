@@ -452,6 +452,54 @@ std::vector<float> bubbleClick(int rate) {
     return t.finish(0.7f);
 }
 
+// The friend's own voice: soft sung syllables, higher and rounder than the board's cues, so a
+// child hears the friend and not a step of the game.
+std::vector<float> friendYum(int rate) {
+    Track t(rate, 0.8f, false);
+    t.glide(0, 0.34f, midiToHz(64), midiToHz(65), 0.5f, 3, 0.02f);       // "mmm"
+    t.glide(0.36f, 0.42f, midiToHz(67), midiToHz(74), 0.7f, 5, 0.015f);  // "yum"
+    t.bell(0.38f, 0.4f, midiToHz(86), 0.12f, 10, {1.f});
+    return t.finish(0.7f);
+}
+
+std::vector<float> friendGiggle(int rate) {
+    Track t(rate, 0.62f, false);
+    for (int i = 0; i < 4; ++i) {
+        const float at = 0.13f * static_cast<float>(i);
+        const float hz = midiToHz(81 - i);
+        t.glide(at, 0.11f, hz, hz * 1.12f, 0.6f, 14, 0.02f);
+    }
+    return t.finish(0.65f);
+}
+
+std::vector<float> friendOops(int rate) {
+    Track t(rate, 0.62f, false);
+    t.glide(0, 0.2f, midiToHz(72), midiToHz(71), 0.6f, 6, 0.01f);        // "uh"
+    t.glide(0.24f, 0.38f, midiToHz(67), midiToHz(64), 0.6f, 5, 0.012f);  // "oh"
+    return t.finish(0.6f);
+}
+
+std::vector<float> friendHooray(int rate) {
+    Track t(rate, 0.8f, false);
+    t.glide(0, 0.22f, midiToHz(67), midiToHz(72), 0.5f, 4, 0.01f);
+    t.glide(0.22f, 0.56f, midiToHz(76), midiToHz(79), 0.7f, 3, 0.025f);
+    t.bell(0.24f, 0.5f, midiToHz(91), 0.1f, 8, {1.f});
+    return t.finish(0.7f);
+}
+
+// The celebration's fanfare: brassy notes (many bright harmonics), a long last chord.
+std::vector<float> fanfare(int rate) {
+    Track t(rate, 1.9f, false);
+    const std::initializer_list<float> brass = {1.f, 0.7f, 0.5f, 0.35f, 0.22f, 0.12f};
+    const struct {
+        float at, len;
+        int note;
+    } notes[] = {{0, 0.16f, 67},    {0.16f, 0.16f, 67}, {0.32f, 0.16f, 67}, {0.48f, 0.5f, 72},
+                 {0.98f, 0.9f, 76}, {0.98f, 0.9f, 79},  {0.98f, 0.9f, 84}};
+    for (const auto& n : notes) t.bell(n.at, n.len, midiToHz(n.note), 0.4f, 2.5f, brass);
+    return t.finish(0.8f);
+}
+
 // The spoken cues as little sung motifs: a voice-like glide with vibrato per note, so a child
 // hears "this is the blower" as its own tune without words.
 std::vector<float> voiceCue(int rate, std::initializer_list<int> notes) {
@@ -566,6 +614,12 @@ const std::map<std::string, Design, std::less<>>& designs() {
         {"box", {boxStamp, false, 0.32f}},
         {"van horn", {hornBeeps, false, 0.62f}},
         {"pop", {genericPop, false, 0.14f}},
+        // The friend, and the reward at a dessert's end.
+        {"friend-yum", {friendYum, false, 0.8f}},
+        {"friend-giggle", {friendGiggle, false, 0.62f}},
+        {"friend-oops", {friendOops, false, 0.62f}},
+        {"friend-hooray", {friendHooray, false, 0.8f}},
+        {"fanfare", {fanfare, false, 1.9f}},
         // The kitchen's effects board.
         {"sizzle", {sizzle, false, 2.8f}},
         {"chop", {chop, false, 0.2f}},
