@@ -72,8 +72,9 @@ const std::vector<dessert::ToppingItem>& toppings() {
     return items;
 }
 
-// One spoonful: the spoon is lifted upright, dips into `scoop` and takes a bite out of it, and
-// carries that spoonful (a little of the same cream) to the friend's mouth, then lies down again.
+// One spoonful: the spoon's picture is lifted upright, dips into `scoop` and takes a bite out
+// of it, and carries that spoonful (a little of the same cream) to the friend's mouth, then
+// lies down again. The spoon's own button stays where it lies; only its picture travels.
 DessertSteps::Show spoonfulToFriend(rt::GameObject& spoon, rt::GameObject& picture,
                                     rt::GameObject& carried, rt::GameObject& scoop, rt::Vec3 dip,
                                     rt::Vec3 mouthFallback) {
@@ -84,11 +85,13 @@ DessertSteps::Show spoonfulToFriend(rt::GameObject& spoon, rt::GameObject& pictu
         rt::GameObject* pic = pictureH.get();
         if (!sp || !pic) return;
         rt::Runtime& rt = rt::Runtime::get();
-        const rt::Transform* parent = sp->transform().parent();
+        const rt::Transform* table = sp->transform().parent();
         const rt::Vec3 mouth =
-            parent ? dessert::mouthIn(rt, parent->gameObject(), mouthFallback) : mouthFallback;
+            table ? dessert::mouthIn(rt, table->gameObject(), mouthFallback) : mouthFallback;
+        // From the table's units to the spoon's own, where the picture moves.
+        const rt::Vec3 from = sp->transform().localPosition() + kBowl;
         s.localRotate(*pic, {0, 0, 0}, 0.25f, rt::Ease::OutQuad)
-            .localMove(*sp, dip - kBowl, 0.4f, rt::Ease::InOutQuad)
+            .localMove(*pic, dip - from, 0.4f, rt::Ease::InOutQuad)
             .call([scoopH, carriedH] {
                 rt::GameObject* sc = scoopH.get();
                 rt::GameObject* c = carriedH.get();
@@ -105,13 +108,13 @@ DessertSteps::Show spoonfulToFriend(rt::GameObject& spoon, rt::GameObject& pictu
                 dessert::takeBite(*sc, kScoopBites);
                 kit::friendCue(rt::Runtime::get(), kit::FriendCue::OpenMouth);
             })
-            .localMove(*sp, mouth - kBowl, 0.45f, rt::Ease::InOutQuad)
+            .localMove(*pic, mouth - from, 0.45f, rt::Ease::InOutQuad)
             .call([carriedH] {
                 kit::friendCue(rt::Runtime::get(), kit::FriendCue::Chew);
                 if (rt::GameObject* c = carriedH.get()) c->setActive(false);
             })
             .wait(0.35f)
-            .localMove(*sp, kSpoonRest, 0.4f, rt::Ease::InOutQuad)
+            .localMove(*pic, {}, 0.4f, rt::Ease::InOutQuad)
             .with()
             .localRotate(*pic, {0, 0, kSpoonLying}, 0.4f, rt::Ease::InOutQuad);
     };
