@@ -3,10 +3,12 @@
 // (creams, toppings and where they go) and the dessert eaten as it was made.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "StagePlay.h"
+#include "interaction/HintHand.h"
 #include "runtime/Image.h"
 #include "scenes/Friend.h"
 #include "shell/LoadingScene.h"
@@ -245,6 +247,9 @@ TEST(DessertScenes, AToppingSticksWhereItIsDroppedUntilItIsEaten) {
         ASSERT_TRUE(s.h.runUntil([&] { return s.d->phase() == 1 && s.d->offering(); }, 10));
         const rt::Vec3 home = s.h.object(c.topping).transform().position();
         EXPECT_FALSE(active(s.h, c.done)) << "nothing on the dessert yet";
+        const std::string hint = std::string(c.done).substr(0, std::strlen(c.done) - 4) + "Hint";
+        ASSERT_TRUE(active(s.h, hint)) << "a hint shows how to put a topping on";
+        EXPECT_EQ(s.h.object(hint).getComponent<HintHand>()->shownGesture(), HintGesture::Drag);
 
         s.putOn(c.topping, world({-100, 300, 0}));  // on the wall
         EXPECT_FALSE(active(s.h, c.done));
@@ -254,6 +259,7 @@ TEST(DessertScenes, AToppingSticksWhereItIsDroppedUntilItIsEaten) {
 
         s.putOn(c.topping, world(c.at));
         ASSERT_TRUE(active(s.h, c.done));
+        EXPECT_FALSE(active(s.h, hint)) << "the way on's own tap hint takes over";
         s.h.seconds(0.5);
         rt::Transform* stuck =
             s.h.object(c.scoop).transform().find(std::string(c.scoop) + "Topping1");
