@@ -149,3 +149,21 @@ TEST(ConeFeeding, QuickTapsWaitTheirTurn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A cone whose eaten dessert is gone from the scene logs it once and goes on counting bites.
+TEST(ConeFeeding, AMissingDessertIsOneLogLineAndTheBitesStillCount) {
+    ConePlay p;
+    p.eating();
+    p.h.rt().destroy(p.h.object("EatenCone"));
+    p.h.frame();
+    for (int i = 1; i <= 3; ++i) {
+        p.pressAt(p.coneCentre(1));
+        p.h.seconds(1);
+    }
+    EXPECT_EQ(p.cone->bites, 3);
+    EXPECT_EQ(p.h.logCount("missing reference: ConeFeeding.dessert"), 1);
+}
+
+}  // namespace

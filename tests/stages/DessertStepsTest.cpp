@@ -383,3 +383,20 @@ TEST(DessertScenes, AMissingWipeIsLoggedAndThePhasesStillChange) {
 }
 
 }  // namespace
+
+namespace {
+
+// A topping let go over a part that is gone sticks nothing, and the way on stays hidden.
+TEST(DessertScenes, AToppingOverAPartThatIsGoneSticksNothing) {
+    Dessert s(scene::Cone);
+    for (int i = 0; i < 3; ++i) s.pressNext();
+    ASSERT_TRUE(s.h.runUntil([&] { return s.d->phase() == 1 && s.d->offering(); }, 10));
+    const rt::Vec3 at = s.h.object("Scoop3").transform().position();
+    s.h.rt().destroy(s.h.object("Scoop3"));
+    s.h.frame();
+    s.putOn("CherryTopping", at + rt::Vec3{0, 0.3f, 0});
+    EXPECT_FALSE(active(s.h, "ToppingTrayDone"));
+    EXPECT_EQ(s.h.rt().findObjectOfType<ToppingBoard>()->stuck(), 0);
+}
+
+}  // namespace
