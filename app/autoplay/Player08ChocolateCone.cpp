@@ -11,9 +11,13 @@ class ChocolateConePlayer : public ScenePlayer {
 public:
     void play(Actions& act) override {
         // Complete shows at the tenth bite; the player lets the friend finish the cone and
-        // the celebration play out first, as a child would watch them.
-        if (act.canPress("CompleteButton") && !act.shown("EatenWaffle") &&
-            !act.shown("Celebration")) {
+        // the celebration play out first, as a child would watch them (a few seconds at most).
+        if (act.shown("Celebration")) celebrated_ = true;
+        if (act.shown("EatingCones") && !act.shown("EatenWaffle") && eatenAt_ < 0)
+            eatenAt_ = act.gameTime();
+        const bool watched = eatenAt_ >= 0 && ((celebrated_ && !act.shown("Celebration")) ||
+                                               act.gameTime() - eatenAt_ > kLongestWatch);
+        if (act.canPress("CompleteButton") && watched) {
             step = "press Complete";
             act.tap("CompleteButton");
             act.wait(0.5f);
@@ -48,7 +52,10 @@ private:
         return cones && cones->transform().position().x < 0.01f &&
                cones->transform().position().x > -0.01f;
     }
+    static constexpr double kLongestWatch = 6;  // seconds
     int bites_ = 0;
+    bool celebrated_ = false;
+    double eatenAt_ = -1;
 };
 
 }  // namespace
