@@ -151,7 +151,7 @@ void buildConeScene(rt::Runtime& rt) {
     // The cone is pressed on the eating panel itself, so nothing of it takes a press before.
     rt::GameObject& bite = dessert::hitArea(rt, eatPanel, "ConeBite", {kConeX, 60, 0}, {300, 620});
     rt::GameObject& biteHint =
-        kit::hint(rt, &hud, {.name = "BiteHint", .from = {kConeX, 120, 0}, .to = {kConeX, 120, 0}});
+        kit::hint(rt, &hud, {.name = "BiteHint", .from = {kConeX, 40, 0}, .to = {kConeX, 40, 0}});
     DessertSteps::Phase eating{
         .panel = &eatPanel, .tray = {}, .trayIn = {}, .trayOut = {}, .steps = {}};
     const auto mouthful = [&](rt::GameObject& part, rt::Vec3 partAt, float top, int bites) {

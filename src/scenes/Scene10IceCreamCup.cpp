@@ -28,6 +28,8 @@ constexpr rt::Vec2 kScoopSize{176, 154};
 constexpr std::array<rt::Vec3, 3> kScoopAt{
     {{kCupX - 72, 20, 0}, {kCupX + 72, 20, 0}, {kCupX, 100, 0}}};
 constexpr int kScoopBites = 2;
+constexpr float kRimAt = kCupAt.y + 90;  // the cup's rim
+constexpr float kToppingHalf = 30;       // about half a topping's height
 constexpr rt::Vec3 kDropFrom{0, 320, 0};
 // The way on and the finish: on the counter's front at the right, clear of the wall's jars.
 constexpr rt::Vec3 kCornerButton{600, -370, 0};
@@ -192,7 +194,11 @@ void buildIceCreamCupScene(rt::Runtime& rt) {
 
     // Phase 1: fruit, wafers and cherries, stuck where they are dropped on the scoops.
     std::vector<ToppingBoard::Part> parts;
-    for (rt::GameObject* s : scoops) parts.push_back({.part = s, .size = kScoopSize});
+    // The two lower scoops are half in the cup: toppings sit on what shows above its rim.
+    for (std::size_t i = 0; i < scoops.size(); ++i)
+        parts.push_back({.part = scoops[i],
+                         .size = kScoopSize,
+                         .lowest = i < 2 ? kRimAt - kScoopAt[i].y + kToppingHalf : -1e9f});
     dessert::ToppingPhase topping =
         dessert::toppingPhase(rt, fruitPanel, hud, "FruitTray", toppings(), parts,
                               kScoopAt[2] + rt::Vec3{0, 20, 0}, kCornerButton, &stars);

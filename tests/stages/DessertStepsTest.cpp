@@ -400,3 +400,23 @@ TEST(DessertScenes, AToppingOverAPartThatIsGoneSticksNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A topping let go low on a scoop in the cup, where the cup's front hides it, sits on the
+// scoop just above the rim instead (the rim is 90 canvas units above the cup's middle).
+TEST(DessertScenes, AToppingDroppedIntoTheCupSitsAboveItsRim) {
+    Dessert s(scene::IceCreamCup);
+    for (int i = 0; i < 3; ++i) s.pressNext();
+    ASSERT_TRUE(s.h.runUntil([&] { return s.d->phase() == 1 && s.d->offering(); }, 10));
+    const float rim = s.h.object("Cup").transform().position().y + 0.9f;
+    const rt::Vec3 low = s.h.object("Scoop1").transform().position() + rt::Vec3{0, -0.45f, 0};
+    ASSERT_LT(low.y, rim);
+    s.putOn("GrapePieces", low);
+    rt::Transform* stuck = s.h.object("Scoop1").transform().find("Scoop1Topping1");
+    ASSERT_NE(stuck, nullptr);
+    EXPECT_GT(stuck->position().y, rim);
+    EXPECT_NEAR(stuck->position().x, low.x, 0.01f) << "only lifted, not moved aside";
+}
+
+}  // namespace

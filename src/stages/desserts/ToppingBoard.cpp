@@ -1,5 +1,6 @@
 #include "stages/desserts/ToppingBoard.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -80,17 +81,20 @@ void ToppingBoard::update() {
 
 rt::GameObject* ToppingBoard::drop(std::size_t source, rt::Vec3 world) {
     if (source >= sources.size() || stuck_ >= maxToppings) return nullptr;
-    rt::GameObject* on = nullptr;
+    const Part* on = nullptr;
     rt::Vec3 local{};
     for (const Part& p : parts)
         if (rt::GameObject* part = p.part.get(); part && part->activeInHierarchy()) {
             const rt::Vec3 at = part->transform().inverseTransformPoint(world);
-            if (inside(at, p.size) && (!on || drawnOver(*part, *on))) on = part, local = at;
+            if (inside(at, p.size) && (!on || drawnOver(*part, *on->part.get())))
+                on = &p, local = at;
         }
     if (!on) return nullptr;
+    local.y = std::max(local.y, on->lowest);
+    rt::GameObject* part = on->part.get();
     const Source& s = sources[source];
     rt::GameObject& topping =
-        runtime().createObject(on->name() + "Topping" + std::to_string(stuck_ + 1), on);
+        runtime().createObject(part->name() + "Topping" + std::to_string(stuck_ + 1), part);
     topping.transform().setLocalPosition({local.x, local.y, 0});
     auto& picture = topping.addComponent<rt::Image>();
     picture.sprite = {s.art};

@@ -26,6 +26,9 @@ public:
     struct Part {
         rt::Handle<rt::GameObject> part;
         rt::Vec2 size{};
+        // A topping sits no lower than this (local y): below it the part is hidden (in a cup),
+        // so a topping dropped there sits on the part's edge above it.
+        float lowest = -1e9f;
     };
 
     std::vector<Source> sources;
