@@ -25,9 +25,9 @@ public:
 
     rt::Handle<ChocolateCone> counter;  // whose bites are the mouthfuls
     rt::Handle<rt::GameObject> dessert;
-    rt::Vec3 rest{};          // the dessert's local position between mouthfuls
-    float lift = 0;           // lifted out of its stand first
-    std::vector<Part> parts;  // in the order they are eaten
+    rt::Vec3 rest{};                        // the dessert's local position between mouthfuls
+    float lift = 0;                         // lifted out of its stand first
+    std::vector<Part> parts;                // in the order they are eaten
     rt::Handle<rt::ParticleSystem> crumbs;  // at each bite
     std::string sticker;
     rt::Vec3 mouthFallback{};  // without a friend

@@ -176,8 +176,7 @@ void buildIceCreamCupScene(rt::Runtime& rt) {
                         .size = {160, 184},
                         .sound = "cream",
                         .stopSoundAtEnd = true,
-                        .show = {},
-                        .hintTo = {}});
+                        .show = {}});
     const dessert::ChoiceShow fill = [scoops](int step, std::size_t cream) {
         rt::GameObject& scoop = *scoops[static_cast<std::size_t>(step)];
         const DessertSteps::Show arrive =
