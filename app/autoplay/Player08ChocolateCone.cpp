@@ -1,5 +1,5 @@
 // The chocolate cone: each cream button as its tray offers it, then each decoration, the next
-// button, a bite of the cones in turn until Complete shows, and Complete.
+// button, bites of the cone (its three bands in turn) until Complete shows, and Complete.
 #include <string>
 
 #include "autoplay/Players.h"
@@ -10,7 +10,14 @@ namespace {
 class ChocolateConePlayer : public ScenePlayer {
 public:
     void play(Actions& act) override {
-        if (act.canPress("CompleteButton")) {
+        // Complete shows at the tenth bite; the player lets the friend finish the cone and
+        // the celebration play out first, as a child would watch them (a few seconds at most).
+        if (act.shown("Celebration")) celebrated_ = true;
+        if (act.shown("EatingCones") && !act.shown("EatenWaffle") && eatenAt_ < 0)
+            eatenAt_ = act.gameTime();
+        const bool watched = eatenAt_ >= 0 && ((celebrated_ && !act.shown("Celebration")) ||
+                                               act.gameTime() - eatenAt_ > kLongestWatch);
+        if (act.canPress("CompleteButton") && watched) {
             step = "press Complete";
             act.tap("CompleteButton");
             act.wait(0.5f);
@@ -25,16 +32,14 @@ public:
                 act.wait(0.4f);
                 return;
             }
-        if (conesArrived(act)) {
-            // A bite of each cone in turn, at one of its toppings; each tap is a step, so
-            // biting counts as progress.
-            static constexpr const char* kSpots[] = {"Cherry", "Heart", "Chip", "Star"};
-            const std::string spot =
-                "Cone" + std::to_string(bites_ % 3 + 1) + kSpots[bites_ / 3 % 4];
+        if (conesArrived(act) && act.shown("EatenWaffle")) {
+            // A bite of the cone, each band of it in turn, while the friend eats the last one;
+            // each tap is a step, so biting counts as progress.
+            const std::string band = "Cone" + std::to_string(bites_ % 3 + 1);
             ++bites_;
             step = "bite " + std::to_string(bites_);
-            act.tap(spot);
-            act.wait(0.3f);
+            act.tap(band);
+            act.wait(1.4f);
             return;
         }
         step = "watch";
@@ -47,7 +52,10 @@ private:
         return cones && cones->transform().position().x < 0.01f &&
                cones->transform().position().x > -0.01f;
     }
+    static constexpr double kLongestWatch = 6;  // seconds
     int bites_ = 0;
+    bool celebrated_ = false;
+    double eatenAt_ = -1;
 };
 
 }  // namespace

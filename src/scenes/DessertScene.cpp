@@ -15,6 +15,9 @@ namespace {
 constexpr rt::Color kWipeColor{1.f, 0.62f, 0.77f, 1.f};
 constexpr float kEatSeconds = 0.35f;
 constexpr float kDipSeconds = 0.45f;
+// A button's tap hint presses a little above and left of its middle, so the hand below the
+// fingertip stays on the button.
+constexpr rt::Vec3 kOnButton{-30, 20, 0};
 
 }  // namespace
 
@@ -90,7 +93,9 @@ rt::GameObject& finishButton(rt::Runtime& rt, rt::GameObject& parent, const std:
                                      .text = "",
                                      .size = {170, 170},
                                      .onClick = std::move(onClick)});
-    if (withHint) kit::hint(rt, &b, {.name = name + "Hint", .from = {}, .to = {}, .shown = true});
+    if (withHint)
+        kit::hint(rt, &b,
+                  {.name = name + "Hint", .from = kOnButton, .to = kOnButton, .shown = true});
     return b;
 }
 
@@ -300,7 +305,8 @@ ToppingPhase toppingPhase(rt::Runtime& rt, rt::GameObject& panel, rt::GameObject
                                         .size = {170, 170},
                                         .shown = false,
                                         .interactable = false});
-    kit::hint(rt, &done, {.name = name + "DoneHint", .shown = true});
+    kit::hint(rt, &done,
+              {.name = name + "DoneHint", .from = kOnButton, .to = kOnButton, .shown = true});
     board.wayOn = &done;
     board.dragHint = &dragHint;
     DessertSteps::Phase phase{

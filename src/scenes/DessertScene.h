@@ -93,7 +93,6 @@ struct TrayItem {
     std::string sound;  // empty for none
     bool stopSoundAtEnd = false;
     DessertSteps::Show show;
-    rt::Vec3 hintTo{};  // where its show lands, canvas units
 };
 DessertSteps::Phase trayPhase(rt::Runtime& rt, rt::GameObject& panel, rt::GameObject& hud,
                               const std::string& name, const std::vector<TrayItem>& items,

@@ -32,7 +32,7 @@ constexpr int kWaffleBites = 1;
 constexpr float kLiftOutOfStand = 140;
 constexpr rt::Vec3 kDropFrom{0, 320, 0};
 // The way on and the finish: on the counter's front at the right, clear of the wall's jars.
-constexpr rt::Vec3 kCornerButton{610, -400, 0};
+constexpr rt::Vec3 kCornerButton{600, -370, 0};
 // The friend stands on the counter at the right, clear of the cone and the buttons.
 constexpr rt::Vec3 kFriendAt{560, kCounterTop - 15, 0};
 constexpr float kFriendScale = 0.85f;
@@ -123,8 +123,7 @@ void buildConeScene(rt::Runtime& rt) {
                         .size = {160, 184},
                         .sound = "cream",
                         .stopSoundAtEnd = true,
-                        .show = {},
-                        .hintTo = {}});
+                        .show = {}});
     const dessert::ChoiceShow fill = [scoops](int step, std::size_t cream) {
         rt::GameObject& scoop = *scoops[static_cast<std::size_t>(step)];
         const DessertSteps::Show arrive =
@@ -151,7 +150,7 @@ void buildConeScene(rt::Runtime& rt) {
     // The cone is pressed on the eating panel itself, so nothing of it takes a press before.
     rt::GameObject& bite = dessert::hitArea(rt, eatPanel, "ConeBite", {kConeX, 60, 0}, {300, 620});
     rt::GameObject& biteHint =
-        kit::hint(rt, &hud, {.name = "BiteHint", .from = {kConeX, 120, 0}, .to = {kConeX, 120, 0}});
+        kit::hint(rt, &hud, {.name = "BiteHint", .from = {kConeX, 40, 0}, .to = {kConeX, 40, 0}});
     DessertSteps::Phase eating{
         .panel = &eatPanel, .tray = {}, .trayIn = {}, .trayOut = {}, .steps = {}};
     const auto mouthful = [&](rt::GameObject& part, rt::Vec3 partAt, float top, int bites) {

@@ -28,9 +28,11 @@ constexpr rt::Vec2 kScoopSize{176, 154};
 constexpr std::array<rt::Vec3, 3> kScoopAt{
     {{kCupX - 72, 20, 0}, {kCupX + 72, 20, 0}, {kCupX, 100, 0}}};
 constexpr int kScoopBites = 2;
+constexpr float kRimAt = kCupAt.y + 90;  // the cup's rim
+constexpr float kToppingHalf = 30;       // about half a topping's height
 constexpr rt::Vec3 kDropFrom{0, 320, 0};
 // The way on and the finish: on the counter's front at the right, clear of the wall's jars.
-constexpr rt::Vec3 kCornerButton{610, -400, 0};
+constexpr rt::Vec3 kCornerButton{600, -370, 0};
 // The spoon lies on the counter beside the cup; lifted, its bowl is 84 above its middle.
 constexpr rt::Vec3 kSpoonRest{-60, kCounterTop + 30, 0};
 constexpr rt::Vec3 kSpoonAway{-1500, kCounterTop + 30, 0};
@@ -72,8 +74,9 @@ const std::vector<dessert::ToppingItem>& toppings() {
     return items;
 }
 
-// One spoonful: the spoon is lifted upright, dips into `scoop` and takes a bite out of it, and
-// carries that spoonful (a little of the same cream) to the friend's mouth, then lies down again.
+// One spoonful: the spoon's picture is lifted upright, dips into `scoop` and takes a bite out
+// of it, and carries that spoonful (a little of the same cream) to the friend's mouth, then
+// lies down again. The spoon's own button stays where it lies; only its picture travels.
 DessertSteps::Show spoonfulToFriend(rt::GameObject& spoon, rt::GameObject& picture,
                                     rt::GameObject& carried, rt::GameObject& scoop, rt::Vec3 dip,
                                     rt::Vec3 mouthFallback) {
@@ -84,11 +87,13 @@ DessertSteps::Show spoonfulToFriend(rt::GameObject& spoon, rt::GameObject& pictu
         rt::GameObject* pic = pictureH.get();
         if (!sp || !pic) return;
         rt::Runtime& rt = rt::Runtime::get();
-        const rt::Transform* parent = sp->transform().parent();
+        const rt::Transform* table = sp->transform().parent();
         const rt::Vec3 mouth =
-            parent ? dessert::mouthIn(rt, parent->gameObject(), mouthFallback) : mouthFallback;
+            table ? dessert::mouthIn(rt, table->gameObject(), mouthFallback) : mouthFallback;
+        // From the table's units to the spoon's own, where the picture moves.
+        const rt::Vec3 from = sp->transform().localPosition() + kBowl;
         s.localRotate(*pic, {0, 0, 0}, 0.25f, rt::Ease::OutQuad)
-            .localMove(*sp, dip - kBowl, 0.4f, rt::Ease::InOutQuad)
+            .localMove(*pic, dip - from, 0.4f, rt::Ease::InOutQuad)
             .call([scoopH, carriedH] {
                 rt::GameObject* sc = scoopH.get();
                 rt::GameObject* c = carriedH.get();
@@ -105,13 +110,13 @@ DessertSteps::Show spoonfulToFriend(rt::GameObject& spoon, rt::GameObject& pictu
                 dessert::takeBite(*sc, kScoopBites);
                 kit::friendCue(rt::Runtime::get(), kit::FriendCue::OpenMouth);
             })
-            .localMove(*sp, mouth - kBowl, 0.45f, rt::Ease::InOutQuad)
+            .localMove(*pic, mouth - from, 0.45f, rt::Ease::InOutQuad)
             .call([carriedH] {
                 kit::friendCue(rt::Runtime::get(), kit::FriendCue::Chew);
                 if (rt::GameObject* c = carriedH.get()) c->setActive(false);
             })
             .wait(0.35f)
-            .localMove(*sp, kSpoonRest, 0.4f, rt::Ease::InOutQuad)
+            .localMove(*pic, {}, 0.4f, rt::Ease::InOutQuad)
             .with()
             .localRotate(*pic, {0, 0, kSpoonLying}, 0.4f, rt::Ease::InOutQuad);
     };
@@ -171,8 +176,7 @@ void buildIceCreamCupScene(rt::Runtime& rt) {
                         .size = {160, 184},
                         .sound = "cream",
                         .stopSoundAtEnd = true,
-                        .show = {},
-                        .hintTo = {}});
+                        .show = {}});
     const dessert::ChoiceShow fill = [scoops](int step, std::size_t cream) {
         rt::GameObject& scoop = *scoops[static_cast<std::size_t>(step)];
         const DessertSteps::Show arrive =
@@ -189,7 +193,11 @@ void buildIceCreamCupScene(rt::Runtime& rt) {
 
     // Phase 1: fruit, wafers and cherries, stuck where they are dropped on the scoops.
     std::vector<ToppingBoard::Part> parts;
-    for (rt::GameObject* s : scoops) parts.push_back({.part = s, .size = kScoopSize});
+    // The two lower scoops are half in the cup: toppings sit on what shows above its rim.
+    for (std::size_t i = 0; i < scoops.size(); ++i)
+        parts.push_back({.part = scoops[i],
+                         .size = kScoopSize,
+                         .lowest = i < 2 ? kRimAt - kScoopAt[i].y + kToppingHalf : -1e9f});
     dessert::ToppingPhase topping =
         dessert::toppingPhase(rt, fruitPanel, hud, "FruitTray", toppings(), parts,
                               kScoopAt[2] + rt::Vec3{0, 20, 0}, kCornerButton, &stars);

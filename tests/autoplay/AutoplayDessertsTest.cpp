@@ -9,8 +9,10 @@
 
 #include "autoplay/Autoplay.h"
 #include "autoplay/Routes.h"
+#include "runtime/Image.h"
 #include "shell/SceneIndex.h"
 #include "stages/desserts/ChocolateCone.h"
+#include "stages/desserts/DessertSteps.h"
 #include "support/Harness.h"
 
 namespace {
@@ -79,6 +81,51 @@ TEST(AutoplayDesserts, EachDessertSceneIsPlayedThroughToTheSceneItLeadsTo) {
         for (const std::string& line : h.logLines())
             EXPECT_EQ(line.find("missing reference"), std::string::npos) << line;
         EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+        std::fclose(quiet);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The cone and cup routes make the dessert of their choice table: the creams it names in its
+// scoops and its toppings on them, where the child's plan puts them, when the eating begins.
+TEST(AutoplayDesserts, TheConeAndCupRoutesMakeTheDessertOfTheirChoiceTable) {
+    const struct {
+        const char* route;
+        int scene;
+        std::vector<const char*> creams;  // of the scoops, bottom first
+        int toppings;
+    } cases[] = {
+        {"cone", scene::Cone, {"grape", "strawberry", "mango"}, 4},
+        {"cup", scene::IceCreamCup, {"mango", "mango", "strawberry"}, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.route);
+        Harness h(true);
+        h.rt().prefs().setInt("StartPolicy", 100);
+        std::FILE* quiet = std::tmpfile();
+        autoplay::Autoplay player(h.rt(), quiet, *autoplay::findRoute(c.route));
+        h.load(c.scene);
+        const auto eating = [&] {
+            const auto* d = h.rt().findObjectOfType<DessertSteps>();
+            return d && d->phase() == 2;
+        };
+        while (h.rt().time().unscaledTime < 60 && !player.finished() && !eating()) {
+            player.beforeFrame();
+            h.frame();
+        }
+        ASSERT_TRUE(eating());
+        int stuck = 0;
+        for (std::size_t i = 0; i < c.creams.size(); ++i) {
+            rt::GameObject& scoop = h.object("Scoop" + std::to_string(i + 1));
+            EXPECT_EQ(scoop.getComponent<rt::Image>()->sprite.name,
+                      std::string("desserts/scoop_") + c.creams[i]);
+            for (const rt::Transform* t : scoop.transform().children())
+                if (t->gameObject().name().find("Topping") != std::string::npos) ++stuck;
+        }
+        EXPECT_EQ(stuck, c.toppings);
         std::fclose(quiet);
     }
 }

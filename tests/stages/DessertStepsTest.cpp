@@ -3,10 +3,12 @@
 // choices (creams, toppings and where they go) and the dessert eaten as it was made.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "StagePlay.h"
+#include "interaction/HintHand.h"
 #include "runtime/Image.h"
 #include "scenes/Friend.h"
 #include "shell/LoadingScene.h"
@@ -242,6 +244,9 @@ TEST(DessertScenes, AToppingSticksWhereItIsDroppedUntilItIsEaten) {
         ASSERT_TRUE(s.h.runUntil([&] { return s.d->phase() == 1 && s.d->offering(); }, 10));
         const rt::Vec3 home = s.h.object(c.topping).transform().position();
         EXPECT_FALSE(active(s.h, c.done)) << "nothing on the dessert yet";
+        const std::string hint = std::string(c.done).substr(0, std::strlen(c.done) - 4) + "Hint";
+        ASSERT_TRUE(active(s.h, hint)) << "a hint shows how to put a topping on";
+        EXPECT_EQ(s.h.object(hint).getComponent<HintHand>()->shownGesture(), HintGesture::Drag);
 
         s.putOn(c.topping, world({-100, 300, 0}));  // on the wall
         EXPECT_FALSE(active(s.h, c.done));
@@ -251,6 +256,7 @@ TEST(DessertScenes, AToppingSticksWhereItIsDroppedUntilItIsEaten) {
 
         s.putOn(c.topping, world(c.at));
         ASSERT_TRUE(active(s.h, c.done));
+        EXPECT_FALSE(active(s.h, hint)) << "the way on's own tap hint takes over";
         s.h.seconds(0.5);
         rt::Transform* stuck =
             s.h.object(c.scoop).transform().find(std::string(c.scoop) + "Topping1");
@@ -371,6 +377,43 @@ TEST(DessertScenes, AMissingWipeIsLoggedAndThePhasesStillChange) {
     EXPECT_FALSE(active(s.h, "ScoopPanel"));
     EXPECT_TRUE(s.waitForOffer());
     EXPECT_EQ(s.d->phase(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A topping let go over a part that is gone sticks nothing, and the way on stays hidden.
+TEST(DessertScenes, AToppingOverAPartThatIsGoneSticksNothing) {
+    Dessert s(scene::Cone);
+    for (int i = 0; i < 3; ++i) s.pressNext();
+    ASSERT_TRUE(s.h.runUntil([&] { return s.d->phase() == 1 && s.d->offering(); }, 10));
+    const rt::Vec3 at = s.h.object("Scoop3").transform().position();
+    s.h.rt().destroy(s.h.object("Scoop3"));
+    s.h.frame();
+    s.putOn("CherryTopping", at + rt::Vec3{0, 0.3f, 0});
+    EXPECT_FALSE(active(s.h, "ToppingTrayDone"));
+    EXPECT_EQ(s.h.rt().findObjectOfType<ToppingBoard>()->stuck(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A topping let go low on a scoop in the cup, where the cup's front hides it, sits on the
+// scoop just above the rim instead (the rim is 90 canvas units above the cup's middle).
+TEST(DessertScenes, AToppingDroppedIntoTheCupSitsAboveItsRim) {
+    Dessert s(scene::IceCreamCup);
+    for (int i = 0; i < 3; ++i) s.pressNext();
+    ASSERT_TRUE(s.h.runUntil([&] { return s.d->phase() == 1 && s.d->offering(); }, 10));
+    const float rim = s.h.object("Cup").transform().position().y + 0.9f;
+    const rt::Vec3 low = s.h.object("Scoop1").transform().position() + rt::Vec3{0, -0.45f, 0};
+    ASSERT_LT(low.y, rim);
+    s.putOn("GrapePieces", low);
+    rt::Transform* stuck = s.h.object("Scoop1").transform().find("Scoop1Topping1");
+    ASSERT_NE(stuck, nullptr);
+    EXPECT_GT(stuck->position().y, rim);
+    EXPECT_NEAR(stuck->position().x, low.x, 0.01f) << "only lifted, not moved aside";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "stages/desserts/ToppingBoard.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -13,8 +14,13 @@ namespace {
 
 constexpr float kStickSeconds = 0.25f;
 
+// Within the round part itself (the ellipse in its box), so a topping never sticks to the
+// empty corners beside a scoop.
 bool inside(rt::Vec3 local, rt::Vec2 size) {
-    return std::fabs(local.x) <= size.x / 2 && std::fabs(local.y) <= size.y / 2;
+    if (size.x <= 0 || size.y <= 0) return false;
+    const float x = local.x / (size.x / 2);
+    const float y = local.y / (size.y / 2);
+    return x * x + y * y <= 1;
 }
 
 // Where parts overlap, the topping goes on the one the child sees there: the one drawn later
@@ -75,17 +81,20 @@ void ToppingBoard::update() {
 
 rt::GameObject* ToppingBoard::drop(std::size_t source, rt::Vec3 world) {
     if (source >= sources.size() || stuck_ >= maxToppings) return nullptr;
-    rt::GameObject* on = nullptr;
+    const Part* on = nullptr;
     rt::Vec3 local{};
     for (const Part& p : parts)
         if (rt::GameObject* part = p.part.get(); part && part->activeInHierarchy()) {
             const rt::Vec3 at = part->transform().inverseTransformPoint(world);
-            if (inside(at, p.size) && (!on || drawnOver(*part, *on))) on = part, local = at;
+            if (inside(at, p.size) && (!on || drawnOver(*part, *on->part.get())))
+                on = &p, local = at;
         }
     if (!on) return nullptr;
+    local.y = std::max(local.y, on->lowest);
+    rt::GameObject* part = on->part.get();
     const Source& s = sources[source];
     rt::GameObject& topping =
-        runtime().createObject(on->name() + "Topping" + std::to_string(stuck_ + 1), on);
+        runtime().createObject(part->name() + "Topping" + std::to_string(stuck_ + 1), part);
     topping.transform().setLocalPosition({local.x, local.y, 0});
     auto& picture = topping.addComponent<rt::Image>();
     picture.sprite = {s.art};

@@ -6,7 +6,8 @@
 // is back on its tray as always. Any topping, as many as the child likes up to `maxToppings`:
 // none is wrong. The first one to stick shows the way on and hides the hint that shows how.
 //
-// Units: a part's `size` is its drop area in its own local units, centred on the part.
+// Units: a part's `size` is the box of its round drop area (an ellipse) in its own local
+// units, centred on the part.
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ public:
     struct Part {
         rt::Handle<rt::GameObject> part;
         rt::Vec2 size{};
+        // A topping sits no lower than this (local y): below it the part is hidden (in a cup),
+        // so a topping dropped there sits on the part's edge above it.
+        float lowest = -1e9f;
     };
 
     std::vector<Source> sources;

@@ -1,0 +1,32 @@
+#include "interaction/OneHintAtATime.h"
+
+#include "runtime/Transform.h"
+
+std::unique_ptr<rt::Component> OneHintAtATime::clone() const {
+    auto copy = std::make_unique<OneHintAtATime>();
+    copy->holders = holders;
+    return copy;
+}
+
+rt::GameObject* OneHintAtATime::showing() const {
+    for (const auto& h : holders)
+        if (rt::GameObject* o = h.get(); o && o->activeInHierarchy()) return o;
+    return nullptr;
+}
+
+void OneHintAtATime::start() {
+    apply();
+}
+
+void OneHintAtATime::update() {
+    apply();
+}
+
+void OneHintAtATime::apply() {
+    const rt::GameObject* first = showing();
+    for (const auto& h : holders)
+        if (rt::GameObject* o = h.get())
+            for (rt::Transform* hand : o->transform().children())
+                if (hand->gameObject().activeSelf() != (o == first))
+                    hand->gameObject().setActive(o == first);
+}
