@@ -15,6 +15,11 @@ rt::GameObject* Actions::shown(std::string_view name) const {
 bool Actions::canPress(std::string_view name) const {
     const rt::GameObject* object = shown(name);
     if (!object || !object->activeInHierarchy()) return false;
+    // A finger reaches only what is in the picture: not a tray still sliding in, nor one that
+    // has slid away.
+    const rt::Vec2 at = runtime_.worldToScreen(aimAt(*object));
+    const rt::Vec2 screen = runtime_.screenSize();
+    if (!(at.x >= 0 && at.y >= 0 && at.x <= screen.x && at.y <= screen.y)) return false;
     if (const auto* b = object->getComponent<rt::Button>()) return b->enabled() && b->interactable;
     if (const auto* c = object->getComponent<rt::BoxCollider2D>()) return c->enabled();
     return false;

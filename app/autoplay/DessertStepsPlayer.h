@@ -40,6 +40,7 @@ public:
             return;
         }
         if (next_ < plan_.size() && act.canPress(plan_[next_].thing)) {
+            waitedForPlan_ = 0;
             const PlannedMove& m = plan_[next_++];
             if (m.dropAt) {
                 constexpr float kWorldPerCanvas = 0.01f;
@@ -52,6 +53,14 @@ public:
                 act.tap(m.thing);
                 act.wait(0.3f);
             }
+            return;
+        }
+        // The next planned thing may be on its way back to its tray: a moment for it before
+        // the dessert is sent on without it.
+        if (next_ < plan_.size() && waitedForPlan_ < kPlanPatience) {
+            step = std::string("wait for ") + plan_[next_].thing;
+            waitedForPlan_ += 0.2f;
+            act.wait(0.2f);
             return;
         }
         for (const char* b : buttons_)
@@ -74,6 +83,8 @@ private:
     Plan plan_;
     std::size_t next_ = 0;
     int presses_ = 0;
+    static constexpr float kPlanPatience = 3;  // seconds
+    float waitedForPlan_ = 0;
 };
 
 }  // namespace autoplay
