@@ -5,7 +5,8 @@
 #include "autoplay/Routes.h"
 
 const char* usageText() {
-    return "usage: scoop-studio [--headless] [--seconds N] [--trace] [--offline] [--prefs FILE]\n"
+    return "usage: scoop-studio [--headless] [--seconds N] [--trace [--stamps]] [--offline] "
+           "[--prefs FILE]\n"
            "                    [--autoplay [--route NAME]] [--screenshot-dir DIR]\n"
            "                    [--screenshot-every S]\n"
            "Make frozen desserts step by step: a game for young children, played by touch or\n"
@@ -14,6 +15,7 @@ const char* usageText() {
            "  --headless   no window or audio device; simulated clock at 1/60 s per frame\n"
            "  --seconds N  stop after N seconds of game time\n"
            "  --trace      runtime diagnostics on standard error\n"
+           "  --stamps     with --trace, each line starts with its frame number and game time\n"
            "  --offline    the device has no network\n"
            "  --prefs FILE keep preferences in FILE instead of the user's configuration folder\n"
            "  --autoplay   a built-in player plays the game through; exit 0 when it reaches\n"
@@ -47,6 +49,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--trace") {
             o.trace = true;
+        } else if (a == "--stamps") {
+            o.stamps = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
         } else if (a == "--route") {
@@ -123,6 +127,7 @@ Options parseOptions(const std::vector<std::string>& args) {
     }
     if (o.error.empty() && o.monkeyFrom && !(o.autoplay && o.monkeySeed))
         o.error = "--monkey-from needs --autoplay and --monkey";
+    if (o.error.empty() && o.stamps && !o.trace) o.error = "--stamps needs --trace";
     if (o.error.empty() && o.screenshotEvery && o.screenshotDir.empty())
         o.error = "--screenshot-every needs --screenshot-dir";
     return o;

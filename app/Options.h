@@ -9,6 +9,7 @@ struct Options {
     bool headless = false;
     std::optional<double> seconds;  // stop after this much game time
     bool trace = false;
+    bool stamps = false;  // with trace: each line starts with its frame and game time
     std::optional<std::string> prefsFile;     // preference file instead of the user's own
     bool autoplay = false;                    // the built-in player plays a route
     std::string route = "main";               // which one (autoplay/Routes.h)

@@ -26,16 +26,30 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-void attachLog(rt::Runtime& runtime, bool trace) {
-    runtime.log().addSink([trace](rt::LogLevel, std::string_view line) {
+// With --stamps, a trace line starts with the frame it happened in and the game time then,
+// in fixed-width columns: "[000123    2.050] sound pop".
+std::string stampOf(const rt::Runtime& runtime, bool stamps) {
+    if (!stamps) return {};
+    char stamp[48];
+    std::snprintf(stamp, sizeof stamp, "[%06llu %8.3f] ",
+                  static_cast<unsigned long long>(runtime.time().frameCount),
+                  runtime.time().unscaledTime);
+    return stamp;
+}
+
+void attachLog(rt::Runtime& runtime, bool trace, bool stamps) {
+    runtime.log().addSink([&runtime, trace, stamps](rt::LogLevel, std::string_view line) {
         std::fwrite(line.data(), 1, line.size(), stdout);
         std::fputc('\n', stdout);
         std::fflush(stdout);
-        if (trace) std::fprintf(stderr, "log %.*s\n", static_cast<int>(line.size()), line.data());
+        if (trace)
+            std::fprintf(stderr, "%slog %.*s\n", stampOf(runtime, stamps).c_str(),
+                         static_cast<int>(line.size()), line.data());
     });
     if (trace)
-        runtime.setTrace([](std::string_view line) {
-            std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        runtime.setTrace([&runtime, stamps](std::string_view line) {
+            std::fprintf(stderr, "%s%.*s\n", stampOf(runtime, stamps).c_str(),
+                         static_cast<int>(line.size()), line.data());
         });
 }
 
@@ -158,7 +172,7 @@ int main(int argc, char** argv) {
     ads.setTrace([&runtime](std::string_view line) { runtime.trace(line); });
     // The rate prompt's rate button opens the same store listing as the menus' rate buttons.
     runtime.localRatePrompt().rateAddress = shell::storeListing();
-    attachLog(runtime, options.trace);
+    attachLog(runtime, options.trace, options.stamps);
     if (data.found()) runtime.trace("data folder " + data.path.string());
     const std::unique_ptr<rt::Preferences> prefs = openPreferences(options, runtime.log());
     runtime.setPrefs(prefs.get());
