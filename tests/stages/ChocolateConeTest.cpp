@@ -249,4 +249,31 @@ TEST(ChocolateCone, CompleteGoesBackToTheSelectionThroughTheLoadingScreen) {
     EXPECT_EQ(p.h.rt().activeSceneIndex(), scene::Loading);
 }
 
+// The decoration tray slides to local x -5 in 2 s after the wipe.
+TEST(ChocolateCone, TheDecorationTrayEndsAtLocalXMinusFive) {
+    ConePlay p;
+    p.creams();
+    EXPECT_NEAR(p.h.object("Slide2").transform().localPosition().x, -5, 1e-3);
+}
+
+// The looping topping sound starts at the press and the first topping pass (1 s timer, 0.2 s
+// pop-in, 2 s) ends it; a press during the passes starts it again and the next pass, 0.1 s
+// later, ends it again: one sound for every button, ended by whichever pass comes.
+TEST(ChocolateCone, EveryToppingPassEndsTheLoopingToppingSound) {
+    ConePlay p;
+    p.creams();
+    const double pressed = p.now();
+    p.h.click("SprinklesButton");
+    ASSERT_EQ(p.times("sprinkle", true).size(), 1u);
+    p.h.seconds(3.1);
+    EXPECT_TRUE(p.times("sprinkle", false).empty()) << "still sprinkling before the first pass";
+    ASSERT_TRUE(p.h.runUntil([&] { return !p.times("sprinkle", false).empty(); }, 0.5));
+    EXPECT_NEAR(p.times("sprinkle", false)[0] - pressed, 3.2, 3 * kSlack);
+    p.h.click("ChocoChipsButton");  // while the first button's passes go on
+    const double again = p.now();
+    ASSERT_EQ(p.times("sprinkle", true).size(), 2u);
+    ASSERT_TRUE(p.h.runUntil([&] { return p.times("sprinkle", false).size() == 2; }, 0.5));
+    EXPECT_LT(p.times("sprinkle", false)[1] - again, 0.15) << "the next pass ends it";
+}
+
 }  // namespace
