@@ -417,4 +417,36 @@ TEST_F(MemoryMatch, APairWithoutAPictureIsLoggedAndTurnsBack) {
     EXPECT_EQ(h_.logCount("missing reference: the face picture of card " + twin), 1);
 }
 
+// A second game in the same run starts fresh: the pairs found, the bar, the try and the
+// time-out of the first game are all forgotten.
+TEST_F(MemoryMatch, ASecondGameInOneRunStartsFresh) {
+    skipIntro();
+    findPair("Card3");
+    for (const std::string& name : cards())
+        if (collider(name)) {
+            turn(name);  // a try left half done
+            break;
+        }
+    ASSERT_EQ(Check::doCheck, 1);
+    ASSERT_TRUE(h_.runUntil([] { return Check::barDecrement <= 0; }, 75));
+    ASSERT_TRUE(h_.runUntil([&] { return shown("Fail"); }, 1));
+    ASSERT_TRUE(Check::timedOut());
+
+    h_.load(scene::Selection);
+    h_.frame();
+    open();
+    EXPECT_EQ(Check::numberOfMatches, 0);
+    EXPECT_EQ(Check::doCheck, 0);
+    EXPECT_FALSE(Check::timedOut());
+    EXPECT_NEAR(Check::barDecrement, kBarStartWidth - kCards * kBarStepPerCard, 1e-5)
+        << "one frame into the new game";
+    EXPECT_FALSE(shown("Fail"));
+    EXPECT_TRUE(shown("PopUp"));
+    h_.seconds(2.1);
+    for (const std::string& name : cards()) EXPECT_TRUE(pressable(name)) << name;
+    findPair("Card3");
+    EXPECT_EQ(Check::numberOfMatches, 1);
+    EXPECT_FALSE(shown("Win"));
+}
+
 }  // namespace

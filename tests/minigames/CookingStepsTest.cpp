@@ -1,0 +1,106 @@
+// What both kitchens share: a burner's 2 s warm-up (nothing the heat makes ready is usable
+// before it), the 0.7 s pause before a step, and the effects board's burst at the finger on
+// every press of next, in the stove's scenes and in the boiling pots' scenes.
+#include <gtest/gtest.h>
+
+#include "audio/SoundManager_Own.h"
+#include "minigames/CookingSteps.h"
+#include "runtime/Button.h"
+#include "runtime/ParticleSystem.h"
+#include "shell/SceneIndex.h"
+#include "support/Harness.h"
+
+namespace {
+
+using testing_support::Harness;
+
+class Host : public rt::Component {};
+
+struct Stove {
+    Harness h;
+    Host& host = h.rt().createObject("Host").addComponent<Host>();
+    cooking::Object off = &h.rt().createObject("Off");
+    cooking::Object fire = &h.rt().createObject("Fire");
+    cooking::Object on = &h.rt().createObject("On");
+    cooking::Object smoke = &h.rt().createObject("Smoke");
+    int warmed = 0;
+
+    Stove() {
+        fire->setActive(false);
+        on->setActive(false);
+        smoke->setActive(false);
+    }
+    void turnKnob() {
+        cooking::lightBurner(host, {off, "Off", fire, "Fire", on, "On", smoke, "Smoke"},
+                             [this] { ++warmed; });
+    }
+};
+
+TEST(CookingSteps, AKnobLightsTheFireAtOnceAndTheHeatIsReadyTwoSecondsLater) {
+    Stove s;
+    s.turnKnob();
+    EXPECT_FALSE(s.off->activeSelf());
+    EXPECT_TRUE(s.fire->activeSelf());
+    EXPECT_TRUE(s.on->activeSelf());
+    s.h.seconds(1.95);
+    EXPECT_FALSE(s.smoke->activeSelf()) << "no smoke before 2 s";
+    EXPECT_EQ(s.warmed, 0) << "nothing the heat makes ready is usable before 2 s";
+    s.h.seconds(0.1);
+    EXPECT_TRUE(s.smoke->activeSelf());
+    EXPECT_EQ(s.warmed, 1);
+    s.h.seconds(3);
+    EXPECT_EQ(s.warmed, 1) << "one warm-up per turn";
+}
+
+TEST(CookingSteps, EachTurnOfTheKnobWarmsUpOnItsOwnTwoSeconds) {
+    Stove s;
+    s.turnKnob();
+    s.h.seconds(1.5);
+    s.turnKnob();
+    s.h.seconds(0.55);
+    EXPECT_EQ(s.warmed, 1) << "the first turn's 2 s";
+    s.h.seconds(1.4);
+    EXPECT_EQ(s.warmed, 1) << "the second turn waits its own 2 s";
+    s.h.seconds(0.1);
+    EXPECT_EQ(s.warmed, 2);
+}
+
+TEST(CookingSteps, AStepRunsSevenTenthsOfASecondAfterNext) {
+    Harness h;
+    Host& host = h.rt().createObject("Host").addComponent<Host>();
+    int ran = 0;
+    cooking::afterStepPause(host, [&] { ++ran; });
+    h.seconds(0.65);
+    EXPECT_EQ(ran, 0);
+    h.seconds(0.1);
+    EXPECT_EQ(ran, 1);
+}
+
+// Every press of next fires the board's burst where the finger is, in all four scenes.
+TEST(CookingSteps, EveryPressOfNextBurstsAtTheFingerInBothKitchens) {
+    for (const int scene : {scene::Stove, scene::Stove2, scene::Boiling, scene::Boiling2}) {
+        SCOPED_TRACE(scene);
+        Harness h(true);
+        h.load(scene);
+        h.frames(2);
+        ASSERT_TRUE(SoundManager_Own::Instance);
+        rt::ParticleSystem* hit = SoundManager_Own::Instance.get()->hit.get();
+        ASSERT_NE(hit, nullptr);
+        for (int press = 1; press <= 3; ++press) {
+            SCOPED_TRACE(press);
+            rt::GameObject& next = h.object("next");
+            next.setActive(true);
+            next.getComponent<rt::Button>()->interactable = true;
+            const int before = hit->playCount();
+            const rt::Vec3 finger = next.transform().position();
+            h.click("next");
+            EXPECT_EQ(hit->playCount(), before + 1);
+            EXPECT_NEAR(hit->transform().position().x, finger.x, 1e-2);
+            EXPECT_NEAR(hit->transform().position().y, finger.y, 1e-2);
+            h.seconds(0.8);
+            if (h.rt().activeSceneIndex() != scene) break;  // the flow went on to its next scene
+        }
+    }
+}
+
+}  // namespace
