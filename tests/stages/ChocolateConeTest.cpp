@@ -2,6 +2,8 @@
 // the 605th call, and the bites.
 #include <gtest/gtest.h>
 
+#include "runtime/ParticleSystem.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -274,6 +276,26 @@ TEST(ChocolateCone, EveryToppingPassEndsTheLoopingToppingSound) {
     ASSERT_EQ(p.times("sprinkle", true).size(), 2u);
     ASSERT_TRUE(p.h.runUntil([&] { return p.times("sprinkle", false).size() == 2; }, 0.5));
     EXPECT_LT(p.times("sprinkle", false)[1] - again, 0.15) << "the next pass ends it";
+}
+
+// Each cream ends its pour (1 s + 2.4 s) with its own burst: strawberry Firework3, mango
+// Firework2, grape Firework1; the other two stay still.
+TEST(ChocolateCone, EachCreamEndsWithItsOwnBurst) {
+    const char* const bursts[3] = {"Firework3", "Firework2", "Firework1"};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(kCreamButtons[k]);
+        ConePlay p;
+        p.creamTrayIn();
+        auto plays = [&](const char* burst) {
+            return p.h.object(burst).getComponent<rt::ParticleSystem>()->playCount();
+        };
+        const double pressed = p.now();
+        p.h.click(kCreamButtons[k]);
+        ASSERT_TRUE(p.h.runUntil([&] { return plays(bursts[k]) == 1; }, 4));
+        EXPECT_NEAR(p.now() - pressed, 3.4, 3 * kSlack);
+        for (int other = 0; other < 3; ++other)
+            EXPECT_EQ(plays(bursts[other]), other == k ? 1 : 0) << bursts[other];
+    }
 }
 
 }  // namespace

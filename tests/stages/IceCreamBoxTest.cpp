@@ -322,4 +322,30 @@ TEST(IceCreamBox, CompletePlaysThePressSound) {
     EXPECT_EQ(b.h.audio().audibleStarts("Clicked"), clicks + 1);
 }
 
+// Each topping plays its own flavour's burst: mango and grape at the press, strawberry when its
+// 1 s timer ends.
+TEST(IceCreamBox, EachToppingPlaysItsOwnBurstWhenItIsCounted) {
+    const struct {
+        const char* button;
+        const char* burst;
+        double after;
+    } rows[] = {{"MangoCream", "MangoBurst", 0},
+                {"StrawberryCream", "StrawberryBurst", 1},
+                {"GrapeCream", "GrapeBurst", 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.button);
+        Box b;
+        b.openToppings();
+        auto plays = [&](const char* burst) {
+            return b.h.object(burst).getComponent<rt::ParticleSystem>()->playCount();
+        };
+        const double pressed = b.press(row.button);
+        waitFor(
+            b.h, [&] { return plays(row.burst) == 1; }, 2);
+        EXPECT_NEAR(b.now() - pressed, row.after, kChainSlack);
+        for (const auto& other : rows)
+            EXPECT_EQ(plays(other.burst), other.burst == row.burst ? 1 : 0) << other.burst;
+    }
+}
+
 }  // namespace
