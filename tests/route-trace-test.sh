@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The approved-trace comparison catches a moved sound: a copy of an approved trace with one
 # sound a frame later must fail, name both lines and the approve command; an unchanged copy
-# must pass.
+# must pass. With GAME given too: the stamps only add a prefix, the trace under them is the
+# trace without them, line for line.
+#   route-trace-test.sh APPROVED [GAME]
 set -uo pipefail
 script="$(dirname "$0")/route-trace.sh"
 approved="$1"
+game="${2:-}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "route-trace-test: $*"; exit 1; }
@@ -36,3 +39,18 @@ echo "to"
 echo "  $new"
 echo "fails the comparison as it should:"
 cat "$work/moved.out"
+
+if [ -n "$game" ]; then
+    prefs="$work/prefs"
+    "$game" --headless --autoplay --route main --trace --prefs "$prefs" 2>"$work/plain.txt" >/dev/null
+    rm -f "$prefs"
+    "$game" --headless --autoplay --route main --trace --stamps --prefs "$prefs" \
+        2>"$work/stamped.txt" >/dev/null
+    grep -qE '^\[[0-9]{6} +[0-9]+\.[0-9]{3}\] ' "$work/stamped.txt" || fail "no stamped line"
+    sed -E 's/^\[[0-9]{6} +[0-9]+\.[0-9]{3}\] //' "$work/stamped.txt" >"$work/unstamped.txt"
+    diff -u "$work/plain.txt" "$work/unstamped.txt" >"$work/prefix.diff" ||
+        fail "the stamps change more than a prefix: $(head -20 "$work/prefix.diff")"
+    grep -qvE '^\[[0-9]{6} +[0-9]+\.[0-9]{3}\] ' "$work/stamped.txt" &&
+        fail "a line without its stamp: $(grep -vE '^\[[0-9]{6} ' "$work/stamped.txt" | head -3)"
+    echo "route-trace-test: the stamped trace is the plain trace with a stamp on every line"
+fi
