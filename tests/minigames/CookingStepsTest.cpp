@@ -76,7 +76,8 @@ TEST(CookingSteps, AStepRunsSevenTenthsOfASecondAfterNext) {
     EXPECT_EQ(ran, 1);
 }
 
-// Every press of next fires the board's burst where the finger is, in all four scenes.
+// Every press of next fires the board's burst where the finger is and locks next for the
+// step's pause, in all four scenes.
 TEST(CookingSteps, EveryPressOfNextBurstsAtTheFingerInBothKitchens) {
     for (const int scene : {scene::Stove, scene::Stove2, scene::Boiling, scene::Boiling2}) {
         SCOPED_TRACE(scene);
@@ -97,6 +98,10 @@ TEST(CookingSteps, EveryPressOfNextBurstsAtTheFingerInBothKitchens) {
             EXPECT_EQ(hit->playCount(), before + 1);
             EXPECT_NEAR(hit->transform().position().x, finger.x, 1e-2);
             EXPECT_NEAR(hit->transform().position().y, finger.y, 1e-2);
+            // Locked until the step has run: a second press in the pause does nothing.
+            EXPECT_FALSE(next.getComponent<rt::Button>()->interactable);
+            h.click("next");
+            EXPECT_EQ(hit->playCount(), before + 1);
             h.seconds(0.8);
             if (h.rt().activeSceneIndex() != scene) break;  // the flow went on to its next scene
         }
