@@ -3,8 +3,11 @@
 // every press of next, in the stove's scenes and in the boiling pots' scenes.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "audio/SoundManager_Own.h"
 #include "minigames/CookingSteps.h"
+#include "minigames/CookingTask.h"
 #include "runtime/Button.h"
 #include "runtime/ParticleSystem.h"
 #include "shell/SceneIndex.h"
@@ -106,6 +109,40 @@ TEST(CookingSteps, EveryPressOfNextBurstsAtTheFingerInBothKitchens) {
             if (h.rt().activeSceneIndex() != scene) break;  // the flow went on to its next scene
         }
     }
+}
+
+// A kitchen step's hint hand: the first touch not yet done shows its hand, after its delay
+// when it has one (a thing that is ready only a moment later); the next button shows once
+// every touch is done.
+TEST(CookingSteps, TheHandOfTheFirstTouchNotDoneShowsAfterItsDelay) {
+    Harness h;
+    rt::GameObject& panel = h.rt().createObject("Panel");
+    panel.setActive(false);
+    auto& task = panel.addComponent<CookingTask>();
+    rt::GameObject* hands[3];
+    for (int i = 0; i < 3; ++i) {
+        hands[i] = &h.rt().createObject("Hand" + std::to_string(i));
+        hands[i]->setActive(false);
+        task.hints.push_back(hands[i]);
+    }
+    task.hintDelays = {0, 2, 0};  // the second thing is ready 2 s after the first is done
+    rt::GameObject& next = h.rt().createObject("next");
+    next.setActive(false);
+    task.next = &next;
+    panel.setActive(true);
+    EXPECT_TRUE(hands[0]->activeSelf()) << "at once";
+    task.Done(0);
+    EXPECT_FALSE(hands[0]->activeSelf());
+    h.seconds(1.95);
+    EXPECT_FALSE(hands[1]->activeSelf()) << "the second hand waits its 2 s";
+    h.seconds(0.1);
+    EXPECT_TRUE(hands[1]->activeSelf());
+    task.Done(2);  // out of turn: the third is done, the second still waits for its touch
+    EXPECT_FALSE(hands[2]->activeSelf());
+    EXPECT_FALSE(next.activeSelf());
+    task.Done(1);
+    for (rt::GameObject* hand : hands) EXPECT_FALSE(hand->activeSelf());
+    EXPECT_TRUE(next.activeSelf());
 }
 
 }  // namespace
