@@ -18,6 +18,7 @@ const char* usageText() {
            "  --seconds N   stop after N seconds of game time\n"
            "  --log         print the game's log lines on standard output\n"
            "  --trace       the log lines, and runtime diagnostics on standard error\n"
+           "  --stamps      with --trace, each line starts with its frame number and game time\n"
            "  --offline     the device has no network\n"
            "  --prefs FILE  keep preferences in FILE instead of the user's configuration folder\n"
            "  --lang CODE   the language of the words shown (de, fr, pt_BR, ...; default: the\n"
@@ -89,6 +90,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.log = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
+        } else if (a == "--stamps") {
+            o.stamps = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
         } else if (a == "--route") {
@@ -178,6 +181,7 @@ Options parseOptions(const std::vector<std::string>& args) {
     if (o.error.empty() && o.monkeyFrom && !(o.autoplay && o.monkeySeed))
         o.error = "--monkey-from needs --autoplay and --monkey";
     if (o.error.empty()) o.error = flagsThatNeedOthers(args, o);
+    if (o.error.empty() && o.stamps && !o.trace) o.error = "--stamps needs --trace";
     if (o.error.empty() && o.screenshotEvery && o.screenshotDir.empty())
         o.error = "--screenshot-every needs --screenshot-dir";
     return o;

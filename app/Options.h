@@ -11,6 +11,7 @@ struct Options {
     bool trace = false;
     bool log = false;         // the game's log lines on standard output (--trace prints them too)
     bool fullscreen = false;  // the window starts fullscreen (F11 toggles it either way)
+    bool stamps = false;      // with trace: each line starts with its frame and game time
     std::optional<std::string> prefsFile;     // preference file instead of the user's own
     std::string language;                     // --lang: the words' language; empty: the system's
     bool autoplay = false;                    // the built-in player plays a route

@@ -30,21 +30,34 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
+// With --stamps, a trace line starts with the frame it happened in and the game time then,
+// in fixed-width columns: "[000123    2.050] sound pop".
+std::string stampOf(const rt::Runtime& runtime, bool stamps) {
+    if (!stamps) return {};
+    char stamp[48];
+    std::snprintf(stamp, sizeof stamp, "[%06llu %8.3f] ",
+                  static_cast<unsigned long long>(runtime.time().frameCount),
+                  runtime.time().unscaledTime);
+    return stamp;
+}
+
 // The game's log lines are diagnostics, not output for the player: on standard output only
 // with --log or --trace (the players' own lines, such as the autoplay's verdict, are printed
 // whatever the flags).
-void attachLog(rt::Runtime& runtime, bool log, bool trace) {
+void attachLog(rt::Runtime& runtime, bool log, bool trace, bool stamps) {
     if (log || trace)
-        runtime.log().addSink([trace](rt::LogLevel, std::string_view line) {
+        runtime.log().addSink([&runtime, trace, stamps](rt::LogLevel, std::string_view line) {
             std::fwrite(line.data(), 1, line.size(), stdout);
             std::fputc('\n', stdout);
             std::fflush(stdout);
             if (trace)
-                std::fprintf(stderr, "log %.*s\n", static_cast<int>(line.size()), line.data());
+                std::fprintf(stderr, "%slog %.*s\n", stampOf(runtime, stamps).c_str(),
+                             static_cast<int>(line.size()), line.data());
         });
     if (trace)
-        runtime.setTrace([](std::string_view line) {
-            std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        runtime.setTrace([&runtime, stamps](std::string_view line) {
+            std::fprintf(stderr, "%s%.*s\n", stampOf(runtime, stamps).c_str(),
+                         static_cast<int>(line.size()), line.data());
         });
 }
 
@@ -191,7 +204,7 @@ int main(int argc, char** argv) {
     ads.setTrace([&runtime](std::string_view line) { runtime.trace(line); });
     // The rate prompt's rate button opens the same store listing as the menus' rate buttons.
     runtime.localRatePrompt().rateAddress = shell::storeListing();
-    attachLog(runtime, options.log, options.trace);
+    attachLog(runtime, options.log, options.trace, options.stamps);
     if (data.found()) runtime.trace("data folder " + data.path.string());
     const std::string language = rt::useLanguage(rt::requestedLanguage(options.language),
                                                  findLocaleFolder(data), runtime.log());

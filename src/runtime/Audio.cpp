@@ -36,6 +36,12 @@ void AudioSource::play() {
 
 void AudioSource::stop() {
     if (!playing_) return;
+    end();
+    // A stop by the game (a call, or its object destroyed) is traced; a clip's own end is not.
+    if (alive() && !clip.empty()) runtime().trace("stop sound " + clip.name);
+}
+
+void AudioSource::end() {
     playing_ = false;
     position_ = 0;
     if (alive()) runtime().audio().sourceStopped(*this);
@@ -49,7 +55,7 @@ void AudioSource::advance(float realSeconds) {
     if (loop) {
         position_ = std::fmod(position_, length);
     } else {
-        stop();
+        end();
     }
 }
 

@@ -16,7 +16,8 @@ public:
     float volume() const { return volume_; }
     void setVolume(float volume);
 
-    // Starts the clip from its beginning, also when it is already playing.
+    // Starts the clip from its beginning, also when it is already playing; an audible start
+    // is traced ("sound <clip>"), and so is a stop of a playing clip ("stop sound <clip>").
     void play();
     void stop();
     bool isPlaying() const { return playing_; }
@@ -32,6 +33,7 @@ protected:
 private:
     friend class Runtime;
     void advance(float realSeconds);
+    void end();  // stops without a trace line: the clip has played out
 
     float volume_ = 1;
     bool playing_ = false;

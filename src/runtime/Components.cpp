@@ -135,6 +135,7 @@ void ParticleSystem::play() {
     playing_ = true;
     time_ = 0;
     ++playCount_;
+    if (alive()) runtime().trace("particles " + gameObject().name());
 }
 void ParticleSystem::stop() {
     playing_ = false;

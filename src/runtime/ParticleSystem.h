@@ -30,7 +30,7 @@ class ParticleSystem : public Component {
 public:
     EmitterSettings emitter;
 
-    void play();
+    void play();  // traced: "particles <object name>"
     void stop();
     bool isPlaying() const { return playing_; }
     // Scaled seconds since the last play.

@@ -179,7 +179,7 @@ TEST(LocalAdNetwork, UnknownUnitsFillAfterTheDefaultLatency) {
     Net net;
     auto ad = net.createRewardedAd("anything");
     ad->loadAd({{"game"}});
-    net.dispatch(Net::kDefaultLatency - 0.01);
+    net.dispatch(1 - 0.01);  // a load takes 1 s unless told otherwise
     EXPECT_FALSE(ad->isLoaded());
     net.dispatch(0.01);
     EXPECT_TRUE(ad->isLoaded());

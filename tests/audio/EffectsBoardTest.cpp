@@ -2,11 +2,13 @@
 // the effects placed at the finger, and which board is the one in use.
 #include <gtest/gtest.h>
 
+#include "audio/AudioManager.h"
 #include "audio/SoundManager.h"
 #include "audio/SoundManager_Own.h"
 #include "runtime/AudioSource.h"
 #include "runtime/Camera.h"
 #include "runtime/GameObject.h"
+#include "runtime/ParticleSystem.h"
 #include "shell/SceneIndex.h"
 #include "support/Harness.h"
 
@@ -147,6 +149,89 @@ TEST(EffectsBoard, MissingSlotsAndEmptyGroupsAreOneLineAndNoSound) {
     EXPECT_TRUE(h.logged("missing reference: SoundManager_Own.particleSounds (empty)"));
     EXPECT_TRUE(h.logged("missing reference: SoundManager_Own.hit"));
     EXPECT_FALSE(board.controller()->isPlaying());
+}
+
+// A load-and-stop leaves its own slot's clip in the board's source, silenced, whatever the
+// board was playing.
+TEST(EffectsBoard, EachLoadAndStopLeavesItsOwnClipLoadedAndTheBoardSilent) {
+    const struct {
+        void (SoundManager_Own::*op)();
+        const char* clip;  // clickSound entries 13, 14, 17 and 19
+    } rows[] = {
+        {&SoundManager_Own::Cheese_sound_stop, "cheese_grate"},
+        {&SoundManager_Own::Jug_sound_stop, "jug_glug"},
+        {&SoundManager_Own::stop_frying, "sizzle"},
+        {&SoundManager_Own::pouring_four_stop, "flour_pour"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.clip);
+        Harness h(true);
+        SoundManager_Own& board = kitchenBoard(h);
+        board.b_light_on();
+        ASSERT_TRUE(board.controller()->isPlaying());
+        h.audio().clear();
+        (board.*r.op)();
+        EXPECT_EQ(board.controller()->clip.name, r.clip);
+        EXPECT_FALSE(board.controller()->isPlaying());
+        EXPECT_EQ(starts(h, r.clip), 0) << "loaded, not played";
+    }
+}
+
+// The effects played in place stay where they stand, wherever the finger is.
+TEST(EffectsBoard, InPlaceEffectsPlayWhereTheyStand) {
+    using B = SoundManager_Own;
+    const struct {
+        void (B::*op)();
+        rt::Handle<rt::ParticleSystem> B::*effect;
+        const char* name;
+    } rows[] = {
+        {&B::superb_part, &B::superb_partticle, "superb_part"},
+        {&B::P_Gud_1, &B::gud_1, "P_Gud_1"},
+        {&B::P_Gud_2, &B::gud_2, "P_Gud_2"},
+        {&B::P_Hit, &B::hit, "P_Hit"},
+        {&B::P_Magic_Wall, &B::magic_wall, "P_Magic_Wall"},
+        {&B::P_Third, &B::part_thread, "P_Third"},
+        {&B::P_Star_1, &B::Star_1, "P_Star_1"},
+        {&B::P_Star_2, &B::Star_2, "P_Star_2"},
+        {&B::P_Complete, &B::complete, "P_Complete"},
+        {&B::P_Fire_Cracker_Boom_Long, &B::fire_cracker_boom_Long, "P_Fire_Cracker_Boom_Long"},
+        {&B::P_Fire_Cracker_Boom, &B::fire_cracker_boom, "P_Fire_Cracker_Boom"},
+        {&B::P_V_FX_Thin_Star, &B::vfx_thin_star, "P_V_FX_Thin_Star"},
+        {&B::P_V_FX_Thick_Star, &B::vfx_thick_star, "P_V_FX_Thick_Star"},
+        {&B::SceneCompelete, &B::vfx_thick_star, "SceneCompelete"},
+        {&B::SceneCompelete_1, &B::vfx_thin_star, "SceneCompelete_1"},
+        {&B::Done, &B::fire_cracker_boom_Long, "Done"},
+        {&B::Done1, &B::vfx_thin_star, "Done1"},
+        {&B::Done2, &B::vfx_thick_star, "Done2"},
+    };
+    Harness h(true);
+    SoundManager_Own& board = kitchenBoard(h);
+    h.pressAt({3.5f, -2.5f, 0});
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        rt::ParticleSystem* effect = (board.*r.effect).get();
+        ASSERT_NE(effect, nullptr);
+        const rt::Vec3 before = effect->transform().position();
+        const int plays = effect->playCount();
+        (board.*r.op)();
+        EXPECT_EQ(effect->playCount(), plays + 1);
+        EXPECT_EQ(effect->transform().position().x, before.x);
+        EXPECT_EQ(effect->transform().position().y, before.y);
+    }
+}
+
+// The board is not the sound registry: the sound switch does not silence it.
+TEST(EffectsBoard, TheSoundSwitchDoesNotSilenceTheBoard) {
+    Harness h(true);
+    SoundManager_Own& board = kitchenBoard(h);
+    ASSERT_TRUE(AudioManager::instance);
+    AudioManager::instance.get()->isSoundMute = true;
+    h.audio().clear();
+    board.bite_sound();
+    EXPECT_TRUE(board.controller()->isPlaying());
+    EXPECT_EQ(h.audio().audibleStarts("bite"), 1);
+    board.P_Star_1();
+    EXPECT_TRUE(board.Star_1.get()->isPlaying());
 }
 
 TEST(TwoChannelPlayer, EffectsOverlapAndANewLoopReplacesTheOld) {

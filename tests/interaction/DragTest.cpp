@@ -137,7 +137,10 @@ TEST_F(DragTest, DropNowhereGlidesBackInHalfASecondWithTheColliderOff) {
     h_.release();
     EXPECT_FALSE(collider().enabled());
     EXPECT_EQ(layer("Crate"), "Drag");
-    h_.seconds(0.25);
+    h_.seconds(0.15);  // 0.43 s after the release: not home yet
+    EXPECT_FALSE(nearlyEqual(crate().position(), kStart));
+    EXPECT_FALSE(collider().enabled());
+    h_.seconds(0.1);
     EXPECT_TRUE(nearlyEqual(crate().position(), kStart));
     EXPECT_TRUE(collider().enabled());
     EXPECT_EQ(layer("Crate"), "Default");

@@ -21,8 +21,16 @@ namespace {
 
 using testing_support::Harness;
 
+// The board as the scene deals it, and the game's timings as a child sees them.
 constexpr int kCards = 14;
-constexpr double kSlack = 2.5 / 60;  // frames between a step's cause and its effect
+constexpr int kPairs = 7;                 // seven pairs win
+constexpr int kFaceUpOrder = -1;          // the back's sorting order while the face shows
+constexpr float kBarStartWidth = 5.39f;   // the time bar at the start, in world units
+constexpr float kBarStepPerCard = 9e-5f;  // what each card takes from it every frame
+constexpr double kHalfTurn = 0.15;        // a card turns in 0.3 s: two halves
+constexpr double kMismatchShows = 0.4;    // a mismatched pair stays open this long
+constexpr double kFailAfter = 0.5;        // the failure panel, after the time has run out
+constexpr double kSlack = 2.5 / 60;       // frames between a step's cause and its effect
 
 class MemoryMatch : public ::testing::Test {
 protected:
@@ -54,7 +62,7 @@ protected:
         return c && c->enabled();
     }
     bool faceUp(const std::string& name) {
-        return h_.object(name).getComponent<rt::SpriteRenderer>()->sortingOrder == Check::kFaceUp;
+        return h_.object(name).getComponent<rt::SpriteRenderer>()->sortingOrder == kFaceUpOrder;
     }
     float scaleX(const std::string& name) { return h_.object(name).transform().localScale().x; }
     std::string face(const std::string& name) {
@@ -109,7 +117,7 @@ TEST_F(MemoryMatch, DuringTheIntroNoCardTakesAPressWhileTheBarAlreadyShrinks) {
     open();
     EXPECT_TRUE(shown("PopUp"));
     for (const std::string& name : cards()) EXPECT_FALSE(pressable(name)) << name;
-    EXPECT_LT(Check::barDecrement, Check::kBarStart);
+    EXPECT_LT(Check::barDecrement, kBarStartWidth);
     EXPECT_FLOAT_EQ(barWidth(), Check::barDecrement);
 
     h_.seconds(1);
@@ -124,7 +132,7 @@ TEST_F(MemoryMatch, DuringTheIntroNoCardTakesAPressWhileTheBarAlreadyShrinks) {
     for (const std::string& name : cards()) EXPECT_TRUE(pressable(name)) << name;
     // 14 cards take 9e-5 each per frame from the very first frame.
     const double frames = std::round(now() / Harness::kFrame);
-    EXPECT_NEAR(Check::barDecrement, Check::kBarStart - frames * kCards * 9e-5, 6e-4);
+    EXPECT_NEAR(Check::barDecrement, kBarStartWidth - frames * kCards * kBarStepPerCard, 6e-4);
 }
 
 TEST_F(MemoryMatch, ACardTurnsOnceAndCannotBePressedAgain) {
@@ -134,7 +142,7 @@ TEST_F(MemoryMatch, ACardTurnsOnceAndCannotBePressedAgain) {
     EXPECT_LT(scaleX("Card3"), 1);
     for (const std::string& name : cards()) EXPECT_FALSE(pressable(name)) << "locked: " << name;
     ASSERT_TRUE(h_.runUntil([&] { return Check::doCheck == 1; }, 1));
-    EXPECT_NEAR(now() - pressed, 2 * Check::kHalfTurnSeconds, kSlack);
+    EXPECT_NEAR(now() - pressed, 2 * kHalfTurn, kSlack);
     EXPECT_TRUE(faceUp("Card3"));
     EXPECT_FLOAT_EQ(scaleX("Card3"), 1);
     EXPECT_EQ(Check::cardObjectsNames[0], "Card3");
@@ -162,13 +170,13 @@ TEST_F(MemoryMatch, AMismatchShowsBothCardsForFourTenthsThenTurnsEachBackInThree
     EXPECT_EQ(h_.logCount("Match"), 0);
 
     ASSERT_TRUE(h_.runUntil([&] { return scaleX(a) < 1 && scaleX(b) < 1; }, 1));
-    EXPECT_NEAR(now() - checked, Check::kMismatchSeconds, kSlack);
+    EXPECT_NEAR(now() - checked, kMismatchShows, kSlack);
     EXPECT_TRUE(faceUp(a) && faceUp(b)) << "the faces show until the middle of the turn";
     ASSERT_TRUE(h_.runUntil([&] { return !faceUp(a) && !faceUp(b); }, 1));
-    EXPECT_NEAR(now() - checked, Check::kMismatchSeconds + Check::kHalfTurnSeconds, kSlack);
+    EXPECT_NEAR(now() - checked, kMismatchShows + kHalfTurn, kSlack);
     for (const std::string& name : cards()) EXPECT_FALSE(pressable(name)) << name;
     ASSERT_TRUE(h_.runUntil([&] { return pressable(a); }, 1));
-    EXPECT_NEAR(now() - checked, Check::kMismatchSeconds + 2 * Check::kHalfTurnSeconds, kSlack);
+    EXPECT_NEAR(now() - checked, kMismatchShows + 2 * kHalfTurn, kSlack);
     for (const std::string& name : cards()) EXPECT_TRUE(pressable(name)) << name;
     EXPECT_FLOAT_EQ(scaleX(a), 1);
     EXPECT_FLOAT_EQ(scaleX(b), 1);
@@ -237,11 +245,11 @@ TEST_F(MemoryMatch, TheBarEndsJustBelowZeroAndTheFailurePanelShowsOnceHalfASecon
     ASSERT_TRUE(h_.runUntil([] { return Check::barDecrement <= 0; }, 75));
     const float last = Check::barDecrement;
     EXPECT_LT(last, 0);
-    EXPECT_GT(last, -kCards * Check::kBarStepPerCard);
+    EXPECT_GT(last, -kCards * kBarStepPerCard);
     EXPECT_FLOAT_EQ(barWidth(), last);
     const double out = now();
     ASSERT_TRUE(h_.runUntil([&] { return shown("Fail"); }, 1));
-    EXPECT_NEAR(now() - out, Check::kFailSeconds, kSlack);
+    EXPECT_NEAR(now() - out, kFailAfter, kSlack);
     EXPECT_TRUE(Check::timedOut());
     EXPECT_EQ(Check::barDecrement, last) << "not decreased again";
 
@@ -383,7 +391,7 @@ TEST_F(MemoryMatch, APressJustBeforeThePairCheckTurnsNoCard) {
         EXPECT_EQ(Check::numberOfMatches, c.pair ? 1 : 0);
         EXPECT_FLOAT_EQ(h.object(late).transform().localScale().x, 1);
         const bool lateOpen =
-            h.object(late).getComponent<rt::SpriteRenderer>()->sortingOrder == Check::kFaceUp;
+            h.object(late).getComponent<rt::SpriteRenderer>()->sortingOrder == kFaceUpOrder;
         EXPECT_EQ(lateOpen, c.pair && c.pressFirst) << "only a found card stays open";
         for (const std::string& n : cards()) {
             const auto* col = h.object(n).getComponent<rt::BoxCollider2D>();
@@ -410,7 +418,7 @@ TEST_F(MemoryMatch, TheCardsAreDealtAnewOnEveryVisit) {
             ++faces[face(name)];
         }
         EXPECT_EQ(deal.size(), static_cast<std::size_t>(kCards)) << "one card per slot";
-        EXPECT_EQ(faces.size(), static_cast<std::size_t>(Check::kPairsToWin));
+        EXPECT_EQ(faces.size(), static_cast<std::size_t>(kPairs));
         for (const auto& [picture, count] : faces) EXPECT_EQ(count, 2) << picture;
         deals.insert(deal);
     }
@@ -451,6 +459,38 @@ TEST_F(MemoryMatch, APairWithoutAPictureIsLoggedAndTurnsBack) {
     EXPECT_FALSE(faceUp(a));
     EXPECT_FALSE(faceUp(twin));
     EXPECT_EQ(h_.logCount("missing reference: the face picture of card " + twin), 1);
+}
+
+// A second game in the same run starts fresh: the pairs found, the bar, the try and the
+// time-out of the first game are all forgotten.
+TEST_F(MemoryMatch, ASecondGameInOneRunStartsFresh) {
+    skipIntro();
+    findPair("Card3");
+    for (const std::string& name : cards())
+        if (collider(name)) {
+            turn(name);  // a try left half done
+            break;
+        }
+    ASSERT_EQ(Check::doCheck, 1);
+    ASSERT_TRUE(h_.runUntil([] { return Check::barDecrement <= 0; }, 75));
+    ASSERT_TRUE(h_.runUntil([&] { return shown("Fail"); }, 1));
+    ASSERT_TRUE(Check::timedOut());
+
+    h_.load(scene::Selection);
+    h_.frame();
+    open();
+    EXPECT_EQ(Check::numberOfMatches, 0);
+    EXPECT_EQ(Check::doCheck, 0);
+    EXPECT_FALSE(Check::timedOut());
+    EXPECT_NEAR(Check::barDecrement, kBarStartWidth - kCards * kBarStepPerCard, 1e-5)
+        << "one frame into the new game";
+    EXPECT_FALSE(shown("Fail"));
+    EXPECT_TRUE(shown("PopUp"));
+    h_.seconds(2.1);
+    for (const std::string& name : cards()) EXPECT_TRUE(pressable(name)) << name;
+    findPair("Card3");
+    EXPECT_EQ(Check::numberOfMatches, 1);
+    EXPECT_FALSE(shown("Win"));
 }
 
 }  // namespace

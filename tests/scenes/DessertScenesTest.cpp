@@ -149,7 +149,7 @@ TEST(DessertScenes, TheChocolateConeOpensWithEveryReferenceSetAndNothingStarted)
             EXPECT_NE(t->getComponent<rt::Image>(), nullptr) << t->name();
         }
     }
-    EXPECT_EQ(calls, static_cast<std::size_t>(ChocolateCone::kDecorationsDone));
+    EXPECT_EQ(calls, 605u) << "the toppings together must call DecorateCheck 605 times";
     for (const Object& cone : {c->cone1, c->cone2, c->cone3}) {
         EXPECT_NE(cone->getComponent<rt::SpriteRenderer>(), nullptr) << cone->name();
         EXPECT_EQ(cone->transform().position().z, 0) << cone->name();
@@ -177,7 +177,7 @@ TEST(DessertScenes, AConeWithoutItsTimerOrAToppingLogsItAndStillReachesTheEating
     c->Decoration2btn();
     c->Decoration3btn();
     ASSERT_TRUE(h.runUntil([&] { return c->NextBtn->activeSelf(); }, 8));
-    EXPECT_EQ(c->DecorateCounter, ChocolateCone::kDecorationsDone);
+    EXPECT_EQ(c->DecorateCounter, 605);
     EXPECT_TRUE(loggedContaining(h, "missing reference: ChocolateCone.Falling2Decorations 0"));
     c->Nextbtn();
     EXPECT_TRUE(h.runUntil([&] { return c->IsConeReached; }, 3));

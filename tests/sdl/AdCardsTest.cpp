@@ -69,7 +69,7 @@ TEST(AdCards, AnInterstitialClosesOnlyAfterItsCountdown) {
     r.cards.pointer(SDL_MOUSEBUTTONUP, {10, 10});
     r.tap(r.closeCentre());
     EXPECT_TRUE(r.cards.cardUp()) << "closed before the countdown ran out";
-    r.pass(rt::sdl::AdCards::kInterstitialCountdown);
+    r.pass(3);  // the close button comes after a 3 s countdown
     EXPECT_TRUE(r.cards.closeReady());
     r.tap(r.closeCentre());
     EXPECT_FALSE(r.cards.cardUp());
@@ -81,7 +81,7 @@ TEST(AdCards, AnInterstitialClosesOnlyAfterItsCountdown) {
 TEST(AdCards, ARewardedCardGrantsTheRewardWhenWatchedToTheEnd) {
     AdRun r;
     r.showRewarded();
-    r.pass(rt::sdl::AdCards::kRewardedVideo - 1);
+    r.pass(4.5 - 1);  // the video runs 4.5 s
     EXPECT_EQ(r.rewards, 0);
     EXPECT_FALSE(r.cards.closeReady());
     r.pass(1.2);
@@ -118,7 +118,7 @@ TEST(AdCards, EveryCardCanBeClosedWithinFiveSeconds) {
                 r.cards.update(frame);
                 up += frame;
             }
-            EXPECT_LE(up, rt::sdl::AdCards::kLongestWaitToClose + 1e-3f);
+            EXPECT_LE(up, 5 + 1e-3f);
             r.tap(r.closeCentre());
             EXPECT_FALSE(r.cards.cardUp());
         }

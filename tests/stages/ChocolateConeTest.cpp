@@ -2,6 +2,8 @@
 // the 605th call, and the bites.
 #include <gtest/gtest.h>
 
+#include "runtime/ParticleSystem.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -247,6 +249,53 @@ TEST(ChocolateCone, CompleteGoesBackToTheSelectionThroughTheLoadingScreen) {
     EXPECT_EQ(p.h.audio().audibleStarts("Clicked"), 1);
     EXPECT_EQ(LoadingScene::sceneInd, scene::Selection);
     EXPECT_EQ(p.h.rt().activeSceneIndex(), scene::Loading);
+}
+
+// The decoration tray slides to local x -5 in 2 s after the wipe.
+TEST(ChocolateCone, TheDecorationTrayEndsAtLocalXMinusFive) {
+    ConePlay p;
+    p.creams();
+    EXPECT_NEAR(p.h.object("Slide2").transform().localPosition().x, -5, 1e-3);
+}
+
+// The looping topping sound starts at the press and the first topping pass (1 s timer, 0.2 s
+// pop-in, 2 s) ends it; a press during the passes starts it again and the next pass, 0.1 s
+// later, ends it again: one sound for every button, ended by whichever pass comes.
+TEST(ChocolateCone, EveryToppingPassEndsTheLoopingToppingSound) {
+    ConePlay p;
+    p.creams();
+    const double pressed = p.now();
+    p.h.click("SprinklesButton");
+    ASSERT_EQ(p.times("sprinkle", true).size(), 1u);
+    p.h.seconds(3.1);
+    EXPECT_TRUE(p.times("sprinkle", false).empty()) << "still sprinkling before the first pass";
+    ASSERT_TRUE(p.h.runUntil([&] { return !p.times("sprinkle", false).empty(); }, 0.5));
+    EXPECT_NEAR(p.times("sprinkle", false)[0] - pressed, 3.2, 3 * kSlack);
+    p.h.click("ChocoChipsButton");  // while the first button's passes go on
+    const double again = p.now();
+    ASSERT_EQ(p.times("sprinkle", true).size(), 2u);
+    ASSERT_TRUE(p.h.runUntil([&] { return p.times("sprinkle", false).size() == 2; }, 0.5));
+    EXPECT_LT(p.times("sprinkle", false)[1] - again, 0.15) << "the next pass ends it";
+}
+
+// Each cream ends its pour (1 s + 2.4 s) with its own burst: strawberry Firework3, mango
+// Firework2, grape Firework1; the other two stay still.
+TEST(ChocolateCone, EachCreamEndsWithItsOwnBurst) {
+    const char* const bursts[3] = {"Firework3", "Firework2", "Firework1"};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(kCreamButtons[k]);
+        ConePlay p;
+        p.creamTrayIn();
+        auto plays = [&](const char* burst) {
+            return p.h.object(burst).getComponent<rt::ParticleSystem>()->playCount();
+        };
+        const double pressed = p.now();
+        p.h.click(kCreamButtons[k]);
+        ASSERT_TRUE(p.h.runUntil([&] { return plays(bursts[k]) == 1; }, 4));
+        EXPECT_NEAR(p.now() - pressed, 3.4, 3 * kSlack);
+        for (int other = 0; other < 3; ++other)
+            EXPECT_EQ(plays(bursts[other]), other == k ? 1 : 0) << bursts[other];
+    }
 }
 
 }  // namespace

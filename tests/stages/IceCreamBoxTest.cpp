@@ -84,8 +84,7 @@ TEST(IceCreamBox, OpensWithEverythingLockedAndHiddenUntilTheShelfHasArrived) {
     const double arrived = waitFor(
         b.h, [&] { return b.h.object("MangoCream").getComponent<rt::Button>()->interactable; }, 3);
     EXPECT_NEAR(arrived, 1.9, kChainSlack);
-    EXPECT_NEAR(b.h.object("IceCreamShelf").transform().localPosition().x, IceCreamBox::kSlideInX,
-                1e-3);
+    EXPECT_NEAR(b.h.object("IceCreamShelf").transform().localPosition().x, -245, 1e-3);
     for (const char* hint : {"MangoHint", "StrawberryHint", "GrapeHint"})
         EXPECT_TRUE(b.shown(hint)) << hint;
 }
@@ -186,8 +185,7 @@ TEST(IceCreamBox, NextWipesToTheStampsWhichArriveAfterTheTray) {
         b.h, [&] { return b.h.object("MangoStamp").getComponent<rt::Button>()->interactable; }, 4);
     EXPECT_NEAR(b.now() - next, 0.8 + 1.8, kChainSlack);
     EXPECT_EQ(b.h.object("CutScene").getComponent<rt::Image>()->fillAmount(), 0);
-    EXPECT_NEAR(b.h.object("StampRail").transform().localPosition().x, IceCreamBox::kSlide2InX,
-                1e-3);
+    EXPECT_NEAR(b.h.object("StampRail").transform().localPosition().x, -253, 1e-3);
     for (const char* hint : {"MangoHint", "StrawberryHint", "GrapeHint"})
         EXPECT_TRUE(b.shown(hint)) << hint;
 }
@@ -201,14 +199,14 @@ TEST(IceCreamBox, AStampComesDownShowsItsBoxAndGoesBackUp) {
     waitFor(
         b.h, [&] { return b.shown("StrawberryBox"); }, 2);
     EXPECT_NEAR(b.now() - pressed, 1, kChainSlack);
-    EXPECT_NEAR(b.stampY("StrawberryStamp"), IceCreamBox::kStampDownY, 1);
+    EXPECT_NEAR(b.stampY("StrawberryStamp"), 167, 1) << "where the stamp meets the box";
     EXPECT_EQ(b.h.audio().audibleStarts("box"), 1);
     EXPECT_TRUE(b.h.object("StrawberryBurst").getComponent<rt::ParticleSystem>()->isPlaying());
     EXPECT_FALSE(b.shown("MangoBox"));
     waitFor(
         b.h, [&] { return b.c->BoxCounter == 1; }, 2);
     EXPECT_NEAR(b.now() - pressed, 1.7, kChainSlack);
-    EXPECT_EQ(b.stampY("StrawberryStamp"), IceCreamBox::kStampUpY);
+    EXPECT_EQ(b.stampY("StrawberryStamp"), 524);
 }
 
 TEST(IceCreamBox, StampsInAnyOrderOrAllAtOnceShowCompleteWhenTheLastIsBackUp) {
@@ -279,6 +277,75 @@ TEST(IceCreamBox, AMissingTimerObjectIsLoggedAndTheToppingKeepsItsTiming) {
     b.h.seconds(4);
     EXPECT_TRUE(b.h.logged("missing reference: IceCreamBox.NextBtn"));
     EXPECT_EQ(b.c->Counter, 0);
+}
+
+// Each stamp lands on its own box (local y 167) with its own flavour's burst, and goes back up
+// to 524; the others stay as they were.
+TEST(IceCreamBox, EachStampShowsItsOwnBoxWithItsOwnBurst) {
+    const struct {
+        const char* stamp;
+        const char* box;
+        const char* burst;
+    } rows[] = {{"MangoStamp", "MangoBox", "MangoBurst"},
+                {"StrawberryStamp", "StrawberryBox", "StrawberryBurst"},
+                {"GrapeStamp", "GrapeBox", "GrapeBurst"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.stamp);
+        Box b;
+        b.openStamping();
+        auto plays = [&](const char* burst) {
+            return b.h.object(burst).getComponent<rt::ParticleSystem>()->playCount();
+        };
+        int before[3];
+        for (int i = 0; i < 3; ++i) before[i] = plays(rows[i].burst);
+        b.press(row.stamp);
+        waitFor(
+            b.h, [&] { return b.shown(row.box); }, 2);
+        EXPECT_NEAR(b.stampY(row.stamp), 167, 1);
+        for (int i = 0; i < 3; ++i) {
+            const bool mine = rows[i].burst == row.burst;
+            EXPECT_EQ(plays(rows[i].burst), before[i] + (mine ? 1 : 0)) << rows[i].burst;
+            EXPECT_EQ(b.shown(rows[i].box), mine) << rows[i].box;
+        }
+        b.h.seconds(0.8);
+        EXPECT_EQ(b.stampY(row.stamp), 524);
+    }
+}
+
+TEST(IceCreamBox, CompletePlaysThePressSound) {
+    Box b;
+    b.openStamping();
+    for (const char* stamp : {"MangoStamp", "StrawberryStamp", "GrapeStamp"}) b.press(stamp);
+    waitUntilActive(b.h, "CompleteButton", 4);
+    const int clicks = b.h.audio().audibleStarts("Clicked");
+    b.press("CompleteButton");
+    EXPECT_EQ(b.h.audio().audibleStarts("Clicked"), clicks + 1);
+}
+
+// Each topping plays its own flavour's burst: mango and grape at the press, strawberry when its
+// 1 s timer ends.
+TEST(IceCreamBox, EachToppingPlaysItsOwnBurstWhenItIsCounted) {
+    const struct {
+        const char* button;
+        const char* burst;
+        double after;
+    } rows[] = {{"MangoCream", "MangoBurst", 0},
+                {"StrawberryCream", "StrawberryBurst", 1},
+                {"GrapeCream", "GrapeBurst", 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.button);
+        Box b;
+        b.openToppings();
+        auto plays = [&](const char* burst) {
+            return b.h.object(burst).getComponent<rt::ParticleSystem>()->playCount();
+        };
+        const double pressed = b.press(row.button);
+        waitFor(
+            b.h, [&] { return plays(row.burst) == 1; }, 2);
+        EXPECT_NEAR(b.now() - pressed, row.after, kChainSlack);
+        for (const auto& other : rows)
+            EXPECT_EQ(plays(other.burst), other.burst == row.burst ? 1 : 0) << other.burst;
+    }
 }
 
 }  // namespace

@@ -167,4 +167,45 @@ TEST(Selection, TheVanDrivesByItselfAndTurnsAtItsEnds) {
     EXPECT_EQ(s.h.audio().events().back().clip, "van horn");
 }
 
+// Page 0 takes 1 s to reach the centre; each page turn is a 0.5 s linear slide, and the
+// buttons come back only when the arriving page is in.
+TEST(Selection, TheFirstPageArrivesInOneSecondAndEachTurnSlidesLinearlyInHalfASecond) {
+    Harness h(true);
+    h.load(scene::Selection);
+    auto page = [&](std::size_t i) { return h.object(kPages[i]).transform().position(); };
+    h.seconds(0.9);
+    EXPECT_GT(page(0).x, 0.01f) << "page 0 is still on its way at 0.9 s";
+    h.seconds(0.15);
+    EXPECT_TRUE(near({0, 0, 0}, page(0))) << "page 0 is in after 1 s";
+
+    h.click("NextButton");  // one frame: the slide has run 1/60 s
+    h.seconds(0.25 - Harness::kFrame);
+    EXPECT_NEAR(page(0).x, -7.5f, 0.3f) << "half way out at 0.25 s";
+    EXPECT_NEAR(page(1).x, 7.5f, 0.3f) << "half way in at 0.25 s";
+    h.seconds(0.2);
+    EXPECT_FALSE(h.object("NextButton").getComponent<rt::Button>()->interactable)
+        << "locked until the page is in";
+    h.seconds(0.1);
+    EXPECT_TRUE(near({-15, 0, 0}, page(0)));
+    EXPECT_TRUE(near({0, 0, 0}, page(1)));
+    EXPECT_TRUE(h.object("NextButton").getComponent<rt::Button>()->interactable);
+}
+
+// A page missing from the scene is logged; the buttons are released after the slide's 0.5 s
+// all the same, so paging never stays locked.
+TEST(Selection, AMissingArrivingPageStillReleasesTheButtonsAfterHalfASecond) {
+    SelectionPlay s;
+    s.selection->Scenes[1] = {};
+    s.h.clearLog();
+    s.h.click("NextButton");
+    EXPECT_TRUE(s.h.logged("missing reference: Selection.Scenes 1"));
+    s.h.seconds(0.4);
+    EXPECT_FALSE(s.interactable("NextButton"));
+    EXPECT_FALSE(s.interactable("PreviousButton"));
+    s.h.seconds(0.15);
+    EXPECT_TRUE(s.interactable("NextButton"));
+    EXPECT_TRUE(s.interactable("PreviousButton"));
+    EXPECT_EQ(s.selection->counter, 1);
+}
+
 }  // namespace
