@@ -57,7 +57,7 @@ compare() {
 
 # The game names its routes when asked for one it does not have.
 routes() {
-    "$1" --route '?' 2>&1 | sed -n 's/.*(routes: \(.*\))$/\1/p' | tr -d ',' | tr ' ' '\n' | grep .
+    "$1" --route '?' 2>&1 | sed -n 's/.*(routes: \([^)]*\)).*/\1/p' | tr -d ',' | tr ' ' '\n' | grep .
 }
 
 cmd="${1:-}"

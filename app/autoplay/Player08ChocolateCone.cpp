@@ -32,7 +32,8 @@ public:
                 act.wait(0.4f);
                 return;
             }
-        if (conesArrived(act) && act.shown("EatenWaffle")) {
+        // Once Complete shows the cone is eaten: no more bites while the friend finishes.
+        if (conesArrived(act) && act.shown("EatenWaffle") && !act.canPress("CompleteButton")) {
             // A bite of the cone, each band of it in turn, while the friend eats the last one;
             // each tap is a step, so biting counts as progress.
             const std::string band = "Cone" + std::to_string(bites_ % 3 + 1);
