@@ -10,9 +10,9 @@
 #include "runtime/BoxCollider2D.h"
 #include "runtime/Button.h"
 #include "runtime/Image.h"
+#include "runtime/LocalAdNetwork.h"
 #include "runtime/SpriteRenderer.h"
 #include "runtime/Text.h"
-#include "runtime/headless/LocalAdNetwork.h"
 
 namespace autoplay {
 namespace {
