@@ -18,6 +18,8 @@
 namespace rt::sdl {
 namespace {
 
+constexpr float kParticleDegrees = 6;
+
 Uint8 channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
 }
@@ -69,7 +71,12 @@ private:
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string assetDir, Log& log)
     : renderer_(renderer),
       pictures_(renderer, assetDir, log),
-      texts_(renderer, log, assetDir.empty() ? std::string() : assetDir + "/fonts") {}
+      texts_(renderer, log, assetDir.empty() ? std::string() : assetDir + "/fonts"),
+      rotated_(renderer) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+                std::strcmp(info.name, "software") == 0;
+}
 
 SceneRenderer::View SceneRenderer::makeView(const SDL_Rect& picture) const {
     View v;
@@ -259,6 +266,8 @@ void SceneRenderer::drawPicture(const Look& look, const Placement& p, Color colo
     color = {color.r * look.tint.r, color.g * look.tint.g, color.b * look.tint.b,
              color.a * look.tint.a};
     if (!texture || p.w < 0.5f || p.h < 0.5f || color.a <= 0) return;
+    const bool upright = std::fabs(std::remainder(p.angle, 360.f)) < 0.5f;
+    if (software_ && (!upright || p.flipX || p.flipY) && drawKept(texture, p, color)) return;
     SDL_SetTextureColorMod(texture, channel(color.r), channel(color.g), channel(color.b));
     SDL_SetTextureAlphaMod(texture, channel(color.a));
     SDL_SetTextureBlendMode(texture,
@@ -269,7 +278,6 @@ void SceneRenderer::drawPicture(const Look& look, const Placement& p, Color colo
         // size it is shown at), a texture is copied pixel for pixel, onto whole pixels.
         int tw = 0, th = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-        const bool upright = std::fmod(std::fabs(p.angle), 360.f) < 1e-3f;
         const bool ownSize = std::fabs(static_cast<float>(tw) - p.w) < 2.5f &&
                              std::fabs(static_cast<float>(th) - p.h) < 2.5f;
         if (upright && ownSize) {
@@ -282,8 +290,27 @@ void SceneRenderer::drawPicture(const Look& look, const Placement& p, Color colo
         }
     }
     const int flip = (p.flipX ? SDL_FLIP_HORIZONTAL : 0) | (p.flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, static_cast<double>(p.angle), nullptr,
+    if (upright && flip == 0) {
+        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+        return;
+    }
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst,
+                      upright ? 0.0 : static_cast<double>(p.angle), nullptr,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+bool SceneRenderer::drawKept(SDL_Texture* texture, const Placement& p, Color color) {
+    const RotatedPictures::Turned turned =
+        rotated_.get(texture, static_cast<int>(std::lround(p.w)),
+                     static_cast<int>(std::lround(p.h)), p.angle, p.flipX, p.flipY);
+    if (!turned.texture) return false;
+    SDL_SetTextureColorMod(turned.texture, channel(color.r), channel(color.g), channel(color.b));
+    SDL_SetTextureAlphaMod(turned.texture, channel(color.a));
+    const SDL_Rect dst{static_cast<int>(std::lround(p.center.x - static_cast<float>(turned.w) / 2)),
+                       static_cast<int>(std::lround(p.center.y - static_cast<float>(turned.h) / 2)),
+                       turned.w, turned.h};
+    SDL_RenderCopy(renderer_, turned.texture, nullptr, &dst);
+    return true;
 }
 
 SceneRenderer::Look SceneRenderer::pictureOrBox(const std::string& name, const Placement& p) {
@@ -430,7 +457,9 @@ void SceneRenderer::drawParticles(const DrawItem& item, const ParticleWorld& par
         const float size = q.currentSize(shape) * view_.sy;
         Placement p;
         p.center = view_.toPixels(q.pos.x, q.pos.y);
-        p.angle = -q.angle;
+        // Round shapes look the same at every angle: drawn upright, never turned.
+        const bool round = shape == ParticleShape::Circle || shape == ParticleShape::Puff;
+        p.angle = round ? 0 : -q.angle;
         switch (shape) {
             case ParticleShape::Ribbon:
                 p.w = size * 0.5f;
@@ -445,6 +474,13 @@ void SceneRenderer::drawParticles(const DrawItem& item, const ParticleWorld& par
         }
         Color c = q.color;
         c.a *= q.alpha(shape);
+        if (c.a <= 0 || p.w < 0.5f || p.h < 0.5f) continue;
+        // On the software renderer every particle is a kept copy at its size, turned in
+        // steps a child cannot tell apart: copied pixel for pixel, never scaled or turned.
+        if (software_) {
+            p.angle = std::round(p.angle / kParticleDegrees) * kParticleDegrees;
+            if (drawKept(tex, p, c)) continue;
+        }
         drawPicture({tex, false, Color::white()}, p, c);
     }
 }
