@@ -72,7 +72,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string assetDir, Log& 
     : renderer_(renderer),
       pictures_(renderer, assetDir, log),
       texts_(renderer, log, assetDir.empty() ? std::string() : assetDir + "/fonts"),
-      rotated_(renderer) {
+      kept_(renderer) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
                 std::strcmp(info.name, "software") == 0;
@@ -197,6 +197,7 @@ void SceneRenderer::draw(const Runtime& runtime, const ParticleWorld& particles,
     drawOverlay(runtime);
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.endFrame();
+    kept_.endFrame();
 }
 
 void SceneRenderer::prepareFrame(const Runtime& runtime) {
@@ -267,19 +268,32 @@ void SceneRenderer::drawPicture(const Look& look, const Placement& p, Color colo
              color.a * look.tint.a};
     if (!texture || p.w < 0.5f || p.h < 0.5f || color.a <= 0) return;
     const bool upright = std::fabs(std::remainder(p.angle, 360.f)) < 0.5f;
-    if (software_ && (!upright || p.flipX || p.flipY) && drawKept(texture, p, color)) return;
+    const bool flipped = p.flipX || p.flipY;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    // Upright and within a pixel or two of its texture's size (a picture made for the size it
+    // is shown at), a texture is copied pixel for pixel, onto whole pixels.
+    const bool ownSize = texture != pictures_.white() &&
+                         std::fabs(static_cast<float>(tw) - p.w) < 2.5f &&
+                         std::fabs(static_cast<float>(th) - p.h) < 2.5f;
+    if (software_ && texture != pictures_.white()) {
+        // What SDL's software renderer would scale, turn, mirror or tint in every frame
+        // comes from a kept copy made once.
+        const bool tinted = (channel(color.r) & channel(color.g) & channel(color.b)) != 255 ||
+                            channel(color.a) != 255;
+        if (!upright || flipped || !ownSize || tinted) {
+            Placement shown = p;
+            if (upright && ownSize)
+                shown.w = static_cast<float>(tw), shown.h = static_cast<float>(th);
+            if (drawKept(texture, shown, color, look.opaque, false)) return;
+        }
+    }
     SDL_SetTextureColorMod(texture, channel(color.r), channel(color.g), channel(color.b));
     SDL_SetTextureAlphaMod(texture, channel(color.a));
     SDL_SetTextureBlendMode(texture,
                             look.opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_FRect dst{p.center.x - p.w / 2, p.center.y - p.h / 2, p.w, p.h};
     if (texture != pictures_.white()) {
-        // Upright and within a pixel or two of its texture's size (a picture made for the
-        // size it is shown at), a texture is copied pixel for pixel, onto whole pixels.
-        int tw = 0, th = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-        const bool ownSize = std::fabs(static_cast<float>(tw) - p.w) < 2.5f &&
-                             std::fabs(static_cast<float>(th) - p.h) < 2.5f;
         if (upright && ownSize) {
             dst = {std::round(p.center.x - static_cast<float>(tw) / 2),
                    std::round(p.center.y - static_cast<float>(th) / 2), static_cast<float>(tw),
@@ -299,13 +313,27 @@ void SceneRenderer::drawPicture(const Look& look, const Placement& p, Color colo
                       static_cast<SDL_RendererFlip>(flip));
 }
 
-bool SceneRenderer::drawKept(SDL_Texture* texture, const Placement& p, Color color) {
-    const RotatedPictures::Turned turned =
-        rotated_.get(texture, static_cast<int>(std::lround(p.w)),
-                     static_cast<int>(std::lround(p.h)), p.angle, p.flipX, p.flipY);
+bool SceneRenderer::drawKept(SDL_Texture* texture, const Placement& p, Color color, bool opaque,
+                             bool atOnce) {
+    const SDL_Color mod{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+    KeptPictures::Ask ask;
+    ask.w = static_cast<int>(std::lround(p.w));
+    ask.h = static_cast<int>(std::lround(p.h));
+    ask.degrees = p.angle;
+    ask.flipX = p.flipX, ask.flipY = p.flipY;
+    ask.atOnce = atOnce;
+    // A steady tint is made into the copy; one that changes every frame (a particle's fade)
+    // is applied as it is drawn.
+    if (!atOnce) ask.tint = mod;
+    const KeptPictures::Turned turned = kept_.get(texture, ask);
     if (!turned.texture) return false;
-    SDL_SetTextureColorMod(turned.texture, channel(color.r), channel(color.g), channel(color.b));
-    SDL_SetTextureAlphaMod(turned.texture, channel(color.a));
+    SDL_SetTextureColorMod(turned.texture, atOnce ? mod.r : 255, atOnce ? mod.g : 255,
+                           atOnce ? mod.b : 255);
+    SDL_SetTextureAlphaMod(turned.texture, atOnce ? mod.a : 255);
+    const bool straight = std::fabs(std::remainder(p.angle, 360.f)) < 0.5f;
+    SDL_SetTextureBlendMode(turned.texture, opaque && straight && mod.a == 255
+                                                ? SDL_BLENDMODE_NONE
+                                                : SDL_BLENDMODE_BLEND);
     const SDL_Rect dst{static_cast<int>(std::lround(p.center.x - static_cast<float>(turned.w) / 2)),
                        static_cast<int>(std::lround(p.center.y - static_cast<float>(turned.h) / 2)),
                        turned.w, turned.h};
@@ -479,7 +507,7 @@ void SceneRenderer::drawParticles(const DrawItem& item, const ParticleWorld& par
         // steps a child cannot tell apart: copied pixel for pixel, never scaled or turned.
         if (software_) {
             p.angle = std::round(p.angle / kParticleDegrees) * kParticleDegrees;
-            if (drawKept(tex, p, c)) continue;
+            if (drawKept(tex, p, c, false, true)) continue;
         }
         drawPicture({tex, false, Color::white()}, p, c);
     }

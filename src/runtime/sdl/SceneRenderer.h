@@ -6,9 +6,9 @@
 //
 // Drawing is kept cheap for a software renderer: what an opaque picture covers is not drawn,
 // opaque pictures are copied without blending, and a picture drawn at its texture's own size
-// is copied pixel for pixel instead of smoothed. On SDL's software renderer, turned and
-// mirrored pictures are made once and kept (RotatedPictures) instead of being turned anew in
-// every frame.
+// is copied pixel for pixel instead of smoothed. On SDL's software renderer, pictures shown
+// scaled, turned, mirrored or tinted are made so once and kept (KeptPictures) instead of
+// being made so anew in every frame.
 //
 // prepare() collects the frame and returns a signature of everything it would draw: when the
 // signature is the one of the last drawn frame, the picture would not change, and the window
@@ -22,8 +22,8 @@
 
 #include "runtime/DrawList.h"
 #include "runtime/Math.h"
+#include "runtime/sdl/KeptPictures.h"
 #include "runtime/sdl/PictureCache.h"
-#include "runtime/sdl/RotatedPictures.h"
 #include "runtime/sdl/TextCache.h"
 
 namespace rt {
@@ -79,9 +79,10 @@ private:
     void drawOverlay(const Runtime& runtime);
     using Look = PictureCache::Look;
     void drawPicture(const Look& look, const Placement& p, Color color);
-    // The texture as a kept copy at the placement's size and angle (RotatedPictures), copied
-    // pixel for pixel; false when none could be made.
-    bool drawKept(SDL_Texture* texture, const Placement& p, Color color);
+    // The texture as a kept copy at the placement's size, angle and colour (KeptPictures),
+    // copied pixel for pixel; false when none is made (yet). `atOnce`: made the first time,
+    // with the colour applied as it is drawn (particles).
+    bool drawKept(SDL_Texture* texture, const Placement& p, Color color, bool opaque, bool atOnce);
     void drawRadial(SDL_Texture* texture, const Placement& p, Color color, float fill);
     Look pictureOrBox(const std::string& name, const Placement& p);
     // The item as an opaque picture over the whole of the view, if it is one: what is drawn
@@ -92,8 +93,8 @@ private:
     SDL_Renderer* renderer_;
     PictureCache pictures_;
     TextCache texts_;
-    RotatedPictures rotated_;
-    bool software_ = false;  // SDL's software renderer: turned copies from rotated_
+    KeptPictures kept_;
+    bool software_ = false;  // SDL's software renderer: kept copies from kept_
     std::vector<DrawItem> items_;
     std::vector<PictureCache::Want> wants_;
     View view_;

@@ -1,4 +1,4 @@
-#include "runtime/sdl/RotatedPictures.h"
+#include "runtime/sdl/KeptPictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,25 +33,26 @@ Uint32 straight(const Premul& q) {
 
 }  // namespace
 
-std::size_t RotatedPictures::KeyHash::operator()(const Key& k) const {
+std::size_t KeptPictures::KeyHash::operator()(const Key& k) const {
     std::size_t h = std::hash<std::uintptr_t>()(k.source);
-    for (int v : {k.w, k.h, k.degrees, k.flips}) h = h * 1000003u ^ std::hash<int>()(v);
+    for (int v : {k.w, k.h, k.degrees, k.flips, static_cast<int>(k.tint)})
+        h = h * 1000003u ^ std::hash<int>()(v);
     return h;
 }
 
-RotatedPictures::RotatedPictures(SDL_Renderer* renderer) : renderer_(renderer) {}
+KeptPictures::KeptPictures(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-RotatedPictures::~RotatedPictures() {
+KeptPictures::~KeptPictures() {
     clear();
 }
 
-void RotatedPictures::clear() {
+void KeptPictures::clear() {
     for (auto& [key, kept] : kept_) SDL_DestroyTexture(kept.turned.texture);
     kept_.clear();
     bytes_ = 0;
 }
 
-std::uintptr_t RotatedPictures::serialOf(SDL_Texture* source) {
+std::uintptr_t KeptPictures::serialOf(SDL_Texture* source) {
     // A texture made later at the address of a destroyed one has no serial yet: it never
     // finds the other's turned copies.
     auto serial = reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(source));
@@ -62,9 +63,8 @@ std::uintptr_t RotatedPictures::serialOf(SDL_Texture* source) {
     return serial;
 }
 
-std::vector<Uint32> RotatedPictures::turn(const std::vector<Uint32>& pixels, int w, int h,
-                                          int degrees, bool flipX, bool flipY, int& outW,
-                                          int& outH) {
+std::vector<Uint32> KeptPictures::turn(const std::vector<Uint32>& pixels, int w, int h, int degrees,
+                                       bool flipX, bool flipY, int& outW, int& outH) {
     const double rad = static_cast<double>(degrees) * kDegToRad;
     const float c = static_cast<float>(std::cos(rad)), s = static_cast<float>(std::sin(rad));
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
@@ -103,7 +103,7 @@ std::vector<Uint32> RotatedPictures::turn(const std::vector<Uint32>& pixels, int
     return out;
 }
 
-bool RotatedPictures::readPixels(SDL_Texture* source, int w, int h, std::vector<Uint32>& out) {
+bool KeptPictures::readPixels(SDL_Texture* source, int w, int h, std::vector<Uint32>& out) {
     SDL_Texture* target =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!target) return false;
@@ -140,7 +140,7 @@ bool RotatedPictures::readPixels(SDL_Texture* source, int w, int h, std::vector<
     return ok;
 }
 
-void RotatedPictures::makeRoom(std::size_t bytes) {
+void KeptPictures::makeRoom(std::size_t bytes) {
     if (kept_.size() < kMaxKept && bytes_ + bytes <= kMaxBytes) return;
     // The least recently drawn quarter goes at once, so a full cache is not searched at
     // every new picture.
@@ -161,33 +161,66 @@ void RotatedPictures::makeRoom(std::size_t bytes) {
     }
 }
 
-RotatedPictures::Turned RotatedPictures::get(SDL_Texture* source, int w, int h, float degrees,
-                                             bool flipX, bool flipY) {
+void KeptPictures::endFrame() {
+    ++frame_;
+    if (asked_.size() > kMaxKept) {
+        for (auto it = asked_.begin(); it != asked_.end();)
+            it = it->second + 1 < frame_ ? asked_.erase(it) : std::next(it);
+    }
+}
+
+KeptPictures::Turned KeptPictures::get(SDL_Texture* source, const Ask& ask) {
+    const int w = ask.w, h = ask.h;
     if (!source || w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) return {};
-    int d = static_cast<int>(std::lround(std::fmod(static_cast<double>(degrees), 360.0)));
+    int d = static_cast<int>(std::lround(std::fmod(static_cast<double>(ask.degrees), 360.0)));
     d = ((d % 360) + 360) % 360;
-    const Key key{serialOf(source), w, h, d, (flipX ? 1 : 0) | (flipY ? 2 : 0)};
+    const SDL_Color t = ask.tint;
+    const Key key{serialOf(source),
+                  w,
+                  h,
+                  d,
+                  (ask.flipX ? 1 : 0) | (ask.flipY ? 2 : 0),
+                  Uint32{t.r} << 24 | Uint32{t.g} << 16 | Uint32{t.b} << 8 | t.a};
     ++uses_;
     if (auto it = kept_.find(key); it != kept_.end()) {
         it->second.lastUse = uses_;
         return it->second.turned;
     }
+    if (!ask.atOnce) {
+        auto [it, first] = asked_.try_emplace(key, frame_);
+        if (first || it->second + 1 < frame_) {
+            it->second = frame_;
+            return {};
+        }
+        asked_.erase(it);
+    }
     std::vector<Uint32> pixels;
     if (!readPixels(source, w, h, pixels)) return {};
-    Turned t;
-    const std::vector<Uint32> turned = turn(pixels, w, h, d, flipX, flipY, t.w, t.h);
+    Turned out;
+    std::vector<Uint32> turned = turn(pixels, w, h, d, ask.flipX, ask.flipY, out.w, out.h);
+    if (key.tint != 0xffffffffu) {
+        const Uint32 m[4] = {t.a, t.r, t.g, t.b};
+        for (Uint32& px : turned) {
+            Uint32 v = 0;
+            for (int c = 0; c < 4; ++c) {
+                const Uint32 ch = (px >> (24 - 8 * c)) & 0xff;
+                v |= ((ch * m[c] + 127) / 255) << (24 - 8 * c);
+            }
+            px = v;
+        }
+    }
     const std::size_t bytes = turned.size() * sizeof(Uint32);
     if (bytes > kMaxBytes / 4) return {};
-    t.texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, t.w, t.h);
-    if (!t.texture) return {};
-    SDL_UpdateTexture(t.texture, nullptr, turned.data(), t.w * 4);
-    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeNearest);
+    out.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                    out.w, out.h);
+    if (!out.texture) return {};
+    SDL_UpdateTexture(out.texture, nullptr, turned.data(), out.w * 4);
+    SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeNearest);
     makeRoom(bytes);
-    kept_[key] = {t, uses_, bytes};
+    kept_[key] = {out, uses_, bytes};
     bytes_ += bytes;
-    return t;
+    return out;
 }
 
 }  // namespace rt::sdl

@@ -1,6 +1,6 @@
 // Turned and mirrored pictures made once on the CPU: where each pixel lands, and that the
 // kept copies are found again, told apart by angle and texture, and bounded.
-#include "runtime/sdl/RotatedPictures.h"
+#include "runtime/sdl/KeptPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using rt::sdl::RotatedPictures;
+using rt::sdl::KeptPictures;
 
 constexpr Uint32 kRed = 0xffff0000u, kBlue = 0xff0000ffu;
 
@@ -21,7 +21,7 @@ Uint32 pixel(const std::vector<Uint32>& p, int w, int x, int y) {
     return p[static_cast<std::size_t>(y * w + x)];
 }
 
-TEST(RotatedPictures, TurningAndMirroringMovesEveryPixelWhereTheScreenShowsIt) {
+TEST(KeptPictures, TurningAndMirroringMovesEveryPixelWhereTheScreenShowsIt) {
     struct Case {
         const char* what;
         int degrees;
@@ -41,7 +41,7 @@ TEST(RotatedPictures, TurningAndMirroringMovesEveryPixelWhereTheScreenShowsIt) {
     for (const Case& c : cases) {
         int w = 0, h = 0;
         const std::vector<Uint32> out =
-            RotatedPictures::turn(halves(), 4, 2, c.degrees, c.flipX, c.flipY, w, h);
+            KeptPictures::turn(halves(), 4, 2, c.degrees, c.flipX, c.flipY, w, h);
         EXPECT_EQ(w, c.w) << c.what;
         EXPECT_EQ(h, c.h) << c.what;
         ASSERT_EQ(out.size(), static_cast<std::size_t>(w * h)) << c.what;
@@ -50,10 +50,10 @@ TEST(RotatedPictures, TurningAndMirroringMovesEveryPixelWhereTheScreenShowsIt) {
     }
 }
 
-TEST(RotatedPictures, ATiltedPictureHasRoomForItsCornersAndClearCornersAroundIt) {
+TEST(KeptPictures, ATiltedPictureHasRoomForItsCornersAndClearCornersAroundIt) {
     const std::vector<Uint32> square(100, 0xff20a040u);  // 10 x 10, opaque
     int w = 0, h = 0;
-    const std::vector<Uint32> out = RotatedPictures::turn(square, 10, 10, 45, false, false, w, h);
+    const std::vector<Uint32> out = KeptPictures::turn(square, 10, 10, 45, false, false, w, h);
     EXPECT_EQ(w, 15);  // the diagonal, 14.14, rounded up
     EXPECT_EQ(h, 15);
     EXPECT_EQ(pixel(out, w, 0, 0) >> 24, 0u) << "a corner of the bounds is outside the square";
@@ -65,7 +65,7 @@ TEST(RotatedPictures, ATiltedPictureHasRoomForItsCornersAndClearCornersAroundIt)
     EXPECT_EQ(edge & 0xffffff, 0x20a040u);
 }
 
-class RotatedPicturesOnARenderer : public ::testing::Test {
+class KeptPicturesOnARenderer : public ::testing::Test {
 protected:
     void SetUp() override {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -88,18 +88,24 @@ protected:
     SDL_Renderer* renderer_ = nullptr;
 };
 
-TEST_F(RotatedPicturesOnARenderer, AKeptCopyIsFoundAgainAndToldApartByAngleAndTexture) {
+KeptPictures::Ask ask(int w, int h, float degrees, bool flipX = false) {
+    KeptPictures::Ask a;
+    a.w = w, a.h = h, a.degrees = degrees, a.flipX = flipX, a.atOnce = true;
+    return a;
+}
+
+TEST_F(KeptPicturesOnARenderer, AKeptCopyIsFoundAgainAndToldApartByAngleAndTexture) {
     SDL_Texture* green = square(0xff00ff00u);
     SDL_Texture* red = square(0xffff0000u);
     {
-        RotatedPictures kept(renderer_);
-        const RotatedPictures::Turned a = kept.get(green, 16, 16, 30.2f, false, false);
+        KeptPictures kept(renderer_);
+        const KeptPictures::Turned a = kept.get(green, ask(16, 16, 30.2f));
         ASSERT_NE(a.texture, nullptr);
-        EXPECT_EQ(kept.get(green, 16, 16, 29.8f, false, false).texture, a.texture)
+        EXPECT_EQ(kept.get(green, ask(16, 16, 29.8f)).texture, a.texture)
             << "within a degree: the same copy";
-        EXPECT_NE(kept.get(green, 16, 16, 45, false, false).texture, a.texture);
-        EXPECT_NE(kept.get(red, 16, 16, 30, false, false).texture, a.texture);
-        EXPECT_NE(kept.get(green, 16, 16, 30, true, false).texture, a.texture);
+        EXPECT_NE(kept.get(green, ask(16, 16, 45)).texture, a.texture);
+        EXPECT_NE(kept.get(red, ask(16, 16, 30)).texture, a.texture);
+        EXPECT_NE(kept.get(green, ask(16, 16, 30, true)).texture, a.texture);
         EXPECT_EQ(kept.size(), 4u);
 
         // The kept copy is the texture at the size asked, turned: drawn, it shows the colour.
@@ -115,6 +121,47 @@ TEST_F(RotatedPicturesOnARenderer, AKeptCopyIsFoundAgainAndToldApartByAngleAndTe
     }
     SDL_DestroyTexture(green);
     SDL_DestroyTexture(red);
+}
+
+TEST_F(KeptPicturesOnARenderer, WhatChangesEveryFrameIsNotMadeAndASteadyTintIsMadeIn) {
+    SDL_Texture* white = square(0xffffffffu);
+    {
+        KeptPictures kept(renderer_);
+        KeptPictures::Ask scaled;
+        scaled.w = 20, scaled.h = 12;
+        scaled.tint = {255, 0, 0, 128};
+        // A picture growing in: a new size every frame, never made.
+        for (int frame = 0; frame < 5; ++frame) {
+            KeptPictures::Ask growing = scaled;
+            growing.w += frame;
+            EXPECT_EQ(kept.get(white, growing).texture, nullptr) << "frame " << frame;
+            kept.endFrame();
+        }
+        // Shown at one size and tint: made in its second frame, kept after.
+        EXPECT_EQ(kept.get(white, scaled).texture, nullptr);
+        kept.endFrame();
+        const KeptPictures::Turned made = kept.get(white, scaled);
+        ASSERT_NE(made.texture, nullptr);
+        EXPECT_EQ(made.w, 20);
+        EXPECT_EQ(made.h, 12);
+        kept.endFrame();
+        EXPECT_EQ(kept.get(white, scaled).texture, made.texture);
+        EXPECT_EQ(kept.size(), 1u);
+
+        // The tint is in its pixels: drawn over black without any colour of its own, it is
+        // half red.
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+        const SDL_Rect dst{0, 0, made.w, made.h};
+        SDL_RenderCopy(renderer_, made.texture, nullptr, &dst);
+        SDL_RenderPresent(renderer_);
+        const Uint32 p =
+            static_cast<const Uint32*>(surface_->pixels)[5 * (surface_->pitch / 4) + 5];
+        EXPECT_NEAR(static_cast<int>((p >> 16) & 0xff), 128, 2);
+        EXPECT_EQ(p & 0xffff, 0u);
+    }
+    SDL_DestroyTexture(white);
 }
 
 }  // namespace
