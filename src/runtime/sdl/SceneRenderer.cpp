@@ -243,7 +243,7 @@ bool SceneRenderer::coversView(const DrawItem& item) {
         left + p.w < view_.left + view_.w - 0.01f || top + p.h < view_.top + view_.h - 0.01f)
         return false;
     if (name.empty()) return true;  // a plain quad of the item's colour
-    const Look look = pictures_.look(std::string(name), p.w, p.h);
+    const Look look = pictures_.look(name, p.w, p.h);
     return look.texture && look.opaque;
 }
 
@@ -269,6 +269,17 @@ void SceneRenderer::drawPicture(const Look& look, const Placement& p, Color colo
     if (!texture || p.w < 0.5f || p.h < 0.5f || color.a <= 0) return;
     const bool upright = std::fabs(std::remainder(p.angle, 360.f)) < 0.5f;
     const bool flipped = p.flipX || p.flipY;
+    if (texture == pictures_.white() && upright) {
+        // A plain colour is a filled rectangle: far cheaper than a stretched, tinted copy.
+        const SDL_FRect rect{p.center.x - p.w / 2, p.center.y - p.h / 2, p.w, p.h};
+        SDL_SetRenderDrawBlendMode(
+            renderer_, look.opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, channel(color.r), channel(color.g), channel(color.b),
+                               channel(color.a));
+        SDL_RenderFillRectF(renderer_, &rect);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return;
+    }
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     // Upright and within a pixel or two of its texture's size (a picture made for the size it
@@ -514,14 +525,17 @@ void SceneRenderer::drawParticles(const DrawItem& item, const ParticleWorld& par
 }
 
 void SceneRenderer::drawOverlay(const Runtime& runtime) {
-    std::vector<OverlayQuad> quads = runtime.overlay();
-    std::stable_sort(quads.begin(), quads.end(),
-                     [](const OverlayQuad& a, const OverlayQuad& b) { return a.depth > b.depth; });
+    overlay_.clear();
+    for (const OverlayQuad& q : runtime.overlay()) overlay_.push_back(&q);
+    std::stable_sort(
+        overlay_.begin(), overlay_.end(),
+        [](const OverlayQuad* a, const OverlayQuad* b) { return a->depth > b->depth; });
     Placement p;
     p.center = {view_.left + view_.w / 2, view_.top + view_.h / 2};
     p.w = view_.w;
     p.h = view_.h;
-    for (const OverlayQuad& q : quads) {
+    for (const OverlayQuad* quad : overlay_) {
+        const OverlayQuad& q = *quad;
         Color c = q.color;
         const Look look = q.texture.empty() ? Look{pictures_.white(), true, Color::white()}
                                             : pictureOrBox(q.texture.name, p);

@@ -97,6 +97,7 @@ private:
     bool software_ = false;  // SDL's software renderer: kept copies from kept_
     std::vector<DrawItem> items_;
     std::vector<PictureCache::Want> wants_;
+    std::vector<const OverlayQuad*> overlay_;  // this frame's, deepest first
     View view_;
     Color background_;
 };
