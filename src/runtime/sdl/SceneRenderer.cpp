@@ -19,6 +19,10 @@ namespace rt::sdl {
 namespace {
 
 constexpr float kParticleDegrees = 6;
+// Frames an item must look the same before it joins the still layer: longer than the picture
+// cache takes to remake a picture shown steadily at a new size, so the layer holds the final
+// raster.
+constexpr int kStillFrames = 30;
 
 Uint8 channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
@@ -78,6 +82,10 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string assetDir, Log& 
                 std::strcmp(info.name, "software") == 0;
 }
 
+SceneRenderer::~SceneRenderer() {
+    if (layer_) SDL_DestroyTexture(layer_);
+}
+
 SceneRenderer::View SceneRenderer::makeView(const SDL_Rect& picture) const {
     View v;
     v.left = static_cast<float>(picture.x);
@@ -107,39 +115,52 @@ std::uint64_t SceneRenderer::prepare(const Runtime& runtime, const ParticleWorld
     Signature sig;
     sig.add(picture.x), sig.add(picture.y), sig.add(picture.w), sig.add(picture.h);
     sig.add(view_.eye), sig.add(view_.sx), sig.add(view_.sy), sig.add(background_);
-    for (const DrawItem& item : items_) {
+    // Each item's own signature, and how many frames it has looked the same (matched by place
+    // in the list: an item that moves in the list starts again from nought).
+    itemLooks_.resize(items_.size());
+    for (std::size_t n = 0; n < items_.size(); ++n) {
+        const DrawItem& item = items_[n];
+        Signature one;
         const GameObject& go = item.component->gameObject();
         const Transform& t = go.transform();
-        sig.add(item.kind), sig.add(item.component->ref().serial);
-        sig.add(t.position()), sig.add(t.lossyScale()), sig.add(t.eulerAngles().z);
+        one.add(item.kind), one.add(item.component->ref().serial);
+        one.add(t.position()), one.add(t.lossyScale()), one.add(t.eulerAngles().z);
         const Animator::Pose pose = poseOf(go);
-        sig.add(pose.rotation), sig.add(pose.scale), sig.add(pose.lift);
+        one.add(pose.rotation), one.add(pose.scale), one.add(pose.lift);
         switch (item.kind) {
             case DrawKind::Sprite: {
                 const auto& s = static_cast<const SpriteRenderer&>(*item.component);
-                sig.add(s.sprite.name), sig.add(s.size), sig.add(s.color), sig.add(s.flipX);
+                one.add(s.sprite.name), one.add(s.size), one.add(s.color), one.add(s.flipX);
                 break;
             }
             case DrawKind::Image: {
                 const auto& i = static_cast<const Image&>(*item.component);
-                sig.add(i.sprite.name), sig.add(i.size), sig.add(i.color), sig.add(i.filled);
-                sig.add(i.fillMethod), sig.add(i.fillAmount()), sig.add(lockedButton(go));
+                one.add(i.sprite.name), one.add(i.size), one.add(i.color), one.add(i.filled);
+                one.add(i.fillMethod), one.add(i.fillAmount()), one.add(lockedButton(go));
                 break;
             }
             case DrawKind::Text: {
                 const auto& x = static_cast<const Text&>(*item.component);
-                sig.add(x.text), sig.add(x.fontSize), sig.add(x.color), sig.add(x.size);
+                one.add(x.text), one.add(x.fontSize), one.add(x.color), one.add(x.size);
                 break;
             }
             case DrawKind::Particles: {
                 const auto& ps = static_cast<const ParticleSystem&>(*item.component);
                 if (const ParticleField* f = particles.field(ps); f && !f->idle()) {
                     // Moving particles: every frame is new.
-                    sig.add(runtime.time().frameCount);
+                    one.add(runtime.time().frameCount);
                 }
                 break;
             }
         }
+        ItemLook& look = itemLooks_[n];
+        const std::uint64_t serial = item.component->ref().serial;
+        look.stillFrames = look.serial == serial && look.signature == one.value()
+                               ? std::min(look.stillFrames + 1, kStillFrames)
+                               : 0;
+        look.serial = serial;
+        look.signature = one.value();
+        sig.add(one.value());
     }
     for (const OverlayQuad& q : runtime.overlay()) {
         sig.add(q.texture.name), sig.add(q.color), sig.add(q.depth);
@@ -165,39 +186,85 @@ void SceneRenderer::draw(const Runtime& runtime, const ParticleWorld& particles,
     // An opaque picture over the whole view (a scene's background) hides what comes before it.
     std::size_t first = items_.size();
     while (first > 0 && !coversView(items_[first - 1])) --first;
-    if (first == 0) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, channel(background_.r), channel(background_.g),
-                               channel(background_.b), 255);
-        SDL_RenderFillRect(renderer_, &picture);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    } else {
-        --first;
+    const bool fill = first == 0;
+    if (!fill) --first;
+    // The items from there on that have looked the same for a while (walls, shelves, counters)
+    // are drawn once into the still layer, and the layer is copied in every frame until one
+    // of them changes.
+    std::size_t still = first;
+    if (software_ && SDL_GetRenderTarget(renderer_) == nullptr) {
+        while (still < items_.size() && items_[still].kind != DrawKind::Particles &&
+               itemLooks_[still].stillFrames >= kStillFrames)
+            ++still;
     }
-
+    std::size_t next = first;
+    if (still - first >= 2 && drawStillLayer(picture, first, still, fill, particles)) {
+        next = still;
+    } else {
+        if (fill) fillBackground(picture);
+    }
     // The items were collected by prepare() in this same frame: no step ran in between, so
     // every component they point at is still alive.
-    for (std::size_t i = first; i < items_.size(); ++i) {
-        const DrawItem& item = items_[i];
-        switch (item.kind) {
-            case DrawKind::Sprite:
-                drawSprite(item);
-                break;
-            case DrawKind::Image:
-                drawImage(item);
-                break;
-            case DrawKind::Text:
-                drawText(item);
-                break;
-            case DrawKind::Particles:
-                drawParticles(item, particles);
-                break;
-        }
-    }
+    for (std::size_t i = next; i < items_.size(); ++i) drawItem(items_[i], particles);
     drawOverlay(runtime);
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.endFrame();
     kept_.endFrame();
+}
+
+void SceneRenderer::fillBackground(const SDL_Rect& picture) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, channel(background_.r), channel(background_.g),
+                           channel(background_.b), 255);
+    SDL_RenderFillRect(renderer_, &picture);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SceneRenderer::drawItem(const DrawItem& item, const ParticleWorld& particles) {
+    switch (item.kind) {
+        case DrawKind::Sprite:
+            drawSprite(item);
+            break;
+        case DrawKind::Image:
+            drawImage(item);
+            break;
+        case DrawKind::Text:
+            drawText(item);
+            break;
+        case DrawKind::Particles:
+            drawParticles(item, particles);
+            break;
+    }
+}
+
+bool SceneRenderer::drawStillLayer(const SDL_Rect& picture, std::size_t first, std::size_t end,
+                                   bool fill, const ParticleWorld& particles) {
+    Signature sig;
+    sig.add(picture.x), sig.add(picture.y), sig.add(picture.w), sig.add(picture.h);
+    sig.add(background_), sig.add(fill), sig.add(first), sig.add(end);
+    for (std::size_t i = first; i < end; ++i) sig.add(itemLooks_[i].signature);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    if (!layer_ || layerW_ != outW || layerH_ != outH) {
+        if (layer_) SDL_DestroyTexture(layer_);
+        layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                   outW, outH);
+        layerW_ = outW, layerH_ = outH;
+        layerSignature_ = 0;
+        if (!layer_) return false;
+    }
+    if (layerSignature_ != sig.value() || layerSignature_ == 0) {
+        if (SDL_SetRenderTarget(renderer_, layer_) != 0) return false;
+        SDL_RenderSetClipRect(renderer_, &picture);
+        if (fill) fillBackground(picture);
+        for (std::size_t i = first; i < end; ++i) drawItem(items_[i], particles);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, &picture);
+        layerSignature_ = sig.value();
+    }
+    SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);  // the view's background is opaque
+    SDL_RenderCopy(renderer_, layer_, &picture, &picture);
+    return true;
 }
 
 void SceneRenderer::prepareFrame(const Runtime& runtime) {

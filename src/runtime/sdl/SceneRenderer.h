@@ -38,6 +38,9 @@ class ParticleWorld;
 class SceneRenderer {
 public:
     SceneRenderer(SDL_Renderer* renderer, std::string assetDir, Log& log);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     // Collects what the runtime shows now; returns its signature.
     std::uint64_t prepare(const Runtime& runtime, const ParticleWorld& particles,
@@ -89,6 +92,12 @@ private:
     // before it is hidden.
     bool coversView(const DrawItem& item);
     void prepareFrame(const Runtime& runtime);
+    void fillBackground(const SDL_Rect& picture);
+    void drawItem(const DrawItem& item, const ParticleWorld& particles);
+    // Items [first, end), over the background fill when `fill`, from the still layer (drawn
+    // into it again when any of them changed); false when there is no layer to draw with.
+    bool drawStillLayer(const SDL_Rect& picture, std::size_t first, std::size_t end, bool fill,
+                        const ParticleWorld& particles);
 
     SDL_Renderer* renderer_;
     PictureCache pictures_;
@@ -98,6 +107,14 @@ private:
     std::vector<DrawItem> items_;
     std::vector<PictureCache::Want> wants_;
     std::vector<const OverlayQuad*> overlay_;  // this frame's, deepest first
+    struct ItemLook {
+        std::uint64_t serial = 0, signature = 0;
+        int stillFrames = 0;  // frames it has looked the same, up to the layer's wait
+    };
+    std::vector<ItemLook> itemLooks_;  // items_'s, by place
+    SDL_Texture* layer_ = nullptr;     // the still layer: the output's size
+    int layerW_ = 0, layerH_ = 0;
+    std::uint64_t layerSignature_ = 0;  // of what it holds
     View view_;
     Color background_;
 };
