@@ -65,6 +65,10 @@ std::uintptr_t KeptPictures::serialOf(SDL_Texture* source) {
 
 std::vector<Uint32> KeptPictures::turn(const std::vector<Uint32>& pixels, int w, int h, int degrees,
                                        bool flipX, bool flipY, int& outW, int& outH) {
+    if (degrees % 360 == 0 && !flipX && !flipY) {  // scaled or tinted only: as read
+        outW = w, outH = h;
+        return pixels;
+    }
     const double rad = static_cast<double>(degrees) * kDegToRad;
     const float c = static_cast<float>(std::cos(rad)), s = static_cast<float>(std::sin(rad));
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
