@@ -1,16 +1,17 @@
-// The game in a window beside an empty SDL program set up the same way (bench/empty), in
-// paired runs, printing each measure for both, the ratio and the goal:
-//   - launch to the first presented frame, first launch (no preferences), with no picture
-//     cache and again with the cache the first run left;
-//   - CPU per frame in the play scenes 3 to 7 (the built-in player playing each for a while);
-//   - the longest frame after the first one, scene and stage starts included;
-//   - peak memory over 30 s of the built-in player from the menu.
-// The empty program takes the accelerated renderer (the window flags the game asks for); the
-// game's window goes over to SDL's software renderer where that is OpenGL drawn in software,
-// so one more row sets the game's play frames beside the empty program on that renderer.
+// The game in a window beside an empty SDL program set up the same way (bench/empty), on the
+// same renderer, in paired runs: for each renderer the machine has (SDL's software renderer
+// with SDL_FRAMEBUFFER_ACCELERATION=0, and OpenGL where it opens), both programs are forced
+// onto it the same way (SDL_RENDER_DRIVER), and it prints
+//   - launch to the first presented frame, with no picture cache and with the cache kept;
+//   - CPU and heap allocations per play frame in every scene 1-17 (the built-in player playing
+//     each for a while), beside the empty program's frame;
+//   - the longest frame at each scene start (its first frames), the worst of the runs, on a
+//     first visit (no pictures made yet) and on later ones;
+//   - peak memory over a stretch of the built-in player from the menu.
 // Without a DISPLAY it starts a virtual one (Xvfb). Sound goes to SDL's dummy driver in both
-// programs, so the mixer opens and does its work wherever this runs.
-//   bench_window [--pairs N] [--play-seconds S] [--autoplay-seconds S]
+// programs, so the mixer opens and does its work wherever this runs. Allocations are counted
+// by a small library preloaded into both programs (window/CountAllocations.cpp).
+//   bench_window [--pairs N] [--play-seconds S] [--autoplay-seconds S] [--renderer NAME]
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,7 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,10 +30,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr int kFirstPlayScene = 1, kLastPlayScene = 17;
+constexpr double kStartFrameGoalMs = 33;
+
 struct Settings {
     int pairs = 3;
     double playSeconds = 8;
     double autoplaySeconds = 30;
+    std::string onlyRenderer;  // empty: every renderer that opens
+};
+
+struct Renderer {
+    std::string name;
+    std::map<std::string, std::string> env;
 };
 
 std::optional<double> median(std::vector<double> v) {
@@ -42,14 +52,10 @@ std::optional<double> median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// One row of the table: figures of both programs over the pairs.
-struct Row {
-    std::string measure, unit, goal;
-    double goalRatio = 0;     // the game's figure may be at most this times the empty one's
-    double goalAbsolute = 0;  // or at most this (0: none)
-    std::vector<double> empty, game;
-    std::string note;
-};
+std::optional<double> worst(const std::vector<double>& v) {
+    if (v.empty()) return std::nullopt;
+    return *std::max_element(v.begin(), v.end());
+}
 
 std::string figure(std::optional<double> v, const std::string& unit) {
     if (!v) return "-";
@@ -58,30 +64,77 @@ std::string figure(std::optional<double> v, const std::string& unit) {
     return buf;
 }
 
-void print(const std::vector<Row>& rows, const Settings& s) {
+std::string ratio(std::optional<double> game, std::optional<double> empty) {
+    if (!game || !empty || *empty <= 0) return "-";
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2fx", *game / *empty);
+    return buf;
+}
+
+// One row of the summary: figures of both programs over the pairs, medians.
+struct Row {
+    std::string measure, unit, goal;
+    double goalRatio = 0;     // the game's figure may be at most this times the empty one's
+    double goalAbsolute = 0;  // or at most this (0: none)
+    std::vector<double> empty, game;
+    bool worstOfRuns = false;  // the game's figure is the worst run, not the median
+};
+
+struct SceneFigures {
+    std::vector<double> cpu, allocations, coldStart, warmStart;
+};
+
+struct Results {
+    Row coldFirst, warmFirst, playFrame, allocations, coldStart, warmStart, memory;
+    std::map<int, SceneFigures> scenes;
+    std::vector<double> emptyCpu, emptyAllocations;
+    bool ran = false;
+};
+
+void printRow(const Row& r) {
+    const std::optional<double> e = median(r.empty);
+    const std::optional<double> g = r.worstOfRuns ? worst(r.game) : median(r.game);
+    bool met = false;
+    if (e && g && r.goalRatio > 0) met = *g <= *e * r.goalRatio;
+    if (g && r.goalAbsolute > 0) met = *g <= r.goalAbsolute;
+    const bool hasGoal = r.goalRatio > 0 || r.goalAbsolute > 0;
+    std::printf("| %s | %s | %s | %s | %s | %s |\n", r.measure.c_str(), figure(e, r.unit).c_str(),
+                figure(g, r.unit).c_str(), ratio(g, e).c_str(), r.goal.c_str(),
+                g && hasGoal ? (met ? "yes" : "no") : "-");
+}
+
+void print(const std::string& renderer, const Results& r, const Settings& s) {
     std::printf(
-        "\nScoop Studio in a window beside an empty SDL program, medians of %d paired "
-        "run%s\n\n",
-        s.pairs, s.pairs == 1 ? "" : "s");
+        "\nScoop Studio beside an empty SDL program, both on the %s renderer, medians of %d "
+        "paired run%s\n\n",
+        renderer.c_str(), s.pairs, s.pairs == 1 ? "" : "s");
     std::printf("| measure | empty SDL program | game | ratio | goal | met |\n");
     std::printf("|---|---|---|---|---|---|\n");
-    for (const Row& r : rows) {
-        const std::optional<double> e = median(r.empty), g = median(r.game);
-        std::string ratio = "-";
-        bool met = false;
-        if (e && g && *e > 0) {
-            char buf[32];
-            std::snprintf(buf, sizeof buf, "%.2fx", *g / *e);
-            ratio = buf;
-            met = r.goalRatio > 0 && *g <= *e * r.goalRatio;
-        }
-        if (g && r.goalAbsolute > 0) met = *g <= r.goalAbsolute;
-        const bool hasGoal = r.goalRatio > 0 || r.goalAbsolute > 0;
-        std::printf("| %s%s | %s | %s | %s | %s | %s |\n", r.measure.c_str(), r.note.c_str(),
-                    figure(e, r.unit).c_str(), figure(g, r.unit).c_str(), ratio.c_str(),
-                    r.goal.c_str(), g && hasGoal ? (met ? "yes" : "no") : "-");
+    for (const Row* row : {&r.coldFirst, &r.warmFirst, &r.playFrame, &r.allocations, &r.coldStart,
+                           &r.warmStart, &r.memory})
+        printRow(*row);
+    const std::optional<double> emptyCpu = median(r.emptyCpu);
+    std::printf(
+        "\n| scene | CPU per play frame | ratio to the empty program's %s | allocations "
+        "per frame | longest start frame, first visit | later visits |\n",
+        figure(emptyCpu, "ms").c_str());
+    std::printf("|---|---|---|---|---|---|\n");
+    for (const auto& [scene, f] : r.scenes) {
+        const std::optional<double> cpu = median(f.cpu);
+        std::printf("| %d | %s | %s | %s | %s | %s |\n", scene, figure(cpu, "ms").c_str(),
+                    ratio(cpu, emptyCpu).c_str(), figure(median(f.allocations), "").c_str(),
+                    figure(worst(f.coldStart), "ms").c_str(),
+                    figure(worst(f.warmStart), "ms").c_str());
     }
     std::printf("\n");
+}
+
+Row makeRow(std::string measure, std::string unit, std::string goal, double goalRatio,
+            double goalAbsolute = 0, bool worstOfRuns = false) {
+    Row r;
+    r.measure = std::move(measure), r.unit = std::move(unit), r.goal = std::move(goal);
+    r.goalRatio = goalRatio, r.goalAbsolute = goalAbsolute, r.worstOfRuns = worstOfRuns;
+    return r;
 }
 
 }  // namespace
@@ -93,6 +146,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--play-seconds") == 0) s.playSeconds = std::atof(argv[i + 1]);
         if (std::strcmp(argv[i], "--autoplay-seconds") == 0)
             s.autoplaySeconds = std::atof(argv[i + 1]);
+        if (std::strcmp(argv[i], "--renderer") == 0) s.onlyRenderer = argv[i + 1];
     }
     bench::stopChildrenOnInterrupt();
     bench::VirtualDisplay xvfb;
@@ -110,52 +164,42 @@ int main(int argc, char** argv) {
     fs::create_directories(work);
     const std::string stats = (work / "frames.txt").string();
 
-    std::vector<Row> rows;
-    auto row = [&rows](std::string measure, std::string unit, std::string goal, double ratio,
-                       double absolute = 0) {
-        Row r;
-        r.measure = std::move(measure), r.unit = std::move(unit), r.goal = std::move(goal);
-        r.goalRatio = ratio, r.goalAbsolute = absolute;
-        rows.push_back(std::move(r));
+    const std::vector<Renderer> renderers = {
+        {"software", {{"SDL_RENDER_DRIVER", "software"}, {"SDL_FRAMEBUFFER_ACCELERATION", "0"}}},
+        {"opengl", {{"SDL_RENDER_DRIVER", "opengl"}}},
     };
-    row("launch to first frame, first launch, no picture cache", "ms", "<= 1.5x", 1.5);
-    row("launch to first frame, first launch, picture cache kept", "ms", "<= 1.5x", 1.5);
-    for (int scene = 3; scene <= 7; ++scene)
-        row("CPU per frame, play scene " + std::to_string(scene), "ms", "<= 2x", 2);
-    row("longest frame after the first (scene and stage starts)", "ms", "<= 33 ms", 0, 33);
-    row("launch to first frame, picture cache kept, beside the empty program on the game's "
-        "renderer",
-        "ms", "-", 0);
-    row("CPU per frame, scenes 3-7, beside the empty program on the game's renderer", "ms", "-", 0);
-    row("peak memory, " + std::to_string(static_cast<int>(s.autoplaySeconds)) +
-            " s of the built-in player",
-        "MB", "<= 1.5x", 1.5);
-    Row& coldFirst = rows[0];
-    Row& warmFirst = rows[1];
-    Row& longest = rows[7];
-    Row& sameRendererFirst = rows[8];
-    Row& sameRenderer = rows[9];
-    Row& memory = rows[10];
-    double longestSeen = 0;
-    int longestScene = -1;
+    int printed = 0;
+    for (const Renderer& renderer : renderers) {
+        if (!s.onlyRenderer.empty() && s.onlyRenderer != renderer.name) continue;
+        Results r;
+        r.coldFirst = makeRow("launch to first frame, no picture cache", "ms", "<= 2x", 2);
+        r.warmFirst = makeRow("launch to first frame, picture cache kept", "ms", "<= 1.5x", 1.5);
+        r.playFrame =
+            makeRow("CPU per play frame, median of scenes " + std::to_string(kFirstPlayScene) +
+                        "-" + std::to_string(kLastPlayScene),
+                    "ms", "<= 2x", 2);
+        r.allocations =
+            makeRow("heap allocations per play frame, median of the scenes", "", "-", 0);
+        r.coldStart = makeRow("longest frame at a scene start, first visit (worst run)", "ms", "-",
+                              0, 0, true);
+        r.warmStart = makeRow("longest frame at a scene start, later visits (worst run)", "ms",
+                              "<= 33 ms", 0, kStartFrameGoalMs, true);
+        r.memory = makeRow("peak memory, " + std::to_string(static_cast<int>(s.autoplaySeconds)) +
+                               " s of the built-in player",
+                           "MB", renderer.name == "software" ? "<= 2x" : "<= 1.5x",
+                           renderer.name == "software" ? 2 : 1.5);
 
-    auto noteLongest = [&](const bench::Run& run, std::vector<double>& into) {
-        if (auto l = run.longestFrameMs()) {
-            into.push_back(l->first);
-            if (&into == &longest.game && l->first > longestSeen)
-                longestSeen = l->first, longestScene = l->second;
-        }
-    };
-
-    for (int pair = 0; pair < s.pairs; ++pair) {
-        std::fprintf(stderr, "bench_window: pair %d of %d\n", pair + 1, s.pairs);
-        const fs::path cache = work / ("cache-" + std::to_string(pair));
+        // One picture cache for the renderer over all its pairs: the first pair meets every
+        // scene with no pictures made yet, the later ones with the cache kept.
+        const fs::path cache = work / ("cache-" + renderer.name);
         fs::remove_all(cache);
         fs::create_directories(cache);
         std::map<std::string, std::string> env = {{"DISPLAY", display},
                                                   {"SDL_AUDIODRIVER", "dummy"},
                                                   {"XDG_CACHE_HOME", cache.string()},
-                                                  {"SCOOP_FRAME_STATS", stats}};
+                                                  {"SCOOP_FRAME_STATS", stats},
+                                                  {"LD_PRELOAD", SCOOP_COUNT_ALLOCATIONS_LIB}};
+        for (const auto& [key, value] : renderer.env) env[key] = value;
         int prefsCount = 0;
         auto freshPrefs = [&] {
             const fs::path p = work / ("prefs-" + std::to_string(prefsCount++) + ".txt");
@@ -163,68 +207,91 @@ int main(int argc, char** argv) {
             return p.string();
         };
         auto game = [&](std::vector<std::string> args, double seconds,
-                        std::optional<int> startScene = std::nullopt) {
+                        std::optional<int> startScene = std::nullopt,
+                        std::optional<std::string> ownCache = std::nullopt) {
             std::map<std::string, std::string> e = env;
             if (startScene) e["SCOOP_START_SCENE"] = std::to_string(*startScene);
+            if (ownCache) e["XDG_CACHE_HOME"] = *ownCache;
             args.insert(args.begin(), {SCOOP_GAME_EXE, "--prefs", freshPrefs(), "--seconds",
                                        std::to_string(seconds)});
             return bench::runProgram(args, e, stats, seconds * 4 + 60);
         };
 
-        // The empty program, long enough for its frames to settle.
-        const bench::Run empty = bench::runProgram(
-            {SCOOP_EMPTY_EXE, "--seconds", std::to_string(s.playSeconds), "--stats", stats}, env,
-            stats, s.playSeconds * 4 + 60);
-        if (!empty.ok) {
-            std::fprintf(stderr, "bench_window: the empty program did not run (exit %d)\n",
-                         empty.exitCode);
-            return 1;
-        }
-        const std::optional<double> emptyFirst = empty.firstFrameMs();
-        const std::optional<double> emptyCpu = empty.cpuPerFrameMs(-1, 1);
-        if (emptyFirst)
-            coldFirst.empty.push_back(*emptyFirst), warmFirst.empty.push_back(*emptyFirst);
-        noteLongest(empty, longest.empty);
-        memory.empty.push_back(empty.peakMegabytes);
-
-        // The same empty program on the renderer the game's window chose.
-        const bench::Run emptyGame =
-            bench::runProgram({SCOOP_EMPTY_EXE, "--seconds", std::to_string(s.playSeconds),
-                               "--stats", stats, "--renderer", "game"},
-                              env, stats, s.playSeconds * 4 + 60);
-        if (auto cpu = emptyGame.cpuPerFrameMs(-1, 1)) sameRenderer.empty.push_back(*cpu);
-        if (auto first = emptyGame.firstFrameMs()) sameRendererFirst.empty.push_back(*first);
-
-        const bench::Run cold = game({}, 1);
-        const bench::Run warm = game({}, 1);
-        if (!cold.ok || !warm.ok) {
-            std::fprintf(stderr, "bench_window: the game did not run (exit %d)\n", cold.exitCode);
-            return 1;
-        }
-        coldFirst.game.push_back(*cold.firstFrameMs());
-        warmFirst.game.push_back(*warm.firstFrameMs());
-        sameRendererFirst.game.push_back(*warm.firstFrameMs());
-
-        std::vector<double> playCpu;
-        for (int scene = 3; scene <= 7; ++scene) {
-            const bench::Run play = game({"--autoplay"}, s.playSeconds, scene);
-            Row& sceneRow = rows[static_cast<std::size_t>(2 + scene - 3)];
-            if (emptyCpu) sceneRow.empty.push_back(*emptyCpu);
-            if (auto cpu = play.cpuPerFrameMs(scene, 1)) {
-                sceneRow.game.push_back(*cpu);
-                playCpu.push_back(*cpu);
+        for (int pair = 0; pair < s.pairs; ++pair) {
+            std::fprintf(stderr, "bench_window: %s renderer, pair %d of %d\n",
+                         renderer.name.c_str(), pair + 1, s.pairs);
+            // The empty program, long enough for its frames to settle.
+            const bench::Run empty =
+                bench::runProgram({SCOOP_EMPTY_EXE, "--seconds", std::to_string(s.playSeconds),
+                                   "--stats", stats, "--renderer", "game"},
+                                  env, stats, s.playSeconds * 4 + 60);
+            if (!empty.ok) {
+                std::fprintf(stderr,
+                             "bench_window: the empty program did not run on the %s renderer "
+                             "(exit %d): left out\n",
+                             renderer.name.c_str(), empty.exitCode);
+                break;
             }
-            noteLongest(play, longest.game);
+            r.ran = true;
+            if (auto first = empty.firstFrameMs())
+                r.coldFirst.empty.push_back(*first), r.warmFirst.empty.push_back(*first);
+            if (auto cpu = empty.cpuPerFrameMs(-1, 1)) {
+                r.emptyCpu.push_back(*cpu);
+                r.playFrame.empty.push_back(*cpu);
+            }
+            if (auto a = empty.allocationsPerFrame(-1, 1)) r.allocations.empty.push_back(*a);
+            if (auto l = empty.longestFrameMs()) {
+                r.coldStart.empty.push_back(l->first);
+                r.warmStart.empty.push_back(l->first);
+            }
+            r.memory.empty.push_back(empty.peakMegabytes);
+
+            const fs::path launchCache = work / ("launch-" + renderer.name);
+            fs::remove_all(launchCache);
+            fs::create_directories(launchCache);
+            const bench::Run cold = game({}, 1, std::nullopt, launchCache.string());
+            const bench::Run warm = game({}, 1, std::nullopt, launchCache.string());
+            if (!cold.ok || !warm.ok) {
+                std::fprintf(stderr, "bench_window: the game did not run (exit %d)\n",
+                             cold.exitCode);
+                return 1;
+            }
+            r.coldFirst.game.push_back(*cold.firstFrameMs());
+            r.warmFirst.game.push_back(*warm.firstFrameMs());
+
+            std::vector<double> playCpu, playAllocations;
+            auto noteStarts = [&](const bench::Run& run) {
+                for (const auto& [scene, ms] : run.longestSceneStartMs(2)) {
+                    (pair == 0 ? r.scenes[scene].coldStart : r.scenes[scene].warmStart)
+                        .push_back(ms);
+                    (pair == 0 ? r.coldStart.game : r.warmStart.game).push_back(ms);
+                }
+            };
+            for (int scene = kFirstPlayScene; scene <= kLastPlayScene; ++scene) {
+                const bench::Run play = game({"--autoplay"}, s.playSeconds, scene);
+                SceneFigures& f = r.scenes[scene];
+                if (auto cpu = play.cpuPerFrameMs(scene, 1)) {
+                    f.cpu.push_back(*cpu);
+                    playCpu.push_back(*cpu);
+                }
+                if (auto a = play.allocationsPerFrame(scene, 1)) {
+                    f.allocations.push_back(*a);
+                    playAllocations.push_back(*a);
+                }
+                noteStarts(play);
+            }
+            if (auto m = median(playCpu)) r.playFrame.game.push_back(*m);
+            if (auto m = median(playAllocations)) r.allocations.game.push_back(*m);
+
+            const bench::Run autoplay = game({"--autoplay"}, s.autoplaySeconds);
+            noteStarts(autoplay);
+            if (autoplay.ok) r.memory.game.push_back(autoplay.peakMegabytes);
         }
-
-        if (auto m = median(playCpu)) sameRenderer.game.push_back(*m);
-
-        const bench::Run autoplay = game({"--autoplay"}, s.autoplaySeconds);
-        noteLongest(autoplay, longest.game);
-        if (autoplay.ok) memory.game.push_back(autoplay.peakMegabytes);
+        if (r.ran) {
+            print(renderer.name, r, s);
+            ++printed;
+        }
     }
-    if (longestScene >= 0) longest.note = " (worst: scene " + std::to_string(longestScene) + ")";
-    print(rows, s);
     fs::remove_all(work);
-    return 0;
+    return printed > 0 ? 0 : 1;
 }

@@ -58,6 +58,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "empty-window: no window: %s\n", SDL_GetError());
         return 1;
     }
+    // A renderer asked for by name must be the one drawing, or the comparison is not like
+    // with like.
+    SDL_RendererInfo info{};
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (asked && SDL_GetRendererInfo(renderer, &info) == 0 &&
+        SDL_strcasecmp(asked, info.name) != 0) {
+        std::fprintf(stderr, "empty-window: asked for the %s renderer, got %s\n", asked, info.name);
+        return 3;
+    }
     TTF_Font* font = nullptr;
     if (TTF_Init() == 0)
         for (const char* const* c = rt::sdl::TextCache::fontCandidates(); *c && !font; ++c)

@@ -47,14 +47,20 @@ const Frame* firstDrawn(const std::vector<Frame>& frames) {
 std::vector<Frame> readFrames(const std::string& file) {
     std::vector<Frame> out;
     std::ifstream in(file);
-    std::string word;
-    Frame f;
-    int drawn = 0;
-    long long begin = 0, end = 0, cpu = 0;
-    while (in >> word >> f.scene >> f.steps >> drawn >> begin >> end >> cpu) {
-        if (word != "frame") break;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string word;
+        Frame f;
+        int drawn = 0;
+        long long begin = 0, end = 0, cpu = 0;
+        unsigned long long allocations = 0;
+        if (!(fields >> word >> f.scene >> f.steps >> drawn >> begin >> end >> cpu) ||
+            word != "frame")
+            break;
+        fields >> allocations;
         f.drawn = drawn != 0;
-        f.begin = begin, f.end = end, f.cpu = cpu;
+        f.begin = begin, f.end = end, f.cpu = cpu, f.allocations = allocations;
         out.push_back(f);
     }
     return out;
@@ -116,15 +122,41 @@ std::optional<double> Run::cpuPerFrameMs(int scene, double settleSeconds) const 
 }
 
 std::optional<std::pair<double, int>> Run::longestFrameMs() const {
-    const Frame* first = firstDrawn(frames);
-    if (!first) return std::nullopt;
     std::optional<std::pair<double, int>> out;
     for (const Frame& f : frames) {
-        if (f.begin <= first->begin) continue;
         const double ms = static_cast<double>(f.end - f.begin) / 1e6;
         if (!out || ms > out->first) out = std::pair{ms, f.scene};
     }
     return out;
+}
+
+std::map<int, double> Run::longestSceneStartMs(int framesAfterStart) const {
+    std::map<int, double> out;
+    int scene = -1, left = 0;
+    for (const Frame& f : frames) {
+        if (f.scene != scene) scene = f.scene, left = framesAfterStart + 1;
+        if (left-- <= 0) continue;
+        const double ms = static_cast<double>(f.end - f.begin) / 1e6;
+        double& worst = out[scene];
+        worst = std::max(worst, ms);
+    }
+    return out;
+}
+
+std::optional<double> Run::allocationsPerFrame(int scene, double settleSeconds) const {
+    const Frame* first = firstDrawn(frames);
+    if (!first) return std::nullopt;
+    const std::int64_t from = first->end + static_cast<std::int64_t>(settleSeconds * 1e9);
+    unsigned long long allocations = 0;
+    int count = 0;
+    for (std::size_t i = 1; i < frames.size(); ++i) {
+        const Frame& f = frames[i];
+        if (f.begin < from || (scene >= 0 && f.scene != scene)) continue;
+        allocations += f.allocations - frames[i - 1].allocations;
+        ++count;
+    }
+    if (count < 10 || frames.back().allocations == 0) return std::nullopt;
+    return static_cast<double>(allocations) / count;
 }
 
 Run runProgram(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,

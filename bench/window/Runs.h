@@ -18,6 +18,7 @@ struct Frame {
     int scene = 0, steps = 0;
     bool drawn = false;
     std::int64_t begin = 0, end = 0, cpu = 0;  // steady clock and process CPU, nanoseconds
+    unsigned long long allocations = 0;        // heap allocations so far (0: not counted)
 };
 
 struct Run {
@@ -32,8 +33,14 @@ struct Run {
     // CPU per frame over the frames in `scene` (any scene for -1) that begin at least
     // `settleSeconds` after the first presented frame; ms.
     std::optional<double> cpuPerFrameMs(int scene, double settleSeconds) const;
-    // The longest frame after the first presented one, ms, and the scene it was in.
+    // The longest frame of the run, the first one included, ms, and the scene it was in.
     std::optional<std::pair<double, int>> longestFrameMs() const;
+    // The longest of the first frames of each scene (its start and `framesAfterStart` frames
+    // after it), ms, by scene.
+    std::map<int, double> longestSceneStartMs(int framesAfterStart) const;
+    // Heap allocations per frame, counted as cpuPerFrameMs counts CPU; none when the counting
+    // library was not preloaded.
+    std::optional<double> allocationsPerFrame(int scene, double settleSeconds) const;
 };
 
 // Runs `argv` with `env` added to this process's environment, waiting at most `timeoutSeconds`.

@@ -98,11 +98,17 @@ public:
     template <class T>
     std::vector<T*> findObjectsOfType() const {
         std::vector<T*> out;
+        findObjectsOfType(out);
+        return out;
+    }
+    // The same into `out` (cleared first), reusing its room: no allocation in a steady frame.
+    template <class T>
+    void findObjectsOfType(std::vector<T*>& out) const {
+        out.clear();
         for (const EntityRef& ref : components_)
             if (auto* c = static_cast<Component*>(detail::resolve(ref)))
                 if (auto* t = dynamic_cast<T*>(c))
                     if (c->gameObject().activeInHierarchy()) out.push_back(t);
-        return out;
     }
     const std::vector<Transform*>& roots() const { return roots_; }
     std::size_t objectCount() const { return objects_.size(); }

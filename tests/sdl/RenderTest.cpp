@@ -86,6 +86,45 @@ TEST(Render, TheMainMenuIsAFullPictureAndAPanelChangesIt) {
     EXPECT_TRUE(s.pictures.savePng(testing::TempDir() + "scene0-settings.png"));
 }
 
+// Share of pixels that differ by more than a shade in some channel.
+double clearlyChangedShare(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+    if (a.size() != b.size() || a.empty()) return 1;
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        for (int shift : {0, 8, 16}) {
+            const int d =
+                static_cast<int>((a[i] >> shift) & 0xff) - static_cast<int>((b[i] >> shift) & 0xff);
+            if (d > 48 || d < -48) {
+                ++n;
+                break;
+            }
+        }
+    }
+    return static_cast<double>(n) / static_cast<double>(a.size());
+}
+
+TEST(Render, AStillSceneDrawnFromKeptCopiesAndTheStillLayerLooksTheSame) {
+    Scene0 s;
+    ASSERT_TRUE(s.pictures.ok());
+    s.frames(120);
+    // The first picture is drawn the plain way; after 40 more of the same scene, what has not
+    // changed comes from kept copies and the still layer.
+    const std::vector<Uint32> first = s.picture();
+    for (int i = 0; i < 40; ++i) s.picture();
+    const std::vector<Uint32> kept = s.picture();
+    EXPECT_LT(clearlyChangedShare(first, kept), 0.005);
+
+    // A panel opened over it shows at once, and closed again, the menu is back.
+    rt::GameObject& panel = s.h.object("SettingPanel");
+    panel.setActive(true);
+    s.frames(1);
+    const std::vector<Uint32> open = s.picture();
+    EXPECT_GT(changedShare(kept, open), 0.9);
+    panel.setActive(false);
+    s.frames(1);
+    EXPECT_LT(clearlyChangedShare(first, s.picture()), 0.005);
+}
+
 TEST(Render, AFilledImageShowsItsFillAmount) {
     Scene0 s;
     auto& go = s.h.rt().createObject("Bar");

@@ -1,5 +1,9 @@
 #include "runtime/sdl/FrameStats.h"
 
+#ifndef __EMSCRIPTEN__
+#include <dlfcn.h>
+#endif
+
 #include <cstdio>
 #include <ctime>
 
@@ -7,15 +11,20 @@ namespace rt::sdl {
 
 FrameStats::FrameStats(std::string file) : file_(std::move(file)) {
     frames_.reserve(1 << 14);
+#ifndef __EMSCRIPTEN__
+    // The benchmark's allocation counter, when it is preloaded.
+    if (void* counter = dlsym(RTLD_DEFAULT, "scoop_allocation_count"))
+        allocationCount_ = reinterpret_cast<unsigned long long (*)()>(counter);
+#endif
 }
 
 FrameStats::~FrameStats() {
     std::FILE* out = std::fopen(file_.c_str(), "w");
     if (!out) return;
     for (const Frame& f : frames_)
-        std::fprintf(out, "frame %d %d %d %lld %lld %lld\n", f.scene, f.steps, f.drawn ? 1 : 0,
+        std::fprintf(out, "frame %d %d %d %lld %lld %lld %llu\n", f.scene, f.steps, f.drawn ? 1 : 0,
                      static_cast<long long>(f.begin), static_cast<long long>(f.end),
-                     static_cast<long long>(f.cpu));
+                     static_cast<long long>(f.cpu), f.allocations);
     std::fclose(out);
 }
 
@@ -36,7 +45,8 @@ void FrameStats::begin() {
 }
 
 void FrameStats::end(int scene, int steps, bool drawn) {
-    frames_.push_back({scene, steps, drawn, begin_, steadyNanoseconds(), cpuNanoseconds()});
+    frames_.push_back({scene, steps, drawn, begin_, steadyNanoseconds(), cpuNanoseconds(),
+                       allocationCount_ ? allocationCount_() : 0});
 }
 
 }  // namespace rt::sdl

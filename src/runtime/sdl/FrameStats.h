@@ -3,8 +3,10 @@
 // empty SDL program: when it began and ended on the steady clock (the same clock in every
 // process of the machine, so another process can tell how long after its launch the first
 // picture came), the process's CPU seconds by then (every thread's), the game steps it ran
-// and whether it presented a picture. Kept in memory and written as text when it ends:
-//   frame <scene> <steps> <drawn 0|1> <begin ns> <end ns> <cpu ns>
+// and whether it presented a picture, and the process's heap allocations by then (when the
+// benchmark's counting library is preloaded, else 0). Kept in memory and written as text when
+// it ends:
+//   frame <scene> <steps> <drawn 0|1> <begin ns> <end ns> <cpu ns> <allocations>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -30,7 +32,9 @@ private:
         int scene, steps;
         bool drawn;
         std::int64_t begin, end, cpu;
+        unsigned long long allocations;
     };
+    unsigned long long (*allocationCount_)() = nullptr;
     std::string file_;
     std::vector<Frame> frames_;
     std::int64_t begin_ = 0;

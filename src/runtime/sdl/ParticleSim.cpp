@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "runtime/GameObject.h"
 #include "runtime/Runtime.h"
@@ -115,8 +114,9 @@ void ParticleField::emit(const Emitter& e, int n) {
 }
 
 void ParticleWorld::advance(const Runtime& runtime, float dt) {
-    std::set<std::uint64_t> seen;
-    for (ParticleSystem* ps : runtime.findObjectsOfType<ParticleSystem>()) {
+    runtime.findObjectsOfType(systems_);
+    seen_.clear();
+    for (ParticleSystem* ps : systems_) {
         if (!ps->enabled()) continue;
         const Transform& t = ps->transform();
         const Vec3 at = t.position();
@@ -129,7 +129,7 @@ void ParticleWorld::advance(const Runtime& runtime, float dt) {
         e.playing = ps->isPlaying();
         e.playCount = ps->playCount();
         const std::uint64_t key = ps->ref().serial;
-        seen.insert(key);
+        seen_.push_back(key);
         auto it = fields_.find(key);
         if (it == fields_.end()) {
             // Seeded by the emitter's name and the order in which emitters appear, so the
@@ -142,8 +142,10 @@ void ParticleWorld::advance(const Runtime& runtime, float dt) {
         }
         it->second.advance(e, dt);
     }
+    std::sort(seen_.begin(), seen_.end());
     for (auto it = fields_.begin(); it != fields_.end();)
-        it = seen.count(it->first) ? std::next(it) : fields_.erase(it);
+        it = std::binary_search(seen_.begin(), seen_.end(), it->first) ? std::next(it)
+                                                                       : fields_.erase(it);
 }
 
 const ParticleField* ParticleWorld::field(const ParticleSystem& system) const {

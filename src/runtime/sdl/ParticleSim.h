@@ -91,6 +91,9 @@ private:
     std::uint64_t seed_;
     std::uint64_t fieldsMade_ = 0;
     std::map<std::uint64_t, ParticleField> fields_;  // by the emitter's serial
+    // This frame's emitters and their serials, kept for their room.
+    std::vector<ParticleSystem*> systems_;
+    std::vector<std::uint64_t> seen_;
 };
 
 }  // namespace rt::sdl

@@ -191,11 +191,11 @@ void PictureCache::setScale(float pixelsPerUnit) {
     boxes_.clear();
 }
 
-PictureCache::Entry& PictureCache::entry(const std::string& name) {
-    Entry& e = entries_[name];
-    if (e.loaded) return e;
+PictureCache::Entry& PictureCache::entry(std::string_view name) {
+    if (auto it = entries_.find(name); it != entries_.end() && it->second.loaded) return it->second;
+    Entry& e = entries_[std::string(name)];
     e.loaded = true;
-    const std::string path = assetDir_ + "/" + name + ".svg";
+    const std::string path = assetDir_ + "/" + std::string(name) + ".svg";
     // Names come from scene data: folders inside assets/ are fine ("ui/close"), but a name
     // never reaches outside it.
     const bool plainName = !name.empty() && name.front() != '/' &&
@@ -204,7 +204,8 @@ PictureCache::Entry& PictureCache::entry(const std::string& name) {
     std::string svg;
     if (!plainName || !readFile(path, svg)) {
         e.missing = true;
-        log_.info("picture '" + name + "' has no file " + path + ": drawing a plain box");
+        log_.info("picture '" + std::string(name) + "' has no file " + path +
+                  ": drawing a plain box");
         return e;
     }
     if (!svgNaturalSize(svg, e.naturalW, e.naturalH)) {
@@ -300,7 +301,7 @@ void PictureCache::install(Entry& e, PictureBaker::Baked& baked) {
 }
 
 void PictureCache::prepare(const std::vector<Want>& wants) {
-    std::map<std::string, int> widths;
+    std::map<std::string, int, std::less<>> widths;
     for (const Want& w : wants) {
         Entry& e = entry(w.name);
         int width = widthToMake(e, w.widthPx, w.heightPx);
@@ -317,7 +318,10 @@ void PictureCache::prepare(const std::vector<Want>& wants) {
                 std::fabs(w.heightPx - w.widthPx * e.naturalH / e.naturalW) < 0.75f;
             if (exact >= 8 && sameShape && std::abs(exact - e.w) >= 1) width = exact;
         }
-        if (width > 0) widths[w.name] = std::max(widths[w.name], width);
+        if (width > 0) {
+            int& made = widths[std::string(w.name)];
+            made = std::max(made, width);
+        }
     }
     if (widths.empty()) return;
     std::vector<std::pair<PictureBaker::Key, std::shared_ptr<const std::string>>> jobs;
@@ -333,7 +337,7 @@ void PictureCache::ahead(const std::vector<Want>& wants) {
         const float want = std::max({w.widthPx / e.naturalW, w.heightPx / e.naturalH, scale_});
         const int width =
             std::clamp(static_cast<int>(std::ceil(e.naturalW * want - 0.01f)), 1, kMaxSide);
-        baker().ahead({w.name, width}, e.svg);
+        baker().ahead({std::string(w.name), width}, e.svg);
     }
 }
 
@@ -358,14 +362,14 @@ SDL_Texture* PictureCache::rasterise(const std::string& svg, int w, int h, bool*
     return texture;
 }
 
-SDL_Texture* PictureCache::picture(const std::string& name, float widthPx, float heightPx) {
+SDL_Texture* PictureCache::picture(std::string_view name, float widthPx, float heightPx) {
     Entry& e = entry(name);
     if (e.missing) return nullptr;
     if (widthToMake(e, widthPx, heightPx) > 0) prepare({{name, widthPx, heightPx}});
     return e.missing ? nullptr : e.texture;
 }
 
-PictureCache::Look PictureCache::look(const std::string& name, float widthPx, float heightPx) {
+PictureCache::Look PictureCache::look(std::string_view name, float widthPx, float heightPx) {
     Entry& e = entry(name);
     if (e.missing) return {};
     if (e.plain) return {white(), e.plain->a >= 1, *e.plain};

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/Log.h"
@@ -40,7 +41,7 @@ public:
     void setScale(float pixelsPerUnit);
 
     // A texture of the picture at least about w x h pixels; null for a name without a file.
-    SDL_Texture* picture(const std::string& name, float widthPx, float heightPx);
+    SDL_Texture* picture(std::string_view name, float widthPx, float heightPx);
     // How to draw the picture at about w x h pixels: a texture, whether it is opaque, and a
     // tint to multiply the item's colour by (a plain picture's colour; white otherwise).
     // texture is null for a name without a file.
@@ -49,7 +50,7 @@ public:
         bool opaque = false;
         Color tint = Color::white();
     };
-    Look look(const std::string& name, float widthPx, float heightPx);
+    Look look(std::string_view name, float widthPx, float heightPx);
     bool has(const std::string& name);
     // A white rounded box of about w x h pixels, with a soft rim: the stand-in for a
     // picture that is missing (tinted with the item's colour).
@@ -64,7 +65,7 @@ public:
     // Makes every picture of this list that needs making (a frame's), side by side on worker
     // threads, so the frame waits for the slowest one instead of for all of them in turn.
     struct Want {
-        std::string name;
+        std::string_view name;  // the caller's, alive while the call runs
         float widthPx = 0, heightPx = 0;
     };
     void prepare(const std::vector<Want>& wants);
@@ -96,7 +97,7 @@ private:
         float askedW = 0, askedH = 0;  // the size it was last drawn at
         int steady = 0;                // frames drawn at that size in a row
     };
-    Entry& entry(const std::string& name);
+    Entry& entry(std::string_view name);
     SDL_Texture* rasterise(const std::string& svg, int w, int h, bool* opaque = nullptr);
     SDL_Texture* textureOf(SDL_Surface* surface, bool* opaque);
 
@@ -104,7 +105,7 @@ private:
     std::string assetDir_;
     Log& log_;
     float scale_ = 1;
-    std::map<std::string, Entry> entries_;
+    std::map<std::string, Entry, std::less<>> entries_;
     std::map<std::pair<int, int>, SDL_Texture*> boxes_;
     std::map<int, SDL_Texture*> particles_;
     SDL_Texture* white_ = nullptr;

@@ -19,6 +19,12 @@
 namespace rt::sdl {
 namespace {
 
+constexpr float kParticleDegrees = 6;
+// Frames an item must look the same before it joins the still layer: longer than the picture
+// cache takes to remake a picture shown steadily at a new size, so the layer holds the final
+// raster.
+constexpr int kStillFrames = 30;
+
 Uint8 channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
 }
@@ -70,7 +76,16 @@ private:
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string assetDir, Log& log)
     : renderer_(renderer),
       pictures_(renderer, assetDir, log),
-      texts_(renderer, log, assetDir.empty() ? std::string() : assetDir + "/fonts") {}
+      texts_(renderer, log, assetDir.empty() ? std::string() : assetDir + "/fonts"),
+      kept_(renderer) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+                std::strcmp(info.name, "software") == 0;
+}
+
+SceneRenderer::~SceneRenderer() {
+    if (layer_) SDL_DestroyTexture(layer_);
+}
 
 SceneRenderer::View SceneRenderer::makeView(const SDL_Rect& picture) const {
     View v;
@@ -101,39 +116,52 @@ std::uint64_t SceneRenderer::prepare(const Runtime& runtime, const ParticleWorld
     Signature sig;
     sig.add(picture.x), sig.add(picture.y), sig.add(picture.w), sig.add(picture.h);
     sig.add(view_.eye), sig.add(view_.sx), sig.add(view_.sy), sig.add(background_);
-    for (const DrawItem& item : items_) {
+    // Each item's own signature, and how many frames it has looked the same (matched by place
+    // in the list: an item that moves in the list starts again from nought).
+    itemLooks_.resize(items_.size());
+    for (std::size_t n = 0; n < items_.size(); ++n) {
+        const DrawItem& item = items_[n];
+        Signature one;
         const GameObject& go = item.component->gameObject();
         const Transform& t = go.transform();
-        sig.add(item.kind), sig.add(item.component->ref().serial);
-        sig.add(t.position()), sig.add(t.lossyScale()), sig.add(t.eulerAngles().z);
+        one.add(item.kind), one.add(item.component->ref().serial);
+        one.add(t.position()), one.add(t.lossyScale()), one.add(t.eulerAngles().z);
         const Animator::Pose pose = poseOf(go);
-        sig.add(pose.rotation), sig.add(pose.scale), sig.add(pose.lift);
+        one.add(pose.rotation), one.add(pose.scale), one.add(pose.lift);
         switch (item.kind) {
             case DrawKind::Sprite: {
                 const auto& s = static_cast<const SpriteRenderer&>(*item.component);
-                sig.add(s.sprite.name), sig.add(s.size), sig.add(s.color), sig.add(s.flipX);
+                one.add(s.sprite.name), one.add(s.size), one.add(s.color), one.add(s.flipX);
                 break;
             }
             case DrawKind::Image: {
                 const auto& i = static_cast<const Image&>(*item.component);
-                sig.add(i.sprite.name), sig.add(i.size), sig.add(i.color), sig.add(i.filled);
-                sig.add(i.fillMethod), sig.add(i.fillAmount()), sig.add(lockedButton(go));
+                one.add(i.sprite.name), one.add(i.size), one.add(i.color), one.add(i.filled);
+                one.add(i.fillMethod), one.add(i.fillAmount()), one.add(lockedButton(go));
                 break;
             }
             case DrawKind::Text: {
                 const auto& x = static_cast<const Text&>(*item.component);
-                sig.add(x.text), sig.add(x.fontSize), sig.add(x.color), sig.add(x.size);
+                one.add(x.text), one.add(x.fontSize), one.add(x.color), one.add(x.size);
                 break;
             }
             case DrawKind::Particles: {
                 const auto& ps = static_cast<const ParticleSystem&>(*item.component);
                 if (const ParticleField* f = particles.field(ps); f && !f->idle()) {
                     // Moving particles: every frame is new.
-                    sig.add(runtime.time().frameCount);
+                    one.add(runtime.time().frameCount);
                 }
                 break;
             }
         }
+        ItemLook& look = itemLooks_[n];
+        const std::uint64_t serial = item.component->ref().serial;
+        look.stillFrames = look.serial == serial && look.signature == one.value()
+                               ? std::min(look.stillFrames + 1, kStillFrames)
+                               : 0;
+        look.serial = serial;
+        look.signature = one.value();
+        sig.add(one.value());
     }
     for (const OverlayQuad& q : runtime.overlay()) {
         sig.add(q.texture.name), sig.add(q.color), sig.add(q.depth);
@@ -159,38 +187,85 @@ void SceneRenderer::draw(const Runtime& runtime, const ParticleWorld& particles,
     // An opaque picture over the whole view (a scene's background) hides what comes before it.
     std::size_t first = items_.size();
     while (first > 0 && !coversView(items_[first - 1])) --first;
-    if (first == 0) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, channel(background_.r), channel(background_.g),
-                               channel(background_.b), 255);
-        SDL_RenderFillRect(renderer_, &picture);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    } else {
-        --first;
+    const bool fill = first == 0;
+    if (!fill) --first;
+    // The items from there on that have looked the same for a while (walls, shelves, counters)
+    // are drawn once into the still layer, and the layer is copied in every frame until one
+    // of them changes.
+    std::size_t still = first;
+    if (software_ && SDL_GetRenderTarget(renderer_) == nullptr) {
+        while (still < items_.size() && items_[still].kind != DrawKind::Particles &&
+               itemLooks_[still].stillFrames >= kStillFrames)
+            ++still;
     }
-
+    std::size_t next = first;
+    if (still - first >= 2 && drawStillLayer(picture, first, still, fill, particles)) {
+        next = still;
+    } else {
+        if (fill) fillBackground(picture);
+    }
     // The items were collected by prepare() in this same frame: no step ran in between, so
     // every component they point at is still alive.
-    for (std::size_t i = first; i < items_.size(); ++i) {
-        const DrawItem& item = items_[i];
-        switch (item.kind) {
-            case DrawKind::Sprite:
-                drawSprite(item);
-                break;
-            case DrawKind::Image:
-                drawImage(item);
-                break;
-            case DrawKind::Text:
-                drawText(item);
-                break;
-            case DrawKind::Particles:
-                drawParticles(item, particles);
-                break;
-        }
-    }
+    for (std::size_t i = next; i < items_.size(); ++i) drawItem(items_[i], particles);
     drawOverlay(runtime);
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.endFrame();
+    kept_.endFrame();
+}
+
+void SceneRenderer::fillBackground(const SDL_Rect& picture) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, channel(background_.r), channel(background_.g),
+                           channel(background_.b), 255);
+    SDL_RenderFillRect(renderer_, &picture);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SceneRenderer::drawItem(const DrawItem& item, const ParticleWorld& particles) {
+    switch (item.kind) {
+        case DrawKind::Sprite:
+            drawSprite(item);
+            break;
+        case DrawKind::Image:
+            drawImage(item);
+            break;
+        case DrawKind::Text:
+            drawText(item);
+            break;
+        case DrawKind::Particles:
+            drawParticles(item, particles);
+            break;
+    }
+}
+
+bool SceneRenderer::drawStillLayer(const SDL_Rect& picture, std::size_t first, std::size_t end,
+                                   bool fill, const ParticleWorld& particles) {
+    Signature sig;
+    sig.add(picture.x), sig.add(picture.y), sig.add(picture.w), sig.add(picture.h);
+    sig.add(background_), sig.add(fill), sig.add(first), sig.add(end);
+    for (std::size_t i = first; i < end; ++i) sig.add(itemLooks_[i].signature);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    if (!layer_ || layerW_ != outW || layerH_ != outH) {
+        if (layer_) SDL_DestroyTexture(layer_);
+        layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                   outW, outH);
+        layerW_ = outW, layerH_ = outH;
+        layerSignature_ = 0;
+        if (!layer_) return false;
+    }
+    if (layerSignature_ != sig.value() || layerSignature_ == 0) {
+        if (SDL_SetRenderTarget(renderer_, layer_) != 0) return false;
+        SDL_RenderSetClipRect(renderer_, &picture);
+        if (fill) fillBackground(picture);
+        for (std::size_t i = first; i < end; ++i) drawItem(items_[i], particles);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, &picture);
+        layerSignature_ = sig.value();
+    }
+    SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);  // the view's background is opaque
+    SDL_RenderCopy(renderer_, layer_, &picture, &picture);
+    return true;
 }
 
 void SceneRenderer::prepareFrame(const Runtime& runtime) {
@@ -236,7 +311,7 @@ bool SceneRenderer::coversView(const DrawItem& item) {
         left + p.w < view_.left + view_.w - 0.01f || top + p.h < view_.top + view_.h - 0.01f)
         return false;
     if (name.empty()) return true;  // a plain quad of the item's colour
-    const Look look = pictures_.look(std::string(name), p.w, p.h);
+    const Look look = pictures_.look(name, p.w, p.h);
     return look.texture && look.opaque;
 }
 
@@ -260,19 +335,44 @@ void SceneRenderer::drawPicture(const Look& look, const Placement& p, Color colo
     color = {color.r * look.tint.r, color.g * look.tint.g, color.b * look.tint.b,
              color.a * look.tint.a};
     if (!texture || p.w < 0.5f || p.h < 0.5f || color.a <= 0) return;
+    const bool upright = std::fabs(std::remainder(p.angle, 360.f)) < 0.5f;
+    const bool flipped = p.flipX || p.flipY;
+    if (texture == pictures_.white() && upright) {
+        // A plain colour is a filled rectangle: far cheaper than a stretched, tinted copy.
+        const SDL_FRect rect{p.center.x - p.w / 2, p.center.y - p.h / 2, p.w, p.h};
+        SDL_SetRenderDrawBlendMode(
+            renderer_, look.opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, channel(color.r), channel(color.g), channel(color.b),
+                               channel(color.a));
+        SDL_RenderFillRectF(renderer_, &rect);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    // Upright and within a pixel or two of its texture's size (a picture made for the size it
+    // is shown at), a texture is copied pixel for pixel, onto whole pixels.
+    const bool ownSize = texture != pictures_.white() &&
+                         std::fabs(static_cast<float>(tw) - p.w) < 2.5f &&
+                         std::fabs(static_cast<float>(th) - p.h) < 2.5f;
+    if (software_ && texture != pictures_.white()) {
+        // What SDL's software renderer would scale, turn, mirror or tint in every frame
+        // comes from a kept copy made once.
+        const bool tinted = (channel(color.r) & channel(color.g) & channel(color.b)) != 255 ||
+                            channel(color.a) != 255;
+        if (!upright || flipped || !ownSize || tinted) {
+            Placement shown = p;
+            if (upright && ownSize)
+                shown.w = static_cast<float>(tw), shown.h = static_cast<float>(th);
+            if (drawKept(texture, shown, color, look.opaque, false)) return;
+        }
+    }
     SDL_SetTextureColorMod(texture, channel(color.r), channel(color.g), channel(color.b));
     SDL_SetTextureAlphaMod(texture, channel(color.a));
     SDL_SetTextureBlendMode(texture,
                             look.opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_FRect dst{p.center.x - p.w / 2, p.center.y - p.h / 2, p.w, p.h};
     if (texture != pictures_.white()) {
-        // Upright and within a pixel or two of its texture's size (a picture made for the
-        // size it is shown at), a texture is copied pixel for pixel, onto whole pixels.
-        int tw = 0, th = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-        const bool upright = std::fmod(std::fabs(p.angle), 360.f) < 1e-3f;
-        const bool ownSize = std::fabs(static_cast<float>(tw) - p.w) < 2.5f &&
-                             std::fabs(static_cast<float>(th) - p.h) < 2.5f;
         if (upright && ownSize) {
             dst = {std::round(p.center.x - static_cast<float>(tw) / 2),
                    std::round(p.center.y - static_cast<float>(th) / 2), static_cast<float>(tw),
@@ -283,8 +383,41 @@ void SceneRenderer::drawPicture(const Look& look, const Placement& p, Color colo
         }
     }
     const int flip = (p.flipX ? SDL_FLIP_HORIZONTAL : 0) | (p.flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, static_cast<double>(p.angle), nullptr,
+    if (upright && flip == 0) {
+        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+        return;
+    }
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst,
+                      upright ? 0.0 : static_cast<double>(p.angle), nullptr,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+bool SceneRenderer::drawKept(SDL_Texture* texture, const Placement& p, Color color, bool opaque,
+                             bool atOnce) {
+    const SDL_Color mod{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+    KeptPictures::Ask ask;
+    ask.w = static_cast<int>(std::lround(p.w));
+    ask.h = static_cast<int>(std::lround(p.h));
+    ask.degrees = p.angle;
+    ask.flipX = p.flipX, ask.flipY = p.flipY;
+    ask.atOnce = atOnce;
+    // A steady tint is made into the copy; one that changes every frame (a particle's fade)
+    // is applied as it is drawn.
+    if (!atOnce) ask.tint = mod;
+    const KeptPictures::Turned turned = kept_.get(texture, ask);
+    if (!turned.texture) return false;
+    SDL_SetTextureColorMod(turned.texture, atOnce ? mod.r : 255, atOnce ? mod.g : 255,
+                           atOnce ? mod.b : 255);
+    SDL_SetTextureAlphaMod(turned.texture, atOnce ? mod.a : 255);
+    const bool straight = std::fabs(std::remainder(p.angle, 360.f)) < 0.5f;
+    SDL_SetTextureBlendMode(turned.texture, opaque && straight && mod.a == 255
+                                                ? SDL_BLENDMODE_NONE
+                                                : SDL_BLENDMODE_BLEND);
+    const SDL_Rect dst{static_cast<int>(std::lround(p.center.x - static_cast<float>(turned.w) / 2)),
+                       static_cast<int>(std::lround(p.center.y - static_cast<float>(turned.h) / 2)),
+                       turned.w, turned.h};
+    SDL_RenderCopy(renderer_, turned.texture, nullptr, &dst);
+    return true;
 }
 
 SceneRenderer::Look SceneRenderer::pictureOrBox(const std::string& name, const Placement& p) {
@@ -431,7 +564,9 @@ void SceneRenderer::drawParticles(const DrawItem& item, const ParticleWorld& par
         const float size = q.currentSize(shape) * view_.sy;
         Placement p;
         p.center = view_.toPixels(q.pos.x, q.pos.y);
-        p.angle = -q.angle;
+        // Round shapes look the same at every angle: drawn upright, never turned.
+        const bool round = shape == ParticleShape::Circle || shape == ParticleShape::Puff;
+        p.angle = round ? 0 : -q.angle;
         switch (shape) {
             case ParticleShape::Ribbon:
                 p.w = size * 0.5f;
@@ -446,19 +581,29 @@ void SceneRenderer::drawParticles(const DrawItem& item, const ParticleWorld& par
         }
         Color c = q.color;
         c.a *= q.alpha(shape);
+        if (c.a <= 0 || p.w < 0.5f || p.h < 0.5f) continue;
+        // On the software renderer every particle is a kept copy at its size, turned in
+        // steps a child cannot tell apart: copied pixel for pixel, never scaled or turned.
+        if (software_) {
+            p.angle = std::round(p.angle / kParticleDegrees) * kParticleDegrees;
+            if (drawKept(tex, p, c, false, true)) continue;
+        }
         drawPicture({tex, false, Color::white()}, p, c);
     }
 }
 
 void SceneRenderer::drawOverlay(const Runtime& runtime) {
-    std::vector<OverlayQuad> quads = runtime.overlay();
-    std::stable_sort(quads.begin(), quads.end(),
-                     [](const OverlayQuad& a, const OverlayQuad& b) { return a.depth > b.depth; });
+    overlay_.clear();
+    for (const OverlayQuad& q : runtime.overlay()) overlay_.push_back(&q);
+    std::stable_sort(
+        overlay_.begin(), overlay_.end(),
+        [](const OverlayQuad* a, const OverlayQuad* b) { return a->depth > b->depth; });
     Placement p;
     p.center = {view_.left + view_.w / 2, view_.top + view_.h / 2};
     p.w = view_.w;
     p.h = view_.h;
-    for (const OverlayQuad& q : quads) {
+    for (const OverlayQuad* quad : overlay_) {
+        const OverlayQuad& q = *quad;
         Color c = q.color;
         const Look look = q.texture.empty() ? Look{pictures_.white(), true, Color::white()}
                                             : pictureOrBox(q.texture.name, p);

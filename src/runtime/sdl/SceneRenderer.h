@@ -6,7 +6,9 @@
 //
 // Drawing is kept cheap for a software renderer: what an opaque picture covers is not drawn,
 // opaque pictures are copied without blending, and a picture drawn at its texture's own size
-// is copied pixel for pixel instead of smoothed.
+// is copied pixel for pixel instead of smoothed. On SDL's software renderer, pictures shown
+// scaled, turned, mirrored or tinted are made so once and kept (KeptPictures) instead of
+// being made so anew in every frame.
 //
 // prepare() collects the frame and returns a signature of everything it would draw: when the
 // signature is the one of the last drawn frame, the picture would not change, and the window
@@ -20,6 +22,7 @@
 
 #include "runtime/DrawList.h"
 #include "runtime/Math.h"
+#include "runtime/sdl/KeptPictures.h"
 #include "runtime/sdl/PictureCache.h"
 #include "runtime/sdl/TextCache.h"
 
@@ -35,6 +38,9 @@ class ParticleWorld;
 class SceneRenderer {
 public:
     SceneRenderer(SDL_Renderer* renderer, std::string assetDir, Log& log);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     // Collects what the runtime shows now; returns its signature.
     std::uint64_t prepare(const Runtime& runtime, const ParticleWorld& particles,
@@ -76,18 +82,39 @@ private:
     void drawOverlay(const Runtime& runtime);
     using Look = PictureCache::Look;
     void drawPicture(const Look& look, const Placement& p, Color color);
+    // The texture as a kept copy at the placement's size, angle and colour (KeptPictures),
+    // copied pixel for pixel; false when none is made (yet). `atOnce`: made the first time,
+    // with the colour applied as it is drawn (particles).
+    bool drawKept(SDL_Texture* texture, const Placement& p, Color color, bool opaque, bool atOnce);
     void drawRadial(SDL_Texture* texture, const Placement& p, Color color, float fill);
     Look pictureOrBox(const std::string& name, const Placement& p);
     // The item as an opaque picture over the whole of the view, if it is one: what is drawn
     // before it is hidden.
     bool coversView(const DrawItem& item);
     void prepareFrame(const Runtime& runtime);
+    void fillBackground(const SDL_Rect& picture);
+    void drawItem(const DrawItem& item, const ParticleWorld& particles);
+    // Items [first, end), over the background fill when `fill`, from the still layer (drawn
+    // into it again when any of them changed); false when there is no layer to draw with.
+    bool drawStillLayer(const SDL_Rect& picture, std::size_t first, std::size_t end, bool fill,
+                        const ParticleWorld& particles);
 
     SDL_Renderer* renderer_;
     PictureCache pictures_;
     TextCache texts_;
+    KeptPictures kept_;
+    bool software_ = false;  // SDL's software renderer: kept copies from kept_
     std::vector<DrawItem> items_;
     std::vector<PictureCache::Want> wants_;
+    std::vector<const OverlayQuad*> overlay_;  // this frame's, deepest first
+    struct ItemLook {
+        std::uint64_t serial = 0, signature = 0;
+        int stillFrames = 0;  // frames it has looked the same, up to the layer's wait
+    };
+    std::vector<ItemLook> itemLooks_;  // items_'s, by place
+    SDL_Texture* layer_ = nullptr;     // the still layer: the output's size
+    int layerW_ = 0, layerH_ = 0;
+    std::uint64_t layerSignature_ = 0;  // of what it holds
     View view_;
     Color background_;
 };
