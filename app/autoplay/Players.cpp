@@ -1,7 +1,5 @@
 #include "autoplay/Players.h"
 
-#include "shell/SceneIndex.h"
-
 namespace autoplay {
 
 namespace {

@@ -27,7 +27,7 @@ struct PlayedScene {
 
 // A row of a scene table (shell/SceneTable.h) as a PlayedScene.
 #define SCOOP_PLAYED_SCENE(index, Name, build, player, route, seed) \
-    autoplay::PlayedScene{index, #index "." #Name, autoplay::player, route, seed},
+    autoplay::PlayedScene{index, SCOOP_SCENE_NAME(index, Name), autoplay::player, route, seed},
 
 // The game's scenes (the rows of shell/SceneTable.h).
 std::span<const PlayedScene> playedScenes();

@@ -16,7 +16,7 @@ struct BuiltScene {
 
 // A row of a scene table (shell/SceneTable.h) as a BuiltScene.
 #define SCOOP_BUILT_SCENE(index, Name, build, ...) \
-    scenes::BuiltScene{index, #index "." #Name, scenes::build},
+    scenes::BuiltScene{index, SCOOP_SCENE_NAME(index, Name), scenes::build},
 
 // Registers every scene of `table` under its index and name.
 void registerScenes(rt::SceneRegistry& registry, std::span<const BuiltScene> table);

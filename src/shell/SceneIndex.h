@@ -16,7 +16,7 @@ struct Row {
 };
 
 // A row of a scene table as a Row.
-#define SCOOP_SCENE_ROW(index, Name, ...) {index, #index "." #Name},
+#define SCOOP_SCENE_ROW(index, Name, ...) {index, SCOOP_SCENE_NAME(index, Name)},
 constexpr Row kRows[] = {SCOOP_SCENES(SCOOP_SCENE_ROW)};
 
 constexpr int kCount = static_cast<int>(sizeof kRows / sizeof kRows[0]);

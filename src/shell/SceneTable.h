@@ -12,6 +12,10 @@
 // leads into the scene before the random child plays on from the seed (app/autoplay/Routes.cpp).
 // The two scenes of a kitchen flow share a builder and a player: the second resumes where the
 // first left off.
+
+// A scene's name from its row: "2.Selection".
+#define SCOOP_SCENE_NAME(index, Name) #index "." #Name
+
 #define SCOOP_SCENES(ROW)                                                          \
     ROW(0, MainMenu, buildMainMenu, makeMainMenuPlayer, "main", 1)                 \
     ROW(1, Loading, buildLoadingScreen, makeLoadingPlayer, "main", 18)             \
