@@ -1,7 +1,7 @@
 #include "autoplay/Autoplay.h"
 
 #include "autoplay/Players.h"
-#include "runtime/headless/LocalAdNetwork.h"
+#include "runtime/LocalAdNetwork.h"
 
 namespace autoplay {
 

@@ -10,9 +10,9 @@
 #include "runtime/BoxCollider2D.h"
 #include "runtime/Button.h"
 #include "runtime/Image.h"
+#include "runtime/LocalAdNetwork.h"
 #include "runtime/SpriteRenderer.h"
 #include "runtime/Text.h"
-#include "runtime/headless/LocalAdNetwork.h"
 
 namespace autoplay {
 namespace {
@@ -48,10 +48,8 @@ void Monkey::mix(std::uint64_t value) {
 rt::Vec2 Monkey::anywhere() {
     // Off the picture and on its edges too: up to 5 % beyond each side.
     const rt::Vec2 size = runtime_.screenSize();
-    std::uniform_real_distribution<float> x(-0.05f * size.x, 1.05f * size.x);
-    std::uniform_real_distribution<float> y(-0.05f * size.y, 1.05f * size.y);
-    const float px = x(random_);
-    const float py = y(random_);
+    const float px = random_.uniform(-0.05f * size.x, 1.05f * size.x);
+    const float py = random_.uniform(-0.05f * size.y, 1.05f * size.y);
     return {px, py};
 }
 
@@ -68,8 +66,7 @@ bool Monkey::pressable(rt::Vec2& at) {
             targets.push_back({r.center.x, r.center.y, 0});
         }
     if (targets.empty()) return false;
-    std::uniform_int_distribution<std::size_t> pick(0, targets.size() - 1);
-    at = runtime_.worldToScreen(targets[pick(random_)]);
+    at = runtime_.worldToScreen(targets[random_.below(targets.size())]);
     return true;
 }
 
@@ -83,8 +80,7 @@ void Monkey::pushIdle(int frames) {
 
 void Monkey::nextGesture() {
     ++sent_;
-    std::uniform_int_distribution<int> percent(0, 99);
-    const int roll = percent(random_);
+    const int roll = random_.range(0, 100);
     rt::Vec2 at;
     if (roll < 30) {  // a tap on something that takes presses
         if (!pressable(at)) at = anywhere();
@@ -98,8 +94,7 @@ void Monkey::nextGesture() {
     } else if (roll < 62) {  // a drag from something to anywhere
         if (!pressable(at)) at = anywhere();
         const rt::Vec2 to = anywhere();
-        std::uniform_int_distribution<int> frames(2, 90);
-        const int n = frames(random_);
+        const int n = random_.range(2, 91);
         push(Kind::Down, at);
         for (int i = 1; i <= n; ++i) {
             const float t = static_cast<float>(i) / static_cast<float>(n);
@@ -108,27 +103,23 @@ void Monkey::nextGesture() {
         push(Kind::Up, to);
     } else if (roll < 70) {  // very fast taps on one spot, one frame each
         if (!pressable(at)) at = anywhere();
-        std::uniform_int_distribution<int> count(3, 8);
-        for (int i = count(random_); i > 0; --i) {
+        for (int i = random_.range(3, 9); i > 0; --i) {
             push(Kind::Down, at);
             push(Kind::Up, at);
         }
     } else if (roll < 76) {  // press and hold
         if (!pressable(at)) at = anywhere();
-        std::uniform_int_distribution<int> frames(30, 240);
         push(Kind::Down, at);
-        pushIdle(frames(random_));
+        pushIdle(random_.range(30, 241));
         push(Kind::Up, at);
     } else if (roll < 84) {  // the back key
         push(Kind::Back);
     } else if (roll < 88) {  // closing a full-screen ad card, if one is up
         push(Kind::CloseAd);
     } else if (roll < 99) {  // a short pause
-        std::uniform_int_distribution<int> frames(1, 120);
-        pushIdle(frames(random_));
+        pushIdle(random_.range(1, 121));
     } else {  // the phone put down: up to two minutes
-        std::uniform_int_distribution<int> frames(kFps * 10, kFps * 120);
-        pushIdle(frames(random_));
+        pushIdle(random_.range(kFps * 10, kFps * 120 + 1));
     }
 }
 

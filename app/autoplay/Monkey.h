@@ -23,12 +23,12 @@
 #include <cstdio>
 #include <deque>
 #include <map>
-#include <random>
 #include <set>
 #include <string>
 
 #include "runtime/Math.h"
 #include "runtime/Runtime.h"
+#include "runtime/SplitMix.h"
 
 namespace autoplay {
 
@@ -88,7 +88,7 @@ private:
     rt::Runtime& runtime_;
     std::FILE* out_;
     MonkeySettings settings_;
-    std::mt19937_64 random_;
+    rt::SplitMix random_;
     std::deque<Event> queue_;
     long sent_ = 0;  // gestures started
     std::uint64_t frames_ = 0;

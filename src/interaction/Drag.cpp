@@ -29,8 +29,15 @@ void Drag::update() {
 }
 
 bool Drag::gamePaused() {
-    // Looked up on every event: the scene's settings panel decides whether play is paused.
-    auto* settings = runtime().findObjectOfType<SettingController>();
+    // The scene's settings panel decides whether play is paused.
+    const std::uint64_t sceneLoad = runtime().sceneLoadCount();
+    if (!settingsLookedUp_ || settingsSceneLoad_ != sceneLoad) {
+        settings_ = runtime().findObjectOfType<SettingController>();
+        settingsSceneLoad_ = sceneLoad;
+        settingsLookedUp_ = true;
+    }
+    SettingController* settings = settings_.get();
+    if (settings && !settings->gameObject().activeInHierarchy()) settings = nullptr;
     if (!settings) {
         if (!missingSettingsLogged_) {
             missingSettingsLogged_ = true;

@@ -3,6 +3,8 @@
 // goes back to where it was picked up (gliding in 0.5 s with isTranslate, else at once) unless
 // a stage took it over first by clearing isColide. Every pointer event is ignored while the
 // scene's settings panel is open.
+#include <cstdint>
+
 #include "interaction/Callbacks.h"
 #include "runtime/AudioSource.h"
 #include "runtime/Component.h"
@@ -10,6 +12,8 @@
 #include "runtime/Handle.h"
 #include "runtime/Math.h"
 #include "runtime/ParticleSystem.h"
+
+class SettingController;
 
 // Fields are scene data or set by the component itself; nothing is set at construction, so an
 // unset flag is false and an unset reference is empty.
@@ -40,7 +44,9 @@ protected:
     void onPointerUp() override;
 
 private:
-    // Whether the scene's settings panel is open; looked up afresh on every pointer event.
+    // Whether the scene's settings panel is open. Its controller is looked up once per scene
+    // (on the first pointer event after a load) and held by handle; gone or inactive, it
+    // reads as absent: not paused.
     bool gamePaused();
     rt::Vec3 pointerWorld() const;
     void finishRelease();
@@ -48,5 +54,8 @@ private:
 
     rt::Vec3 screenPoint{};  // depth for the screen-to-world conversion: always 0
     rt::Vec3 offset{};
+    rt::Handle<SettingController> settings_;
+    std::uint64_t settingsSceneLoad_ = 0;  // the scene load it was looked up in
+    bool settingsLookedUp_ = false;
     bool missingSettingsLogged_ = false;
 };

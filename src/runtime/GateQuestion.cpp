@@ -7,8 +7,9 @@
 namespace rt {
 namespace {
 
-int pick(std::mt19937_64& random, int lo, int hi) {
-    return std::uniform_int_distribution<int>(lo, hi)(random);
+// Uniform in [lo, hi], both ends included.
+int pick(SplitMix& random, int lo, int hi) {
+    return random.range(lo, hi + 1);
 }
 
 }  // namespace
@@ -24,7 +25,7 @@ std::string gateQuestionText(int a, int b, bool product) {
     return text;
 }
 
-GateQuestion makeGateQuestion(std::mt19937_64& random) {
+GateQuestion makeGateQuestion(SplitMix& random) {
     int a = 0, b = 0, answer = 0;
     const bool product = pick(random, 0, 2) == 0;
     // Draw until the answer has three digits; a few draws at most.

@@ -3,10 +3,10 @@
 // whose answer always has three digits, so a child tapping keys at random almost never gets
 // it right, while a reading adult works it out in a moment.
 #include <cstdint>
-#include <random>
 #include <string>
 
 #include "runtime/NumberWords.h"
+#include "runtime/SplitMix.h"
 
 namespace rt {
 
@@ -21,6 +21,6 @@ std::string gateQuestionText(int a, int b, bool product);
 // A fresh question from the generator: two of three are sums of two numbers from 21 to 99,
 // one of three the product of a number from 11 to 25 and one from 5 to 9. Its text is in the
 // language in use (Translation.h), the numbers in that language's words.
-GateQuestion makeGateQuestion(std::mt19937_64& random);
+GateQuestion makeGateQuestion(SplitMix& random);
 
 }  // namespace rt

@@ -18,12 +18,12 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 
 #include "runtime/GateQuestion.h"
 #include "runtime/Math.h"
+#include "runtime/SplitMix.h"
 
 namespace rt {
 
@@ -103,7 +103,7 @@ private:
         if (trace_) trace_(line);
     }
 
-    std::mt19937_64 random_;
+    SplitMix random_;
     std::function<void(const std::string&)> open_;
     std::function<void(std::string_view)> trace_;
     GateQuestion question_;

@@ -1,7 +1,9 @@
 #pragma once
-// Uniform random integers from a seedable source; tests fix the seed.
+// Uniform random integers from a seedable source; tests fix the seed. The same seed gives the
+// same numbers on every platform (SplitMix.h).
 #include <cstdint>
-#include <random>
+
+#include "runtime/SplitMix.h"
 
 namespace rt {
 
@@ -15,13 +17,11 @@ public:
     std::uint64_t currentSeed() const { return seed_; }
     // Uniform in [minInclusive, maxExclusive); minInclusive when the range is empty.
     int range(int minInclusive, int maxExclusive) {
-        if (maxExclusive <= minInclusive) return minInclusive;
-        std::uniform_int_distribution<int> dist(minInclusive, maxExclusive - 1);
-        return dist(engine_);
+        return engine_.range(minInclusive, maxExclusive);
     }
 
 private:
-    std::mt19937_64 engine_;
+    SplitMix engine_;
     std::uint64_t seed_;
 };
 

@@ -133,7 +133,8 @@ void FriendCharacter::findSources(bool arriving) {
     for (rt::AudioSource* a : runtime().findObjectsOfType<rt::AudioSource>()) {
         if (a == voice.get()) continue;
         const rt::Handle<rt::AudioSource> h(a);
-        const auto known = std::ranges::find(sources_, h, &WatchedSource::source);
+        const auto known = std::find_if(sources_.begin(), sources_.end(),
+                                        [&h](const WatchedSource& w) { return w.source == h; });
         if (known != sources_.end()) {
             found.push_back(*known);
             continue;

@@ -41,8 +41,8 @@ bool keep(rt::Preferences& prefs, std::string_view name) {
 }
 
 int earnedCount(const rt::Preferences& prefs) {
-    return static_cast<int>(
-        std::ranges::count_if(kStickers, [&](const Sticker& s) { return earned(prefs, s.name); }));
+    return static_cast<int>(std::count_if(std::begin(kStickers), std::end(kStickers),
+                                          [&](const Sticker& s) { return earned(prefs, s.name); }));
 }
 
 }  // namespace scenes::stickers

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/LocalAdNetwork.h"
 #include "runtime/PlayerCause.h"
-#include "runtime/headless/LocalAdNetwork.h"
 
 namespace {
 

@@ -323,6 +323,20 @@ TEST_F(DragTest, SceneWithoutSettingsPanelLogsOnceAndStillDrags) {
     EXPECT_EQ(h_.logCount("missing reference: SettingController in scene drag test"), 1);
 }
 
+TEST_F(DragTest, SettingsControllerGoneInTheMiddleOfTheSceneNoLongerPauses) {
+    build();
+    pause(true);
+    h_.pressAt(kStart);
+    h_.release();
+    EXPECT_FALSE(drag().isColide) << "paused";
+    h_.rt().destroy(h_.object("Settings"));
+    h_.frame();
+    h_.pressAt(kStart);
+    EXPECT_TRUE(drag().isColide) << "with its controller gone the panel pauses nothing";
+    h_.release();
+    EXPECT_EQ(h_.logCount("missing reference: SettingController in scene drag test"), 1);
+}
+
 TEST_F(DragTest, DisabledDragIgnoresThePointer) {
     build();
     drag().setEnabled(false);

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 #include <map>
-#include <random>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "runtime/Button.h"
 #include "runtime/Camera.h"
@@ -64,8 +64,24 @@ TEST(NumberWords, ReadsLikeEnglish) {
     for (int n = 0; n < 1000; ++n) ASSERT_EQ(wordsToNumber(rt::numberInWords(n)), n);
 }
 
+// The same seed asks the same questions everywhere (worked out once outside the game).
+TEST(GateQuestions, ASeedsFirstQuestionsAreFixed) {
+    rt::SplitMix random(7);
+    const std::vector<rt::GateQuestion> expected = {
+        {"What is twenty times six?", 120},
+        {"What is twenty-four times seven?", 168},
+        {"What is forty-six plus fifty-four?", 100},
+        {"What is seventy-three plus forty-two?", 115},
+    };
+    for (const rt::GateQuestion& e : expected) {
+        const rt::GateQuestion q = rt::makeGateQuestion(random);
+        EXPECT_EQ(q.text, e.text);
+        EXPECT_EQ(q.answer, e.answer) << e.text;
+    }
+}
+
 TEST(GateQuestions, SayInWordsWhatTheAnswerIsAndAlwaysHaveThreeDigits) {
-    std::mt19937_64 random(7);
+    rt::SplitMix random(7);
     int sums = 0, products = 0;
     for (int i = 0; i < 2000; ++i) {
         const rt::GateQuestion q = rt::makeGateQuestion(random);
@@ -227,16 +243,16 @@ TEST(ParentalGate, AsksANewQuestionEveryTimeAndOneAddressAtATime) {
 // gate let it through? Each time the gate closes it is raised again with a new question.
 TEST(ParentalGate, RandomTapsAlmostNeverGetThrough) {
     const std::uint64_t seed = 20261223;
-    std::mt19937_64 taps(seed);
+    rt::SplitMix taps(seed);
     rt::ParentalGate gate(seed);
     int passed = 0;
     gate.setOpener([&](const std::string&) { ++passed; });
     const rt::ParentalGate::Box card = rt::ParentalGate::card();
-    std::uniform_real_distribution<float> x(card.x, card.x + card.w), y(card.y, card.y + card.h);
     constexpr int kTaps = 100000;
     for (int i = 0; i < kTaps; ++i) {
         if (!gate.up()) gate.ask("https://example.org/listing");
-        const rt::Vec2 at{x(taps), y(taps)};
+        const float x = taps.uniform(card.x, card.x + card.w);
+        const rt::Vec2 at{x, taps.uniform(card.y, card.y + card.h)};
         gate.pointerDown(at);
         gate.pointerUp(at);
     }

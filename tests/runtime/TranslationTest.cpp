@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -124,7 +123,7 @@ TEST_F(TranslationTest, TheGateAsksInTheLanguageWithItsNumberWords) {
         for (int a = 11; a <= 25; ++a)
             for (int b = 5; b <= 9; ++b) answers[rt::gateQuestionText(a, b, true)] = a * b;
         EXPECT_EQ(answers.size(), 79u * 79u + 15u * 5u) << language << ": two questions alike";
-        std::mt19937_64 random(7);
+        rt::SplitMix random(7);
         for (int i = 0; i < 40; ++i) {
             const rt::GateQuestion q = rt::makeGateQuestion(random);
             const auto known = answers.find(q.text);

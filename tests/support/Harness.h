@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/LocalAdNetwork.h"
 #include "runtime/Runtime.h"
-#include "runtime/headless/LocalAdNetwork.h"
 #include "runtime/headless/RecordingAudio.h"
 #include "runtime/headless/RecordingDevice.h"
 

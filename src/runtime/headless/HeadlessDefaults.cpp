@@ -1,7 +1,7 @@
 // The runtime's default services: the headless backends, so a runtime made without a window
 // (tests, --headless) records what it plays and asks for, and shows local ads.
+#include "runtime/LocalAdNetwork.h"
 #include "runtime/Runtime.h"
-#include "runtime/headless/LocalAdNetwork.h"
 #include "runtime/headless/RecordingAudio.h"
 #include "runtime/headless/RecordingDevice.h"
 

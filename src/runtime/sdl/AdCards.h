@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "runtime/headless/LocalAdNetwork.h"
+#include "runtime/LocalAdNetwork.h"
 #include "runtime/sdl/WindowLayer.h"
 
 namespace rt::sdl {

@@ -15,7 +15,7 @@
 
 #include "runtime/Math.h"
 #include "runtime/ParticleSystem.h"
-#include "runtime/sdl/SplitMix.h"
+#include "runtime/SplitMix.h"
 
 namespace rt {
 class Runtime;

@@ -5,7 +5,7 @@
 #include <functional>
 #include <map>
 
-#include "runtime/sdl/SplitMix.h"
+#include "runtime/SplitMix.h"
 
 namespace rt::sdl {
 namespace {

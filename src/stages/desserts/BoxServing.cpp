@@ -4,12 +4,12 @@
 #include <cmath>
 #include <utility>
 
+#include "audio/StageSound.h"
 #include "interaction/HintHand.h"
 #include "runtime/Image.h"
 #include "runtime/Runtime.h"
 #include "runtime/Sequence.h"
 #include "shell/SceneFlow.h"
-#include "stages/ingredients/StageSound.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "audio/StageSound.h"
 #include "interaction/EndPointMover.h"
 #include "runtime/Animator.h"
 #include "runtime/Image.h"
@@ -13,7 +14,6 @@
 #include "shell/SceneIndex.h"
 #include "shell/SettingController.h"
 #include "stages/desserts/ConeSteps.h"
-#include "stages/ingredients/StageSound.h"
 
 namespace cs = cone_steps;
 using Object = ChocolateCone::Object;

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "audio/StageSound.h"
 #include "runtime/Image.h"
 #include "runtime/Runtime.h"
 #include "shell/SceneFlow.h"
-#include "stages/ingredients/StageSound.h"
 
 namespace {
 

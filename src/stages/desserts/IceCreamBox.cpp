@@ -3,13 +3,13 @@
 #include <array>
 #include <string>
 
+#include "audio/StageSound.h"
 #include "runtime/Animator.h"
 #include "runtime/Image.h"
 #include "runtime/Runtime.h"
 #include "runtime/Tweens.h"
 #include "shell/SceneFlow.h"
 #include "shell/SceneIndex.h"
-#include "stages/ingredients/StageSound.h"
 
 namespace {
 

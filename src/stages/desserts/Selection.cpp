@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "audio/StageSound.h"
 #include "runtime/Runtime.h"
 #include "runtime/Sequence.h"
 #include "shell/SceneFlow.h"
 #include "shell/SceneIndex.h"
-#include "stages/ingredients/StageSound.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "audio/StageSound.h"
 #include "interaction/Drag.h"
 #include "runtime/Image.h"
 #include "runtime/Runtime.h"
 #include "runtime/Tweens.h"
-#include "stages/ingredients/StageSound.h"
 
 namespace {
 

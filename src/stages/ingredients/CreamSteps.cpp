@@ -1,10 +1,10 @@
 #include "stages/ingredients/CreamSteps.h"
 
+#include "audio/StageSound.h"
 #include "interaction/Drag.h"
 #include "runtime/Image.h"
 #include "runtime/ParticleSystem.h"
 #include "runtime/Runtime.h"
-#include "stages/ingredients/StageSound.h"
 #include "stages/ingredients/StrawberryWashing.h"
 
 namespace cream_steps {

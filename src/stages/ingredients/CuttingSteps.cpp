@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "audio/StageSound.h"
 #include "interaction/Drag.h"
 #include "interaction/MoveLeftRight.h"
 #include "runtime/Canvas.h"
@@ -10,7 +11,6 @@
 #include "runtime/Runtime.h"
 #include "runtime/Tweens.h"
 #include "stages/ingredients/CreamSteps.h"
-#include "stages/ingredients/StageSound.h"
 #include "stages/ingredients/StrawberryWashing.h"
 
 namespace cutting_steps {

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "audio/StageSound.h"
 #include "interaction/Drag.h"
 #include "runtime/Animator.h"
 #include "runtime/Image.h"
 #include "runtime/Runtime.h"
 #include "runtime/Sequence.h"
 #include "runtime/Tweens.h"
-#include "stages/ingredients/StageSound.h"
 
 namespace {
 
@@ -28,8 +28,13 @@ std::string field(const char* component, const char* name) {
 
 }  // namespace
 
+const DeliveryVan::Layout& DeliveryVan::places() {
+    if (!layout_) layout_ = layout();
+    return *layout_;
+}
+
 void DeliveryVan::start() {
-    const Layout l = layout();
+    const Layout& l = places();
     if (auto* van = rt::need(*l.van, field(l.component, l.vanField)))
         rt::tween::localMoveX(*van, kDriveInX, kDriveInSeconds);
 }
@@ -37,7 +42,7 @@ void DeliveryVan::start() {
 void DeliveryVan::onTriggerEnter2D(rt::BoxCollider2D& other) {
     Drag* drag = other.gameObject().getComponent<Drag>();
     if (!drag) return;
-    const Layout l = layout();
+    const Layout& l = places();
     for (std::size_t row = 0; row < l.loads.size(); ++row) {
         // Acceptance clears isColide, so one contact takes at most one row.
         if (drag->isColide && other.gameObject().name() == l.loads[row].name &&
@@ -47,7 +52,7 @@ void DeliveryVan::onTriggerEnter2D(rt::BoxCollider2D& other) {
 }
 
 void DeliveryVan::accept(rt::BoxCollider2D& collider, std::size_t row) {
-    const Layout l = layout();
+    const Layout& l = places();
     const Load& load = l.loads[row];
     rt::GameObject& good = collider.gameObject();
     if (auto* hint = rt::need(*l.hint, field(l.component, l.hintField))) hint->setActive(false);
@@ -73,7 +78,7 @@ void DeliveryVan::accept(rt::BoxCollider2D& collider, std::size_t row) {
 }
 
 void DeliveryVan::finishLoad(const rt::Handle<rt::BoxCollider2D>& collider, std::size_t row) {
-    const Layout l = layout();
+    const Layout& l = places();
     const Load& load = l.loads[row];
     ++*l.counter;
     if (rt::BoxCollider2D* box = collider.get()) runtime().destroy(box->gameObject());
@@ -89,7 +94,7 @@ void DeliveryVan::finishLoad(const rt::Handle<rt::BoxCollider2D>& collider, std:
 }
 
 void DeliveryVan::Check() {
-    const Layout l = layout();
+    const Layout& l = places();
     if (*l.counter != kLoadsPerTrip) return;
     *l.counter = 0;
     auto* van = rt::need(*l.van, field(l.component, l.vanField));
@@ -103,7 +108,7 @@ void DeliveryVan::Check() {
 }
 
 void DeliveryVan::departed() {
-    const Layout l = layout();
+    const Layout& l = places();
     stage_sound::play("wow");
     if (auto* ribbons = rt::need(*l.ribbons, field(l.component, "Ribbons"))) ribbons->play();
     if (auto* next = rt::need(*l.nextbtn, field(l.component, "Nextbtn"))) next->setActive(true);

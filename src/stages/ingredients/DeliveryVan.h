@@ -5,8 +5,10 @@
 // two legs, is destroyed, its icon fades in and fireworks play. The third load sends the van
 // away, then "wow", ribbons and the next button.
 //
-// Each twin keeps its own fields; layout() tells these steps where they are.
+// Each twin keeps its own fields; layout() tells these steps where they are. It is asked once,
+// on the first step, and kept: its pointers are into the twin's own fields.
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "runtime/BoxCollider2D.h"
@@ -51,8 +53,12 @@ protected:
     void onTriggerEnter2D(rt::BoxCollider2D& other) override;
 
 private:
+    // The twin's layout, built on first use and kept.
+    const Layout& places();
     void accept(rt::BoxCollider2D& collider, std::size_t row);
     void finishLoad(const rt::Handle<rt::BoxCollider2D>& collider, std::size_t row);
     void Check();
     void departed();  // the van has driven off: "wow", ribbons, the next button
+
+    std::optional<Layout> layout_;
 };

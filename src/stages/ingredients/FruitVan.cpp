@@ -1,8 +1,8 @@
 #include "stages/ingredients/FruitVan.h"
 
+#include "audio/StageSound.h"
 #include "shell/SceneFlow.h"
 #include "shell/SceneIndex.h"
-#include "stages/ingredients/StageSound.h"
 
 DeliveryVan::Layout FruitVan::layout() {
     return {"FruitVan",

@@ -1,5 +1,6 @@
 #include "stages/ingredients/StrawberryWashing.h"
 
+#include "audio/StageSound.h"
 #include "interaction/Drag.h"
 #include "runtime/Image.h"
 #include "runtime/Runtime.h"
@@ -7,7 +8,6 @@
 #include "shell/SceneIndex.h"
 #include "stages/ingredients/ContactTable.h"
 #include "stages/ingredients/CuttingSteps.h"
-#include "stages/ingredients/StageSound.h"
 #include "stages/ingredients/WashingSteps.h"
 
 Washingmanager* StrawberryWashing::record() {

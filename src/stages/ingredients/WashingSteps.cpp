@@ -2,12 +2,12 @@
 
 #include <array>
 
+#include "audio/StageSound.h"
 #include "interaction/Drag.h"
 #include "interaction/MoveLeftRight.h"
 #include "runtime/Animator.h"
 #include "runtime/Runtime.h"
 #include "runtime/Tweens.h"
-#include "stages/ingredients/StageSound.h"
 #include "stages/ingredients/StrawberryWashing.h"
 
 namespace washing_steps {

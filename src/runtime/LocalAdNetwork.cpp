@@ -1,4 +1,4 @@
-#include "runtime/headless/LocalAdNetwork.h"
+#include "runtime/LocalAdNetwork.h"
 
 #include "runtime/BoundedRecord.h"
 

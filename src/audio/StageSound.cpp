@@ -1,4 +1,4 @@
-#include "stages/ingredients/StageSound.h"
+#include "audio/StageSound.h"
 
 #include "audio/AudioManager.h"
 #include "runtime/Runtime.h"
