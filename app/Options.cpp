@@ -49,7 +49,7 @@ bool given(const std::vector<std::string>& args, const std::string& flag) {
 // A flag that means nothing without another is an error, not silently ignored; a scene to
 // start the child in must be one of the game's.
 std::string flagsThatNeedOthers(const std::vector<std::string>& args, const Options& o) {
-    if (o.monkeyFrom && (*o.monkeyFrom < 0 || *o.monkeyFrom >= scene::kCount))
+    if (o.monkeyFrom && *scene::name(*o.monkeyFrom) == '\0')
         return "--monkey-from needs a scene from 0 to " + std::to_string(scene::kCount - 1) +
                ", not " + std::to_string(*o.monkeyFrom);
     if (given(args, "--route") && !o.autoplay) return "--route needs --autoplay";
@@ -141,6 +141,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.help = true;
         } else if (a == "--version") {
             o.version = true;
+        } else if (a == "--list-monkey-runs") {
+            o.listMonkeyRuns = true;
         } else if (a == "--seconds") {
             const std::string* v = value("--seconds");
             if (!v) break;

@@ -23,6 +23,7 @@ struct Options {
     long events = 1000;                       // how many gestures it makes
     std::optional<int> monkeyFrom;  // with --autoplay: the route leads to this scene first
     bool heapReport = false;        // the random child reports the heap at every scene entry
+    bool listMonkeyRuns = false;    // prints the random child's run in every scene, for ctest
     bool help = false;
     bool version = false;
     std::string error;  // non-empty when the flags could not be read

@@ -10,6 +10,7 @@
 
 #include "Options.h"
 #include "Players.h"
+#include "autoplay/MonkeyRuns.h"
 #include "runtime/DataFolder.h"
 #include "runtime/LocalAdNetwork.h"
 #include "runtime/Preferences.h"
@@ -24,6 +25,7 @@
 #include "runtime/sdl/ParticleSim.h"
 #include "runtime/sdl/WindowLoop.h"
 #include "scenes/GameScenes.h"
+#include "shell/SceneIndex.h"
 #include "shell/StoreListing.h"
 
 namespace {
@@ -110,7 +112,7 @@ int runHeadless(rt::Runtime& runtime, const Options& options, rt::RecordingDevic
         pictures = std::make_unique<rt::sdl::ScreenshotRecorder>(
             runtime.log(), options.screenshotDir, options.screenshotEvery, dataDir);
     if (pictures) pictures->watch(runtime, particles);
-    runtime.loadSceneNow(0);
+    runtime.loadSceneNow(scene::MainMenu);
     while (!options.seconds || runtime.time().unscaledTime + 1e-9 < *options.seconds) {
         if (!players.beforeFrame()) break;
         runtime.step(kFrame);
@@ -125,7 +127,7 @@ int runHeadless(rt::Runtime& runtime, const Options& options, rt::RecordingDevic
             const std::vector<rt::Transform*> roots = runtime.roots();
             for (rt::Transform* root : roots) runtime.destroyImmediate(root->gameObject());
             scenes::resetProcessState();
-            runtime.loadSceneNow(0);
+            runtime.loadSceneNow(scene::MainMenu);
         }
     }
     if (pictures) pictures->finish(runtime, particles);
@@ -155,6 +157,7 @@ int runInWindow(rt::Runtime& runtime, const Options& options, rt::LocalAdNetwork
     // For the benchmark beside an empty SDL program (bench/): what each frame cost, and a
     // scene to start in instead of the menu.
     if (const char* file = std::getenv("SCOOP_FRAME_STATS")) window.frameStatsFile = file;
+    window.startScene = scene::MainMenu;
     if (const char* scene = std::getenv("SCOOP_START_SCENE")) window.startScene = std::atoi(scene);
 #ifdef __EMSCRIPTEN__
     // The page's run ends inside the browser's frames: the player's verdict is told there.
@@ -182,6 +185,7 @@ int main(int argc, char** argv) {
         std::puts("scoop-studio " SCOOP_VERSION);
         return 0;
     }
+    if (options.listMonkeyRuns) return autoplay::listMonkeyRuns(stdout, stderr);
     // Pictures need the game's files; a headless run without them reads none.
     const bool drawsPictures = !options.headless || !options.screenshotDir.empty();
     const rt::DataFolder data = findGameData();

@@ -1,30 +1,38 @@
 #pragma once
-// The players of the scenes, one file each (PlayerNN<Scene>.cpp), registered by build index in
-// Players.cpp. To add one: write the file with its factory, declare the factory here, and add
-// one line to registerPlayers().
+// The players of the scenes, one file each (PlayerNN<Scene>.cpp), named by the one scene table
+// (shell/SceneTable.h) beside the scene's builder.
+#include <cstdint>
 #include <memory>
+#include <span>
 
 #include "autoplay/ScenePlayer.h"
+#include "shell/SceneTable.h"
 
 namespace autoplay {
 
-std::unique_ptr<ScenePlayer> makeMainMenuPlayer();       // Player00MainMenu.cpp
-std::unique_ptr<ScenePlayer> makeLoadingPlayer();        // Player01Loading.cpp
-std::unique_ptr<ScenePlayer> makeSelectionPlayer();      // Player02Selection.cpp
-std::unique_ptr<ScenePlayer> makeFruitDeliveryPlayer();  // Player03FruitDelivery.cpp
-std::unique_ptr<ScenePlayer> makeMilkDeliveryPlayer();   // Player04MilkDelivery.cpp
-std::unique_ptr<ScenePlayer> makeStrawberryPlayer();     // Player05Strawberry.cpp
-std::unique_ptr<ScenePlayer> makeMangoPlayer();          // Player06Mango.cpp
-std::unique_ptr<ScenePlayer> makeGrapePlayer();          // Player07Grape.cpp
-std::unique_ptr<ScenePlayer> makeChocolateConePlayer();  // Player08ChocolateCone.cpp
-std::unique_ptr<ScenePlayer> makeConePlayer();           // Player09Cone.cpp
-std::unique_ptr<ScenePlayer> makeIceCreamCupPlayer();    // Player10IceCreamCup.cpp
-std::unique_ptr<ScenePlayer> makeIceCreamBoxPlayer();    // Player11IceCreamBox.cpp
-std::unique_ptr<ScenePlayer> makeServeBoxPlayer();       // Player12ServeBox.cpp
-std::unique_ptr<ScenePlayer> makeMemoryMatchPlayer();    // Player13MemoryMatch.cpp
-std::unique_ptr<ScenePlayer> makeStovePlayer();          // Player14Stove.cpp
-std::unique_ptr<ScenePlayer> makeBoilingPlayer();        // Player16Boiling.cpp
+// The players the scene table names, one file each (PlayerNN<Name>.cpp).
+#define SCOOP_DECLARE_PLAYER(index, Name, build, player, ...) std::unique_ptr<ScenePlayer> player();
+SCOOP_SCENES(SCOOP_DECLARE_PLAYER)
+#undef SCOOP_DECLARE_PLAYER
 
-void registerPlayers(PlayerRegistry& players);
+// A scene of the table as the autoplay sees it: its index and name, its player, and the random
+// child's run in it (the route that leads there, then the seed it plays on from).
+struct PlayedScene {
+    int index;
+    const char* name;
+    std::unique_ptr<ScenePlayer> (*makePlayer)();
+    const char* monkeyRoute;
+    std::uint64_t monkeySeed;
+};
+
+// A row of a scene table (shell/SceneTable.h) as a PlayedScene.
+#define SCOOP_PLAYED_SCENE(index, Name, build, player, route, seed) \
+    autoplay::PlayedScene{index, SCOOP_SCENE_NAME(index, Name), autoplay::player, route, seed},
+
+// The game's scenes (the rows of shell/SceneTable.h).
+std::span<const PlayedScene> playedScenes();
+
+// Registers each scene's player under its build index.
+void registerPlayers(PlayerRegistry& players, std::span<const PlayedScene> table = playedScenes());
 
 }  // namespace autoplay

@@ -3,10 +3,9 @@
 #include "shell/SceneIndex.h"
 
 namespace autoplay {
-namespace {
 
 // One row per route.
-const std::vector<Route>& routes() {
+const std::vector<Route>& allRoutes() {
     static const std::vector<Route> table{
         // The main line goes 2, 8, 2, 11 on its way; it ends as soon as scene 12 opens.
         {.name = "main", .visits = {scene::Finale}},
@@ -26,21 +25,19 @@ const std::vector<Route>& routes() {
     return table;
 }
 
-}  // namespace
-
 const Route& mainRoute() {
-    return routes().front();
+    return allRoutes().front();
 }
 
 const Route* findRoute(std::string_view name) {
-    for (const Route& r : routes())
+    for (const Route& r : allRoutes())
         if (r.name == name) return &r;
     return nullptr;
 }
 
 std::string routeNames() {
     std::string names;
-    for (const Route& r : routes()) names += (names.empty() ? "" : ", ") + r.name;
+    for (const Route& r : allRoutes()) names += (names.empty() ? "" : ", ") + r.name;
     return names;
 }
 

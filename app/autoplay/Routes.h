@@ -16,6 +16,8 @@ struct Route {
     bool endsInScene = false;  // complete only when a player declares it done
 };
 
+// Every route, the main line first.
+const std::vector<Route>& allRoutes();
 // The main line: from the menu through every ingredient and dessert to the end.
 const Route& mainRoute();
 // The route of that name, or null.

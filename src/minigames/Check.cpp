@@ -5,6 +5,7 @@
 #include "runtime/Runtime.h"
 #include "runtime/Sequence.h"
 #include "shell/SceneFlow.h"
+#include "shell/SceneIndex.h"
 
 namespace {
 
@@ -190,9 +191,9 @@ rt::SpriteRenderer* Check::bar() {
 }
 
 void Check::Finish() {
-    shell::routeTo(shell::kSelection);
+    shell::routeTo(scene::Selection);
 }
 
 void Check::play12() {
-    shell::routeTo(shell::kSelection);
+    shell::routeTo(scene::Selection);
 }

@@ -8,20 +8,20 @@
 #include "scenes/StickerBook.h"
 #include "shell/MainMenu.h"
 #include "shell/RouteButton.h"
+#include "shell/SceneIndex.h"
 
 namespace scenes {
 namespace {
 
-// The mini-games by build index: each gets a button on the menu once a scene is registered
-// under its index.
+// The mini-games: each gets a button on the menu once its scene is registered.
 struct MiniGameLink {
-    int buildIndex;
+    scene::Index buildIndex;
     const char* sprite;
 };
 constexpr MiniGameLink kMiniGames[] = {
-    {13, "ui/minigame_memory"},
-    {14, "ui/minigame_stove"},
-    {16, "ui/minigame_boiling"},
+    {scene::MemoryMatch, "ui/minigame_memory"},
+    {scene::Stove, "ui/minigame_stove"},
+    {scene::Boiling, "ui/minigame_boiling"},
 };
 
 void addMiniGameButtons(rt::Runtime& rt, rt::GameObject& canvas) {

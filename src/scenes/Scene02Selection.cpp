@@ -1,6 +1,5 @@
 // Scene 2, the product selection: four dessert pages slide sideways; the dessert on a page is
 // its choice button. The ice-cream van drives along the bottom by itself and honks when tapped.
-#include "scenes/Scene02Selection.h"
 
 #include <array>
 

@@ -1,7 +1,6 @@
 // Scene 3, the fruit delivery: strawberries, mangoes and grapes onto the fruit van.
 #include "runtime/Button.h"
 #include "scenes/DeliveryStage.h"
-#include "scenes/IngredientScenes.h"
 #include "scenes/Kit.h"
 #include "stages/ingredients/FruitVan.h"
 

@@ -1,7 +1,6 @@
 // Scene 4, the milk delivery: essence, milk packs and bottles onto the milk van.
 #include "runtime/Button.h"
 #include "scenes/DeliveryStage.h"
-#include "scenes/IngredientScenes.h"
 #include "scenes/Kit.h"
 #include "stages/ingredients/MilkVan.h"
 

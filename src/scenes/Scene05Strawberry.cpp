@@ -1,6 +1,5 @@
 // Scene 5, the strawberries: washed, cut and creamed; on to the mango scene.
 #include "scenes/FruitProcessingScene.h"
-#include "scenes/IngredientScenes.h"
 
 namespace scenes {
 

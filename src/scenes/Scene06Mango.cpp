@@ -1,6 +1,5 @@
 // Scene 6, the mangoes; on to the grape scene.
 #include "scenes/FruitProcessingScene.h"
-#include "scenes/IngredientScenes.h"
 
 namespace scenes {
 

@@ -1,6 +1,5 @@
 // Scene 7, the grapes; then through the loading screen to the product selection.
 #include "scenes/FruitProcessingScene.h"
-#include "scenes/IngredientScenes.h"
 
 namespace scenes {
 

@@ -3,7 +3,6 @@
 // its stand is left. The cone stands in its stand on the counter, right of the middle; each
 // phase's buttons come in on a tray on the counter at the left, below the wall's shelves, under
 // three hints of which one shows at a time. The friend stands at the right.
-#include "scenes/Scene08ChocolateCone.h"
 
 #include <array>
 #include <cmath>

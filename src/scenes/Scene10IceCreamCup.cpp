@@ -12,7 +12,6 @@
 #include "scenes/DessertScene.h"
 #include "scenes/Effects.h"
 #include "scenes/Friend.h"
-#include "scenes/IceCreamScenes.h"
 #include "scenes/Kit.h"
 #include "shell/SceneIndex.h"
 

@@ -15,7 +15,6 @@
 #include "runtime/Image.h"
 #include "scenes/DessertScene.h"
 #include "scenes/Effects.h"
-#include "scenes/IceCreamScenes.h"
 #include "scenes/Kit.h"
 #include "stages/desserts/BoxRecord.h"
 #include "stages/desserts/IceCreamBox.h"

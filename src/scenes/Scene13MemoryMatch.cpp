@@ -17,7 +17,6 @@
 #include "runtime/SpriteRenderer.h"
 #include "scenes/FriendPlaces.h"
 #include "scenes/Kit.h"
-#include "scenes/MemoryMatchScene.h"
 #include "scenes/PersistentObjects.h"
 #include "shell/RouteButton.h"
 #include "shell/SceneIndex.h"

@@ -4,7 +4,6 @@
 #include "minigames/MainScript.h"
 #include "runtime/Sequence.h"
 #include "scenes/CookingKit.h"
-#include "scenes/KitchenScenes.h"
 
 namespace scenes {
 namespace {

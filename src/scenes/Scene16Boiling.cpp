@@ -8,7 +8,6 @@
 #include "minigames/ShownWith.h"
 #include "runtime/Sequence.h"
 #include "scenes/CookingKit.h"
-#include "scenes/KitchenScenes.h"
 
 namespace scenes {
 namespace {

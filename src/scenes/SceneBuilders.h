@@ -1,9 +1,11 @@
 #pragma once
-// The builders of the game's scenes, one file each, and shared pieces that several scenes carry.
+// Shared pieces that several scenes carry. The scenes' builders are named by the one table
+// (shell/SceneTable.h).
 #include <functional>
 #include <string>
 
 #include "runtime/Math.h"
+#include "shell/SceneTable.h"
 
 namespace rt {
 class Runtime;
@@ -14,8 +16,10 @@ class SettingController;
 
 namespace scenes {
 
-void buildMainMenu(rt::Runtime& rt);       // Scene00MainMenu.cpp
-void buildLoadingScreen(rt::Runtime& rt);  // Scene01Loading.cpp
+// The builders the scene table names, one file each (SceneNN<Name>.cpp).
+#define SCOOP_DECLARE_BUILDER(index, Name, build, ...) void build(rt::Runtime& rt);
+SCOOP_SCENES(SCOOP_DECLARE_BUILDER)
+#undef SCOOP_DECLARE_BUILDER
 
 // The privacy panel ("PrivacyPanel"), on its own canvas of sorting order `order`; shown at
 // scene start or hidden until a privacy button opens it.

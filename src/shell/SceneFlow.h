@@ -6,11 +6,6 @@
 
 namespace shell {
 
-// Older names of three scenes of the one list (SceneIndex.h).
-constexpr int kMainMenu = scene::MainMenu;
-constexpr int kLoadingScreen = scene::Loading;
-constexpr int kSelection = scene::Selection;
-
 // Stores the target in LoadingScene::sceneInd and loads the loading screen.
 void routeTo(int buildIndex);
 // Replaces the scene with `buildIndex` (at the end of the frame); sceneInd is left alone.

@@ -14,6 +14,7 @@
 #include "scenes/SceneKit.h"
 #include "shell/LoadingScene.h"
 #include "shell/MainMenu.h"
+#include "shell/SceneIndex.h"
 #include "shell/SettingController.h"
 #include "support/Harness.h"
 
@@ -183,18 +184,19 @@ TEST_F(ShellScenes, MenuButtonsUnderAnOpenPanelCannotBePressed) {
 TEST(ShellMenu, MiniGameButtonsAppearOnceTheirSceneExists) {
     // A game of only the menu and the loading screen, whatever mini-games are built.
     Harness h;
-    h.rt().scenes().add(0, "0.MainMenu", scenes::buildMainMenu);
-    h.rt().scenes().add(1, "1.Loading", scenes::buildLoadingScreen);
+    h.rt().scenes().add(scene::MainMenu, "0.MainMenu", scenes::buildMainMenu);
+    h.rt().scenes().add(scene::Loading, "1.Loading", scenes::buildLoadingScreen);
     h.rt().prefs().setInt("StartPolicy", 100);
-    h.load(0);
+    h.load(scene::MainMenu);
     h.frame();
     EXPECT_EQ(h.rt().findIncludingInactive("MiniGameButton13"), nullptr);
-    h.rt().scenes().add(13, "13.MemoryMatch", [](rt::Runtime& rt) { scenes::kit::mainCamera(rt); });
-    h.load(0);
+    h.rt().scenes().add(scene::MemoryMatch, "13.MemoryMatch",
+                        [](rt::Runtime& rt) { scenes::kit::mainCamera(rt); });
+    h.load(scene::MainMenu);
     h.frame();
     h.click("MiniGameButton13");
-    EXPECT_EQ(LoadingScene::sceneInd, 13);
-    EXPECT_TRUE(h.runUntil([&] { return h.rt().activeSceneIndex() == 13; }, 10));
+    EXPECT_EQ(LoadingScene::sceneInd, scene::MemoryMatch);
+    EXPECT_TRUE(h.runUntil([&] { return h.rt().activeSceneIndex() == scene::MemoryMatch; }, 10));
 }
 
 TEST_F(ShellScenes, MusicOffInAPlaySceneReadsOffOnTheMenuAndCanBeSwitchedBackOn) {
