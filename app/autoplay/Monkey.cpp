@@ -66,7 +66,7 @@ bool Monkey::pressable(rt::Vec2& at) {
             targets.push_back({r.center.x, r.center.y, 0});
         }
     if (targets.empty()) return false;
-    at = runtime_.worldToScreen(targets[random_.below(targets.size())]);
+    at = runtime_.worldToScreen(targets[static_cast<std::size_t>(random_.below(targets.size()))]);
     return true;
 }
 
