@@ -143,6 +143,9 @@ public:
         return handles_.emplace_back(std::forward<A>(args)...);
     }
     void push_back(Handle<T> handle) { handles_.push_back(handle); }
+    void assign(std::size_t count, Handle<T> handle) { handles_.assign(count, handle); }
+    Handle<T>& front() { return handles_.front(); }
+    const Handle<T>& front() const { return handles_.front(); }
     void clear() { handles_.clear(); }
     const std::vector<Handle<T>>& handles() const { return handles_; }
     const std::string& name() const { return name_; }
