@@ -100,6 +100,10 @@ public:
         if (!c) detail::logMissing(object_.name() + " " + kind_);
         return c;
     }
+    // Turns the component on or off; a missing one is logged.
+    void setEnabled(bool enabled) const {
+        if (C* c = need()) c->setEnabled(enabled);
+    }
 
 private:
     Ref<GameObject> object_;
@@ -148,6 +152,7 @@ public:
     const Handle<T>& front() const { return handles_.front(); }
     void clear() { handles_.clear(); }
     const std::vector<Handle<T>>& handles() const { return handles_; }
+    operator const std::vector<Handle<T>>&() const { return handles_; }
     const std::string& name() const { return name_; }
 
 private:
