@@ -18,7 +18,8 @@
 //   built, and its step becomes a wait of the same length, so the steps after it keep their time.
 // - Assigning a Handle (or a pointer) to a Ref changes the target and keeps the name.
 // - Refs is a list field: its elements are named "<name> <index>" or, for lists whose
-//   elements the log does not tell apart, all "<name>".
+//   elements the log does not tell apart, all "<name>"; an index past the end is always
+//   "<name> <index>".
 #include <cstddef>
 #include <initializer_list>
 #include <string>
@@ -128,9 +129,11 @@ public:
         return *this;
     }
 
-    // Element i as a named reference; an index past the end reads as missing.
+    // Element i as a named reference. An index past the end reads as missing and is always
+    // named with its index: the list is short, not one of its elements lost.
     Ref<T> at(std::size_t i) const {
-        return Ref<T>(i < handles_.size() ? handles_[i] : Handle<T>(),
+        if (i >= handles_.size()) return Ref<T>(name_ + " " + std::to_string(i));
+        return Ref<T>(handles_[i],
                       naming_ == Naming::Indexed ? name_ + " " + std::to_string(i) : name_);
     }
 

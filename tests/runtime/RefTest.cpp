@@ -60,10 +60,12 @@ TEST_F(RefTest, ListElementsAreNamedByIndexOrByTheList) {
     EXPECT_EQ(pieces.at(0).need(), &prop);
     EXPECT_EQ(pieces.at(1).need(), nullptr);
     EXPECT_EQ(pieces.at(5).need(), nullptr);  // past the end reads as missing
+    plain = {nullptr};
     EXPECT_EQ(plain.at(0).need(), nullptr);
-    EXPECT_EQ(lines, (std::vector<std::string>{"missing reference: Tray.pieces 1",
-                                               "missing reference: Tray.pieces 5",
-                                               "missing reference: Tray.plain"}));
+    EXPECT_EQ(plain.at(2).need(), nullptr);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "missing reference: Tray.pieces 1", "missing reference: Tray.pieces 5",
+                         "missing reference: Tray.plain", "missing reference: Tray.plain 2"}));
 }
 
 // Each kind of step on a missing target: logged once when the chain is built, and the call
