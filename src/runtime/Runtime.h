@@ -36,6 +36,7 @@
 #include "runtime/Preferences.h"
 #include "runtime/Random.h"
 #include "runtime/RatePrompt.h"
+#include "runtime/Ref.h"
 #include "runtime/Scenes.h"
 #include "runtime/Sequence.h"
 #include "runtime/Time.h"
@@ -294,14 +295,5 @@ private:
     std::vector<OverlayQuad> overlay_;
     Runtime* previous_ = nullptr;
 };
-
-// For steps that meet a missing scene reference: one log line naming it, and null, so the
-// caller skips the step.
-template <class T>
-T* need(const Handle<T>& handle, std::string_view what) {
-    if (T* p = handle.get()) return p;
-    Runtime::get().log().info(std::string("missing reference: ") + std::string(what));
-    return nullptr;
-}
 
 }  // namespace rt

@@ -114,6 +114,46 @@ Sequence& Sequence::volume(AudioSource& t, float to, float s, Ease c) {
     return tween(setupFor(t, TweenProperty::Volume, axis::X, {to, 0, 0}, s), c);
 }
 
+// A step on a named reference: the tween when its target is there, else a wait as long.
+namespace {
+template <class Target, class Add>
+Sequence& onRef(Sequence& chain, const Target& ref, float seconds, Add add) {
+    if (auto* target = ref.need()) return add(*target);
+    return chain.wait(seconds);
+}
+}  // namespace
+
+Sequence& Sequence::move(const Ref<GameObject>& t, Vec3 to, float s, Ease c) {
+    return onRef(*this, t, s, [&](GameObject& o) -> Sequence& { return move(o, to, s, c); });
+}
+Sequence& Sequence::moveX(const Ref<GameObject>& t, float x, float s, Ease c) {
+    return onRef(*this, t, s, [&](GameObject& o) -> Sequence& { return moveX(o, x, s, c); });
+}
+Sequence& Sequence::moveY(const Ref<GameObject>& t, float y, float s, Ease c) {
+    return onRef(*this, t, s, [&](GameObject& o) -> Sequence& {
+        return tween(setupFor(o, TweenProperty::Position, axis::Y, {0, y, 0}, s), c);
+    });
+}
+Sequence& Sequence::localMoveX(const Ref<GameObject>& t, float x, float s, Ease c) {
+    return onRef(*this, t, s, [&](GameObject& o) -> Sequence& { return localMoveX(o, x, s, c); });
+}
+Sequence& Sequence::rotate(const Ref<GameObject>& t, Vec3 euler, float s, Ease c) {
+    return onRef(*this, t, s, [&](GameObject& o) -> Sequence& { return rotate(o, euler, s, c); });
+}
+Sequence& Sequence::localRotate(const Ref<GameObject>& t, Vec3 euler, float s, Ease c) {
+    return onRef(*this, t, s,
+                 [&](GameObject& o) -> Sequence& { return localRotate(o, euler, s, c); });
+}
+Sequence& Sequence::scale(const Ref<GameObject>& t, float u, float s, Ease c) {
+    return onRef(*this, t, s, [&](GameObject& o) -> Sequence& { return scale(o, u, s, c); });
+}
+Sequence& Sequence::fill(const ComponentRef<Image>& t, float amount, float s, Ease c) {
+    return onRef(*this, t, s, [&](Image& i) -> Sequence& { return fill(i, amount, s, c); });
+}
+Sequence& Sequence::fade(const ComponentRef<Image>& t, float alpha, float s, Ease c) {
+    return onRef(*this, t, s, [&](Image& i) -> Sequence& { return fade(i, alpha, s, c); });
+}
+
 Sequence& Sequence::with() {
     joinNext_ = true;
     return *this;

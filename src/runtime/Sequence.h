@@ -19,6 +19,8 @@
 //   next tween shows its start value in that frame, as one started from a completion would.
 // - A tween step reads its start value when it is reached. A step whose target is gone is
 //   skipped silently (it keeps its length, so the timing of the rest does not change).
+// - Steps on a named reference (Ref.h) check it when the chain is built: a missing target is
+//   one log line naming it, and its step becomes a wait of the tween's length.
 // - Killing the owner (destroying it) ends the chain: no further step runs. kill() ends it too.
 // - Calls may start sequences (they begin in the next pass), kill sequences, destroy objects or
 //   load a scene.
@@ -30,6 +32,7 @@
 #include "runtime/Easing.h"
 #include "runtime/Handle.h"
 #include "runtime/Math.h"
+#include "runtime/Ref.h"
 #include "runtime/Tweens.h"
 
 namespace rt {
@@ -75,6 +78,26 @@ public:
     Sequence& fade(SpriteRenderer& target, float alpha, float seconds, Ease curve = Ease::OutQuad);
     Sequence& fade(Text& target, float alpha, float seconds, Ease curve = Ease::OutQuad);
     Sequence& volume(AudioSource& target, float to, float seconds, Ease curve = Ease::Linear);
+    // The same steps on named scene references: a missing target is logged now and its step
+    // waits as long as the tween would have run.
+    Sequence& move(const Ref<GameObject>& target, Vec3 to, float seconds,
+                   Ease curve = Ease::OutQuad);
+    Sequence& moveX(const Ref<GameObject>& target, float x, float seconds,
+                    Ease curve = Ease::OutQuad);
+    Sequence& moveY(const Ref<GameObject>& target, float y, float seconds,
+                    Ease curve = Ease::OutQuad);
+    Sequence& localMoveX(const Ref<GameObject>& target, float x, float seconds,
+                         Ease curve = Ease::OutQuad);
+    Sequence& rotate(const Ref<GameObject>& target, Vec3 euler, float seconds,
+                     Ease curve = Ease::OutQuad);
+    Sequence& localRotate(const Ref<GameObject>& target, Vec3 euler, float seconds,
+                          Ease curve = Ease::OutQuad);
+    Sequence& scale(const Ref<GameObject>& target, float uniform, float seconds,
+                    Ease curve = Ease::OutQuad);
+    Sequence& fill(const ComponentRef<Image>& target, float amount, float seconds,
+                   Ease curve = Ease::OutQuad);
+    Sequence& fade(const ComponentRef<Image>& target, float alpha, float seconds,
+                   Ease curve = Ease::OutQuad);
     // Any tween the tween list can run (Setup's facility and loop fields are ignored).
     Sequence& tween(const Tweens::Setup& setup, Ease curve = Ease::OutQuad);
     // The next tween step runs together with the step before it; the pair lasts as long as the

@@ -34,7 +34,7 @@ constexpr std::array<rt::Vec2, kPieces> kOnTrolley{
 struct Indicator {
     const char* name;
     rt::Vec3 from, to;
-    rt::Handle<rt::GameObject> Washingmanager::*field;
+    Washingmanager::Ref Washingmanager::*field;
 };
 constexpr Indicator kWashingHints[] = {
     {"NetInd", {108, 220, 0}, {-50, -330, 0}, &Washingmanager::netInd},     // net to trolley

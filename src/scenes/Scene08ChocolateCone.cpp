@@ -145,7 +145,7 @@ void buildMakingPanel(rt::Runtime& rt, ChocolateCone& c) {
     coneWithScoops(rt, panel, "Empty");
     // The scoops of this panel are the layers: they are repainted over the empty look as
     // each fills from the bottom.
-    const std::array<Object ChocolateCone::*, 3> layers{
+    const std::array<ChocolateCone::Ref ChocolateCone::*, 3> layers{
         &ChocolateCone::ConeStrawberry, &ChocolateCone::ConeMango, &ChocolateCone::ConeGrapes};
     const std::array<const char*, 3> layerNames{"ConeStrawberry", "ConeMango", "ConeGrapes"};
     for (std::size_t f = 0; f < 3; ++f) {
@@ -164,7 +164,7 @@ void buildMakingPanel(rt::Runtime& rt, ChocolateCone& c) {
     }
 
     // The piping bags wait above the cone; the pressed one wiggles while it pours.
-    const std::array<Object ChocolateCone::*, 3> creams{
+    const std::array<ChocolateCone::Ref ChocolateCone::*, 3> creams{
         &ChocolateCone::StrawberryCream, &ChocolateCone::MangoCream, &ChocolateCone::GrapeCream};
     const std::array<const char*, 3> creamNames{"StrawberryCream", "MangoCream", "GrapeCream"};
     for (std::size_t f = 0; f < 3; ++f) {
@@ -208,8 +208,8 @@ struct Decoration {
     rt::Vec2 buttonSize;
     std::size_t row;  // on the tray: the hint that points at it is Ind(row + 1)
     void (ChocolateCone::*handler)();
-    std::vector<Object> ChocolateCone::*falling;
-    std::vector<Object> ChocolateCone::*popIn;
+    ChocolateCone::Refs ChocolateCone::*falling;
+    ChocolateCone::Refs ChocolateCone::*popIn;
     const char* toppingName;
     std::vector<const char*> toppingArt;  // taken in turn
     rt::Vec2 toppingSize;
@@ -381,8 +381,8 @@ void buildEatingPanel(rt::Runtime& rt, ChocolateCone& c, ConeFeeding& feeding) {
 
     // Where a press bites: three bands over the cone, top to bottom, that do not overlap, so
     // one press is one bite. They are only tap areas and draw nothing.
-    const std::array<Object ChocolateCone::*, 3> cones{&ChocolateCone::cone1, &ChocolateCone::cone2,
-                                                       &ChocolateCone::cone3};
+    const std::array<ChocolateCone::Ref ChocolateCone::*, 3> cones{
+        &ChocolateCone::cone1, &ChocolateCone::cone2, &ChocolateCone::cone3};
     const std::array<std::pair<float, float>, 3> bands{{{kScoopAt[2].y - 37, kScoopAt[2].y + 95},
                                                         {kScoopAt[1].y - 37, kScoopAt[2].y - 37},
                                                         {kCounterTop, kScoopAt[1].y - 37}}};
@@ -466,8 +466,8 @@ void buildChocolateCone(rt::Runtime& rt) {
     // The cone shows its three hints together; the child sees them one at a time, left first.
     // Each Ind is a holder the cone shows and hides, its hand a child of it.
     auto& turns = beside.addComponent<OneHintAtATime>();
-    const std::array<Object ChocolateCone::*, 3> hints{&ChocolateCone::Ind1, &ChocolateCone::Ind2,
-                                                       &ChocolateCone::Ind3};
+    const std::array<ChocolateCone::Ref ChocolateCone::*, 3> hints{
+        &ChocolateCone::Ind1, &ChocolateCone::Ind2, &ChocolateCone::Ind3};
     for (std::size_t i = 0; i < 3; ++i) {
         const std::string name = "Ind" + std::to_string(i + 1);
         rt::GameObject& holder = kit::prop(rt, hud.hud, {.name = name, .shown = false});

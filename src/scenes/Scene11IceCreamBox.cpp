@@ -76,8 +76,8 @@ struct Lists {
     IceCreamBox::Objects* falling;
     IceCreamBox::Objects* filling;
     IceCreamBox::Buttons* buttons;
-    IceCreamBox::Object* box;
-    rt::Handle<rt::ParticleSystem>* burst;
+    IceCreamBox::Ref* box;
+    IceCreamBox::Effect* burst;
 };
 Lists listsOf(IceCreamBox& c, std::size_t i) {
     switch (i) {
@@ -263,7 +263,7 @@ void buildIceCreamBoxScene(rt::Runtime& rt) {
     buildStampingPanel(rt, c);
 
     // One hint per column, from the cream (or stamp) down to the box.
-    IceCreamBox::Object* inds[] = {&c.Ind1, &c.Ind3, &c.Ind2};  // mango, strawberry, grape
+    IceCreamBox::Ref* inds[] = {&c.Ind1, &c.Ind3, &c.Ind2};  // mango, strawberry, grape
     for (std::size_t i = 0; i < flavours().size(); ++i) {
         const Flavour& f = flavours()[i];
         *inds[i] = &kit::hint(rt, frame.hud.hud,

@@ -135,7 +135,7 @@ TEST(DessertScenes, TheChocolateConeOpensWithEveryReferenceSetAndNothingStarted)
             EXPECT_FALSE(b->interactable) << b->gameObject().name();
         }
     std::size_t calls = 0;
-    const std::pair<const std::vector<Object>*, const std::vector<Object>*> pairs[] = {
+    const std::pair<const ChocolateCone::Refs*, const ChocolateCone::Refs*> pairs[] = {
         {&c->MangoDecorations, &c->Falling1Decorations},
         {&c->GrapeDecorations, &c->Falling2Decorations},
         {&c->StrawberryDecorations, &c->Falling3Decorations}};

@@ -105,15 +105,15 @@ TEST(IngredientScenes, FruitScenesOpenInTheStateTheirStepsExpect) {
             EXPECT_EQ(colliderOn(receiver), open) << name;
         }
 
-        for (const Object* draggable : {&m->Net, &m->basket, &m->milk, &m->essence}) {
+        for (const Washingmanager::Ref* draggable : {&m->Net, &m->basket, &m->milk, &m->essence}) {
             EXPECT_FALSE(dragOn(*draggable->get())) << draggable->get()->name();
             EXPECT_FALSE(colliderOn(*draggable->get())) << draggable->get()->name();
         }
-        for (const Object* hidden :
+        for (const Washingmanager::Ref* hidden :
              {&m->netInd, &m->Net2Ind, &m->BasketInd, &m->MilkInd, &m->EssenceInd, &m->WashDoneBtn,
               &m->CuttingDonebtn, &m->CreamDoneBtn, &m->CuttingPanel, &m->CreamPanel})
             EXPECT_FALSE(hidden->get()->activeSelf()) << hidden->get()->name();
-        for (const Object* ind :
+        for (const Washingmanager::Ref* ind :
              {&m->netInd, &m->Net2Ind, &m->BasketInd, &m->MilkInd, &m->EssenceInd})
             EXPECT_NE(ind->get()->getComponent<rt::Image>(), nullptr) << ind->get()->name();
         EXPECT_TRUE(m->WashingPanel.get()->activeSelf());

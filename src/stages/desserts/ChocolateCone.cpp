@@ -13,10 +13,9 @@
 #include "shell/SceneFlow.h"
 #include "shell/SceneIndex.h"
 #include "shell/SettingController.h"
-#include "stages/desserts/ConeSteps.h"
 
-namespace cs = cone_steps;
-using Object = ChocolateCone::Object;
+using Ref = ChocolateCone::Ref;
+using Refs = ChocolateCone::Refs;
 
 namespace {
 
@@ -38,93 +37,54 @@ constexpr float kPassTimerSeconds = 2;  // Moveit's move after a pop-in, ending 
 
 struct ChocolateCone::CreamRow {
     const char* sounds[2];
-    Object ChocolateCone::*indicator;
-    const char* indicatorField;
+    Ref ChocolateCone::*indicator;
     std::size_t button;
-    Object ChocolateCone::*cream;
-    const char* creamField;
-    Object ChocolateCone::*layer;
-    const char* layerField;
-    rt::Handle<rt::ParticleSystem> ChocolateCone::*burst;
-    const char* burstField;
+    Ref ChocolateCone::*cream;
+    Ref ChocolateCone::*layer;
+    rt::Ref<rt::ParticleSystem> ChocolateCone::*burst;
 };
 
 struct ChocolateCone::DecorationRow {
-    Object ChocolateCone::*indicator;
-    const char* indicatorField;
+    Ref ChocolateCone::*indicator;
     std::size_t button;
-    std::vector<Object> ChocolateCone::*falling;
-    const char* fallingField;
-    std::vector<Object> ChocolateCone::*popIn;
-    const char* popInField;
+    Refs ChocolateCone::*falling;
+    Refs ChocolateCone::*popIn;
 };
 
 // The three creams and the three decorations. Each decoration button hides the indicator of
 // the position its button has on the second tray, which is not the cream button's.
-static const std::array<ChocolateCone::CreamRow, 3> kCreams{{
-    {{"Clicked", "cream"},
-     &ChocolateCone::Ind1,
-     "Ind1",
-     0,
-     &ChocolateCone::StrawberryCream,
-     "StrawberryCream",
-     &ChocolateCone::ConeStrawberry,
-     "ConeStrawberry",
-     &ChocolateCone::Firework3,
-     "Firework3"},
-    {{"cream", "Clicked"},
-     &ChocolateCone::Ind2,
-     "Ind2",
-     1,
-     &ChocolateCone::MangoCream,
-     "MangoCream",
-     &ChocolateCone::ConeMango,
-     "ConeMango",
-     &ChocolateCone::Firework2,
-     "Firework2"},
-    {{"cream", "Clicked"},
-     &ChocolateCone::Ind3,
-     "Ind3",
-     2,
-     &ChocolateCone::GrapeCream,
-     "GrapeCream",
-     &ChocolateCone::ConeGrapes,
-     "ConeGrapes",
-     &ChocolateCone::Firework1,
-     "Firework1"},
+using C = ChocolateCone;
+static const std::array<C::CreamRow, 3> kCreams{{
+    {{"Clicked", "cream"}, &C::Ind1, 0, &C::StrawberryCream, &C::ConeStrawberry, &C::Firework3},
+    {{"cream", "Clicked"}, &C::Ind2, 1, &C::MangoCream, &C::ConeMango, &C::Firework2},
+    {{"cream", "Clicked"}, &C::Ind3, 2, &C::GrapeCream, &C::ConeGrapes, &C::Firework1},
 }};
 
-static const std::array<ChocolateCone::DecorationRow, 3> kDecorations{{
-    {&ChocolateCone::Ind2, "Ind2", 0, &ChocolateCone::Falling1Decorations, "Falling1Decorations",
-     &ChocolateCone::MangoDecorations, "MangoDecorations"},
-    {&ChocolateCone::Ind3, "Ind3", 1, &ChocolateCone::Falling2Decorations, "Falling2Decorations",
-     &ChocolateCone::GrapeDecorations, "GrapeDecorations"},
-    {&ChocolateCone::Ind1, "Ind1", 2, &ChocolateCone::Falling3Decorations, "Falling3Decorations",
-     &ChocolateCone::StrawberryDecorations, "StrawberryDecorations"},
+static const std::array<C::DecorationRow, 3> kDecorations{{
+    {&C::Ind2, 0, &C::Falling1Decorations, &C::MangoDecorations},
+    {&C::Ind3, 1, &C::Falling2Decorations, &C::GrapeDecorations},
+    {&C::Ind1, 2, &C::Falling3Decorations, &C::StrawberryDecorations},
 }};
 
-void ChocolateCone::setButtons(const std::vector<rt::Handle<rt::Button>>& buttons,
-                               const char* field, bool interactable) {
+void ChocolateCone::setButtons(const rt::Refs<rt::Button>& buttons, bool interactable) {
     for (std::size_t i = 0; i < buttons.size(); ++i)
-        if (rt::Button* b = rt::need(
-                buttons[i], std::string("ChocolateCone.") + field + " " + std::to_string(i)))
-            b->interactable = interactable;
+        if (rt::Button* b = buttons.at(i).need()) b->interactable = interactable;
 }
 
 void ChocolateCone::showIndicators() {
-    cs::setActive(Ind1, true, "Ind1");
-    cs::setActive(Ind2, true, "Ind2");
-    cs::setActive(Ind3, true, "Ind3");
+    Ind1.setActive(true);
+    Ind2.setActive(true);
+    Ind3.setActive(true);
 }
 
 // ---- opening ----
 
 void ChocolateCone::start() {
     runtime().ratePrompt().countEvent();
-    cs::Chain(gameObject())
-        .localMoveX(Slide, "Slide", kCreamTrayX, kTrayInSeconds)
+    rt::Sequence(gameObject())
+        .localMoveX(Slide, kCreamTrayX, kTrayInSeconds)
         .call(then([](ChocolateCone& c) {
-            c.setButtons(c.CreamBtns, "CreamBtns", true);
+            setButtons(c.CreamBtns, true);
             c.showIndicators();
         }))
         .start();
@@ -145,53 +105,44 @@ void ChocolateCone::GrapeCreambtn() {
 void ChocolateCone::pour(const CreamRow& row) {
     stage_sound::play(row.sounds[0]);
     stage_sound::play(row.sounds[1]);
-    cs::setActive(this->*row.indicator, false, row.indicatorField);
-    if (row.button < CreamBtns.size()) {
-        if (rt::Button* b = rt::need(CreamBtns[row.button],
-                                     "ChocolateCone.CreamBtns " + std::to_string(row.button)))
-            b->interactable = false;
-    } else {
-        runtime().log().info("missing reference: ChocolateCone.CreamBtns " +
-                             std::to_string(row.button));
-    }
-    if (auto* pouring = cs::component<rt::Animator>(this->*row.cream, row.creamField, "animator"))
+    (this->*row.indicator).setActive(false);
+    if (rt::Button* b = CreamBtns.at(row.button).need()) b->interactable = false;
+    if (auto* pouring = (this->*row.cream).part<rt::Animator>("animator").need())
         pouring->setEnabled(true);
-    cs::Chain(gameObject())
-        .move(Moveit, "Moveit", rt::axis::X, {1, 0, 0}, kTimerSeconds)
-        .fill(this->*row.layer, row.layerField, 1, kFillSeconds)
+    rt::Sequence(gameObject())
+        .moveX(Moveit, 1, kTimerSeconds)
+        .fill((this->*row.layer).part<rt::Image>("image"), 1, kFillSeconds)
         .call(then([&row](ChocolateCone& c) { c.pourEnded(row); }))
         .start();
 }
 
 void ChocolateCone::pourEnded(const CreamRow& row) {
     stage_sound::stop("cream");
-    if (auto* pouring = cs::component<rt::Animator>(this->*row.cream, row.creamField, "animator"))
-        pouring->setEnabled(false);
-    if (auto* picture = cs::component<rt::Image>(this->*row.cream, row.creamField, "image"))
-        picture->setEnabled(false);
-    if (auto* burst = rt::need(this->*row.burst, std::string("ChocolateCone.") + row.burstField))
-        burst->play();
+    const Ref& cream = this->*row.cream;
+    if (auto* pouring = cream.part<rt::Animator>("animator").need()) pouring->setEnabled(false);
+    if (auto* picture = cream.part<rt::Image>("image").need()) picture->setEnabled(false);
+    if (auto* burst = (this->*row.burst).need()) burst->play();
     CounterCheck();
 }
 
 void ChocolateCone::CounterCheck() {
     if (++Counter != 3) return;
-    if (auto* ribbons = rt::need(Ribbons, "ChocolateCone.Ribbons")) ribbons->play();
+    if (auto* ribbons = Ribbons.need()) ribbons->play();
     stage_sound::play("wow");
     Counter = 0;
-    cs::Chain(gameObject())
-        .localMoveX(Slide, "Slide", kCreamTrayOutX, kCreamTrayOutSeconds)
-        .call(then([](ChocolateCone& c) { cs::setActive(c.settingbtn, false, "settingbtn"); }))
-        .fill(CutScene, "CutScene", 1, kDecorationWipeSeconds)
+    rt::Sequence(gameObject())
+        .localMoveX(Slide, kCreamTrayOutX, kCreamTrayOutSeconds)
+        .call(then([](ChocolateCone& c) { c.settingbtn.setActive(false); }))
+        .fill(CutScene.part<rt::Image>("image"), 1, kDecorationWipeSeconds)
         .call(then([](ChocolateCone& c) {
-            cs::setActive(c.IceCreamMakingPanel, false, "IceCreamMakingPanel");
-            cs::setActive(c.DecorationPanel, true, "DecorationPanel");
+            c.IceCreamMakingPanel.setActive(false);
+            c.DecorationPanel.setActive(true);
         }))
-        .fill(CutScene, "CutScene", 0, kDecorationWipeSeconds)
-        .call(then([](ChocolateCone& c) { cs::setActive(c.settingbtn, true, "settingbtn"); }))
-        .localMoveX(Slide2, "Slide2", kDecorationTrayX, kTrayInSeconds)
+        .fill(CutScene.part<rt::Image>("image"), 0, kDecorationWipeSeconds)
+        .call(then([](ChocolateCone& c) { c.settingbtn.setActive(true); }))
+        .localMoveX(Slide2, kDecorationTrayX, kTrayInSeconds)
         .call(then([](ChocolateCone& c) {
-            c.setButtons(c.DecorationBtns, "DecorationBtns", true);
+            setButtons(c.DecorationBtns, true);
             c.showIndicators();
         }))
         .start();
@@ -212,36 +163,26 @@ void ChocolateCone::Decoration3btn() {
 void ChocolateCone::decorate(const DecorationRow& row) {
     stage_sound::play("sprinkle");
     stage_sound::play("Clicked");
-    cs::setActive(this->*row.indicator, false, row.indicatorField);
-    if (row.button < DecorationBtns.size()) {
-        if (rt::Button* b = rt::need(DecorationBtns[row.button],
-                                     "ChocolateCone.DecorationBtns " + std::to_string(row.button)))
-            b->interactable = false;
-    } else {
-        runtime().log().info("missing reference: ChocolateCone.DecorationBtns " +
-                             std::to_string(row.button));
-    }
-    const std::vector<Object>& falling = this->*row.falling;
+    (this->*row.indicator).setActive(false);
+    if (rt::Button* b = DecorationBtns.at(row.button).need()) b->interactable = false;
+    const Refs& falling = this->*row.falling;
     for (std::size_t i = 0; i < falling.size(); ++i)
-        if (auto* mover = cs::component<EndPointMover>(
-                falling[i], std::string(row.fallingField) + " " + std::to_string(i),
-                "EndPointMover"))
+        if (auto* mover = falling.at(i).part<EndPointMover>("EndPointMover").need())
             mover->setEnabled(true);
-    cs::Chain(gameObject())
-        .move(Moveit, "Moveit", rt::axis::X, {1, 0, 0}, kTimerSeconds)
+    rt::Sequence(gameObject())
+        .moveX(Moveit, 1, kTimerSeconds)
         .call(then([&row](ChocolateCone& c) { c.popIn(row); }))
         .start();
 }
 
 // One chain per pop-in topping: it pops in after its delay, and the pass it ends runs 2 s later.
 void ChocolateCone::popIn(const DecorationRow& row) {
-    const std::vector<Object>& popIns = this->*row.popIn;
+    const Refs& popIns = this->*row.popIn;
     for (std::size_t i = 0; i < popIns.size(); ++i)
-        cs::Chain(gameObject())
+        rt::Sequence(gameObject())
             .wait(kPopInGap * static_cast<float>(i))
-            .scale(popIns[i], std::string(row.popInField) + " " + std::to_string(i), 1,
-                   kPopInSeconds)
-            .move(Moveit, "Moveit", rt::axis::Y, {0, 1, 0}, kPassTimerSeconds)
+            .scale(popIns.at(i), 1, kPopInSeconds)
+            .moveY(Moveit, 1, kPassTimerSeconds)
             .call(then([&row](ChocolateCone& c) { c.toppingPass(row); }))
             .start();
 }
@@ -249,12 +190,11 @@ void ChocolateCone::popIn(const DecorationRow& row) {
 // Every falling topping of the button, in order: one DecorateCheck each (also for a missing
 // one, so the count of the pass stays whole), and the topping ends its fall where it is.
 void ChocolateCone::toppingPass(const DecorationRow& row) {
-    const std::vector<Object>& falling = this->*row.falling;
+    const Refs& falling = this->*row.falling;
     for (std::size_t i = 0; i < falling.size(); ++i) {
         DecorateCheck();
         stage_sound::stop("sprinkle");
-        const std::string field = std::string(row.fallingField) + " " + std::to_string(i);
-        if (auto* picture = cs::component<rt::Image>(falling[i], field, "image"))
+        if (auto* picture = falling.at(i).part<rt::Image>("image").need())
             picture->setEnabled(false);
         if (rt::GameObject* topping = falling[i].get()) rt::named::stop(*topping);
     }
@@ -262,26 +202,26 @@ void ChocolateCone::toppingPass(const DecorationRow& row) {
 
 void ChocolateCone::DecorateCheck() {
     if (++DecorateCounter != kDecorationsDone) return;
-    if (auto* ribbons = rt::need(Ribbons, "ChocolateCone.Ribbons")) ribbons->play();
+    if (auto* ribbons = Ribbons.need()) ribbons->play();
     stage_sound::play("wow");
-    cs::setActive(NextBtn, true, "NextBtn");
+    NextBtn.setActive(true);
 }
 
 // ---- phase 3: eating ----
 
 void ChocolateCone::Nextbtn() {
     stage_sound::play("play");
-    cs::setActive(NextBtn, false, "NextBtn");
-    cs::setActive(settingbtn, false, "settingbtn");
-    cs::Chain(gameObject())
-        .fill(CutScene, "CutScene", 1, kEatingWipeSeconds)
+    NextBtn.setActive(false);
+    settingbtn.setActive(false);
+    rt::Sequence(gameObject())
+        .fill(CutScene.part<rt::Image>("image"), 1, kEatingWipeSeconds)
         .call(then([](ChocolateCone& c) {
-            cs::setActive(c.DecorationPanel, false, "DecorationPanel");
-            cs::setActive(c.EatingPanel, true, "EatingPanel");
+            c.DecorationPanel.setActive(false);
+            c.EatingPanel.setActive(true);
         }))
-        .fill(CutScene, "CutScene", 0, kEatingWipeSeconds)
-        .call(then([](ChocolateCone& c) { cs::setActive(c.settingbtn, true, "settingbtn"); }))
-        .move(EatingCones, "EatingCones", rt::axis::X, {0, 0, 0}, kConesInSeconds)
+        .fill(CutScene.part<rt::Image>("image"), 0, kEatingWipeSeconds)
+        .call(then([](ChocolateCone& c) { c.settingbtn.setActive(true); }))
+        .moveX(EatingCones, 0, kConesInSeconds)
         .call(then([](ChocolateCone& c) { c.IsConeReached = true; }))
         .start();
 }
@@ -300,24 +240,22 @@ void ChocolateCone::update() {
     // Once, when the bites first reach 10: a press inside two cones at once may count two.
     if (bites >= kBitesToComplete && !completeShown_) {
         completeShown_ = true;
-        if (auto* ribbons = rt::need(Ribbons, "ChocolateCone.Ribbons")) ribbons->play();
+        if (auto* ribbons = Ribbons.need()) ribbons->play();
         stage_sound::play("wow");
-        cs::setActive(Complete, true, "Complete");
+        Complete.setActive(true);
     }
 }
 
 void ChocolateCone::bite() {
-    cs::setActive(tap, false, "tap");
+    tap.setActive(false);
     const rt::Vec3 world = runtime().screenToWorld(runtime().input().pointerPosition());
     const rt::Vec3 at{world.x, world.y, 0};
-    const std::array<std::pair<const Object*, const char*>, 3> cones{
-        {{&cone1, "cone1"}, {&cone2, "cone2"}, {&cone3, "cone3"}}};
-    for (const auto& [cone, field] : cones) {
-        auto* renderer = cs::component<rt::SpriteRenderer>(*cone, field, "sprite renderer");
+    for (const Ref* cone : {&cone1, &cone2, &cone3}) {
+        auto* renderer = cone->part<rt::SpriteRenderer>("sprite renderer").need();
         if (!renderer || !renderer->bounds().contains({at.x, at.y})) continue;
         stage_sound::play("bite");
         ++bites;
-        if (rt::GameObject* mark = cs::object(biteSprite, "biteSprite")) {
+        if (rt::GameObject* mark = biteSprite.need()) {
             rt::GameObject& copy = runtime().instantiate(*mark);
             copy.transform().setPosition(at);
             copy.transform().setEulerAngles({0, 0, 0});

@@ -21,48 +21,58 @@
 #include "runtime/GameObject.h"
 #include "runtime/Handle.h"
 #include "runtime/ParticleSystem.h"
+#include "runtime/Ref.h"
 
 class ChocolateCone : public rt::Component {
 public:
     using Object = rt::Handle<rt::GameObject>;
+    using Ref = rt::Ref<rt::GameObject>;
+    using Refs = rt::Refs<rt::GameObject>;
 
-    Object IceCreamMakingPanel;
-    Object DecorationPanel;
-    Object EatingPanel;
-    Object biteSprite;  // template of a bite mark (a sprite renderer); copied at every bite
-    Object cone1;       // the cones that can be bitten: their sprite renderer bounds, at z 0
-    Object cone2;
-    Object cone3;
-    Object EatingCones;  // holder of the eating cones; slides in to world x 0
-    Object tap;          // tap hint of the eating phase
-    Object settingbtn;   // hidden while a wipe runs
-    Object Slide2;       // tray of the decoration buttons
-    Object NextBtn;
-    Object Complete;
-    Object Ind1;  // hints over the buttons of the phase
-    Object Ind2;
-    Object Ind3;
-    Object StrawberryCream;  // pouring creams: an animator and a UI image each
-    Object MangoCream;
-    Object GrapeCream;
-    Object Slide;           // tray of the cream buttons
-    Object ConeStrawberry;  // the cone's layers: filled UI images, 0 to 1
-    Object ConeMango;
-    Object ConeGrapes;
-    Object Moveit;    // timer: its moves only delay the steps after them
-    Object CutScene;  // the wipe: a filled UI image, 1 covers the screen
-    std::vector<rt::Handle<rt::Button>> CreamBtns;       // strawberry, mango, grape
-    std::vector<rt::Handle<rt::Button>> DecorationBtns;  // decorations 1, 2, 3
-    std::vector<Object> Falling1Decorations;  // UI image and a disabled EndPointMover each
-    std::vector<Object> Falling2Decorations;
-    std::vector<Object> Falling3Decorations;
-    std::vector<Object> MangoDecorations;  // pop in on the cone for decoration 1, 2, 3
-    std::vector<Object> GrapeDecorations;
-    std::vector<Object> StrawberryDecorations;
-    rt::Handle<rt::ParticleSystem> Firework1;
-    rt::Handle<rt::ParticleSystem> Firework2;
-    rt::Handle<rt::ParticleSystem> Firework3;
-    rt::Handle<rt::ParticleSystem> Ribbons;
+    Ref IceCreamMakingPanel{"ChocolateCone.IceCreamMakingPanel"};
+    Ref DecorationPanel{"ChocolateCone.DecorationPanel"};
+    Ref EatingPanel{"ChocolateCone.EatingPanel"};
+    // template of a bite mark (a sprite renderer); copied at every bite
+    Ref biteSprite = Ref("ChocolateCone.biteSprite");
+    // the cones that can be bitten: their sprite renderer bounds, at z 0
+    Ref cone1{"ChocolateCone.cone1"};
+    Ref cone2{"ChocolateCone.cone2"};
+    Ref cone3{"ChocolateCone.cone3"};
+    // holder of the eating cones; slides in to world x 0
+    Ref EatingCones{"ChocolateCone.EatingCones"};
+    Ref tap{"ChocolateCone.tap"};                // tap hint of the eating phase
+    Ref settingbtn{"ChocolateCone.settingbtn"};  // hidden while a wipe runs
+    Ref Slide2{"ChocolateCone.Slide2"};          // tray of the decoration buttons
+    Ref NextBtn{"ChocolateCone.NextBtn"};
+    Ref Complete{"ChocolateCone.Complete"};
+    Ref Ind1{"ChocolateCone.Ind1"};  // hints over the buttons of the phase
+    Ref Ind2{"ChocolateCone.Ind2"};
+    Ref Ind3{"ChocolateCone.Ind3"};
+    // pouring creams: an animator and a UI image each
+    Ref StrawberryCream{"ChocolateCone.StrawberryCream"};
+    Ref MangoCream{"ChocolateCone.MangoCream"};
+    Ref GrapeCream{"ChocolateCone.GrapeCream"};
+    Ref Slide{"ChocolateCone.Slide"};  // tray of the cream buttons
+    // the cone's layers: filled UI images, 0 to 1
+    Ref ConeStrawberry{"ChocolateCone.ConeStrawberry"};
+    Ref ConeMango{"ChocolateCone.ConeMango"};
+    Ref ConeGrapes{"ChocolateCone.ConeGrapes"};
+    Ref Moveit{"ChocolateCone.Moveit"};      // timer: its moves only delay the steps after them
+    Ref CutScene{"ChocolateCone.CutScene"};  // the wipe: a filled UI image, 1 covers the screen
+    rt::Refs<rt::Button> CreamBtns{"ChocolateCone.CreamBtns"};  // strawberry, mango, grape
+    rt::Refs<rt::Button> DecorationBtns{"ChocolateCone.DecorationBtns"};  // decorations 1, 2, 3
+    // UI image and a disabled EndPointMover each
+    Refs Falling1Decorations{"ChocolateCone.Falling1Decorations"};
+    Refs Falling2Decorations{"ChocolateCone.Falling2Decorations"};
+    Refs Falling3Decorations{"ChocolateCone.Falling3Decorations"};
+    // pop in on the cone for decoration 1, 2, 3
+    Refs MangoDecorations{"ChocolateCone.MangoDecorations"};
+    Refs GrapeDecorations{"ChocolateCone.GrapeDecorations"};
+    Refs StrawberryDecorations{"ChocolateCone.StrawberryDecorations"};
+    rt::Ref<rt::ParticleSystem> Firework1{"ChocolateCone.Firework1"};
+    rt::Ref<rt::ParticleSystem> Firework2{"ChocolateCone.Firework2"};
+    rt::Ref<rt::ParticleSystem> Firework3{"ChocolateCone.Firework3"};
+    rt::Ref<rt::ParticleSystem> Ribbons{"ChocolateCone.Ribbons"};
     bool IsConeReached = false;
     int Counter = 0;          // creams finished
     int DecorateCounter = 0;  // topping passes' calls of DecorateCheck
@@ -101,8 +111,7 @@ private:
     void popIn(const DecorationRow& row);
     void toppingPass(const DecorationRow& row);
     void bite();
-    void setButtons(const std::vector<rt::Handle<rt::Button>>& buttons, const char* field,
-                    bool interactable);
+    static void setButtons(const rt::Refs<rt::Button>& buttons, bool interactable);
     void showIndicators();
     // A step of a chain: runs `step` on this cone while it exists.
     template <class Step>

@@ -14,38 +14,53 @@
 //
 // A missing reference is one log line ("missing reference: IceCreamBox.<field>") and its step
 // is skipped; a missing timer object keeps the timing without the object.
-#include <cstdint>
-#include <vector>
-
 #include "runtime/Button.h"
 #include "runtime/Component.h"
 #include "runtime/GameObject.h"
 #include "runtime/Handle.h"
 #include "runtime/ParticleSystem.h"
+#include "runtime/Ref.h"
 #include "runtime/Sequence.h"
 
 class IceCreamBox : public rt::Component {
 public:
-    using Object = rt::Handle<rt::GameObject>;
-    using Objects = std::vector<Object>;
-    using Buttons = std::vector<rt::Handle<rt::Button>>;
+    using Ref = rt::Ref<rt::GameObject>;
+    using Objects = rt::Refs<rt::GameObject>;
+    using Buttons = rt::Refs<rt::Button>;
+    using Effect = rt::Ref<rt::ParticleSystem>;
+    static constexpr auto kList = Objects::Naming::ListName;
 
-    Buttons Stamps;  // 0 mango, 1 strawberry, 2 grape; each moves itself when pressed
-    Object slide;    // tray of the topping phase
-    Object Moveit;   // timer object: only the ends of its world x tweens matter
-    Object NextBtn;  // on IceCreamPanel; handler StampingScene
-    Object IceCreamPanel;
-    Object StampingPanel;
-    Object slide2;  // tray of the stamping phase
-    Object strawberryBox, MangoBox, GrapeBox;
-    Object Ind1, Ind2, Ind3;
-    Object CutScene;  // filled UI image: 1 covers the screen
-    Object CompleteBtn;
-    Objects StrawberryFalling, GrapeFalling, MangoFalling;  // animator + UI image each
-    Objects StrawberryFilling, GrapeFilling, MangoFilling;  // filled UI image each
-    Buttons StrawberryBtns, GrapeBtns, MangoBtns;
-    rt::Handle<rt::ParticleSystem> firework1, firework2, firework3;  // mango, grape, strawberry
-    rt::Handle<rt::ParticleSystem> ribbon;
+    // 0 mango, 1 strawberry, 2 grape; each moves itself when pressed
+    Buttons Stamps{"IceCreamBox.Stamps", Buttons::Naming::ListName};
+    Ref slide{"IceCreamBox.slide"};      // tray of the topping phase
+    Ref Moveit{"IceCreamBox.Moveit"};    // timer object: only the ends of its world x tweens matter
+    Ref NextBtn{"IceCreamBox.NextBtn"};  // on IceCreamPanel; handler StampingScene
+    Ref IceCreamPanel{"IceCreamBox.IceCreamPanel"};
+    Ref StampingPanel{"IceCreamBox.StampingPanel"};
+    Ref slide2{"IceCreamBox.slide2"};  // tray of the stamping phase
+    Ref strawberryBox{"IceCreamBox.strawberryBox"};
+    Ref MangoBox{"IceCreamBox.MangoBox"};
+    Ref GrapeBox{"IceCreamBox.GrapeBox"};
+    Ref Ind1{"IceCreamBox.Ind1"};
+    Ref Ind2{"IceCreamBox.Ind2"};
+    Ref Ind3{"IceCreamBox.Ind3"};
+    Ref CutScene{"IceCreamBox.CutScene"};  // filled UI image: 1 covers the screen
+    Ref CompleteBtn{"IceCreamBox.CompleteBtn"};
+    // animator + UI image each
+    Objects StrawberryFalling{"IceCreamBox.StrawberryFalling", kList};
+    Objects GrapeFalling{"IceCreamBox.GrapeFalling", kList};
+    Objects MangoFalling{"IceCreamBox.MangoFalling", kList};
+    // filled UI image each
+    Objects StrawberryFilling{"IceCreamBox.StrawberryFilling", kList};
+    Objects GrapeFilling{"IceCreamBox.GrapeFilling", kList};
+    Objects MangoFilling{"IceCreamBox.MangoFilling", kList};
+    Buttons StrawberryBtns{"IceCreamBox.StrawberryBtns", Buttons::Naming::ListName};
+    Buttons GrapeBtns{"IceCreamBox.GrapeBtns", Buttons::Naming::ListName};
+    Buttons MangoBtns{"IceCreamBox.MangoBtns", Buttons::Naming::ListName};
+    Effect firework1{"IceCreamBox.firework1"};  // mango
+    Effect firework2{"IceCreamBox.firework2"};  // grape
+    Effect firework3{"IceCreamBox.firework3"};  // strawberry
+    Effect ribbon{"IceCreamBox.ribbon"};
     int Counter = 0;     // toppings counted
     int BoxCounter = 0;  // boxes stamped
 
@@ -82,6 +97,4 @@ private:
     void stamp(const Stamp& s);
     // A chain on this component's object.
     rt::Sequence chain();
-    // Appends the timer object's world x move (or a plain wait when it is missing).
-    void timer(rt::Sequence& s, float x, float seconds);
 };

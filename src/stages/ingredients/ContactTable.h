@@ -15,8 +15,7 @@ namespace contact_table {
 struct Row {
     const char* dragged;
     const char* receiver;
-    FruitStage::Object Washingmanager::*indicator;
-    const char* indicatorField;
+    Washingmanager::Ref Washingmanager::*indicator;
     bool closesReceiver;
     bool movesNet;  // the record's Net moves; otherwise the dragged object
     rt::Vec3 end;   // local

@@ -15,36 +15,32 @@ constexpr float kPourSeconds = 3;  // held tipped before turning back
 constexpr float kCapSeconds = 0.6f;
 constexpr float kExitSeconds = 0.7f;
 
-using Pour = rt::Handle<rt::ParticleSystem> Washingmanager::*;
+using Pour = rt::Ref<rt::ParticleSystem> Washingmanager::*;
 
 // The bottle tips over `pour` degrees, pours, turns back to `rest`, its cap turns to `capTurn`
 // (world) and it leaves to world X `exitX`.
 void pourSteps(const FruitStage& stage, rt::Sequence& chain, rt::GameObject& bottle, float pour,
-               float rest, Pour effect, const char* effectField, const FruitStage::Object& cap,
-               const char* capField, float capTurn, float exitX) {
+               float rest, Pour effect, const Washingmanager::Ref& cap, float capTurn,
+               float exitX) {
     chain.localRotate(bottle, {0, 0, pour}, kTurnSeconds)
-        .call(stage.then([effect, effectField](const FruitStage& s) {
-            if (auto* p =
-                    rt::need(s.record().*effect, std::string("Washingmanager.") + effectField))
-                p->play();
+        .call(stage.then([effect](const FruitStage& s) {
+            if (auto* p = (s.record().*effect).need()) p->play();
             stage_sound::play("water");
         }))
         .wait(kPourSeconds)
         .localRotate(bottle, {0, 0, rest}, kTurnSeconds)
-        .call(stage.then([effect, effectField](const FruitStage& s) {
-            if (auto* p =
-                    rt::need(s.record().*effect, std::string("Washingmanager.") + effectField))
-                p->stop();
+        .call(stage.then([effect](const FruitStage& s) {
+            if (auto* p = (s.record().*effect).need()) p->stop();
             stage_sound::stop("water");
         }));
-    stage.rotate(chain, cap, capField, {0, 0, capTurn}, kCapSeconds);
+    chain.rotate(cap, {0, 0, capTurn}, kCapSeconds);
     chain.moveX(bottle, exitX, kExitSeconds);
 }
 
 }  // namespace
 
 void milkArrives(const FruitStage& stage, rt::Sequence& chain) {
-    stage.slideIn(chain, &Washingmanager::milk, "milk", -487, &Washingmanager::MilkInd, "MilkInd");
+    stage.slideIn(chain, &Washingmanager::milk, -487, &Washingmanager::MilkInd);
 }
 
 void milkPours(const FruitStage& stage, const Carried& milk) {
@@ -52,12 +48,9 @@ void milkPours(const FruitStage& stage, const Carried& milk) {
     if (!bottle) return;
     Washingmanager& m = stage.record();
     rt::Sequence chain = stage.chain();
-    pourSteps(stage, chain, *bottle, 0, 81, &Washingmanager::milks, "milks", m.cap1, "cap1", 75,
-              -30);
-    chain.call(
-        stage.then([](const FruitStage& s) { s.setActive(s.record().milk, false, "milk"); }));
-    stage.slideIn(chain, &Washingmanager::essence, "essence", 427, &Washingmanager::EssenceInd,
-                  "EssenceInd");
+    pourSteps(stage, chain, *bottle, 0, 81, &Washingmanager::milks, m.cap1, 75, -30);
+    chain.call(stage.then([](const FruitStage& s) { s.record().milk.setActive(false); }));
+    stage.slideIn(chain, &Washingmanager::essence, 427, &Washingmanager::EssenceInd);
     chain.start();
 }
 
@@ -66,19 +59,15 @@ void essencePours(const FruitStage& stage, const Carried& essence) {
     if (!bottle) return;
     Washingmanager& m = stage.record();
     rt::Sequence chain = stage.chain();
-    pourSteps(stage, chain, *bottle, 75, 0, &Washingmanager::Essence, "Essence", m.cap2, "cap2",
-              -75, 30);
+    pourSteps(stage, chain, *bottle, 75, 0, &Washingmanager::Essence, m.cap2, -75, 30);
     chain.call([] { stage_sound::play("oven"); }).wait(2);
-    if (auto* cream = stage.component<rt::Image>(m.cream, "cream", "image"))
-        chain.fade(*cream, 1, 1.9f);
-    else
-        chain.wait(1.9f);
+    chain.fade(m.cream.part<rt::Image>("image"), 1, 1.9f);
     chain.call(stage.then([](const FruitStage& s) {
         Washingmanager& r = s.record();
-        if (auto* ribbons = rt::need(r.ribbons, "Washingmanager.ribbons")) ribbons->play();
+        if (auto* ribbons = r.ribbons.need()) ribbons->play();
         stage_sound::play("wow");
         stage_sound::stop("oven");
-        s.setActive(r.CreamDoneBtn, true, "CreamDoneBtn");
+        r.CreamDoneBtn.setActive(true);
     }));
     chain.start();
 }

@@ -37,7 +37,7 @@ constexpr float kPureeSeconds = 2;
 // and the piece goes. Every piece runs this at once, so the shared steps repeat harmlessly.
 void cutPiece(const FruitStage& stage, std::size_t i) {
     Washingmanager& m = stage.record();
-    rt::GameObject* piece = stage.object(m.CuttingJumpStrawberries[i], "CuttingJumpStrawberries");
+    rt::GameObject* piece = m.CuttingJumpStrawberries.at(i).need();
     if (!piece) return;
     rt::Runtime& rt = rt::Runtime::get();
     if (auto* image = piece->getComponent<rt::Image>()) {
@@ -53,17 +53,13 @@ void cutPiece(const FruitStage& stage, std::size_t i) {
         chain.fade(*cutLook, 1, kCutLookSeconds);
     else
         rt.log().info("missing reference: cut look of " + piece->name());
-    if (rt::Image* puree = stage.component<rt::Image>(m.puree, "puree", "image"))
-        chain.fade(*puree, 1, kPureeSeconds);
-    else
-        chain.wait(kPureeSeconds);
-    chain
+    chain.fade(m.puree.part<rt::Image>("image"), 1, kPureeSeconds)
         .call(stage.then([i](const FruitStage& s) {
             Washingmanager& r = s.record();
-            s.setActive(r.CuttingDonebtn, true, "CuttingDonebtn");
+            r.CuttingDonebtn.setActive(true);
             stage_sound::stop("machine");
             if (i < r.CuttingJumpStrawberries.size())
-                s.setActive(r.CuttingJumpStrawberries[i], false, "CuttingJumpStrawberries");
+                r.CuttingJumpStrawberries.at(i).setActive(false);
         }))
         .start();
 }
@@ -79,16 +75,15 @@ void basketOnCutter(const FruitStage& stage, const Carried& basket) {
         .call(stage.then([basket](const FruitStage& s) {
             Washingmanager& r = s.record();
             if (rt::GameObject* b = basket.object()) fruit_stage::setCanvasOrder(*b, 1);
-            if (auto* cutter = s.object(r.washContainer, "washContainer"))
-                for (const auto& handle : r.CuttingJumpStrawberries)
-                    if (auto* piece = s.object(handle, "CuttingJumpStrawberries")) {
+            if (auto* cutter = r.washContainer.need())
+                for (std::size_t k = 0; k < r.CuttingJumpStrawberries.size(); ++k)
+                    if (auto* piece = r.CuttingJumpStrawberries.at(k).need()) {
                         piece->transform().setParent(&cutter->transform(), true);
                         piece->transform().setSiblingIndex(1);
                     }
         }));
     for (std::size_t k = 0; k < kPieces; ++k) {
-        rt::GameObject* piece =
-            stage.piece(m.CuttingJumpStrawberries, k, "CuttingJumpStrawberries");
+        rt::GameObject* piece = fruit_stage::piece(m.CuttingJumpStrawberries, k);
         if (!piece) continue;
         const rt::Handle<rt::GameObject> p(piece);
         chain.call([p] {
@@ -97,15 +92,14 @@ void basketOnCutter(const FruitStage& stage, const Carried& basket) {
         });
         chain.localJump(*piece, kCutterJumps[k].end, kCutterJumpHeight, 1, kCutterJumps[k].seconds);
         // Each piece starts moving the moment it lands.
-        chain.call(stage.then([p](const FruitStage& s) {
-            if (p.get())
-                s.setEnabled<MoveLeftRight>(p, true, "CuttingJumpStrawberries", "MoveLeftRight");
-        }));
+        chain.call(stage.then(
+            [p = Washingmanager::Ref(p, m.CuttingJumpStrawberries.name())](const FruitStage&) {
+                if (p.get()) p.part<MoveLeftRight>("MoveLeftRight").setEnabled(true);
+            }));
     }
-    stage.moveX(chain, m.basket, "basket", 30, 0.6f);
-    chain.call(
-        stage.then([](const FruitStage& s) { s.setActive(s.record().basket, false, "basket"); }));
-    stage.moveX(chain, m.Moveit, "Moveit", 3, 1.5f);
+    chain.moveX(m.basket, 30, 0.6f);
+    chain.call(stage.then([](const FruitStage& s) { s.record().basket.setActive(false); }));
+    chain.moveX(m.Moveit, 3, 1.5f);
     chain.call(stage.then([](const FruitStage& s) {
         for (std::size_t i = 0; i < s.record().CuttingJumpStrawberries.size(); ++i) cutPiece(s, i);
     }));
@@ -116,13 +110,12 @@ void cutDone(const FruitStage& stage) {
     Washingmanager& m = stage.record();
     stage_sound::stop("machine");
     stage_sound::play("Clicked");
-    stage.setActive(m.CuttingDonebtn, false, "CuttingDonebtn");
-    stage.setActive(m.settingBtn, false, "settingBtn");
+    m.CuttingDonebtn.setActive(false);
+    m.settingBtn.setActive(false);
     rt::Sequence chain = stage.chain();
     stage.panelTransition(chain, 0.5f, m.CuttingPanel, m.CreamPanel);
-    chain.call(stage.then(
-        [](const FruitStage& s) { s.setActive(s.record().settingBtn, true, "settingBtn"); }));
-    stage.moveX(chain, m.Moveit, "Moveit", 0, 2);
+    chain.call(stage.then([](const FruitStage& s) { s.record().settingBtn.setActive(true); }));
+    chain.moveX(m.Moveit, 0, 2);
     cream_steps::milkArrives(stage, chain);
     chain.start();
 }

@@ -20,59 +20,24 @@ std::function<void()> FruitStage::then(std::function<void(const FruitStage&)> ac
     };
 }
 
-void FruitStage::logMissing(const std::string& what) const {
-    rt::Runtime::get().log().info("missing reference: Washingmanager." + what);
-}
-
-rt::GameObject* FruitStage::object(const Object& handle, const char* field) const {
-    return rt::need(handle, std::string("Washingmanager.") + field);
-}
-
-void FruitStage::setActive(const Object& handle, bool active, const char* field) const {
-    if (rt::GameObject* o = object(handle, field)) o->setActive(active);
-}
-
-rt::GameObject* FruitStage::piece(const std::vector<Object>& list, std::size_t k,
-                                  const char* field) const {
-    if (k < list.size()) return object(list[k], field);
-    logMissing(std::string(field) + " piece " + std::to_string(k));
-    return nullptr;
-}
-
-void FruitStage::moveX(rt::Sequence& chain, const Object& handle, const char* field, float x,
-                       float seconds) const {
-    if (rt::GameObject* o = object(handle, field))
-        chain.moveX(*o, x, seconds);
-    else
-        chain.wait(seconds);
-}
-
-void FruitStage::rotate(rt::Sequence& chain, const Object& handle, const char* field,
-                        rt::Vec3 euler, float seconds) const {
-    if (rt::GameObject* o = object(handle, field))
-        chain.rotate(*o, euler, seconds);
-    else
-        chain.wait(seconds);
-}
-
-void FruitStage::slideIn(rt::Sequence& chain, Field prop, const char* field, float x, Field hint,
-                         const char* hintField) const {
-    rt::GameObject* o = object(record_.*prop, field);
+void FruitStage::slideIn(rt::Sequence& chain, Field prop, float x, Field hint) const {
+    rt::GameObject* o = (record_.*prop).need();
     if (!o) return;
-    chain.localMoveX(*o, x, 1).call(then([prop, field, hint, hintField](const FruitStage& s) {
-        s.setActive(s.record().*hint, true, hintField);
-        s.setEnabled<Drag>(s.record().*prop, true, field, "Drag");
-        s.setEnabled<rt::BoxCollider2D>(s.record().*prop, true, field, "collider");
+    chain.localMoveX(*o, x, 1).call(then([prop, hint](const FruitStage& s) {
+        const Washingmanager::Ref& held = s.record().*prop;
+        (s.record().*hint).setActive(true);
+        held.part<Drag>("Drag").setEnabled(true);
+        held.part<rt::BoxCollider2D>("collider").setEnabled(true);
     }));
 }
 
 void FruitStage::panelTransition(rt::Sequence& chain, float seconds, const Object& from,
                                  const Object& to) const {
-    auto swap = then([from, to](const FruitStage& s) {
-        s.setActive(from, false, "panel");
-        s.setActive(to, true, "panel");
+    auto swap = then([from, to](const FruitStage&) {
+        Washingmanager::Ref(from, "Washingmanager.panel").setActive(false);
+        Washingmanager::Ref(to, "Washingmanager.panel").setActive(true);
     });
-    rt::Image* wipe = component<rt::Image>(record_.CutScene, "CutScene", "image");
+    rt::Image* wipe = record_.CutScene.part<rt::Image>("image").need();
     if (!wipe) {
         chain.call(swap);
         return;
@@ -89,13 +54,17 @@ void setCanvasOrder(rt::GameObject& object, int order) {
         rt::Runtime::get().log().info("missing reference: canvas of " + object.name());
 }
 
-void gatherFirst(const FruitStage& stage, const std::vector<FruitStage::Object>& pieces,
-                 rt::GameObject& parent, const char* field) {
-    for (const auto& handle : pieces)
-        if (rt::GameObject* piece = stage.object(handle, field)) {
+void gatherFirst(const Washingmanager::Refs& pieces, rt::GameObject& parent) {
+    for (std::size_t k = 0; k < pieces.size(); ++k)
+        if (rt::GameObject* piece = pieces.at(k).need()) {
             piece->transform().setParent(&parent.transform(), true);
             piece->transform().setAsFirstSibling();
         }
+}
+
+rt::GameObject* piece(const Washingmanager::Refs& list, std::size_t k) {
+    if (k < list.size()) return list.at(k).need();
+    return Washingmanager::Ref(list.name() + " piece " + std::to_string(k)).need();
 }
 
 }  // namespace fruit_stage

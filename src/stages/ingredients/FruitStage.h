@@ -1,15 +1,13 @@
 #pragma once
 // What every step of a fruit-processing scene works with: the StrawberryWashing instance that
-// runs it and the Washingmanager record that all instances of the scene share. A missing
-// reference of the record is one log line naming the field ("missing reference:
-// Washingmanager.<field>"), and the step that needs it is skipped.
+// runs it and the Washingmanager record that all instances of the scene share. The record's
+// fields are named references: a missing one is one log line naming the field ("missing
+// reference: Washingmanager.<field>"), and the step that needs it is skipped.
 //
 // The steps are chains (rt::Sequence) owned by the instance's object: a chain ends when that
 // object goes. A call step checks the instance and the record once, when it runs.
 #include <cstddef>
 #include <functional>
-#include <string>
-#include <vector>
 
 #include "runtime/BoxCollider2D.h"
 #include "runtime/GameObject.h"
@@ -32,46 +30,17 @@ public:
     // A call step: runs `action` with the stage while the instance and its record exist.
     std::function<void()> then(std::function<void(const FruitStage&)> action) const;
 
-    // The referenced object, or null after logging the field.
-    rt::GameObject* object(const Object& handle, const char* field) const;
-    // The component T on the referenced object; logs the object or the component when missing.
-    template <class T>
-    T* component(const Object& handle, const char* field, const char* kind) const {
-        rt::GameObject* o = object(handle, field);
-        if (!o) return nullptr;
-        T* c = o->template getComponent<T>();
-        if (!c) logMissing(std::string(field) + " " + kind);
-        return c;
-    }
-    void setActive(const Object& handle, bool active, const char* field) const;
-    template <class T>
-    void setEnabled(const Object& handle, bool enabled, const char* field, const char* kind) const {
-        if (T* c = component<T>(handle, field, kind)) c->setEnabled(enabled);
-    }
-    // Piece k of a list of the record, or null (logged) when the list is short or the piece gone.
-    rt::GameObject* piece(const std::vector<Object>& list, std::size_t k, const char* field) const;
-
-    // Tween steps on an object of the record: a missing object is logged and its step waits as
-    // long as the tween would have run, so the steps after it keep their time.
-    void moveX(rt::Sequence& chain, const Object& handle, const char* field, float x,
-               float seconds) const;
-    void rotate(rt::Sequence& chain, const Object& handle, const char* field, rt::Vec3 euler,
-                float seconds) const;
-
     // A prop of the record slides in along local X to `x` over a second; then it can be
     // dragged: its Drag and collider go on and its hint shows. Nothing when it is missing.
-    using Field = Object Washingmanager::*;
+    using Field = Washingmanager::Ref Washingmanager::*;
+    void slideIn(rt::Sequence& chain, Field prop, float x, Field hint) const;
     // The wipe between two panels: the record's CutScene image fills over `seconds`, the
     // panels swap under the full wipe, and it empties over `seconds` again. Without the wipe
     // the panels swap at once.
     void panelTransition(rt::Sequence& chain, float seconds, const Object& from,
                          const Object& to) const;
-    void slideIn(rt::Sequence& chain, Field prop, const char* field, float x, Field hint,
-                 const char* hintField) const;
 
 private:
-    void logMissing(const std::string& what) const;
-
     StrawberryWashing& owner_;
     Washingmanager& record_;
 };
@@ -92,7 +61,8 @@ constexpr std::size_t kPieces = 8;
 // Sets the sorting order of the object's own canvas; a missing canvas is logged.
 void setCanvasOrder(rt::GameObject& object, int order);
 // Re-parents every piece under `parent`, keeping its world position, as its first child.
-void gatherFirst(const FruitStage& stage, const std::vector<FruitStage::Object>& pieces,
-                 rt::GameObject& parent, const char* field);
+void gatherFirst(const Washingmanager::Refs& pieces, rt::GameObject& parent);
+// Piece k of a list of the record, or null (logged) when the list is short or the piece gone.
+rt::GameObject* piece(const Washingmanager::Refs& list, std::size_t k);
 
 }  // namespace fruit_stage

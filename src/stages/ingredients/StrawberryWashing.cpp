@@ -36,13 +36,13 @@ void StrawberryWashing::accept(rt::BoxCollider2D& collider, std::size_t index) {
     Washingmanager* m = record();
     if (!m) return;
     const FruitStage stage(*this, *m);
-    stage.setEnabled<rt::Image>(m->*row.indicator, false, row.indicatorField, "image");
+    (m->*row.indicator).part<rt::Image>("image").setEnabled(false);
     stage_sound::play("Clicked");
     if (row.closesReceiver)
         if (auto* own = gameObject().getComponent<rt::BoxCollider2D>()) own->setEnabled(false);
     collider.setEnabled(false);
     collider.gameObject().getComponent<Drag>()->isColide = false;
-    rt::GameObject* moved = row.movesNet ? stage.object(m->Net, "Net") : &collider.gameObject();
+    rt::GameObject* moved = row.movesNet ? m->Net.need() : &collider.gameObject();
     if (!moved) return;
     const Carried carried{&collider};
     stage.chain()
@@ -61,8 +61,7 @@ void StrawberryWashing::CutDone() {
 
 void StrawberryWashing::endScene(void (*change)()) {
     stage_sound::play("play");
-    if (Washingmanager* m = record())
-        FruitStage(*this, *m).setActive(m->CreamDoneBtn, false, "CreamDoneBtn");
+    if (Washingmanager* m = record()) m->CreamDoneBtn.setActive(false);
     change();
 }
 

@@ -34,7 +34,7 @@ constexpr Jumps kSoaking{{{{-183, -107, 0}, {-96, -102, 0}, {-14, -112, 0}, {77,
 // canvas goes up to sorting order 1 as its hop begins.
 void jumps(const FruitStage& stage, rt::Sequence& chain, const Jumps& table, bool raiseCanvas) {
     for (std::size_t k = 0; k < kPieces; ++k) {
-        rt::GameObject* piece = stage.piece(stage.record().JumpStrawberries, k, "JumpStrawberries");
+        rt::GameObject* piece = fruit_stage::piece(stage.record().JumpStrawberries, k);
         if (!piece) continue;
         chain.call([p = rt::Handle<rt::GameObject>(piece), raiseCanvas] {
             stage_sound::play("jump");
@@ -48,29 +48,28 @@ void jumps(const FruitStage& stage, rt::Sequence& chain, const Jumps& table, boo
 
 void arrival(const FruitStage& stage) {
     Washingmanager& m = stage.record();
-    rt::GameObject* trolley = stage.object(m.Trolley, "Trolley");
+    rt::GameObject* trolley = m.Trolley.need();
     if (!trolley) return;
     rt::Sequence chain = stage.chain();
     chain.localMoveX(*trolley, -300, 1);
-    stage.slideIn(chain, &Washingmanager::Net, "Net", 470, &Washingmanager::netInd, "netInd");
+    stage.slideIn(chain, &Washingmanager::Net, 470, &Washingmanager::netInd);
     chain.start();
 }
 
 void netOnTrolley(const FruitStage& stage, const Carried& net) {
     Washingmanager& m = stage.record();
-    if (auto* n = stage.object(m.Net, "Net"))
-        fruit_stage::gatherFirst(stage, m.JumpStrawberries, *n, "JumpStrawberries");
+    if (auto* n = m.Net.need()) fruit_stage::gatherFirst(m.JumpStrawberries, *n);
     rt::Sequence chain = stage.chain();
     jumps(stage, chain, kWashing, false);
     chain.call(stage.then([net](const FruitStage& s) {
         Washingmanager& r = s.record();
-        if (auto* trolley = s.object(r.Trolley, "Trolley")) rt::tween::moveX(*trolley, -18, 1);
+        if (auto* trolley = r.Trolley.need()) rt::tween::moveX(*trolley, -18, 1);
         if (auto* own = s.owner().gameObject().getComponent<rt::BoxCollider2D>())
             own->setEnabled(false);
-        s.setEnabled<rt::BoxCollider2D>(r.Container, true, "Container", "collider");
+        r.Container.part<rt::BoxCollider2D>("collider").setEnabled(true);
         if (rt::BoxCollider2D* c = net.collider.get()) c->setEnabled(true);
-        if (Drag* drag = s.component<Drag>(r.Net, "Net", "Drag")) drag->ind = r.Net2Ind;
-        s.setActive(r.Net2Ind, true, "Net2Ind");
+        if (Drag* drag = r.Net.part<Drag>("Drag").need()) drag->ind = r.Net2Ind;
+        r.Net2Ind.setActive(true);
     }));
     chain.start();
 }
@@ -81,16 +80,15 @@ void netInContainer(const FruitStage& stage, const Carried& net) {
     rt::Sequence chain = stage.chain();
     chain.localRotate(*netObject, {0, 0, 20}, 0.5f).call(stage.then([](const FruitStage& s) {
         Washingmanager& m = s.record();
-        if (auto* tub = s.object(m.Container, "Container"))
-            fruit_stage::gatherFirst(s, m.JumpStrawberries, *tub, "JumpStrawberries");
-        if (auto* n = s.object(m.Net, "Net")) fruit_stage::setCanvasOrder(*n, 0);
+        if (auto* tub = m.Container.need()) fruit_stage::gatherFirst(m.JumpStrawberries, *tub);
+        if (auto* n = m.Net.need()) fruit_stage::setCanvasOrder(*n, 0);
     }));
     jumps(stage, chain, kSoaking, true);
     // The net's collider comes back on once its exit move has ended, not before: a press on
     // the net would take it up, and the wash-done button waits for the end of the move.
     chain.moveX(*netObject, 30, 0.7f).call(stage.then([net](const FruitStage& s) {
         if (rt::BoxCollider2D* c = net.collider.get()) c->setEnabled(true);
-        s.setActive(s.record().WashDoneBtn, true, "WashDoneBtn");
+        s.record().WashDoneBtn.setActive(true);
     }));
     chain.start();
 }
@@ -99,26 +97,23 @@ void washDone(const FruitStage& stage) {
     Washingmanager& m = stage.record();
     stage_sound::play("oven");
     stage_sound::play("Clicked");
-    stage.setActive(m.WashDoneBtn, false, "WashDoneBtn");
-    for (const auto& handle : m.JumpStrawberries)
-        stage.setEnabled<MoveLeftRight>(handle, true, "JumpStrawberries", "MoveLeftRight");
+    m.WashDoneBtn.setActive(false);
+    for (std::size_t k = 0; k < m.JumpStrawberries.size(); ++k)
+        m.JumpStrawberries.at(k).part<MoveLeftRight>("MoveLeftRight").setEnabled(true);
     rt::Sequence chain = stage.chain();
-    stage.moveX(chain, m.Moveit, "Moveit", 2, 4);
+    chain.moveX(m.Moveit, 2, 4);
     chain.call(stage.then([](const FruitStage& s) {
-        if (auto* fireworks = rt::need(s.record().fireworks, "Washingmanager.fireworks"))
-            fireworks->play();
+        if (auto* fireworks = s.record().fireworks.need()) fireworks->play();
         stage_sound::stop("oven");
-        s.setActive(s.record().settingBtn, false, "settingBtn");
+        s.record().settingBtn.setActive(false);
     }));
     stage.panelTransition(chain, 0.8f, m.WashingPanel, m.CuttingPanel);
-    chain.call(stage.then(
-        [](const FruitStage& s) { s.setActive(s.record().settingBtn, true, "settingBtn"); }));
-    stage.moveX(chain, m.Moveit, "Moveit", 0, 2);
-    stage.slideIn(chain, &Washingmanager::basket, "basket", -280, &Washingmanager::BasketInd,
-                  "BasketInd");
+    chain.call(stage.then([](const FruitStage& s) { s.record().settingBtn.setActive(true); }));
+    chain.moveX(m.Moveit, 0, 2);
+    stage.slideIn(chain, &Washingmanager::basket, -280, &Washingmanager::BasketInd);
     chain
         .call(stage.then([](const FruitStage& s) {
-            s.setEnabled<rt::Animator>(s.record().Blade, true, "Blade", "animator");
+            s.record().Blade.part<rt::Animator>("animator").setEnabled(true);
             stage_sound::play("machine");
         }))
         .start();
