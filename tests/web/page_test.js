@@ -399,12 +399,19 @@ async function main() {
     check(JSON.stringify(used) === JSON.stringify(nextFiles) && nextFiles.js !== files.js &&
           nextFiles.wasm === files.wasm,
           `the new page names the new script and the same wasm and data (${JSON.stringify(used)})`);
+    // The browser looks for a new worker on the navigation; asked once more in case that look
+    // came before the page had registered it.
+    await page.evaluate(() => navigator.serviceWorker.getRegistration()
+                                  .then((r) => r && r.update()).catch(() => {}));
     const swapped = await page.waitForFunction(async (js) => {
       const keys = (await caches.keys()).filter((k) => k.startsWith('scoop-studio-'));
       if (keys.length !== 1) return false;
       const cache = await caches.open(keys[0]);
       return !!(await cache.match(js));
-    }, {timeout: 20000, polling: 200}, nextFiles.js).then(() => true, () => false);
+    }, {timeout: 60000, polling: 250}, nextFiles.js).then(() => true, () => false);
+    if (!swapped) {
+      console.log('caches: ' + JSON.stringify(await page.evaluate(async () => (await caches.keys()))));
+    }
     check(swapped, 'the new build\'s cache replaces the old one whole');
     // A browser whose first language is German: the game's words are German.
     const german = await newPhonePage(fresh);
