@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Options.h"
-#include "Players.h"
+#include "RunPlayers.h"
 #include "autoplay/MonkeyRuns.h"
 #include "runtime/DataFolder.h"
 #include "runtime/LocalAdNetwork.h"
@@ -102,7 +102,7 @@ std::string findLocaleFolder(const rt::DataFolder& data) {
 }
 
 // The frames every run has: the start scene, the seconds, the pictures, the built-in player.
-rt::sdl::FrameLoopSettings frameLoopSettings(const Options& options, Players& players,
+rt::sdl::FrameLoopSettings frameLoopSettings(const Options& options, RunPlayers& players,
                                              const std::string& dataDir) {
     rt::sdl::FrameLoopSettings loop;
     loop.startScene = scene::MainMenu;
@@ -117,7 +117,7 @@ rt::sdl::FrameLoopSettings frameLoopSettings(const Options& options, Players& pl
 // Frames as fast as the machine allows; pictures, when asked for, are drawn off-screen by
 // SDL's software renderer.
 int runHeadless(rt::Runtime& runtime, const Options& options, rt::RecordingDevice& device,
-                Players& players, const std::string& dataDir) {
+                RunPlayers& players, const std::string& dataDir) {
     rt::sdl::FrameLoopSettings settings = frameLoopSettings(options, players, dataDir);
     settings.beforeFrame = [&players] { return players.beforeFrame(); };
     settings.quitAsked = [&device] { return device.quitRequests > 0; };
@@ -139,7 +139,7 @@ int runHeadless(rt::Runtime& runtime, const Options& options, rt::RecordingDevic
 // The game in a window, with SDL sound, touch and device services, and the local ads drawn
 // as test cards.
 int runInWindow(rt::Runtime& runtime, const Options& options, rt::LocalAdNetwork& ads,
-                Players& players, const std::string& dataDir) {
+                RunPlayers& players, const std::string& dataDir) {
     // A child's game deals anew on every launch; headless and played runs stay repeatable.
     if (!players.any()) runtime.random().seed(std::random_device{}());
     rt::sdl::AdCards cards(ads);
@@ -217,7 +217,7 @@ int main(int argc, char** argv) {
     scenes::registerGameScenes(runtime.scenes());
     std::string replay = "scoop-studio";
     for (int i = 1; i < argc; ++i) replay += std::string(" ") + argv[i];
-    Players players(runtime, options, replay);
+    RunPlayers players(runtime, options, replay);
     // Each run asks its own questions at the parental gate; a random child's run replays its
     // own.
     runtime.parentalGate().seed(options.monkeySeed.value_or(std::random_device{}()));
