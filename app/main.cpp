@@ -110,7 +110,7 @@ rt::sdl::FrameLoopSettings frameLoopSettings(const Options& options, RunPlayers&
     loop.screenshotDir = options.screenshotDir;
     loop.screenshotEvery = options.screenshotEvery;
     loop.assetDir = dataDir;
-    if (players.any()) loop.beforeFrame = [&players] { return players.beforeFrame(); };
+    loop.beforeFrame = [&players] { return players.beforeFrame(); };
     return loop;
 }
 
@@ -119,7 +119,6 @@ rt::sdl::FrameLoopSettings frameLoopSettings(const Options& options, RunPlayers&
 int runHeadless(rt::Runtime& runtime, const Options& options, rt::RecordingDevice& device,
                 RunPlayers& players, const std::string& dataDir) {
     rt::sdl::FrameLoopSettings settings = frameLoopSettings(options, players, dataDir);
-    settings.beforeFrame = [&players] { return players.beforeFrame(); };
     settings.quitAsked = [&device] { return device.quitRequests > 0; };
     settings.relaunch = [&] {
         // The random child closed the game and starts it again: a fresh process's state.
