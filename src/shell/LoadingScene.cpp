@@ -68,7 +68,7 @@ void LoadingScene::ComplateLoading() {
                 "menu");
             target = scene::MainMenu;
         }
-        if (target > 4)
+        if (target > scene::MilkDelivery)
             if (auto* a = ads()) a->HideBanner();
         shell::loadDirect(target);
         if (target == scene::Selection)
