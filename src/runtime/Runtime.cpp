@@ -6,12 +6,19 @@
 #include <cstdlib>
 #include <utility>
 
+#include "runtime/AdNetwork.h"
 #include "runtime/AudioSource.h"
 #include "runtime/BoxCollider2D.h"
 #include "runtime/Button.h"
 #include "runtime/Camera.h"
+#include "runtime/Device.h"
+#include "runtime/GatedDevice.h"
 #include "runtime/Image.h"
 #include "runtime/PlayerCause.h"
+#include "runtime/Preferences.h"
+#include "runtime/RatePrompt.h"
+#include "runtime/Sequence.h"
+#include "runtime/Sorting.h"
 
 namespace rt {
 namespace {
@@ -28,7 +35,8 @@ GameObject* Input::capturedObject() const {
 }
 
 Runtime::Runtime(RuntimeDefaults defaults)
-    : defaultAudio_(std::move(defaults.audio)),
+    : sequences_(std::make_unique<Sequences>()),
+      defaultAudio_(std::move(defaults.audio)),
       defaultDevice_(std::move(defaults.device)),
       defaultPrefs_(std::make_unique<MemoryPreferences>()),
       defaultAds_(std::move(defaults.ads)),
@@ -59,7 +67,7 @@ Runtime::~Runtime() {
     }
     slots_.clear();
     tweens_.clear();
-    sequences_.clear();
+    sequences_->clear();
     timers_.clear();
     objects_.clear();
     deadObjects_.clear();
@@ -87,6 +95,10 @@ Runtime& Runtime::get() {
         std::abort();
     }
     return *gCurrent;
+}
+
+DeviceServices& Runtime::device() {
+    return *gatedDevice_;
 }
 
 void Runtime::setAudio(AudioBackend* backend) {
@@ -406,7 +418,7 @@ void Runtime::step(double realSeconds) {
     timers_.advance(scaled, real);
     ads_->dispatch(realSeconds);
     tweens_.advance(scaled, real);
-    sequences_.advance(scaled, real);
+    sequences_->advance(scaled, real);
     runOverlayPass();
     ratePrompt_->afterFrame();
     endOfFrame();

@@ -24,29 +24,29 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/AdNetwork.h"
 #include "runtime/Audio.h"
-#include "runtime/Device.h"
-#include "runtime/DrawList.h"
 #include "runtime/GameObject.h"
-#include "runtime/GatedDevice.h"
 #include "runtime/Input.h"
 #include "runtime/Log.h"
+#include "runtime/OverlayQuad.h"
 #include "runtime/ParentalGate.h"
-#include "runtime/Preferences.h"
 #include "runtime/Random.h"
-#include "runtime/RatePrompt.h"
-#include "runtime/Ref.h"
 #include "runtime/Scenes.h"
-#include "runtime/Sequence.h"
 #include "runtime/Time.h"
 #include "runtime/Timers.h"
 #include "runtime/Tweens.h"
 
 namespace rt {
 
+class AdNetwork;
 class BoxCollider2D;
 class Camera;
+class DeviceServices;
+class GatedDevice;
+class LocalRatePrompt;
+class Preferences;
+class RatePrompt;
+class Sequences;
 
 // The services a runtime falls back on while none is plugged in (Runtime::setAudio, ...).
 struct RuntimeDefaults {
@@ -143,7 +143,7 @@ public:
     Log& log() { return log_; }
     Random& random() { return random_; }
     Tweens& tweens() { return tweens_; }
-    Sequences& sequences() { return sequences_; }
+    Sequences& sequences() { return *sequences_; }
     Timers& timers() { return timers_; }
     AudioListener& audioListener() { return listener_; }
 
@@ -151,7 +151,7 @@ public:
     AudioBackend& audio() { return *audio_; }
     void setAudio(AudioBackend* backend);
     // The device as the game sees it: opening an address goes through the parental gate.
-    DeviceServices& device() { return *gatedDevice_; }
+    DeviceServices& device();
     // The backend's own device, behind the gate.
     DeviceServices& backendDevice() { return *device_; }
     void setDevice(DeviceServices* device);
@@ -275,7 +275,7 @@ private:
     Log log_;
     Random random_;
     Tweens tweens_;
-    Sequences sequences_;
+    std::unique_ptr<Sequences> sequences_;
     Timers timers_;
     AudioBackend* audio_ = nullptr;
     DeviceServices* device_ = nullptr;

@@ -6,6 +6,7 @@
 #include "runtime/GameObject.h"
 #include "runtime/Image.h"
 #include "runtime/PlayerCause.h"
+#include "runtime/Ref.h"
 #include "runtime/Runtime.h"
 #include "runtime/SpriteRenderer.h"
 #include "runtime/Text.h"
