@@ -15,6 +15,7 @@
 #include "runtime/DataFolder.h"
 #include "runtime/LocalAdNetwork.h"
 #include "runtime/Preferences.h"
+#include "runtime/RatePrompt.h"
 #include "runtime/Runtime.h"
 #include "runtime/Translation.h"
 #include "runtime/headless/RecordingAudio.h"

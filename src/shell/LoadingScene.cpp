@@ -1,7 +1,9 @@
 #include "shell/LoadingScene.h"
 
 #include "ads/MobAdsNetwork.h"
+#include "runtime/Device.h"
 #include "runtime/ProcessReset.h"
+#include "runtime/Ref.h"
 #include "runtime/Runtime.h"
 #include "runtime/Translation.h"
 #include "runtime/Tweens.h"

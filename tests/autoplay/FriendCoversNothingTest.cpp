@@ -15,6 +15,7 @@
 #include "runtime/BoxCollider2D.h"
 #include "runtime/Button.h"
 #include "runtime/Image.h"
+#include "runtime/Preferences.h"
 #include "scenes/Friend.h"
 #include "shell/SceneIndex.h"
 #include "support/Harness.h"

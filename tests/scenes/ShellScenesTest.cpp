@@ -7,8 +7,11 @@
 
 #include "ads/MobAdsNetwork.h"
 #include "audio/AudioManager.h"
+#include "runtime/AdNetwork.h"
 #include "runtime/Camera.h"
+#include "runtime/Device.h"
 #include "runtime/Image.h"
+#include "runtime/Preferences.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneKit.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/PlayerCause.h"
+#include "runtime/Preferences.h"
 #include "runtime/sdl/OffscreenPictures.h"
 #include "runtime/sdl/ParticleSim.h"
 #include "runtime/sdl/SceneRenderer.h"

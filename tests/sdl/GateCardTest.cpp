@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/Device.h"
+#include "runtime/Preferences.h"
 #include "runtime/sdl/Letterbox.h"
 #include "runtime/sdl/OffscreenPictures.h"
 #include "runtime/sdl/ParticleSim.h"

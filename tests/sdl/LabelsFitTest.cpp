@@ -16,6 +16,8 @@
 #include "runtime/GameObject.h"
 #include "runtime/GateQuestion.h"
 #include "runtime/ParentalGate.h"
+#include "runtime/Preferences.h"
+#include "runtime/RatePrompt.h"
 #include "runtime/Text.h"
 #include "runtime/Transform.h"
 #include "runtime/Translation.h"

@@ -9,6 +9,7 @@
 #include "runtime/GameObject.h"
 #include "runtime/Image.h"
 #include "runtime/ParticleSystem.h"
+#include "runtime/Preferences.h"
 #include "runtime/SpriteRenderer.h"
 #include "runtime/Text.h"
 #include "runtime/sdl/OffscreenPictures.h"

@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "runtime/Device.h"
 #include "runtime/ParentalGate.h"
+#include "runtime/Preferences.h"
+#include "runtime/RatePrompt.h"
 #include "runtime/Text.h"
 #include "runtime/Translation.h"
 #include "runtime/sdl/OffscreenPictures.h"

@@ -9,6 +9,7 @@
 #include "ChocolateConePlay.h"
 #include "interaction/OneHintAtATime.h"
 #include "runtime/Image.h"
+#include "runtime/Preferences.h"
 #include "scenes/ConeFeeding.h"
 #include "scenes/Friend.h"
 
