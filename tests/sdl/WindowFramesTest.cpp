@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "runtime/Component.h"
+#include "runtime/Device.h"
 #include "runtime/Runtime.h"
 #include "runtime/sdl/WindowLoop.h"
 
