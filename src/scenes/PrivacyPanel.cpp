@@ -13,9 +13,15 @@ namespace {
 // The note on a dimmed panel; both of its buttons run `close`.
 void fillNote(rt::Runtime& rt, rt::GameObject& panel, const std::function<void()>& close) {
     kit::dimmer(panel);
-    auto& box =
-        kit::image(rt, panel, "PrivacyBox", "ui/panel", {0, 0, 0}, {1150, 820}).gameObject();
-    kit::label(rt, box, "PrivacyTitle", N_("Privacy"), {0, 300, 0}, 80);
+    rt::GameObject& box = kit::prop(
+        rt, &panel,
+        {.name = "PrivacyBox", .art = "ui/panel", .size = {1150, 820}, .takesPresses = true});
+    kit::label(rt, &box,
+               {.name = "PrivacyTitle",
+                .at = {0, 300, 0},
+                .text = N_("Privacy"),
+                .fontSize = 80,
+                .color = kit::kPanelInk});
     // A paragraph a sentence, each with room for two lines (translations run longer).
     const char* paragraphs[] = {
         N_("Scoop Studio keeps two small settings on this device, only so that it knows this "
@@ -27,12 +33,24 @@ void fillNote(rt::Runtime& rt, rt::GameObject& panel, const std::function<void()
     float y = 175;
     int n = 0;
     for (const char* paragraph : paragraphs) {
-        kit::label(rt, box, "PrivacyText" + std::to_string(++n), paragraph, {0, y, 0}, 34,
-                   {1050, 96});
+        kit::label(rt, &box,
+                   {.name = "PrivacyText" + std::to_string(++n),
+                    .at = {0, y, 0},
+                    .text = paragraph,
+                    .fontSize = 34,
+                    .size = {1050, 96},
+                    .color = kit::kPanelInk});
         y -= 100;
     }
-    kit::button(rt, box, "PrivacyOkButton", "ui/yes", {0, -290, 0}, {170, 170}, close);
-    kit::button(rt, box, "PrivacyCloseButton", "ui/close", {500, 335, 0}, {130, 130}, close);
+    // clang-format off
+    const kit::ButtonDef buttons[] = {
+        {.name = "PrivacyOkButton", .at = {0, -290, 0}, .art = "ui/yes", .size = {170, 170},
+         .onClick = close},
+        {.name = "PrivacyCloseButton", .at = {500, 335, 0}, .art = "ui/close", .size = {130, 130},
+         .onClick = close},
+    };
+    // clang-format on
+    for (const auto& def : buttons) kit::button(rt, &box, def);
 }
 
 }  // namespace
@@ -40,7 +58,7 @@ void fillNote(rt::Runtime& rt, rt::GameObject& panel, const std::function<void()
 rt::GameObject& addPrivacyPanel(rt::Runtime& rt, int order, bool shownAtStart) {
     auto& panel = kit::canvas(rt, "PrivacyPanel", order);
     auto& policy = panel.addComponent<PrivacyPolicy>();
-    fillNote(rt, panel, kit::on(policy, &PrivacyPolicy::OnDisablePolicy));
+    fillNote(rt, panel, kit::bind(policy, &PrivacyPolicy::OnDisablePolicy));
     panel.setActive(shownAtStart);
     return panel;
 }

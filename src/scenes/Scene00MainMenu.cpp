@@ -1,4 +1,5 @@
 // Scene 0: the main menu, with the objects that live for the whole run.
+#include "runtime/Button.h"
 #include "runtime/Runtime.h"
 #include "runtime/Translation.h"
 #include "scenes/Friend.h"
@@ -31,11 +32,15 @@ void addMiniGameButtons(rt::Runtime& rt, rt::GameObject& canvas) {
     const float spacing = 220;
     float x = -spacing * static_cast<float>(present.size() - 1) / 2;
     for (const MiniGameLink& link : present) {
-        auto& button = kit::button(rt, canvas, "MiniGameButton" + std::to_string(link.buildIndex),
-                                   link.sprite, {x, -370, 0}, {180, 180}, nullptr);
-        auto& route = button.gameObject().addComponent<RouteButton>();
+        rt::GameObject& button =
+            kit::button(rt, &canvas,
+                        {.name = "MiniGameButton" + std::to_string(link.buildIndex),
+                         .at = {x, -370, 0},
+                         .art = link.sprite,
+                         .size = {180, 180}});
+        auto& route = button.addComponent<RouteButton>();
         route.buildIndex = link.buildIndex;
-        button.onClick(kit::on(route, &RouteButton::Go));
+        button.getComponent<rt::Button>()->onClick(kit::bind(route, &RouteButton::Go));
         x += spacing;
     }
 }
@@ -43,7 +48,8 @@ void addMiniGameButtons(rt::Runtime& rt, rt::GameObject& canvas) {
 rt::GameObject& addPanel(rt::Runtime& rt, const char* name, const char* boxName, rt::Vec2 size) {
     auto& panel = kit::canvas(rt, name, 10);
     kit::dimmer(panel);
-    kit::image(rt, panel, boxName, "ui/panel", {0, 0, 0}, size);  // the first child pops open
+    // The first child pops open; it takes the presses that miss its buttons.
+    kit::prop(rt, &panel, {.name = boxName, .art = "ui/panel", .size = size, .takesPresses = true});
     return panel;
 }
 
@@ -58,12 +64,27 @@ void buildMainMenu(rt::Runtime& rt) {
     menu.off = {"ui/switch_off"};
 
     auto& screen = kit::canvas(rt, "MenuCanvas", 0);
-    kit::label(rt, screen, "Title", "Scoop Studio", {0, 300, 0}, 120, {1100, 180});
-    kit::button(rt, screen, "PlayButton", "ui/button_play", {0, -40, 0}, {320, 320},
-                kit::on(menu, &MainMenu::PlayBtnClicked));
-    auto& settings = kit::button(rt, screen, "SettingsButton", "ui/settings", {-650, 90, 0},
-                                 {150, 150}, kit::on(menu, &MainMenu::SettingBtnClicked));
-    settings.onClick(kit::on(menu, &MainMenu::InitItems));
+    kit::label(rt, &screen,
+               {.name = "Title",
+                .at = {0, 300, 0},
+                .text = "Scoop Studio",
+                .fontSize = 120,
+                .size = {1100, 180},
+                .color = kit::kPanelInk});
+    kit::button(rt, &screen,
+                {.name = "PlayButton",
+                 .at = {0, -40, 0},
+                 .art = "ui/button_play",
+                 .size = {320, 320},
+                 .onClick = kit::bind(menu, &MainMenu::PlayBtnClicked)});
+    rt::GameObject& settings =
+        kit::button(rt, &screen,
+                    {.name = "SettingsButton",
+                     .at = {-650, 90, 0},
+                     .art = "ui/settings",
+                     .size = {150, 150},
+                     .onClick = kit::bind(menu, &MainMenu::SettingBtnClicked)});
+    settings.getComponent<rt::Button>()->onClick(kit::bind(menu, &MainMenu::InitItems));
     addMiniGameButtons(rt, screen);
     addStickerBook(rt, screen);
     // The friend on the hill with a cone: the game is about making desserts.
@@ -73,7 +94,12 @@ void buildMainMenu(rt::Runtime& rt) {
     // Tall enough to cover the menu's title whole: its edge never cuts the title as it pops.
     auto& settingPanel = addPanel(rt, "SettingPanel", "SettingBox", {1000, 800});
     auto& settingBox = settingPanel.transform().child(0)->gameObject();
-    kit::label(rt, settingBox, "SettingTitle", N_("Settings"), {0, 270, 0}, 80);
+    kit::label(rt, &settingBox,
+               {.name = "SettingTitle",
+                .at = {0, 270, 0},
+                .text = N_("Settings"),
+                .fontSize = 80,
+                .color = kit::kPanelInk});
     const SoundSwitches switches =
         addSoundSwitches(rt, settingBox, {-300, -20, 0}, {-100, -20, 0}, 180,
                          kit::bind(menu, [](MainMenu& m) { m.SoundMusicBtnClicked(1); }),
@@ -94,7 +120,12 @@ void buildMainMenu(rt::Runtime& rt) {
     // The exit question.
     auto& exitPanel = addPanel(rt, "ExitPanel", "ExitBox", {780, 500});
     auto& exitBox = exitPanel.transform().child(0)->gameObject();
-    kit::label(rt, exitBox, "ExitQuestion", N_("Leave the game?"), {0, 120, 0}, 72);
+    kit::label(rt, &exitBox,
+               {.name = "ExitQuestion",
+                .at = {0, 120, 0},
+                .text = N_("Leave the game?"),
+                .fontSize = 72,
+                .color = kit::kPanelInk});
     // clang-format off
     const kit::ButtonDef exitButtons[] = {
         {.name = "ExitYesButton", .at = {-170, -90, 0}, .art = "ui/yes", .size = {180, 180},

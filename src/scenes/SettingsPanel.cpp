@@ -1,4 +1,6 @@
 // The pause-and-settings panel that play scenes carry, with the button that opens it.
+#include "runtime/Button.h"
+#include "runtime/Image.h"
 #include "runtime/Runtime.h"
 #include "runtime/Translation.h"
 #include "scenes/Kit.h"
@@ -12,13 +14,20 @@ SoundSwitches addSoundSwitches(rt::Runtime& rt, rt::GameObject& box, rt::Vec3 mu
                                std::function<void()> onSound) {
     auto one = [&](const char* name, const char* sign, const char* signArt, rt::Vec3 at,
                    std::function<void()> onClick) {
-        auto& button =
-            kit::button(rt, box, name, "ui/switch_on", at, {side, side}, std::move(onClick));
-        // The sign sits on the button's face, a little up and left of the state badge.
-        kit::image(rt, button.gameObject(), sign, signArt, {-side * 0.04f, side * 0.05f, 0},
-                   {side * 0.6f, side * 0.6f})
-            .raycastTarget = false;  // a press on the sign presses the switch
-        return button.gameObject().getComponent<rt::Image>();
+        rt::GameObject& button = kit::button(rt, &box,
+                                             {.name = name,
+                                              .at = at,
+                                              .art = "ui/switch_on",
+                                              .size = {side, side},
+                                              .onClick = std::move(onClick)});
+        // The sign sits on the button's face, a little up and left of the state badge; a press
+        // on the sign presses the switch.
+        kit::prop(rt, &button,
+                  {.name = sign,
+                   .at = {-side * 0.04f, side * 0.05f, 0},
+                   .art = signArt,
+                   .size = {side * 0.6f, side * 0.6f}});
+        return button.getComponent<rt::Image>();
     };
     return {one("MusicButton", "MusicIcon", "ui/music", musicAt, std::move(onMusic)),
             one("SoundButton", "SoundIcon", "ui/sound", soundAt, std::move(onSound))};
@@ -30,31 +39,50 @@ SettingController& addSettingsPanel(rt::Runtime& rt) {
     controller.off = {"ui/switch_off"};
 
     auto& hud = kit::canvas(rt, "SettingsHud", 40);
-    kit::button(rt, hud, "SettingsButton", "ui/settings", {-650, 410, 0}, {130, 130},
-                kit::on(controller, &SettingController::SettingBtnClicked));
+    kit::button(rt, &hud,
+                {.name = "SettingsButton",
+                 .at = {-650, 410, 0},
+                 .art = "ui/settings",
+                 .size = {130, 130},
+                 .onClick = kit::bind(controller, &SettingController::SettingBtnClicked)});
 
     auto& panel = kit::canvas(rt, "SettingPanel", 50);
     kit::dimmer(panel);
-    auto& box =
-        kit::image(rt, panel, "SettingBox", "ui/panel", {0, 0, 0}, {1050, 720}).gameObject();
-    kit::label(rt, box, "SettingTitle", N_("Paused"), {0, 270, 0}, 80);
+    rt::GameObject& box = kit::prop(
+        rt, &panel,
+        {.name = "SettingBox", .art = "ui/panel", .size = {1050, 720}, .takesPresses = true});
+    kit::label(rt, &box,
+               {.name = "SettingTitle",
+                .at = {0, 270, 0},
+                .text = N_("Paused"),
+                .fontSize = 80,
+                .color = kit::kPanelInk});
     const SoundSwitches switches = addSoundSwitches(
         rt, box, {-330, 60, 0}, {-110, 60, 0}, 180,
-        kit::on(controller, [](SettingController& c) { c.SoundMusicBtnClicked(1); }),
-        kit::on(controller, [](SettingController& c) { c.SoundMusicBtnClicked(2); }));
-    kit::button(rt, box, "RateButton", "ui/rate", {110, 60, 0}, {180, 180},
-                kit::on(controller, &SettingController::RateBtnClicked));
-    kit::button(rt, box, "PrivacyButton", "ui/privacy", {330, 60, 0}, {180, 180},
-                kit::on(controller, &SettingController::PolicyBtnClicked));
-    kit::button(rt, box, "HomeButton", "ui/home", {-200, -200, 0}, {180, 180},
-                kit::on(controller, &SettingController::Home));
-    // Playing on leaves time and sound as they are, so this button resumes the game first:
-    // otherwise the loading screen would open frozen.
-    auto& play = kit::button(rt, box, "PlayButton", "ui/button_play", {200, -200, 0}, {180, 180},
-                             kit::on(controller, &SettingController::ClosePanels));
-    play.onClick(kit::on(controller, &SettingController::PlayBtnClicked));
-    kit::button(rt, box, "SettingCloseButton", "ui/close", {480, 320, 0}, {130, 130},
-                kit::on(controller, &SettingController::ClosePanels));
+        kit::bind(controller, [](SettingController& c) { c.SoundMusicBtnClicked(1); }),
+        kit::bind(controller, [](SettingController& c) { c.SoundMusicBtnClicked(2); }));
+    // clang-format off
+    const kit::ButtonDef buttons[] = {
+        {.name = "RateButton", .at = {110, 60, 0}, .art = "ui/rate", .size = {180, 180},
+         .onClick = kit::bind(controller, &SettingController::RateBtnClicked)},
+        {.name = "PrivacyButton", .at = {330, 60, 0}, .art = "ui/privacy", .size = {180, 180},
+         .onClick = kit::bind(controller, &SettingController::PolicyBtnClicked)},
+        {.name = "HomeButton", .at = {-200, -200, 0}, .art = "ui/home", .size = {180, 180},
+         .onClick = kit::bind(controller, &SettingController::Home)},
+        {.name = "PlayButton", .at = {200, -200, 0}, .art = "ui/button_play", .size = {180, 180},
+         .onClick = kit::bind(controller, &SettingController::ClosePanels)},
+        {.name = "SettingCloseButton", .at = {480, 320, 0}, .art = "ui/close", .size = {130, 130},
+         .onClick = kit::bind(controller, &SettingController::ClosePanels)},
+    };
+    // clang-format on
+    for (const auto& def : buttons) kit::button(rt, &box, def);
+    // Playing on leaves time and sound as they are, so the play button resumes the game first
+    // (its first handler closes the panels): otherwise the loading screen would open frozen.
+    box.transform()
+        .find("PlayButton")
+        ->gameObject()
+        .getComponent<rt::Button>()
+        ->onClick(kit::bind(controller, &SettingController::PlayBtnClicked));
     panel.setActive(false);
 
     auto& privacy = addPrivacyNote(rt, 60);

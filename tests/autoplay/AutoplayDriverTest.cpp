@@ -9,8 +9,8 @@
 #include "interaction/Drag.h"
 #include "runtime/BoxCollider2D.h"
 #include "runtime/SpriteRenderer.h"
+#include "scenes/Kit.h"
 #include "scenes/PersistentObjects.h"
-#include "scenes/SceneKit.h"
 #include "shell/SceneFlow.h"
 #include "shell/SettingController.h"
 #include "support/CapturedOutput.h"
@@ -34,8 +34,12 @@ void playThrough(Harness& h, autoplay::Autoplay& player, double limit = 200) {
 // Scene 20: a button that opens the last scene directly.
 void buildButtonScene(rt::Runtime& rt) {
     auto& canvas = scenes::kit::canvas(rt, "Canvas", 0);
-    scenes::kit::button(rt, canvas, "Go", "ui/button_play", {300, -200, 0}, {150, 150},
-                        [] { shell::loadDirect(12); });
+    scenes::kit::button(rt, &canvas,
+                        {.name = "Go",
+                         .at = {300, -200, 0},
+                         .art = "ui/button_play",
+                         .size = {150, 150},
+                         .onClick = [] { shell::loadDirect(12); }});
 }
 
 // Scene 21: a crate to carry onto a target that opens scene 20.
