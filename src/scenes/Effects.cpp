@@ -1,88 +1,65 @@
 #include "scenes/Effects.h"
 
 namespace scenes::effects {
+namespace {
+
+using rt::EmitterKind;
+using rt::ParticleShape;
+
+// The recipes, one row each. A recipe that takes a colour has its colours set by its function.
+struct Recipes {
+    rt::EmitterSettings fireworks, ribbons, ribbonsOverThePicture, pour, splash, stars;
+};
+// clang-format off
+const Recipes kRecipes{
+    .fireworks = {.kind = EmitterKind::Burst, .shape = ParticleShape::Star,
+                  .count = 60, .lifetime = 1.1f, .speed = 520, .spread = 360,
+                  .gravity = -500, .size = 22, .duration = 1.4f},
+    .ribbons = {.kind = EmitterKind::Burst, .shape = ParticleShape::Ribbon,
+                .count = 90, .lifetime = 2.6f, .speed = 260, .spread = 120, .direction = -90,
+                .gravity = -180, .size = 26, .duration = 3},
+    // The ribbons thrown hard and wide, more of them, living longer.
+    .ribbonsOverThePicture = {.kind = EmitterKind::Burst, .shape = ParticleShape::Ribbon,
+                              .count = 160, .lifetime = 3.4f, .speed = 1400, .spread = 160,
+                              .direction = -90, .gravity = -540, .size = 26, .duration = 3},
+    .pour = {.kind = EmitterKind::Flow, .shape = ParticleShape::Drop,
+             .count = 70, .lifetime = 0.7f, .speed = 160, .spread = 12, .direction = -90,
+             .gravity = -700, .size = 16},
+    .splash = {.kind = EmitterKind::Burst, .shape = ParticleShape::Drop,
+               .count = 40, .lifetime = 0.8f, .speed = 420, .spread = 100, .direction = 90,
+               .gravity = -900, .size = 18, .duration = 0.8f,
+               .colors = {rt::Color::rgb(0x8fd8ff), rt::Color::rgb(0xe8f9ff),
+                          rt::Color::rgb(0x4aa8f0)}},
+    .stars = {.kind = EmitterKind::Burst, .shape = ParticleShape::Star,
+              .count = 40, .lifetime = 1, .speed = 420, .spread = 360, .direction = 90,
+              .gravity = -500, .size = 20, .duration = 1.2f},
+};
+// clang-format on
+
+rt::EmitterSettings coloured(rt::EmitterSettings recipe, std::vector<rt::Color> colors) {
+    recipe.colors = std::move(colors);
+    return recipe;
+}
+
+}  // namespace
 
 rt::EmitterSettings fireworks() {
-    rt::EmitterSettings e;
-    e.kind = rt::EmitterKind::Burst;
-    e.shape = rt::ParticleShape::Star;
-    e.count = 60;
-    e.lifetime = 1.1f;
-    e.speed = 520;
-    e.spread = 360;
-    e.gravity = -500;
-    e.size = 22;
-    e.duration = 1.4f;
-    return e;
+    return kRecipes.fireworks;
 }
-
 rt::EmitterSettings ribbons() {
-    rt::EmitterSettings e;
-    e.kind = rt::EmitterKind::Burst;
-    e.shape = rt::ParticleShape::Ribbon;
-    e.count = 90;
-    e.lifetime = 2.6f;
-    e.speed = 260;
-    e.direction = -90;
-    e.spread = 120;
-    e.gravity = -180;
-    e.size = 26;
-    e.duration = 3;
-    return e;
+    return kRecipes.ribbons;
 }
-
 rt::EmitterSettings ribbonsOverThePicture() {
-    rt::EmitterSettings e = ribbons();
-    e.count = 160;
-    e.lifetime = 3.4f;
-    e.speed = 1400;
-    e.spread = 160;
-    e.gravity = -540;
-    return e;
+    return kRecipes.ribbonsOverThePicture;
 }
-
 rt::EmitterSettings pour(rt::Color color) {
-    rt::EmitterSettings e;
-    e.kind = rt::EmitterKind::Flow;
-    e.shape = rt::ParticleShape::Drop;
-    e.count = 70;
-    e.lifetime = 0.7f;
-    e.speed = 160;
-    e.direction = -90;
-    e.spread = 12;
-    e.gravity = -700;
-    e.size = 16;
-    e.colors = {color};
-    return e;
+    return coloured(kRecipes.pour, {color});
 }
-
 rt::EmitterSettings splash() {
-    rt::EmitterSettings e;
-    e.kind = rt::EmitterKind::Burst;
-    e.shape = rt::ParticleShape::Drop;
-    e.count = 40;
-    e.lifetime = 0.8f;
-    e.speed = 420;
-    e.direction = 90;
-    e.spread = 100;
-    e.gravity = -900;
-    e.size = 18;
-    e.duration = 0.8f;
-    e.colors = {rt::Color::rgb(0x8fd8ff), rt::Color::rgb(0xe8f9ff), rt::Color::rgb(0x4aa8f0)};
-    return e;
+    return kRecipes.splash;
 }
-
 rt::EmitterSettings stars(rt::Color color) {
-    rt::EmitterSettings e;
-    e.shape = rt::ParticleShape::Star;
-    e.count = 40;
-    e.lifetime = 1;
-    e.speed = 420;
-    e.gravity = -500;
-    e.size = 20;
-    e.duration = 1.2f;
-    e.colors = {color, rt::Color::rgb(0xffd23f), rt::Color::white()};
-    return e;
+    return coloured(kRecipes.stars, {color, rt::Color::rgb(0xffd23f), rt::Color::white()});
 }
 
 }  // namespace scenes::effects

@@ -31,12 +31,15 @@ struct CueLook {
     const char* sound;  // the friend's own, or null
 };
 constexpr CueLook kCues[] = {
-    {FriendCue::Happy, FriendLook::Happy, 1.2f, "friend-giggle"},
-    {FriendCue::Oops, FriendLook::Oops, 1.0f, "friend-oops"},
-    {FriendCue::Cheer, FriendLook::Cheering, 2.0f, "friend-hooray"},
-    {FriendCue::OpenMouth, FriendLook::MouthOpen, 1.2f, nullptr},
-    {FriendCue::Chew, FriendLook::Chewing, 1.4f, "friend-yum"},
-    {FriendCue::Dance, FriendLook::Dancing, 3.0f, nullptr},
+    {.cue = FriendCue::Happy, .look = FriendLook::Happy, .seconds = 1.2f, .sound = "friend-giggle"},
+    {.cue = FriendCue::Oops, .look = FriendLook::Oops, .seconds = 1.0f, .sound = "friend-oops"},
+    {.cue = FriendCue::Cheer,
+     .look = FriendLook::Cheering,
+     .seconds = 2.0f,
+     .sound = "friend-hooray"},
+    {.cue = FriendCue::OpenMouth, .look = FriendLook::MouthOpen, .seconds = 1.2f, .sound = nullptr},
+    {.cue = FriendCue::Chew, .look = FriendLook::Chewing, .seconds = 1.4f, .sound = "friend-yum"},
+    {.cue = FriendCue::Dance, .look = FriendLook::Dancing, .seconds = 3.0f, .sound = nullptr},
 };
 
 // The scene's sounds the friend answers: the registry's and the kitchen board's.
@@ -45,8 +48,9 @@ struct SoundCue {
     FriendCue cue;
 };
 constexpr SoundCue kSoundCues[] = {
-    {"wow", FriendCue::Cheer}, {"cheer", FriendCue::Cheer}, {"sparkle", FriendCue::Happy},
-    {"box", FriendCue::Happy}, {"bite", FriendCue::Chew},
+    {.name = "wow", .cue = FriendCue::Cheer},     {.name = "cheer", .cue = FriendCue::Cheer},
+    {.name = "sparkle", .cue = FriendCue::Happy}, {.name = "box", .cue = FriendCue::Happy},
+    {.name = "bite", .cue = FriendCue::Chew},
 };
 
 // Looks a cue must not cut short: the big moments.

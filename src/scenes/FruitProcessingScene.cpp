@@ -36,14 +36,26 @@ struct Indicator {
     rt::Vec3 from, to;
     Washingmanager::Ref Washingmanager::*field;
 };
-constexpr Indicator kWashingHints[] = {
-    {"NetInd", {108, 220, 0}, {-50, -330, 0}, &Washingmanager::netInd},     // net to trolley
-    {"Net2Ind", {-50, -280, 0}, {170, -15, 0}, &Washingmanager::Net2Ind}};  // net to tub
-constexpr Indicator kCuttingHints[] = {
-    {"BasketInd", {-590, -150, 0}, {-80, -10, 0}, &Washingmanager::BasketInd}};
-constexpr Indicator kCreamHints[] = {
-    {"MilkInd", {-340, -309, 0}, {-40, -150, 0}, &Washingmanager::MilkInd},
-    {"EssenceInd", {240, -180, 0}, {-40, -150, 0}, &Washingmanager::EssenceInd}};
+constexpr Indicator kWashingHints[] = {{.name = "NetInd",
+                                        .from = {108, 220, 0},
+                                        .to = {-50, -330, 0},
+                                        .field = &Washingmanager::netInd},  // net to trolley
+                                       {.name = "Net2Ind",
+                                        .from = {-50, -280, 0},
+                                        .to = {170, -15, 0},
+                                        .field = &Washingmanager::Net2Ind}};  // net to tub
+constexpr Indicator kCuttingHints[] = {{.name = "BasketInd",
+                                        .from = {-590, -150, 0},
+                                        .to = {-80, -10, 0},
+                                        .field = &Washingmanager::BasketInd}};
+constexpr Indicator kCreamHints[] = {{.name = "MilkInd",
+                                      .from = {-340, -309, 0},
+                                      .to = {-40, -150, 0},
+                                      .field = &Washingmanager::MilkInd},
+                                     {.name = "EssenceInd",
+                                      .from = {240, -180, 0},
+                                      .to = {-40, -150, 0},
+                                      .field = &Washingmanager::EssenceInd}};
 // The hand picture's fingertip sits near its top left.
 constexpr rt::Vec3 kFingertipToCentre{38, -58, 0};
 

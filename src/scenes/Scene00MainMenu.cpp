@@ -20,9 +20,9 @@ struct MiniGameLink {
     const char* sprite;
 };
 constexpr MiniGameLink kMiniGames[] = {
-    {scene::MemoryMatch, "ui/minigame_memory"},
-    {scene::Stove, "ui/minigame_stove"},
-    {scene::Boiling, "ui/minigame_boiling"},
+    {.buildIndex = scene::MemoryMatch, .sprite = "ui/minigame_memory"},
+    {.buildIndex = scene::Stove, .sprite = "ui/minigame_stove"},
+    {.buildIndex = scene::Boiling, .sprite = "ui/minigame_boiling"},
 };
 
 void addMiniGameButtons(rt::Runtime& rt, rt::GameObject& canvas) {

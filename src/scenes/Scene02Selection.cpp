@@ -28,14 +28,26 @@ struct Page {
 };
 
 constexpr std::array<Page, 4> kPages{{
-    {"ChocolateConePage",
-     "ChocolateConeChoice",
-     "desserts/dessert_chocolate_cone",
-     {270, 450},
-     &Selection::ChocolateCone},
-    {"ConePage", "ConeChoice", "desserts/dessert_cone", {270, 420}, &Selection::Cone},
-    {"CupPage", "CupChoice", "desserts/dessert_cup", {330, 396}, &Selection::IceCreamCup},
-    {"BoxPage", "BoxChoice", "desserts/dessert_box", {448, 368}, &Selection::IceCreamBox},
+    {.name = "ChocolateConePage",
+     .choice = "ChocolateConeChoice",
+     .art = "desserts/dessert_chocolate_cone",
+     .size = {270, 450},
+     .choose = &Selection::ChocolateCone},
+    {.name = "ConePage",
+     .choice = "ConeChoice",
+     .art = "desserts/dessert_cone",
+     .size = {270, 420},
+     .choose = &Selection::Cone},
+    {.name = "CupPage",
+     .choice = "CupChoice",
+     .art = "desserts/dessert_cup",
+     .size = {330, 396},
+     .choose = &Selection::IceCreamCup},
+    {.name = "BoxPage",
+     .choice = "BoxChoice",
+     .art = "desserts/dessert_box",
+     .size = {448, 368},
+     .choose = &Selection::IceCreamBox},
 }};
 
 rt::GameObject& page(rt::Runtime& rt, const Page& p, Selection& selection) {

@@ -7,13 +7,23 @@
 namespace scenes {
 
 void buildFruitDelivery(rt::Runtime& rt) {
-    const DeliveryArt art{
-        "FruitVanBody",
-        "vehicles/van_fruit",
-        "bg/street",
-        {{{"Strawberries", "goods/crate_strawberry", {240, 180}, "StrawberryIcon"},
-          {"Magoes", "goods/crate_mango", {240, 180}, "MangoIcon"},
-          {"Grapes", "goods/crate_grape", {240, 180}, "GrapeIcon"}}}};
+    const DeliveryArt art{.vanName = "FruitVanBody",
+                          .vanSprite = "vehicles/van_fruit",
+                          .background = "bg/street",
+                          .goods = {{
+                              {.name = "Strawberries",
+                               .sprite = "goods/crate_strawberry",
+                               .size = {240, 180},
+                               .iconName = "StrawberryIcon"},
+                              {.name = "Magoes",
+                               .sprite = "goods/crate_mango",
+                               .size = {240, 180},
+                               .iconName = "MangoIcon"},
+                              {.name = "Grapes",
+                               .sprite = "goods/crate_grape",
+                               .size = {240, 180},
+                               .iconName = "GrapeIcon"},
+                          }}};
     const DeliveryStage stage = buildDeliveryStage(rt, art);
     auto& van = stage.receiver->addComponent<FruitVan>();
     van.Fruitvan = stage.van;

@@ -7,12 +7,23 @@
 namespace scenes {
 
 void buildMilkDelivery(rt::Runtime& rt) {
-    const DeliveryArt art{"MilkVanBody",
-                          "vehicles/van_milk",
-                          "bg/street",
-                          {{{"Milk Packs", "goods/milk_carton", {132, 220}, "CartonIcon"},
-                            {"Bottles", "goods/milk_bottle", {110, 220}, "BottleIcon"},
-                            {"Essence", "goods/essence_bottle", {106, 200}, "EssenceIcon"}}}};
+    const DeliveryArt art{.vanName = "MilkVanBody",
+                          .vanSprite = "vehicles/van_milk",
+                          .background = "bg/street",
+                          .goods = {{
+                              {.name = "Milk Packs",
+                               .sprite = "goods/milk_carton",
+                               .size = {132, 220},
+                               .iconName = "CartonIcon"},
+                              {.name = "Bottles",
+                               .sprite = "goods/milk_bottle",
+                               .size = {110, 220},
+                               .iconName = "BottleIcon"},
+                              {.name = "Essence",
+                               .sprite = "goods/essence_bottle",
+                               .size = {106, 200},
+                               .iconName = "EssenceIcon"},
+                          }}};
     const DeliveryStage stage = buildDeliveryStage(rt, art);
     auto& van = stage.receiver->addComponent<MilkVan>();
     van.Milkvan = stage.van;

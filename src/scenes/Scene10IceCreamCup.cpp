@@ -48,9 +48,11 @@ struct Cream {
     const char* scoopArt;
 };
 constexpr std::array<Cream, 3> kCreams{{
-    {"StrawberryTub", "tools/container_strawberry", "desserts/scoop_strawberry"},
-    {"MangoTub", "tools/container_mango", "desserts/scoop_mango"},
-    {"GrapeTub", "tools/container_grape", "desserts/scoop_grape"},
+    {.tub = "StrawberryTub",
+     .tubArt = "tools/container_strawberry",
+     .scoopArt = "desserts/scoop_strawberry"},
+    {.tub = "MangoTub", .tubArt = "tools/container_mango", .scoopArt = "desserts/scoop_mango"},
+    {.tub = "GrapeTub", .tubArt = "tools/container_grape", .scoopArt = "desserts/scoop_grape"},
 }};
 
 const std::vector<dessert::ToppingItem>& toppings() {

@@ -60,13 +60,39 @@ struct Flavour {
 
 const std::array<Flavour, 3>& flavours() {
     static const std::array<Flavour, 3> table{{
-        {"Mango", -300, -300, -300, "tools/container_mango", "fruit/puree_mango", "fruit/mango",
-         "desserts/print_mango", kMango, &IceCreamBox::MangoTopping, &IceCreamBox::MangoStamp},
-        {"Strawberry", 0, 0, 0, "tools/container_strawberry", "fruit/puree_strawberry",
-         "fruit/strawberry", "desserts/print_strawberry", kStrawberry,
-         &IceCreamBox::StrawBerryTopping, &IceCreamBox::StrawberryStamp},
-        {"Grape", 300, 300, 300, "tools/container_grape", "fruit/puree_grape", "fruit/grape",
-         "desserts/print_grape", kGrape, &IceCreamBox::GrapeTopping, &IceCreamBox::GrapeStamp},
+        {.name = "Mango",
+         .x = -300,
+         .backX = -300,
+         .frontX = -300,
+         .container = "tools/container_mango",
+         .puree = "fruit/puree_mango",
+         .fruit = "fruit/mango",
+         .print = "desserts/print_mango",
+         .color = kMango,
+         .pour = &IceCreamBox::MangoTopping,
+         .stamp = &IceCreamBox::MangoStamp},
+        {.name = "Strawberry",
+         .x = 0,
+         .backX = 0,
+         .frontX = 0,
+         .container = "tools/container_strawberry",
+         .puree = "fruit/puree_strawberry",
+         .fruit = "fruit/strawberry",
+         .print = "desserts/print_strawberry",
+         .color = kStrawberry,
+         .pour = &IceCreamBox::StrawBerryTopping,
+         .stamp = &IceCreamBox::StrawberryStamp},
+        {.name = "Grape",
+         .x = 300,
+         .backX = 300,
+         .frontX = 300,
+         .container = "tools/container_grape",
+         .puree = "fruit/puree_grape",
+         .fruit = "fruit/grape",
+         .print = "desserts/print_grape",
+         .color = kGrape,
+         .pour = &IceCreamBox::GrapeTopping,
+         .stamp = &IceCreamBox::GrapeStamp},
     }};
     return table;
 }
@@ -82,12 +108,23 @@ struct Lists {
 Lists listsOf(IceCreamBox& c, std::size_t i) {
     switch (i) {
         case 0:
-            return {&c.MangoFalling, &c.MangoFilling, &c.MangoBtns, &c.MangoBox, &c.firework1};
+            return {.falling = &c.MangoFalling,
+                    .filling = &c.MangoFilling,
+                    .buttons = &c.MangoBtns,
+                    .box = &c.MangoBox,
+                    .burst = &c.firework1};
         case 1:
-            return {&c.StrawberryFalling, &c.StrawberryFilling, &c.StrawberryBtns, &c.strawberryBox,
-                    &c.firework3};
+            return {.falling = &c.StrawberryFalling,
+                    .filling = &c.StrawberryFilling,
+                    .buttons = &c.StrawberryBtns,
+                    .box = &c.strawberryBox,
+                    .burst = &c.firework3};
         default:
-            return {&c.GrapeFalling, &c.GrapeFilling, &c.GrapeBtns, &c.GrapeBox, &c.firework2};
+            return {.falling = &c.GrapeFalling,
+                    .filling = &c.GrapeFilling,
+                    .buttons = &c.GrapeBtns,
+                    .box = &c.GrapeBox,
+                    .burst = &c.firework2};
     }
 }
 

@@ -59,10 +59,21 @@ struct Flavour {
 
 const std::array<Flavour, 3>& flavours() {
     static const std::array<Flavour, 3> table{{
-        {"Mango", -300, "tools/container_mango", "desserts/print_mango", dessert::kMango},
-        {"Strawberry", 0, "tools/container_strawberry", "desserts/print_strawberry",
-         dessert::kStrawberry},
-        {"Grape", 300, "tools/container_grape", "desserts/print_grape", dessert::kGrape},
+        {.name = "Mango",
+         .x = -300,
+         .container = "tools/container_mango",
+         .print = "desserts/print_mango",
+         .color = dessert::kMango},
+        {.name = "Strawberry",
+         .x = 0,
+         .container = "tools/container_strawberry",
+         .print = "desserts/print_strawberry",
+         .color = dessert::kStrawberry},
+        {.name = "Grape",
+         .x = 300,
+         .container = "tools/container_grape",
+         .print = "desserts/print_grape",
+         .color = dessert::kGrape},
     }};
     return table;
 }
@@ -78,12 +89,30 @@ struct Topping {
 
 const std::array<Topping, 6>& toppings() {
     static const std::array<Topping, 6> table{{
-        {"CherryTopping", "desserts/cherry", {90, 110}, {63, 77}},
-        {"HeartTopping", "desserts/candy_heart", {84, 77}, {49, 45}},
-        {"StarTopping", "desserts/candy_star", {84, 84}, {49, 49}},
-        {"ChipTopping", "desserts/choco_chip", {72, 72}, {36, 36}},
-        {"SprinklesTopping", "desserts/sprinkles", {110, 110}, {66, 66}},
-        {"WaferTopping", "desserts/wafer", {48, 136}, {36, 102}},
+        {.name = "CherryTopping",
+         .art = "desserts/cherry",
+         .onTray = {90, 110},
+         .dropped = {63, 77}},
+        {.name = "HeartTopping",
+         .art = "desserts/candy_heart",
+         .onTray = {84, 77},
+         .dropped = {49, 45}},
+        {.name = "StarTopping",
+         .art = "desserts/candy_star",
+         .onTray = {84, 84},
+         .dropped = {49, 49}},
+        {.name = "ChipTopping",
+         .art = "desserts/choco_chip",
+         .onTray = {72, 72},
+         .dropped = {36, 36}},
+        {.name = "SprinklesTopping",
+         .art = "desserts/sprinkles",
+         .onTray = {110, 110},
+         .dropped = {66, 66}},
+        {.name = "WaferTopping",
+         .art = "desserts/wafer",
+         .onTray = {48, 136},
+         .dropped = {36, 102}},
     }};
     return table;
 }

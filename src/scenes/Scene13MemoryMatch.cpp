@@ -30,13 +30,13 @@ struct Face {
 };
 // Seven pictures of different colours and shapes.
 constexpr std::array<Face, Check::kPairsToWin> kFaces{{
-    {"fruit/strawberry", {120, 120}},
-    {"fruit/grape", {120, 150}},
-    {"fruit/mango", {140, 120}},
-    {"fruit/banana", {140, 120}},
-    {"fruit/apple", {120, 130}},
-    {"desserts/dessert_cone", {180, 280}},
-    {"desserts/ice_lolly", {100, 150}},
+    {.art = "fruit/strawberry", .size = {120, 120}},
+    {.art = "fruit/grape", .size = {120, 150}},
+    {.art = "fruit/mango", .size = {140, 120}},
+    {.art = "fruit/banana", .size = {140, 120}},
+    {.art = "fruit/apple", .size = {120, 130}},
+    {.art = "desserts/dessert_cone", .size = {180, 280}},
+    {.art = "desserts/ice_lolly", .size = {100, 150}},
 }};
 
 constexpr rt::Vec2 kCard{200, 250};        // canvas units: well above a fingertip

@@ -399,8 +399,20 @@ void tacoPreparation(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
         float fillY;
         void (Board::*sound)();
     } rows[] = {
-        {"TacoMeat", "kitchen/meat", {180, 120}, -430, {150, 80}, 114, &Board::Click_s},
-        {"TacoLettuce", "kitchen/lettuce", {150, 120}, 410, {120, 76}, 129, &Board::cutting},
+        {.name = "TacoMeat",
+         .art = "kitchen/meat",
+         .size = {180, 120},
+         .x = -430,
+         .fillSize = {150, 80},
+         .fillY = 114,
+         .sound = &Board::Click_s},
+        {.name = "TacoLettuce",
+         .art = "kitchen/lettuce",
+         .size = {150, 120},
+         .x = 410,
+         .fillSize = {120, 76},
+         .fillY = 129,
+         .sound = &Board::cutting},
     };
     int touch = 0;
     for (const auto& r : rows) {

@@ -282,24 +282,24 @@ void makeStew(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
         rt::Vec3 inPotAt;
         rt::Color tint;
     } rows[] = {
-        {"StewMeat",
-         "kitchen/meat",
-         {180, 120},
-         300,
-         &ck::kPlate,
-         "kitchen/meat",
-         {120, 80},
-         {-50, 84, 0},
-         rt::Color::white()},
-        {"StewCorn",
-         "kitchen/corn",
-         {110, 200},
-         560,
-         &ck::kBoard,
-         "kitchen/bowl_fill",
-         {110, 30},
-         {60, 86, 0},
-         kCorn},
+        {.name = "StewMeat",
+         .art = "kitchen/meat",
+         .size = {180, 120},
+         .x = 300,
+         .stand = &ck::kPlate,
+         .inPotArt = "kitchen/meat",
+         .inPotSize = {120, 80},
+         .inPotAt = {-50, 84, 0},
+         .tint = rt::Color::white()},
+        {.name = "StewCorn",
+         .art = "kitchen/corn",
+         .size = {110, 200},
+         .x = 560,
+         .stand = &ck::kBoard,
+         .inPotArt = "kitchen/bowl_fill",
+         .inPotSize = {110, 30},
+         .inPotAt = {60, 86, 0},
+         .tint = kCorn},
     };
     int touch = 1;
     for (const auto& r : rows) {
@@ -406,9 +406,9 @@ void chooseBowl(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
         const char* name;
         float x;
         rt::Color tint;
-    } bowls[] = {{"BowlPink", -380, rt::Color::rgb(0xffb3d9)},
-                 {"BowlBlue", 0, rt::Color::white()},
-                 {"BowlGreen", 380, rt::Color::rgb(0xc8ffb0)}};
+    } bowls[] = {{.name = "BowlPink", .x = -380, .tint = rt::Color::rgb(0xffb3d9)},
+                 {.name = "BowlBlue", .x = 0, .tint = rt::Color::white()},
+                 {.name = "BowlGreen", .x = 380, .tint = rt::Color::rgb(0xc8ffb0)}};
     const rt::Vec3 middle = ck::onCounter(0, 178);
     std::vector<rt::Handle<rt::GameObject>> all;
     std::vector<rt::GameObject*> choices;

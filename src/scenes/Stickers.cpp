@@ -6,12 +6,12 @@ namespace scenes::stickers {
 namespace {
 
 constexpr Sticker kStickers[] = {
-    {"ChocolateCone", "stickers/chocolate_cone"},
-    {"Cone", "stickers/cone"},
-    {"Cup", "stickers/cup"},
-    {"Box", "stickers/box"},
-    {"StoveDish", "stickers/stove_dish"},
-    {"BoilingDish", "stickers/boiling_dish"},
+    {.name = "ChocolateCone", .art = "stickers/chocolate_cone"},
+    {.name = "Cone", .art = "stickers/cone"},
+    {.name = "Cup", .art = "stickers/cup"},
+    {.name = "Box", .art = "stickers/box"},
+    {.name = "StoveDish", .art = "stickers/stove_dish"},
+    {.name = "BoilingDish", .art = "stickers/boiling_dish"},
 };
 
 }  // namespace
