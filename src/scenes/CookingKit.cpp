@@ -3,10 +3,10 @@
 #include "audio/AudioManager.h"
 #include "interaction/Drag.h"
 #include "interaction/HintHand.h"
+#include "interaction/JumpInto.h"
 #include "minigames/CircleHint.h"
 #include "minigames/TourHint.h"
 #include "runtime/BoxCollider2D.h"
-#include "runtime/Sequence.h"
 #include "runtime/Tweens.h"
 #include "scenes/Celebration.h"
 #include "scenes/EffectsBoard.h"
@@ -404,21 +404,9 @@ void cutInto(rt::Runtime& rt, const Step& step, rt::GameObject& into, const std:
                         .sound = std::move(sound),
                         .collider = {size.x + 60, size.y + 60}});
     // Cut: the halves jump from the board into the bowl and show there.
-    spot.onSwipe = [played = spot.onSwipe, t = rt::Handle<rt::GameObject>(&thing),
-                    p = rt::Handle<rt::GameObject>(&pieces)] {
-        if (played) played();
-        rt::GameObject* halves = t.get();
-        rt::GameObject* in = p.get();
-        if (!halves || !in) return;
-        rt::Sequence(*halves)
-            .wait(0.15f)
-            .move(*halves, in->transform().position(), 0.35f)
-            .call([t, p] {
-                if (rt::GameObject* o = t.get()) o->setActive(false);
-                if (rt::GameObject* o = p.get()) o->setActive(true);
-            })
-            .start();
-    };
+    auto& jump = thing.addComponent<JumpInto>();
+    jump.into = &pieces;
+    spot.onSwipe = all({spot.onSwipe, kit::bind(jump, &JumpInto::Jump)});
 }
 
 void bob(rt::GameObject& thing, float height, float seconds) {

@@ -1,8 +1,9 @@
 // Scenes 14 and 15, the stove kitchen: dough made, flattened, fried and shaped, the meat
 // mixed; then (in 15) salad, sauce, assembly and eating. One panel per step.
 #include "interaction/Drag.h"
+#include "interaction/KnobTurner.h"
 #include "minigames/MainScript.h"
-#include "runtime/Sequence.h"
+#include "minigames/ShowPerTap.h"
 #include "scenes/CookingKit.h"
 
 namespace scenes {
@@ -209,10 +210,8 @@ void doughFrying(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
         {.name = "FlatDough", .at = flatAt, .art = "kitchen/dough_flat", .size = {260, 84}});
     knob.getComponent<rt::Button>()->onClick(kit::bind(m, &MainScript::OnClickButton));
     // The knob turns as it is pressed.
-    knob.getComponent<rt::Button>()->onClick([k = rt::Handle<rt::GameObject>(&knob)] {
-        if (rt::GameObject* o = k.get())
-            rt::Sequence(*o).localRotate(*o, {0, 0, -90}, 0.25f).start();
-    });
+    knob.getComponent<rt::Button>()->onClick(
+        kit::bind(knob.addComponent<KnobTurner>(), &KnobTurner::Turn));
     ck::buttonTouch(rt, s, knob, 0);
     ck::pour(rt, s,
              {.bottle = oilBottle,
@@ -448,6 +447,7 @@ void tacoPreparation(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
                                              .size = {140 - 30 * kf, 105 - 24 * kf}});
         looks.push_back(&smaller);
     }
+    std::vector<rt::Handle<rt::GameObject>> pinches;
     for (int k = 1; k <= 2; ++k) {
         rt::GameObject& sprinkled =
             ck::later(rt, plate, {.name = "TacoCheeseOnPlate" + std::to_string(k), .art = ""});
@@ -458,6 +458,7 @@ void tacoPreparation(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
                        .art = "kitchen/bowl_fill",
                        .size = {60, 18},
                        .tint = rt::Color::rgb(0xffe066)});
+        pinches.emplace_back(&sprinkled);
     }
     auto& sprinkle = ck::taps(rt, s,
                               {.thing = cheese,
@@ -465,16 +466,10 @@ void tacoPreparation(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
                                .looks = looks,
                                .sound = ck::board(&Board::Cheese_sound),
                                .collider = {180, 140}});
-    sprinkle.onTap = [tap = rt::Handle<TapSpot>(&sprinkle),
-                      p = rt::Handle<rt::GameObject>(&plate)] {
-        auto* board = SoundManager_Own::Instance.get();
-        if (board) board->Cheese_sound();
-        const TapSpot* t = tap.get();
-        rt::GameObject* onPlate = p.get();
-        if (!t || !onPlate) return;
-        const std::string n = "TacoCheeseOnPlate" + std::to_string(t->tapsTaken());
-        if (rt::Transform* c = onPlate->transform().find(n)) c->gameObject().setActive(true);
-    };
+    // Each tap drops a pinch of it on the plate.
+    auto& onPlate = cheese.addComponent<ShowPerTap>();
+    onPlate.shows = std::move(pinches);
+    sprinkle.onTap = ck::all({sprinkle.onTap, kit::bind(onPlate, &ShowPerTap::Tapped)});
 }
 
 void tapToEat(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {

@@ -1,12 +1,12 @@
 // Scenes 16 and 17, the boiling kitchen: the meat boiled on the first burner, a sauce mixed,
 // corn boiled on the second burner; then (in 17) the stew made, decorated and served in a bowl
 // chosen from three, and eaten by the friend. One panel per step.
-#include <memory>
 
 #include "interaction/Drag.h"
+#include "interaction/KnobTurner.h"
+#include "minigames/BowlChoice.h"
 #include "minigames/MainScriptP.h"
 #include "minigames/ShownWith.h"
-#include "runtime/Sequence.h"
 #include "scenes/CookingKit.h"
 
 namespace scenes {
@@ -71,10 +71,8 @@ Burner burner(rt::Runtime& rt, rt::GameObject& panel, const std::string& name, f
                            .size = {120, 120},
                            .onClick = nullptr});
     // The knob turns as it is pressed.
-    b.knob->getComponent<rt::Button>()->onClick([k = rt::Handle<rt::GameObject>(b.knob)] {
-        if (rt::GameObject* o = k.get())
-            rt::Sequence(*o).localRotate(*o, {0, 0, -90}, 0.25f).start();
-    });
+    b.knob->getComponent<rt::Button>()->onClick(
+        kit::bind(b.knob->addComponent<KnobTurner>(), &KnobTurner::Turn));
     return b;
 }
 
@@ -410,10 +408,9 @@ void chooseBowl(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
                  {.name = "BowlBlue", .x = 0, .tint = rt::Color::white()},
                  {.name = "BowlGreen", .x = 380, .tint = rt::Color::rgb(0xc8ffb0)}};
     const rt::Vec3 middle = ck::onCounter(0, 178);
-    std::vector<rt::Handle<rt::GameObject>> all;
+    auto& choice = grid.addComponent<BowlChoice>();
+    choice.middle = middle;
     std::vector<rt::GameObject*> choices;
-    std::vector<TapSpot*> spots;
-    auto stewOfChosen = std::make_shared<rt::Handle<rt::GameObject>>();
     for (const auto& row : bowls) {
         rt::GameObject& b = kit::prop(
             rt, &grid,
@@ -447,18 +444,14 @@ void chooseBowl(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
                   {.name = "Lime", .at = {60, 20, 0}, .art = "kitchen/lime", .size = {66, 60}});
         kit::prop(rt, &stew,
                   {.name = "Leaf", .at = {-50, 20, 0}, .art = "kitchen/lettuce", .size = {80, 64}});
-        all.emplace_back(&b);
         choices.push_back(&b);
         auto& spot = b.addComponent<TapSpot>();
         spot.task = s.task;
+        spot.firstTouch = 0;  // the first tap of any bowl is touch 0, the second touch 1
         spot.taps = 2;
         for (rt::GameObject* look : {&empty, &full, &served}) spot.looks.emplace_back(look);
-        spots.push_back(&spot);
-        // Served: its stew is what the spoon takes from.
-        spot.onTap = [self = rt::Handle<TapSpot>(&spot), st = rt::Handle<rt::GameObject>(&stew),
-                      stewOfChosen] {
-            if (const TapSpot* t = self.get(); t && t->tapsTaken() == 2) *stewOfChosen = st;
-        };
+        spot.onTap = kit::bind(choice, [i = choice.bowls.size()](BowlChoice& c) { c.Tapped(i); });
+        choice.bowls.push_back({.spot = &spot, .stew = &stew});
     }
     // One hand at a time: it presses on each bowl in turn, then on the chosen one in the middle.
     ck::tourHint(rt, s, 0, choices);
@@ -478,49 +471,10 @@ void chooseBowl(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
     spoon.getComponent<Drag>()->ActionDownEvent.subscribe([&rt] { ck::friendOpensMouth(rt); });
     auto& feeding = ck::feed(
         rt, s, {.dish = spoon, .firstTouch = 2, .looks = {}, .sound = nullptr, .bites = 3});
-    feeding.onBite = [&rt, f = rt::Handle<FeedSpot>(&feeding), stewOfChosen] {
-        if (auto* board = SoundManager_Own::Instance.get()) board->bite_sound();
-        ck::friendChews(rt);
-        const FeedSpot* spot = f.get();
-        rt::GameObject* stew = stewOfChosen->get();
-        if (!spot || !stew) return;
-        // The stew goes down a spoonful at a time; the last leaves the bowl clean.
-        const float left = 1 - static_cast<float>(spot->bitesTaken()) / 3;
-        stew->transform().setLocalScale({0.6f + 0.4f * left, left, 1});
-        if (left <= 0) stew->setActive(false);
-    };
-    for (TapSpot* spot : spots) {
-        auto served = spot->onTap;
-        spot->onTap = [self = rt::Handle<TapSpot>(spot), all, served,
-                       sp = rt::Handle<rt::GameObject>(&spoon)] {
-            TapSpot* chosen = self.get();
-            if (!chosen) return;
-            if (served) served();
-            if (chosen->tapsTaken() == 1) {
-                for (const auto& other : all)
-                    if (rt::GameObject* o = other.get(); o && o != &chosen->gameObject()) {
-                        o->setActive(false);
-                        if (auto* t = o->getComponent<TapSpot>()) t->setEnabled(false);
-                    }
-                // The glide belongs to the grid: the bowl's own squash on a quick second tap
-                // must not stop it half-way.
-                rt::GameObject& b = chosen->gameObject();
-                if (rt::Transform* holder = b.transform().parent())
-                    rt::Sequence(holder->gameObject())
-                        .localMove(b, ck::onCounter(0, 178), 0.3f)
-                        .start();
-                if (auto* board = SoundManager_Own::Instance.get()) board->Pouring_Sound();
-            } else {
-                if (auto* board = SoundManager_Own::Instance.get()) {
-                    board->Celebration_s();
-                    board->P_Fire_Cracker_Boom();
-                }
-                if (rt::GameObject* o = sp.get()) o->setActive(true);
-            }
-        };
-    }
-    // A bowl's touches: the first of any bowl is touch 0, the second touch 1.
-    for (TapSpot* spot : spots) spot->firstTouch = 0;
+    feeding.onBite = ck::all({ck::board(&Board::bite_sound), [&rt] { ck::friendChews(rt); },
+                              kit::bind(choice, &BowlChoice::Spoonful)});
+    choice.spoon = &spoon;
+    choice.feeding = &feeding;
     ck::celebrateWhenEaten(rt, s, "BoilingDish");
     grid.setActive(false);
 }
