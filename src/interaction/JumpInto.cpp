@@ -10,8 +10,10 @@ void JumpInto::Jump() {
         .wait(delay)
         .move(gameObject(), in->transform().position(), seconds)
         .call([self = rt::Handle<rt::GameObject>(&gameObject()), target = into] {
+            rt::GameObject* pieces = target.get();
+            if (!pieces) return;  // nothing to show in their place: these stay in sight
             if (rt::GameObject* o = self.get()) o->setActive(false);
-            if (rt::GameObject* o = target.get()) o->setActive(true);
+            pieces->setActive(true);
         })
         .start();
 }

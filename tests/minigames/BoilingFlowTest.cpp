@@ -141,6 +141,8 @@ TEST(BoilingFlow, EveryStepIsPlayedThroughBothScenesAndTheFlowEndsAtTheMainMenu)
             EXPECT_FALSE(shown(h, "BowlPink"));
             EXPECT_FALSE(shown(h, "BowlBlue"));
             EXPECT_NEAR(h.object("BowlGreen").transform().localPosition().x, 0, 1e-3);
+            EXPECT_FALSE(shown(h, "BowlGreenStew")) << "three spoonfuls leave the bowl clean";
+            EXPECT_TRUE(shown(h, "BowlGreenServed"));
         }
         kitchen_play::pressNext(h);
     }
