@@ -5,6 +5,7 @@
 #include "minigames/MainScript.h"
 #include "minigames/ShowPerTap.h"
 #include "scenes/CookingKit.h"
+#include "scenes/KitchenTouches.h"
 
 namespace scenes {
 namespace {
@@ -534,6 +535,7 @@ void buildStoveKitchen(rt::Runtime& rt) {
     sauceMaker(rt, m, next);
     tacoPreparation(rt, m, next);
     tapToEat(rt, m, next);
+    kitchen::checkBuilt(rt, kitchen::stove());
 }
 
 }  // namespace scenes

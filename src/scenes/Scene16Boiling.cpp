@@ -8,6 +8,7 @@
 #include "minigames/MainScriptP.h"
 #include "minigames/ShownWith.h"
 #include "scenes/CookingKit.h"
+#include "scenes/KitchenTouches.h"
 
 namespace scenes {
 namespace {
@@ -500,6 +501,7 @@ void buildBoilingKitchen(rt::Runtime& rt) {
     follows.target = top.top;
     for (const MainScriptP::Object* p : {&m.BoilMeet, &m.BoilHarminary, &m.MakePozole})
         follows.panels.push_back(*p);
+    kitchen::checkBuilt(rt, kitchen::boiling());
 }
 
 }  // namespace scenes
