@@ -340,4 +340,44 @@ void bindButtons(DessertSteps& steps) {
         }
 }
 
+const std::array<Cream, 3>& creams() {
+    static constexpr std::array<Cream, 3> table{{
+        {.tub = "StrawberryTub",
+         .tubArt = "tools/container_strawberry",
+         .scoopArt = "desserts/scoop_strawberry"},
+        {.tub = "MangoTub", .tubArt = "tools/container_mango", .scoopArt = "desserts/scoop_mango"},
+        {.tub = "GrapeTub", .tubArt = "tools/container_grape", .scoopArt = "desserts/scoop_grape"},
+    }};
+    return table;
+}
+
+std::vector<TrayItem> creamTubs() {
+    std::vector<TrayItem> tubs;
+    for (const Cream& c : creams())
+        tubs.push_back({.name = c.tub,
+                        .art = c.tubArt,
+                        .size = {160, 184},
+                        .sound = "cream",
+                        .stopSoundAtEnd = true,
+                        .show = {}});
+    return tubs;
+}
+
+ChoiceShow scoopFill(const std::array<rt::GameObject*, 3>& scoops,
+                     const std::array<rt::Vec3, 3>& rests, rt::Vec3 from) {
+    return [scoops, rests, from](int step, std::size_t cream) {
+        const auto k = static_cast<std::size_t>(step);
+        if (k >= scoops.size() || cream >= creams().size() || !scoops[k])
+            return DessertSteps::Show([](rt::Sequence&) {});  // a choice the table lacks
+        rt::GameObject& scoop = *scoops[k];
+        const DessertSteps::Show fall = arrive(scoop, rests[k], from);
+        return DessertSteps::Show(
+            [handle = rt::Handle<rt::GameObject>(&scoop), cream, fall](rt::Sequence& s) {
+                if (rt::GameObject* o = handle.get())
+                    o->getComponent<rt::Image>()->sprite = {creams()[cream].scoopArt};
+                fall(s);
+            });
+    };
+}
+
 }  // namespace scenes::dessert

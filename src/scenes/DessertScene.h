@@ -6,6 +6,7 @@
 // Layers: panels (backgrounds, trays) on "Default" order 0, the dessert itself on a canvas
 // above them ("Dessert", order 5), the scene's buttons and hints on the HUD (UI), the wipe on
 // "Overlay".
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -106,6 +107,20 @@ using ChoiceShow = std::function<DessertSteps::Show(int step, std::size_t item)>
 DessertSteps::Phase choicePhase(rt::Runtime& rt, rt::GameObject& panel, rt::GameObject& hud,
                                 const std::string& name, const std::vector<TrayItem>& items,
                                 int count, const ChoiceShow& showOf, rt::ParticleSystem* burst);
+
+// The creams a scoop can be filled with, in the order their tubs stand on the scoop tray.
+struct Cream {
+    const char* tub;
+    const char* tubArt;
+    const char* scoopArt;
+};
+const std::array<Cream, 3>& creams();
+// The scoop tray's things: the cream tubs, each playing "cream" while it is pressed.
+std::vector<TrayItem> creamTubs();
+// The show of a scoop choice: at step k, `scoops[k]` takes the picture of the cream picked and
+// drops from `from` (local, above it) onto `rests[k]`.
+ChoiceShow scoopFill(const std::array<rt::GameObject*, 3>& scoops,
+                     const std::array<rt::Vec3, 3>& rests, rt::Vec3 from);
 
 // A phase where the child puts toppings on the dessert, any and as many as it likes
 // (ToppingBoard): they wait on a tray on the counter and are carried onto `parts`, where they

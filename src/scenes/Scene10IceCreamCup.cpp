@@ -42,19 +42,6 @@ constexpr rt::Vec3 kFriendAt{560, kCounterTop - 15, 0};
 constexpr float kFriendScale = 0.85f;
 constexpr rt::Vec3 kMouthFallback{560, -60, 0};
 
-struct Cream {
-    const char* tub;
-    const char* tubArt;
-    const char* scoopArt;
-};
-constexpr std::array<Cream, 3> kCreams{{
-    {.tub = "StrawberryTub",
-     .tubArt = "tools/container_strawberry",
-     .scoopArt = "desserts/scoop_strawberry"},
-    {.tub = "MangoTub", .tubArt = "tools/container_mango", .scoopArt = "desserts/scoop_mango"},
-    {.tub = "GrapeTub", .tubArt = "tools/container_grape", .scoopArt = "desserts/scoop_grape"},
-}};
-
 const std::vector<dessert::ToppingItem>& toppings() {
     static const std::vector<dessert::ToppingItem> items{
         {.name = "StrawberryPieces",
@@ -143,7 +130,7 @@ void buildIceCreamCupScene(rt::Runtime& rt) {
     std::array<rt::GameObject*, 3> scoops{};
     for (std::size_t i = 0; i < scoops.size(); ++i)
         scoops[i] = &dessert::piece(rt, table, "Scoop" + std::to_string(i + 1), kScoopAt[i],
-                                    kCreams[i].scoopArt, kScoopSize);
+                                    dessert::creams()[i].scoopArt, kScoopSize);
     // The top scoop is drawn first, so the two below it show their fronts over it.
     scoops[2]->transform().setAsFirstSibling();
     kit::prop(rt, &table, {.name = "Cup", .at = kCupAt, .art = "desserts/cup", .size = kCupSize});
@@ -158,7 +145,7 @@ void buildIceCreamCupScene(rt::Runtime& rt) {
     rt::GameObject& spoonfulOf = kit::prop(rt, &spoonPicture,
                                            {.name = "Spoonful",
                                             .at = kBowl + rt::Vec3{0, 14, 0},
-                                            .art = kCreams[0].scoopArt,
+                                            .art = dessert::creams()[0].scoopArt,
                                             .size = {70, 60},
                                             .shown = false});
     rt::ParticleSystem& stars =
@@ -170,25 +157,8 @@ void buildIceCreamCupScene(rt::Runtime& rt) {
     auto& steps = rt.createObject("CupSteps").addComponent<DessertSteps>();
 
     // Phase 0: each scoop with the cream the child picks.
-    std::vector<dessert::TrayItem> tubs;
-    for (const Cream& c : kCreams)
-        tubs.push_back({.name = c.tub,
-                        .art = c.tubArt,
-                        .size = {160, 184},
-                        .sound = "cream",
-                        .stopSoundAtEnd = true,
-                        .show = {}});
-    const dessert::ChoiceShow fill = [scoops](int step, std::size_t cream) {
-        rt::GameObject& scoop = *scoops[static_cast<std::size_t>(step)];
-        const DessertSteps::Show arrive =
-            dessert::arrive(scoop, kScoopAt[static_cast<std::size_t>(step)], kDropFrom);
-        return DessertSteps::Show(
-            [handle = rt::Handle<rt::GameObject>(&scoop), cream, arrive](rt::Sequence& s) {
-                if (rt::GameObject* o = handle.get())
-                    o->getComponent<rt::Image>()->sprite = {kCreams[cream].scoopArt};
-                arrive(s);
-            });
-    };
+    const std::vector<dessert::TrayItem> tubs = dessert::creamTubs();
+    const dessert::ChoiceShow fill = dessert::scoopFill(scoops, kScoopAt, kDropFrom);
     DessertSteps::Phase scooping = dessert::choicePhase(
         rt, scoopPanel, hud, "ScoopTray", tubs, static_cast<int>(scoops.size()), fill, &stars);
 
