@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "autoplay/ScenePlayer.h"
-#include "scenes/KitchenTouches.h"
+#include "scenes/families/KitchenTouches.h"
 
 namespace autoplay {
 

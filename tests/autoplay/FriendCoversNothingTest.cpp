@@ -15,7 +15,7 @@
 #include "runtime/BoxCollider2D.h"
 #include "runtime/Button.h"
 #include "runtime/Image.h"
-#include "scenes/Friend.h"
+#include "scenes/friend/Friend.h"
 #include "support/Harness.h"
 
 namespace {

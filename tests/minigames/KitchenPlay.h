@@ -11,7 +11,7 @@
 
 #include "runtime/BoxCollider2D.h"
 #include "runtime/Button.h"
-#include "scenes/KitchenTouches.h"
+#include "scenes/families/KitchenTouches.h"
 #include "support/Harness.h"
 
 namespace kitchen_play {

@@ -9,7 +9,7 @@
 #include "runtime/DrawList.h"
 #include "runtime/Image.h"
 #include "runtime/Text.h"
-#include "scenes/Friend.h"
+#include "scenes/friend/Friend.h"
 #include "shell/SceneIndex.h"
 #include "support/Harness.h"
 

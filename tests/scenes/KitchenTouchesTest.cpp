@@ -1,6 +1,6 @@
 // The kitchens' rows of what goes where agree with the kitchens as built, and a row that has
 // drifted from its scene is named in the log as the scene is built.
-#include "scenes/KitchenTouches.h"
+#include "scenes/families/KitchenTouches.h"
 
 #include <gtest/gtest.h>
 

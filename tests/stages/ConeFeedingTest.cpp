@@ -9,8 +9,8 @@
 #include "ChocolateConePlay.h"
 #include "interaction/OneHintAtATime.h"
 #include "runtime/Image.h"
-#include "scenes/ConeFeeding.h"
-#include "scenes/Friend.h"
+#include "scenes/families/ConeFeeding.h"
+#include "scenes/friend/Friend.h"
 
 namespace {
 

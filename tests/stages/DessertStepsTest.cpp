@@ -10,7 +10,7 @@
 #include "StagePlay.h"
 #include "interaction/HintHand.h"
 #include "runtime/Image.h"
-#include "scenes/Friend.h"
+#include "scenes/friend/Friend.h"
 #include "shell/LoadingScene.h"
 #include "shell/SceneIndex.h"
 #include "stages/desserts/DessertSteps.h"
