@@ -3,7 +3,7 @@
 // order, each with its gesture (a tap, carrying a thing onto its spot, a pour held over the
 // pan, circling the spoon in a bowl, holding the dough down, a stroke across, a flick up),
 // each once it takes a finger, then press next once it shows. A panel's touches are its row of
-// the kitchen's own table (scenes/KitchenTouches.h).
+// the kitchen's own table (scenes/families/KitchenTouches.h).
 #include <cmath>
 #include <map>
 #include <numbers>

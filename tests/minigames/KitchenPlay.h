@@ -18,7 +18,7 @@ namespace kitchen_play {
 
 using testing_support::Harness;
 
-// The kitchens' own rows of what goes where (scenes/KitchenTouches.h).
+// The kitchens' own rows of what goes where (scenes/families/KitchenTouches.h).
 using Gesture = scenes::kitchen::Gesture;
 using Touch = scenes::kitchen::Touch;
 

@@ -54,7 +54,7 @@ rt::GameObject& finishButton(rt::Runtime& rt, rt::GameObject& parent, const std:
                              rt::Vec3 at, const std::string& art, std::function<void()> onClick,
                              bool withHint = true);
 
-// Effects (ribbons and stars: scenes/Effects.h).
+// Effects (ribbons and stars: scenes/effects/Effects.h).
 rt::EmitterSettings crumbs(rt::Color color);
 
 // Flavour colours.
