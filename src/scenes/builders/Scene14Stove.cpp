@@ -101,7 +101,7 @@ void doughMaking(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
 void doughFlatten(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
     const ck::Step s = ck::step(rt, "DoughFlatten", 1, false, next);
     m.DoughFlatten = s.panel;
-    const ck::Stand wide{"kitchen/board", {520, 110}, 56};
+    const ck::Stand wide{.art = "kitchen/board", .size = {520, 110}, .top = 56};
     const rt::Vec3 at = ck::standOn(rt, *s.panel, wide, 0, 154, "Dough");
     rt::GameObject& dough = kit::prop(rt, s.panel, {.name = "Dough", .at = at, .art = ""});
     // Each look lies on the board: the flatter, the lower its middle.

@@ -35,9 +35,9 @@ struct Stand {
     rt::Vec2 size;
     float top;  // how high above the counter the stand holds things
 };
-constexpr Stand kBoard{"kitchen/board", {300, 66}, 34};
-constexpr Stand kDish{"kitchen/egg_cup", {150, 88}, 40};
-constexpr Stand kPlate{"kitchen/plate", {260, 80}, 40};
+constexpr Stand kBoard{.art = "kitchen/board", .size = {300, 66}, .top = 34};
+constexpr Stand kDish{.art = "kitchen/egg_cup", .size = {150, 88}, .top = 40};
+constexpr Stand kPlate{.art = "kitchen/plate", .size = {260, 80}, .top = 40};
 // Puts `stand` on the counter at `x` (named `name` + "Stand") and answers where a thing
 // `thingHeight` tall stands on it.
 rt::Vec3 standOn(rt::Runtime& rt, rt::GameObject& panel, const Stand& stand, float x,
