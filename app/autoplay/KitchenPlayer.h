@@ -2,31 +2,23 @@
 // The player of the kitchen scenes: for the step panel that is shown, make its touches in
 // order, each with its gesture (a tap, carrying a thing onto its spot, a pour held over the
 // pan, circling the spoon in a bowl, holding the dough down, a stroke across, a flick up),
-// each once it takes a finger, then press next once it shows. A panel's touches are a row of
-// the table the scene's player is made with.
+// each once it takes a finger, then press next once it shows. A panel's touches are its row of
+// the kitchen's own table (scenes/families/KitchenTouches.h).
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <span>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "autoplay/ScenePlayer.h"
+#include "scenes/families/KitchenTouches.h"
 
 namespace autoplay {
 
-enum class Gesture { Tap, Carry, Pour, Stir, Hold, Swipe, Flick };
-
-struct KitchenTouch {
-    const char* thing;
-    const char* onto = nullptr;  // for Carry and Pour: where the thing goes
-    Gesture gesture = Gesture::Tap;
-};
-
-struct KitchenPanel {
-    const char* name;
-    std::vector<KitchenTouch> touches;
-};
+using Gesture = scenes::kitchen::Gesture;
+using KitchenTouch = scenes::kitchen::Touch;
+using KitchenPanel = scenes::kitchen::Panel;
 
 // The finger's path of a gesture from `at` (world units), for the gestures that move.
 inline std::vector<rt::Vec3> gesturePath(Gesture g, rt::Vec3 at, rt::Vec3 onto) {
@@ -53,7 +45,7 @@ inline std::vector<rt::Vec3> gesturePath(Gesture g, rt::Vec3 at, rt::Vec3 onto) 
 
 class KitchenPlayer : public ScenePlayer {
 public:
-    explicit KitchenPlayer(std::vector<KitchenPanel> panels) : panels_(std::move(panels)) {}
+    explicit KitchenPlayer(std::span<const KitchenPanel> panels) : panels_(panels) {}
 
     void play(Actions& act) override {
         if (act.canPress("next")) {
@@ -109,7 +101,7 @@ public:
     }
 
 private:
-    std::vector<KitchenPanel> panels_;
+    std::span<const KitchenPanel> panels_;
     std::map<std::string, std::size_t> progress_;
 };
 

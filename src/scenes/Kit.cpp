@@ -137,7 +137,7 @@ rt::ParticleSystem& effect(rt::Runtime& rt, rt::GameObject* parent, const std::s
     return p;
 }
 
-// ---- the camera, the background and the positional builders ----
+// ---- the camera, the background, canvases and the dimmer ----
 
 void placeOnScreen(rt::GameObject& obj, rt::Vec3 at) {
     obj.transform().setLocalScale({kCanvasScale, kCanvasScale, kCanvasScale});
@@ -171,42 +171,12 @@ rt::GameObject& canvas(rt::Runtime& rt, const std::string& name, int order,
     return obj;
 }
 
-rt::Image& image(rt::Runtime& rt, rt::GameObject& parent, const std::string& name,
-                 const std::string& sprite, rt::Vec3 at, rt::Vec2 size) {
-    auto& obj = rt.createObject(name, &parent);
-    obj.transform().setLocalPosition(at);
-    auto& img = obj.addComponent<rt::Image>();
-    img.sprite = {sprite};
-    img.size = size;
-    return img;
-}
-
 rt::Image& dimmer(rt::GameObject& panel) {
     auto& img = panel.addComponent<rt::Image>();
     img.sprite = {"ui/dim"};
     img.size = kScreen;
     img.color = {0, 0, 0, 0.55f};
     return img;
-}
-
-rt::Text& label(rt::Runtime& rt, rt::GameObject& parent, const std::string& name,
-                const std::string& text, rt::Vec3 at, float fontSize, rt::Vec2 size) {
-    auto& obj = rt.createObject(name, &parent);
-    obj.transform().setLocalPosition(at);
-    auto& t = obj.addComponent<rt::Text>();
-    t.text = text;
-    t.fontSize = fontSize;
-    t.size = size;
-    return t;
-}
-
-rt::Button& button(rt::Runtime& rt, rt::GameObject& parent, const std::string& name,
-                   const std::string& sprite, rt::Vec3 at, rt::Vec2 size,
-                   std::function<void()> onClick) {
-    auto& img = image(rt, parent, name, sprite, at, size);
-    auto& b = img.gameObject().addComponent<rt::Button>();
-    if (onClick) b.onClick(std::move(onClick));
-    return b;
 }
 
 }  // namespace scenes::kit

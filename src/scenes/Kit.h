@@ -52,17 +52,6 @@ rt::GameObject& canvas(rt::Runtime& rt, const std::string& name, int order,
 // A full-screen dimming image that also takes every press aimed at what lies below it.
 rt::Image& dimmer(rt::GameObject& panel);
 
-// The positional forms the shell's menus and panels were written with (a parent is required);
-// new builders use the definitions below.
-rt::Image& image(rt::Runtime& rt, rt::GameObject& parent, const std::string& name,
-                 const std::string& sprite, rt::Vec3 at, rt::Vec2 size);
-rt::Text& label(rt::Runtime& rt, rt::GameObject& parent, const std::string& name,
-                const std::string& text, rt::Vec3 at, float fontSize, rt::Vec2 size = {900, 120});
-// An image that clicks: the handlers run in order.
-rt::Button& button(rt::Runtime& rt, rt::GameObject& parent, const std::string& name,
-                   const std::string& sprite, rt::Vec3 at, rt::Vec2 size,
-                   std::function<void()> onClick);
-
 struct PropDef {
     std::string name{};
     rt::Vec3 at{};
@@ -94,6 +83,9 @@ struct ButtonDef {
     bool interactable = true;
 };
 rt::GameObject& button(rt::Runtime& rt, rt::GameObject* parent, const ButtonDef& def);
+
+// The ink of the menu's and the panels' texts, a shade darker than the play scenes' labels.
+constexpr rt::Color kPanelInk = rt::Color::rgb(0x3a2a5c);
 
 struct LabelDef {
     std::string name{};
@@ -142,11 +134,6 @@ std::function<void()> bind(T& component, Op op) {
     return [target = rt::Handle<T>(&component), op] {
         if (T* c = target.get()) std::invoke(op, *c);
     };
-}
-// The same, under the name the shell's builders use.
-template <class T, class Op>
-std::function<void()> on(T& component, Op op) {
-    return bind(component, op);
 }
 
 }  // namespace scenes::kit

@@ -16,7 +16,7 @@ class SettingController;
 
 namespace scenes {
 
-// The builders the scene table names, one file each (SceneNN<Name>.cpp).
+// The builders the scene table names, one file each (builders/SceneNN<Name>.cpp).
 #define SCOOP_DECLARE_BUILDER(index, Name, build, ...) void build(rt::Runtime& rt);
 SCOOP_SCENES(SCOOP_DECLARE_BUILDER)
 #undef SCOOP_DECLARE_BUILDER

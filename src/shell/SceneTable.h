@@ -1,7 +1,7 @@
 #pragma once
 // The game's scenes, one row each. Adding a scene is a row here, its builder (a function
-// `void build...(rt::Runtime&)` in namespace scenes, src/scenes/SceneNN<Name>.cpp) and its
-// autoplay player (a factory `std::unique_ptr<ScenePlayer> make...Player()` in namespace
+// `void build...(rt::Runtime&)` in namespace scenes, src/scenes/builders/SceneNN<Name>.cpp) and
+// its autoplay player (a factory `std::unique_ptr<ScenePlayer> make...Player()` in namespace
 // autoplay, app/autoplay/PlayerNN<Name>.cpp). Everything else is made from the rows: the scene
 // names and constants (SceneIndex.h), the scene list (GameScenes.cpp), the players
 // (app/autoplay/Players.cpp) and the random child's run in every scene, which ctest runs

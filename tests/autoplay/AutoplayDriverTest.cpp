@@ -9,8 +9,8 @@
 #include "interaction/Drag.h"
 #include "runtime/BoxCollider2D.h"
 #include "runtime/SpriteRenderer.h"
+#include "scenes/Kit.h"
 #include "scenes/PersistentObjects.h"
-#include "scenes/SceneKit.h"
 #include "shell/SceneFlow.h"
 #include "shell/SceneIndex.h"
 #include "shell/SettingController.h"
@@ -39,8 +39,12 @@ constexpr int kDragScene = 21;
 // The button scene: a button that opens the last scene directly.
 void buildButtonScene(rt::Runtime& rt) {
     auto& canvas = scenes::kit::canvas(rt, "Canvas", 0);
-    scenes::kit::button(rt, canvas, "Go", "ui/button_play", {300, -200, 0}, {150, 150},
-                        [] { shell::loadDirect(scene::Finale); });
+    scenes::kit::button(rt, &canvas,
+                        {.name = "Go",
+                         .at = {300, -200, 0},
+                         .art = "ui/button_play",
+                         .size = {150, 150},
+                         .onClick = [] { shell::loadDirect(scene::Finale); }});
 }
 
 // The drag scene: a crate to carry onto a target that opens the button scene.

@@ -16,7 +16,7 @@
 #include "runtime/Button.h"
 #include "runtime/Image.h"
 #include "runtime/Preferences.h"
-#include "scenes/Friend.h"
+#include "scenes/friend/Friend.h"
 #include "shell/SceneIndex.h"
 #include "support/Harness.h"
 

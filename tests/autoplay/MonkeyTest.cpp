@@ -9,7 +9,7 @@
 #include <string>
 
 #include "autoplay/Monkey.h"
-#include "scenes/SceneKit.h"
+#include "scenes/Kit.h"
 #include "shell/SceneIndex.h"
 #include "support/CapturedOutput.h"
 #include "support/Harness.h"
@@ -68,16 +68,18 @@ TEST(Monkey, TheSameSeedPlaysTheSameGameAndAnotherSeedAnotherOne) {
 // A menu whose only button throws, and one whose button fails an internal check.
 void buildThrowingScene(rt::Runtime& rt) {
     auto& canvas = scenes::kit::canvas(rt, "Canvas", 0);
-    scenes::kit::button(rt, canvas, "Boom", "ui/button_play", {0, 0, 0}, {1500, 1000},
-                        [] { throw std::runtime_error("the test button broke"); });
+    scenes::kit::button(
+        rt, &canvas, {.name = "Boom", .art = "ui/button_play", .size = {1500, 1000}, .onClick = [] {
+                          throw std::runtime_error("the test button broke");
+                      }});
 }
 // Nothing moves by itself; every press on the button turns it a little.
 void buildStillSceneThatAnswersPresses(rt::Runtime& rt) {
     auto& canvas = scenes::kit::canvas(rt, "Canvas", 0);
-    rt::Button& turn =
-        scenes::kit::button(rt, canvas, "Turn", "ui/button_play", {0, 0, 0}, {1500, 1000}, nullptr);
-    turn.onClick([handle = rt::Handle<rt::Button>(&turn)] {
-        if (rt::Button* b = handle.get()) {
+    rt::GameObject& turn = scenes::kit::button(
+        rt, &canvas, {.name = "Turn", .art = "ui/button_play", .size = {1500, 1000}});
+    turn.getComponent<rt::Button>()->onClick([handle = rt::Handle<rt::GameObject>(&turn)] {
+        if (rt::GameObject* b = handle.get()) {
             rt::Transform& t = b->transform();
             t.setLocalEulerAngles(t.localEulerAngles() + rt::Vec3{0, 0, 10});
         }
@@ -85,9 +87,11 @@ void buildStillSceneThatAnswersPresses(rt::Runtime& rt) {
 }
 void buildFailingCheckScene(rt::Runtime& rt) {
     auto& canvas = scenes::kit::canvas(rt, "Canvas", 0);
-    scenes::kit::button(rt, canvas, "Bad", "ui/button_play", {0, 0, 0}, {1500, 1000}, [] {
-        rt::Runtime::get().log().error("check failed: the test button's count went negative");
-    });
+    scenes::kit::button(
+        rt, &canvas,
+        {.name = "Bad", .art = "ui/button_play", .size = {1500, 1000}, .onClick = [] {
+             rt::Runtime::get().log().error("check failed: the test button's count went negative");
+         }});
 }
 
 TEST(Monkey, ABrokenComponentFailsTheRunWithTheReplayCommand) {
@@ -116,8 +120,7 @@ private:
 void buildFrozenScene(rt::Runtime& rt) {
     scenes::kit::mainCamera(rt);
     auto& canvas = scenes::kit::canvas(rt, "Canvas", 0);
-    scenes::kit::image(rt, canvas, "EmptyBar", "ui/bar_back", {0, 0, 0}, {900, 64}).raycastTarget =
-        false;
+    scenes::kit::prop(rt, &canvas, {.name = "EmptyBar", .art = "ui/bar_back", .size = {900, 64}});
     rt.time().timeScale = 0;
 }
 void buildFrozenSceneUnderAPanel(rt::Runtime& rt) {
@@ -128,8 +131,8 @@ void buildFrozenSceneUnderAPanel(rt::Runtime& rt) {
 void buildSwayingHintScene(rt::Runtime& rt) {
     scenes::kit::mainCamera(rt);
     auto& canvas = scenes::kit::canvas(rt, "Canvas", 0);
-    scenes::kit::image(rt, canvas, "Hint", "ui/hand", {0, 0, 0}, {100, 100})
-        .gameObject()
+    scenes::kit::prop(rt, &canvas,
+                      {.name = "Hint", .art = "ui/hand", .size = {100, 100}, .takesPresses = true})
         .addComponent<Sway>();
 }
 

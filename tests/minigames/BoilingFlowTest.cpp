@@ -30,38 +30,28 @@ struct PanelPlay {
     bool knobFirst = false;  // the pot takes things only once its burner is hot
 };
 
-using G = kitchen_play::Gesture;
+// The kitchen's rows of one of its two scenes. The bowl chosen is the one on the right, so the
+// chosen bowl's glide to the middle is seen.
+std::vector<PanelPlay> rowsOf(scene::Index scene) {
+    const std::set<std::string> warmsUpFirst{"BoilMeet", "BoilHarminary"};
+    std::vector<PanelPlay> rows;
+    for (const scenes::kitchen::Panel& p : scenes::kitchen::boiling()) {
+        if (p.scene != scene) continue;
+        PanelPlay play{p.name, p.touches, warmsUpFirst.contains(p.name)};
+        for (Touch& t : play.touches)
+            if (std::string(t.thing) == "BowlBlue") t.thing = "BowlGreen";
+        rows.push_back(play);
+    }
+    return rows;
+}
 
 const std::vector<PanelPlay>& firstScene() {
-    static const std::vector<PanelPlay> rows{
-        {"BoilMeet", {{"FirstKnob"}, {"BoilMeat", "FirstWater", G::Carry}}, true},
-        {"SauseMixture",
-         {{"ChiliJar", "SauseBowl", G::Pour},
-          {"SauseTomato", nullptr, G::Swipe},
-          {"SauseBowl", nullptr, G::Stir}}},
-        {"BoilHarminary", {{"SecondKnob"}, {"BoilCorn", "SecondWater", G::Carry}}, true},
-    };
+    static const std::vector<PanelPlay> rows = rowsOf(scene::Boiling);
     return rows;
 }
 
 const std::vector<PanelPlay>& secondScene() {
-    static const std::vector<PanelPlay> rows{
-        {"MakePozole",
-         {{"StewSauce", "StewPot", G::Pour},
-          {"StewMeat", "StewPot", G::Carry},
-          {"StewCorn", "StewPot", G::Carry},
-          {"StewPot", nullptr, G::Stir}}},
-        {"Decorate",
-         {{"TopLettuce", nullptr, G::Swipe},
-          {"TopLime", nullptr, G::Hold},
-          {"TopTomato", nullptr, G::Swipe}}},
-        {"SelectionOfbowl",
-         {{"BowlGreen"},
-          {"BowlGreen"},
-          {"StewSpoon", "FriendMouthSpot", G::Carry},
-          {"StewSpoon", "FriendMouthSpot", G::Carry},
-          {"StewSpoon", "FriendMouthSpot", G::Carry}}},
-    };
+    static const std::vector<PanelPlay> rows = rowsOf(scene::Boiling2);
     return rows;
 }
 
@@ -141,6 +131,8 @@ TEST(BoilingFlow, EveryStepIsPlayedThroughBothScenesAndTheFlowEndsAtTheMainMenu)
             EXPECT_FALSE(shown(h, "BowlPink"));
             EXPECT_FALSE(shown(h, "BowlBlue"));
             EXPECT_NEAR(h.object("BowlGreen").transform().localPosition().x, 0, 1e-3);
+            EXPECT_FALSE(shown(h, "BowlGreenStew")) << "three spoonfuls leave the bowl clean";
+            EXPECT_TRUE(shown(h, "BowlGreenServed"));
         }
         kitchen_play::pressNext(h);
     }
@@ -236,12 +228,14 @@ TEST(BoilingFlow, ThePotTakesNothingBeforeItsBurnerIsHot) {
     Harness h(true);
     h.load(scene::Boiling);
     h.frames(2);
-    kitchen_play::touch(h, {"BoilMeat", "FirstWater", G::Carry});
+    const Touch meatIntoPot = firstScene()[0].touches[1];
+    ASSERT_STREQ(meatIntoPot.thing, "BoilMeat");
+    kitchen_play::touch(h, meatIntoPot);
     EXPECT_FALSE(shown(h, "MeatInPot"));
     EXPECT_TRUE(shown(h, "BoilMeat")) << "not taken: it glides back to the shelf";
     h.click("FirstKnob");
     h.seconds(2.1);
-    kitchen_play::touch(h, {"BoilMeat", "FirstWater", G::Carry});
+    kitchen_play::touch(h, meatIntoPot);
     EXPECT_TRUE(shown(h, "MeatInPot"));
     EXPECT_TRUE(kitchen_play::nextShown(h));
 }

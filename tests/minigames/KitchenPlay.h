@@ -11,19 +11,16 @@
 
 #include "runtime/BoxCollider2D.h"
 #include "runtime/Button.h"
+#include "scenes/families/KitchenTouches.h"
 #include "support/Harness.h"
 
 namespace kitchen_play {
 
 using testing_support::Harness;
 
-enum class Gesture { Tap, Carry, Pour, Stir, Hold, Swipe, Flick };
-
-struct Touch {
-    const char* thing;
-    const char* onto = nullptr;  // for Carry and Pour
-    Gesture gesture = Gesture::Tap;
-};
+// The kitchens' own rows of what goes where (scenes/families/KitchenTouches.h).
+using Gesture = scenes::kitchen::Gesture;
+using Touch = scenes::kitchen::Touch;
 
 inline rt::Vec3 aim(Harness& h, const std::string& name) {
     rt::GameObject& o = h.object(name);

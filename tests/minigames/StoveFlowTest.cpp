@@ -23,49 +23,21 @@ struct PanelPlay {
     std::vector<Touch> touches;
 };
 
-using G = kitchen_play::Gesture;
+// The kitchen's rows of one of its two scenes.
+std::vector<PanelPlay> rowsOf(scene::Index scene) {
+    std::vector<PanelPlay> rows;
+    for (const scenes::kitchen::Panel& p : scenes::kitchen::stove())
+        if (p.scene == scene) rows.push_back({p.name, p.touches});
+    return rows;
+}
 
 const std::vector<PanelPlay>& firstScene() {
-    static const std::vector<PanelPlay> rows{
-        {"DoughMaking",
-         {{"Flour", "MixingBowl", G::Pour},
-          {"Egg", "MixingBowl", G::Carry},
-          {"MixingBowl", nullptr, G::Stir}}},
-        {"DoughFlatten", {{"Dough", nullptr, G::Hold}}},
-        {"DoughFrying",
-         {{"Knob"},
-          {"Oil", "Pan", G::Pour},
-          {"FlatDough", "Pan", G::Carry},
-          {"PanBread", nullptr, G::Flick}}},
-        {"DoughShape", {{"Bread1", nullptr, G::Swipe}, {"Bread2", nullptr, G::Swipe}}},
-        {"MeetMixer",
-         {{"Meat", "MeatBowl", G::Carry},
-          {"Tomato", "MeatBowl", G::Carry},
-          {"MeatBowl", nullptr, G::Stir}}},
-    };
+    static const std::vector<PanelPlay> rows = rowsOf(scene::Stove);
     return rows;
 }
 
 const std::vector<PanelPlay>& secondScene() {
-    static const std::vector<PanelPlay> rows{
-        {"SaladMixer",
-         {{"Lettuce", nullptr, G::Swipe},
-          {"SaladTomato", nullptr, G::Swipe},
-          {"Lime", "SaladBowl", G::Pour}}},
-        {"MakerSause",
-         {{"SauceJar", "SauceBowl", G::Pour},
-          {"SauceCheese", nullptr, G::Swipe},
-          {"SauceBowl", nullptr, G::Stir}}},
-        {"TacoPreparation",
-         {{"TacoMeat", "TacoPlate", G::Carry},
-          {"TacoLettuce", "TacoPlate", G::Carry},
-          {"TacoCheese"},
-          {"TacoCheese"}}},
-        {"TabToEat",
-         {{"Taco", "FriendMouthSpot", G::Carry},
-          {"Taco", "FriendMouthSpot", G::Carry},
-          {"Taco", "FriendMouthSpot", G::Carry}}},
-    };
+    static const std::vector<PanelPlay> rows = rowsOf(scene::Stove2);
     return rows;
 }
 

@@ -10,7 +10,7 @@
 #include "runtime/Image.h"
 #include "runtime/Preferences.h"
 #include "runtime/Text.h"
-#include "scenes/Friend.h"
+#include "scenes/friend/Friend.h"
 #include "shell/SceneIndex.h"
 #include "support/Harness.h"
 

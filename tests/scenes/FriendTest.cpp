@@ -7,11 +7,11 @@
 #include "audio/AudioManager.h"
 #include "interaction/Drag.h"
 #include "runtime/BoxCollider2D.h"
-#include "scenes/Celebration.h"
-#include "scenes/Friend.h"
 #include "scenes/Kit.h"
 #include "scenes/PersistentObjects.h"
-#include "scenes/Stickers.h"
+#include "scenes/effects/Celebration.h"
+#include "scenes/effects/Stickers.h"
+#include "scenes/friend/Friend.h"
 #include "support/Harness.h"
 
 namespace {

@@ -11,8 +11,8 @@
 
 #include "runtime/Image.h"
 #include "runtime/Preferences.h"
-#include "scenes/Celebration.h"
-#include "scenes/Stickers.h"
+#include "scenes/effects/Celebration.h"
+#include "scenes/effects/Stickers.h"
 #include "shell/SceneIndex.h"
 #include "support/Harness.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "StagePlay.h"
-#include "scenes/Friend.h"
+#include "scenes/friend/Friend.h"
 #include "shell/LoadingScene.h"
 #include "shell/SceneIndex.h"
 #include "stages/desserts/BoxRecord.h"

@@ -10,8 +10,8 @@
 #include "interaction/OneHintAtATime.h"
 #include "runtime/Image.h"
 #include "runtime/Preferences.h"
-#include "scenes/ConeFeeding.h"
-#include "scenes/Friend.h"
+#include "scenes/families/ConeFeeding.h"
+#include "scenes/friend/Friend.h"
 
 namespace {
 

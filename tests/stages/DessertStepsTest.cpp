@@ -11,7 +11,7 @@
 #include "interaction/HintHand.h"
 #include "runtime/Image.h"
 #include "runtime/Preferences.h"
-#include "scenes/Friend.h"
+#include "scenes/friend/Friend.h"
 #include "shell/LoadingScene.h"
 #include "shell/SceneIndex.h"
 #include "stages/desserts/DessertSteps.h"

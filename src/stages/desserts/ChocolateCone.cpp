@@ -58,15 +58,39 @@ struct ChocolateCone::DecorationRow {
 // the position its button has on the second tray, which is not the cream button's.
 using C = ChocolateCone;
 static const std::array<C::CreamRow, 3> kCreams{{
-    {{"Clicked", "cream"}, &C::Ind1, 0, &C::StrawberryCream, &C::ConeStrawberry, &C::Firework3},
-    {{"cream", "Clicked"}, &C::Ind2, 1, &C::MangoCream, &C::ConeMango, &C::Firework2},
-    {{"cream", "Clicked"}, &C::Ind3, 2, &C::GrapeCream, &C::ConeGrapes, &C::Firework1},
+    {.sounds = {"Clicked", "cream"},
+     .indicator = &C::Ind1,
+     .button = 0,
+     .cream = &C::StrawberryCream,
+     .layer = &C::ConeStrawberry,
+     .burst = &C::Firework3},
+    {.sounds = {"cream", "Clicked"},
+     .indicator = &C::Ind2,
+     .button = 1,
+     .cream = &C::MangoCream,
+     .layer = &C::ConeMango,
+     .burst = &C::Firework2},
+    {.sounds = {"cream", "Clicked"},
+     .indicator = &C::Ind3,
+     .button = 2,
+     .cream = &C::GrapeCream,
+     .layer = &C::ConeGrapes,
+     .burst = &C::Firework1},
 }};
 
 static const std::array<C::DecorationRow, 3> kDecorations{{
-    {&C::Ind2, 0, &C::Falling1Decorations, &C::MangoDecorations},
-    {&C::Ind3, 1, &C::Falling2Decorations, &C::GrapeDecorations},
-    {&C::Ind1, 2, &C::Falling3Decorations, &C::StrawberryDecorations},
+    {.indicator = &C::Ind2,
+     .button = 0,
+     .falling = &C::Falling1Decorations,
+     .popIn = &C::MangoDecorations},
+    {.indicator = &C::Ind3,
+     .button = 1,
+     .falling = &C::Falling2Decorations,
+     .popIn = &C::GrapeDecorations},
+    {.indicator = &C::Ind1,
+     .button = 2,
+     .falling = &C::Falling3Decorations,
+     .popIn = &C::StrawberryDecorations},
 }};
 
 void ChocolateCone::setButtons(const rt::Refs<rt::Button>& buttons, bool interactable) {

@@ -260,10 +260,24 @@ namespace {
 const IceCreamBox::Topping& toppingRow(int row) {
     using B = IceCreamBox;
     static const std::array<B::Topping, 3> rows{{
-        {&B::Ind3, &B::StrawberryBtns, &B::StrawberryFalling, &B::StrawberryFilling, &B::firework3,
-         true},
-        {&B::Ind1, &B::MangoBtns, &B::MangoFalling, &B::MangoFilling, &B::firework1, false},
-        {&B::Ind2, &B::GrapeBtns, &B::GrapeFalling, &B::GrapeFilling, &B::firework2, false},
+        {.indicator = &B::Ind3,
+         .buttons = &B::StrawberryBtns,
+         .falling = &B::StrawberryFalling,
+         .filling = &B::StrawberryFilling,
+         .burst = &B::firework3,
+         .countsWhenTimerEnds = true},
+        {.indicator = &B::Ind1,
+         .buttons = &B::MangoBtns,
+         .falling = &B::MangoFalling,
+         .filling = &B::MangoFilling,
+         .burst = &B::firework1,
+         .countsWhenTimerEnds = false},
+        {.indicator = &B::Ind2,
+         .buttons = &B::GrapeBtns,
+         .falling = &B::GrapeFalling,
+         .filling = &B::GrapeFilling,
+         .burst = &B::firework2,
+         .countsWhenTimerEnds = false},
     }};
     return rows[static_cast<std::size_t>(row)];
 }
@@ -271,9 +285,9 @@ const IceCreamBox::Topping& toppingRow(int row) {
 const IceCreamBox::Stamp& stampRow(int row) {
     using B = IceCreamBox;
     static const std::array<B::Stamp, 3> rows{{
-        {&B::Ind3, 1, &B::strawberryBox, &B::firework3},
-        {&B::Ind1, 0, &B::MangoBox, &B::firework1},
-        {&B::Ind2, 2, &B::GrapeBox, &B::firework2},
+        {.indicator = &B::Ind3, .stamp = 1, .box = &B::strawberryBox, .burst = &B::firework3},
+        {.indicator = &B::Ind1, .stamp = 0, .box = &B::MangoBox, .burst = &B::firework1},
+        {.indicator = &B::Ind2, .stamp = 2, .box = &B::GrapeBox, .burst = &B::firework2},
     }};
     return rows[static_cast<std::size_t>(row)];
 }

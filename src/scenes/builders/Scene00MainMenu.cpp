@@ -1,0 +1,149 @@
+// Scene 0: the main menu, with the objects that live for the whole run.
+#include "runtime/Button.h"
+#include "runtime/Runtime.h"
+#include "runtime/Translation.h"
+#include "scenes/Kit.h"
+#include "scenes/PersistentObjects.h"
+#include "scenes/SceneBuilders.h"
+#include "scenes/friend/Friend.h"
+#include "scenes/panels/StickerBook.h"
+#include "shell/MainMenu.h"
+#include "shell/RouteButton.h"
+#include "shell/SceneIndex.h"
+
+namespace scenes {
+namespace {
+
+// The mini-games: each gets a button on the menu once its scene is registered.
+struct MiniGameLink {
+    scene::Index buildIndex;
+    const char* sprite;
+};
+constexpr MiniGameLink kMiniGames[] = {
+    {.buildIndex = scene::MemoryMatch, .sprite = "ui/minigame_memory"},
+    {.buildIndex = scene::Stove, .sprite = "ui/minigame_stove"},
+    {.buildIndex = scene::Boiling, .sprite = "ui/minigame_boiling"},
+};
+
+void addMiniGameButtons(rt::Runtime& rt, rt::GameObject& canvas) {
+    std::vector<MiniGameLink> present;
+    for (const MiniGameLink& link : kMiniGames)
+        if (rt.scenes().find(link.buildIndex)) present.push_back(link);
+    const float spacing = 220;
+    float x = -spacing * static_cast<float>(present.size() - 1) / 2;
+    for (const MiniGameLink& link : present) {
+        rt::GameObject& button =
+            kit::button(rt, &canvas,
+                        {.name = "MiniGameButton" + std::to_string(link.buildIndex),
+                         .at = {x, -370, 0},
+                         .art = link.sprite,
+                         .size = {180, 180}});
+        auto& route = button.addComponent<RouteButton>();
+        route.buildIndex = link.buildIndex;
+        button.getComponent<rt::Button>()->onClick(kit::bind(route, &RouteButton::Go));
+        x += spacing;
+    }
+}
+
+rt::GameObject& addPanel(rt::Runtime& rt, const char* name, const char* boxName, rt::Vec2 size) {
+    auto& panel = kit::canvas(rt, name, 10);
+    kit::dimmer(panel);
+    // The first child pops open; it takes the presses that miss its buttons.
+    kit::prop(rt, &panel, {.name = boxName, .art = "ui/panel", .size = size, .takesPresses = true});
+    return panel;
+}
+
+}  // namespace
+
+void buildMainMenu(rt::Runtime& rt) {
+    addPersistentObjects(rt);
+    kit::mainCamera(rt);
+    kit::background(rt, "bg/menu");
+    auto& menu = rt.createObject("MainMenu").addComponent<MainMenu>();
+    menu.on = {"ui/switch_on"};
+    menu.off = {"ui/switch_off"};
+
+    auto& screen = kit::canvas(rt, "MenuCanvas", 0);
+    kit::label(rt, &screen,
+               {.name = "Title",
+                .at = {0, 300, 0},
+                .text = "Scoop Studio",
+                .fontSize = 120,
+                .size = {1100, 180},
+                .color = kit::kPanelInk});
+    kit::button(rt, &screen,
+                {.name = "PlayButton",
+                 .at = {0, -40, 0},
+                 .art = "ui/button_play",
+                 .size = {320, 320},
+                 .onClick = kit::bind(menu, &MainMenu::PlayBtnClicked)});
+    rt::GameObject& settings =
+        kit::button(rt, &screen,
+                    {.name = "SettingsButton",
+                     .at = {-650, 90, 0},
+                     .art = "ui/settings",
+                     .size = {150, 150},
+                     .onClick = kit::bind(menu, &MainMenu::SettingBtnClicked)});
+    settings.getComponent<rt::Button>()->onClick(kit::bind(menu, &MainMenu::InitItems));
+    addMiniGameButtons(rt, screen);
+    addStickerBook(rt, screen);
+    // The friend on the hill with a cone: the game is about making desserts.
+    kit::friendChar(rt, {.at = {-530, -470, 0}, .scale = 0.9f, .holding = "desserts/dessert_cone"});
+
+    // The settings panel: the music and sound switches, rate, privacy and close.
+    // Tall enough to cover the menu's title whole: its edge never cuts the title as it pops.
+    auto& settingPanel = addPanel(rt, "SettingPanel", "SettingBox", {1000, 800});
+    auto& settingBox = settingPanel.transform().child(0)->gameObject();
+    kit::label(rt, &settingBox,
+               {.name = "SettingTitle",
+                .at = {0, 270, 0},
+                .text = N_("Settings"),
+                .fontSize = 80,
+                .color = kit::kPanelInk});
+    const SoundSwitches switches =
+        addSoundSwitches(rt, settingBox, {-300, -20, 0}, {-100, -20, 0}, 180,
+                         kit::bind(menu, [](MainMenu& m) { m.SoundMusicBtnClicked(1); }),
+                         kit::bind(menu, [](MainMenu& m) { m.SoundMusicBtnClicked(2); }));
+    // clang-format off
+    const kit::ButtonDef settingButtons[] = {
+        {.name = "RateButton", .at = {100, -20, 0}, .art = "ui/rate", .size = {180, 180},
+         .onClick = kit::bind(menu, &MainMenu::RateBtnClicked)},
+        {.name = "PrivacyButton", .at = {300, -20, 0}, .art = "ui/privacy", .size = {180, 180},
+         .onClick = kit::bind(menu, &MainMenu::PolicyBtnClicked)},
+        {.name = "SettingCloseButton", .at = {470, 370, 0}, .art = "ui/close", .size = {130, 130},
+         .onClick = kit::bind(menu, &MainMenu::ClosePanels)},
+    };
+    // clang-format on
+    for (const auto& def : settingButtons) kit::button(rt, &settingBox, def);
+    settingPanel.setActive(false);
+
+    // The exit question.
+    auto& exitPanel = addPanel(rt, "ExitPanel", "ExitBox", {780, 500});
+    auto& exitBox = exitPanel.transform().child(0)->gameObject();
+    kit::label(rt, &exitBox,
+               {.name = "ExitQuestion",
+                .at = {0, 120, 0},
+                .text = N_("Leave the game?"),
+                .fontSize = 72,
+                .color = kit::kPanelInk});
+    // clang-format off
+    const kit::ButtonDef exitButtons[] = {
+        {.name = "ExitYesButton", .at = {-170, -90, 0}, .art = "ui/yes", .size = {180, 180},
+         .onClick = kit::bind(menu, &MainMenu::ExitYesBtn)},
+        {.name = "ExitNoButton", .at = {170, -90, 0}, .art = "ui/no", .size = {180, 180},
+         .onClick = kit::bind(menu, &MainMenu::ExitNoBtn)},
+    };
+    // clang-format on
+    for (const auto& def : exitButtons) kit::button(rt, &exitBox, def);
+    exitPanel.setActive(false);
+
+    auto& privacy = addPrivacyPanel(rt, 20, true);
+
+    menu.exitPanel = &exitPanel;
+    menu.settingPanel = &settingPanel;
+    menu.privecyPanel = &privacy;
+    menu.musicBtn = switches.music;
+    menu.soundBtn = switches.sound;
+}
+
+}  // namespace scenes

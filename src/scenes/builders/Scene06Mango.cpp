@@ -1,0 +1,15 @@
+// Scene 6, the mangoes; on to the grape scene.
+#include "scenes/families/FruitProcessingScene.h"
+
+namespace scenes {
+
+void buildMangoScene(rt::Runtime& rt) {
+    buildFruitProcessingScene(rt, {"mango",
+                                   "Mango",
+                                   {93, 80},
+                                   {93, 80},
+                                   &StrawberryWashing::MangoDone,
+                                   rt::Color::rgb(0xffc94d)});
+}
+
+}  // namespace scenes

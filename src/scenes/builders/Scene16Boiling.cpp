@@ -1,0 +1,507 @@
+// Scenes 16 and 17, the boiling kitchen: the meat boiled on the first burner, a sauce mixed,
+// corn boiled on the second burner; then (in 17) the stew made, decorated and served in a bowl
+// chosen from three, and eaten by the friend. One panel per step.
+
+#include "interaction/Drag.h"
+#include "interaction/KnobTurner.h"
+#include "minigames/BowlChoice.h"
+#include "minigames/MainScriptP.h"
+#include "minigames/ShownWith.h"
+#include "scenes/families/CookingKit.h"
+#include "scenes/families/KitchenTouches.h"
+
+namespace scenes {
+namespace {
+
+namespace ck = cooking_kit;
+using Board = SoundManager_Own;
+
+const rt::Color kSauce = rt::Color::rgb(0xe0402e);
+const rt::Color kStew = rt::Color::rgb(0xd8553a);
+const rt::Color kCorn = rt::Color::rgb(0xfff1a8);
+
+constexpr float kBurnerX = 140;     // the cooktop's burners and knobs, left and right of centre
+constexpr float kBurnerTop = -234;  // where a pot stands on a burner (canvas units)
+
+// One burner with an open pot of water on it: its fire licking out beside the pot, its steam
+// rising out of the pot, bubbles in the water once something is boiling, its knob, and the
+// water that takes what is dropped in once it is hot.
+struct Burner {
+    rt::GameObject* fire;
+    rt::GameObject* smoke;
+    rt::GameObject* water;
+    rt::GameObject* knob;
+    rt::GameObject* bubbles;
+};
+Burner burner(rt::Runtime& rt, rt::GameObject& panel, const std::string& name, float x) {
+    Burner b{};
+    b.fire = &kit::prop(rt, &panel, {.name = name + "Fire", .art = "", .shown = false});
+    for (float dx : {-150.f, 150.f})
+        kit::prop(rt, b.fire,
+                  {.name = name + "Flame",
+                   .at = {x + dx, kBurnerTop + 26, 0},
+                   .art = "kitchen/flame",
+                   .size = {52, 60}});
+    rt::GameObject& pot = kit::prop(rt, &panel,
+                                    {.name = name + "Pot",
+                                     .at = {x, kBurnerTop + 100, 0},
+                                     .art = "kitchen/pot_open",
+                                     .size = {280, 200}});
+    b.water = &kit::prop(rt, &panel,
+                         {.name = name + "Water",
+                          .at = {x, kBurnerTop + 150, 0},
+                          .art = "",
+                          .collider = {230, 150},
+                          .colliderEnabled = false});
+    b.bubbles = &ck::later(
+        rt, pot,
+        {.name = name + "Bubbles", .at = {0, 66, 0}, .art = "kitchen/bubbles", .size = {170, 50}});
+    // Out of the pot's mouth (its rim is 54 units below the picture's top).
+    b.smoke = &kit::prop(rt, &panel,
+                         {.name = name + "Steam",
+                          .at = {x, kBurnerTop + 200 - 54 + 70, 0},
+                          .art = "kitchen/steam",
+                          .size = {150, 150},
+                          .shown = false});
+    ck::bob(*b.smoke, 14, 1.6f);
+    b.knob = &kit::button(rt, &panel,
+                          {.name = name + "Knob",
+                           .at = {x, -350, 0},
+                           .art = "kitchen/knob",
+                           .text = "",
+                           .size = {120, 120},
+                           .onClick = nullptr});
+    // The knob turns as it is pressed.
+    b.knob->getComponent<rt::Button>()->onClick(
+        kit::bind(b.knob->addComponent<KnobTurner>(), &KnobTurner::Turn));
+    return b;
+}
+
+// The cooktop the burner panels stand at, with the burners' lights on its front between the
+// knobs; shown while one of those panels is.
+struct Cooktop {
+    rt::GameObject* holder;
+    rt::GameObject* top;
+};
+Cooktop cooktop(rt::Runtime& rt, MainScriptP& m) {
+    rt::GameObject& holder = kit::panel(rt, nullptr, {.name = "CooktopHolder", .art = ""});
+    rt::GameObject& top = kit::prop(rt, &holder, {.name = "Cooktop", .art = ""});
+    kit::prop(
+        rt, &top,
+        {.name = "CooktopPicture", .at = {0, -300, 0}, .art = "kitchen/stove", .size = {620, 300}});
+    // Two small lights side by side in the window between the knobs.
+    m.OnBM = &ck::lamp(rt, top, "FirstBurnerOff", {-22, -350, 0}, false, true);
+    m.IsOnBM = &ck::lamp(rt, top, "FirstBurnerOn", {-22, -350, 0}, true, false);
+    m.OnBH = &ck::lamp(rt, top, "SecondBurnerOff", {22, -350, 0}, false, false);
+    m.IsOnBH = &ck::lamp(rt, top, "SecondBurnerOn", {22, -350, 0}, true, false);
+    for (const MainScriptP::Object* l : {&m.OnBM, &m.IsOnBM, &m.OnBH, &m.IsOnBH})
+        if (rt::GameObject* o = l->get()) o->transform().setLocalScale({0.45f, 0.45f, 1});
+    return {&holder, &top};
+}
+
+rt::GameObject& bowl(rt::Runtime& rt, rt::GameObject& panel, const std::string& name) {
+    return kit::prop(rt, &panel,
+                     {.name = name,
+                      .at = ck::onCounter(0, 210),
+                      .art = "kitchen/bowl",
+                      .size = {390, 210},
+                      .collider = {360, 220}});
+}
+
+rt::GameObject& inBowl(rt::Runtime& rt, rt::GameObject& bowlObject, const std::string& name,
+                       rt::Vec3 at, const char* art, rt::Vec2 size,
+                       rt::Color tint = rt::Color::white()) {
+    return ck::later(rt, bowlObject,
+                     {.name = name, .at = at, .art = art, .size = size, .tint = tint});
+}
+
+void boilMeat(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
+    const ck::Step s = ck::step(rt, "BoilMeet", 1, true, next);
+    m.BoilMeet = s.panel;
+    const Burner b = burner(rt, *s.panel, "First", -kBurnerX);
+    m.Fire = b.fire;
+    m.Smoke = b.smoke;
+    m.waterBM = b.water;
+    rt::GameObject& meatIn = ck::later(
+        rt, *b.water,
+        {.name = "MeatInPot", .at = {0, -4, 0}, .art = "kitchen/meat", .size = {130, 56}});
+    const rt::Vec3 at = ck::standOn(rt, *s.panel, ck::kPlate, 450, 120, "BoilMeat");
+    rt::GameObject& meat = ck::carried(
+        rt, *s.panel, {.name = "BoilMeat", .at = at, .art = "kitchen/meat", .size = {180, 120}});
+    b.knob->getComponent<rt::Button>()->onClick(kit::bind(m, &MainScriptP::OnClickButton));
+    ck::buttonTouch(rt, s, *b.knob, 0);
+    ck::drop(rt, s,
+             {.thing = meat,
+              .spot = *b.water,
+              .touch = 1,
+              .sound = ck::all({ck::board(&Board::Jug_sound),
+                                ck::burstOn(&Board::P_Magic_Wall, &Board::magic_wall, *b.water)}),
+              .reveal = &meatIn,
+              .hintDelay = 2.1f});
+    ck::sparklesOn(s, *b.water);
+    // It boils: bubbles come up around the meat.
+    meatIn.transform().setParent(&b.bubbles->transform().parent()->gameObject().transform(), true);
+    b.bubbles->transform().setParent(&meatIn.transform(), true);
+    b.bubbles->setActive(true);
+    ck::bob(*b.bubbles, 10, 0.7f);
+}
+
+void sauceMixture(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
+    const ck::Step s = ck::step(rt, "SauseMixture", 1, false, next);
+    m.SauseMixture = s.panel;
+    rt::GameObject& b = bowl(rt, *s.panel, "SauseBowl");
+    ck::sparklesOn(s, b);
+    rt::GameObject& red =
+        inBowl(rt, b, "SauseInBowl", {0, 46, 0}, "kitchen/bowl_fill", {300, 64}, kSauce);
+    rt::GameObject& stirred = inBowl(rt, b, "SauseStirred", {0, 48, 0}, "kitchen/bowl_fill",
+                                     {306, 68}, rt::Color::rgb(0xc8302a));
+    rt::GameObject& jar = ck::carried(rt, *s.panel,
+                                      {.name = "ChiliJar",
+                                       .at = ck::onCounter(-420, 176),
+                                       .art = "kitchen/sauce_jar",
+                                       .size = {132, 176}});
+    ck::pour(rt, s,
+             {.bottle = jar,
+              .into = b,
+              .touch = 0,
+              .fill = &red,
+              .stream = &ck::stream(rt, jar, kSauce, {0, 85, 0}),
+              .sound = ck::board(&Board::Pouring_Sound)});
+    ck::cutInto(rt, s, red, "SauseTomato", "kitchen/tomato", {120, 110}, 430, {60, 20, 0}, 1,
+                ck::board(&Board::cutting));
+    rt::GameObject& spoon = kit::prop(rt, &b,
+                                      {.name = "SauseSpoon",
+                                       .at = {90, 120, 0},
+                                       .art = "kitchen/spoon",
+                                       .size = {63, 198},
+                                       .turn = 200});
+    ck::stir(rt, s,
+             {.bowl = b,
+              .touch = 2,
+              .spoon = &spoon,
+              .mix = &stirred,
+              .conceal = &red,
+              .sound = ck::board(&Board::Jug_sound)});
+}
+
+void boilCorn(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
+    const ck::Step s = ck::step(rt, "BoilHarminary", 1, false, next);
+    m.BoilHarminary = s.panel;
+    // The meat's pot rests on the first burner, its lid on.
+    kit::prop(rt, s.panel,
+              {.name = "RestingPot",
+               .at = {-kBurnerX, kBurnerTop + 110, 0},
+               .art = "kitchen/pot",
+               .size = {280, 220}});
+    const Burner b = burner(rt, *s.panel, "Second", kBurnerX);
+    m.FireBH = b.fire;
+    m.SmokeBH = b.smoke;
+    m.waterBH = b.water;
+    rt::GameObject& cornIn = ck::later(rt, *b.water,
+                                       {.name = "CornInPot",
+                                        .at = {0, 10, 0},
+                                        .art = "kitchen/bowl_fill",
+                                        .size = {190, 44},
+                                        .tint = kCorn});
+    ck::sparklesOn(s, *b.water);
+    b.bubbles->transform().setParent(&cornIn.transform(), true);
+    b.bubbles->setActive(true);
+    ck::bob(*b.bubbles, 10, 0.7f);
+    // The ear lies on its board.
+    const rt::Vec3 at = ck::standOn(rt, *s.panel, ck::kBoard, 480, 110, "BoilCorn");
+    rt::GameObject& corn = ck::carried(rt, *s.panel,
+                                       {.name = "BoilCorn",
+                                        .at = at,
+                                        .art = "kitchen/corn",
+                                        .size = {110, 200},
+                                        .turn = 90,
+                                        .collider = {200, 110}});
+    b.knob->getComponent<rt::Button>()->onClick(kit::bind(m, &MainScriptP::OnClickButton1));
+    ck::buttonTouch(rt, s, *b.knob, 0);
+    ck::drop(rt, s,
+             {.thing = corn,
+              .spot = *b.water,
+              .touch = 1,
+              .sound = ck::all({ck::board(&Board::Jug_sound),
+                                ck::burstOn(&Board::P_Magic_Wall, &Board::magic_wall, *b.water)}),
+              .reveal = &cornIn,
+              .hintDelay = 2.1f});
+}
+
+void makeStew(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
+    const ck::Step s = ck::step(rt, "MakePozole", 1, false, next);
+    m.MakePozole = s.panel;
+    // The stew cooks in a big pot on the first burner, its fire lit.
+    rt::GameObject& fire = kit::prop(rt, s.panel, {.name = "StewFire", .art = ""});
+    for (float dx : {-175.f, 175.f})
+        kit::prop(rt, &fire,
+                  {.name = "StewFlame",
+                   .at = {-kBurnerX + dx, kBurnerTop + 26, 0},
+                   .art = "kitchen/flame",
+                   .size = {52, 60}});
+    rt::GameObject& pot = kit::prop(rt, s.panel,
+                                    {.name = "StewPot",
+                                     .at = {-kBurnerX, kBurnerTop + 120, 0},
+                                     .art = "kitchen/pot_open",
+                                     .size = {336, 240},
+                                     .collider = {320, 260}});
+    ck::bob(kit::prop(rt, s.panel,
+                      {.name = "StewSteam",
+                       .at = {-kBurnerX, kBurnerTop + 240 - 65 + 80, 0},
+                       .art = "kitchen/steam",
+                       .size = {170, 170}}),
+            14, 1.6f);
+    ck::sparklesOn(s, pot);
+    rt::GameObject& stew = ck::later(rt, pot,
+                                     {.name = "StewSauceInPot",
+                                      .at = {0, 64, 0},
+                                      .art = "kitchen/bowl_fill",
+                                      .size = {260, 46},
+                                      .tint = kStew});
+    rt::GameObject& jar = ck::carried(rt, *s.panel,
+                                      {.name = "StewSauce",
+                                       .at = ck::onCounter(-560, 176),
+                                       .art = "kitchen/sauce_jar",
+                                       .size = {132, 176}});
+    ck::pour(rt, s,
+             {.bottle = jar,
+              .into = pot,
+              .touch = 0,
+              .fill = &stew,
+              .stream = &ck::stream(rt, jar, kStew, {0, 85, 0}),
+              .sound = ck::board(&Board::Pouring_Sound)});
+    const struct {
+        const char* name;
+        const char* art;
+        rt::Vec2 size;
+        float x;
+        const ck::Stand* stand;
+        const char* inPotArt;
+        rt::Vec2 inPotSize;
+        rt::Vec3 inPotAt;
+        rt::Color tint;
+    } rows[] = {
+        {.name = "StewMeat",
+         .art = "kitchen/meat",
+         .size = {180, 120},
+         .x = 300,
+         .stand = &ck::kPlate,
+         .inPotArt = "kitchen/meat",
+         .inPotSize = {120, 80},
+         .inPotAt = {-50, 84, 0},
+         .tint = rt::Color::white()},
+        {.name = "StewCorn",
+         .art = "kitchen/corn",
+         .size = {110, 200},
+         .x = 560,
+         .stand = &ck::kBoard,
+         .inPotArt = "kitchen/bowl_fill",
+         .inPotSize = {110, 30},
+         .inPotAt = {60, 86, 0},
+         .tint = kCorn},
+    };
+    int touch = 1;
+    for (const auto& r : rows) {
+        rt::GameObject& in = ck::later(rt, pot,
+                                       {.name = std::string(r.name) + "InPot",
+                                        .at = r.inPotAt,
+                                        .art = r.inPotArt,
+                                        .size = r.inPotSize,
+                                        .tint = r.tint});
+        // An ear of corn lies on its board; the rest stand.
+        const bool lies = r.size.y > r.size.x;
+        const float height = lies ? r.size.x : r.size.y;
+        const rt::Vec3 at = ck::standOn(rt, *s.panel, *r.stand, r.x, height, r.name);
+        rt::GameObject& thing =
+            ck::carried(rt, *s.panel,
+                        {.name = r.name,
+                         .at = at,
+                         .art = r.art,
+                         .size = r.size,
+                         .turn = lies ? 90.f : 0.f,
+                         .collider = lies ? rt::Vec2{r.size.y, r.size.x} : r.size});
+        ck::drop(rt, s,
+                 {.thing = thing,
+                  .spot = pot,
+                  .touch = touch++,
+                  .sound = ck::board(&Board::Jug_sound),
+                  .reveal = &in});
+        in.transform().setParent(&stew.transform(), true);
+    }
+    rt::GameObject& stirred = ck::later(rt, pot,
+                                        {.name = "StewStirred",
+                                         .at = {0, 70, 0},
+                                         .art = "kitchen/bowl_fill",
+                                         .size = {270, 56},
+                                         .tint = rt::Color::rgb(0xc84a30)});
+    rt::GameObject& bubbles = kit::prop(
+        rt, &stirred,
+        {.name = "StewBubbles", .at = {0, 10, 0}, .art = "kitchen/bubbles", .size = {170, 50}});
+    ck::bob(bubbles, 10, 0.7f);
+    rt::GameObject& spoon = kit::prop(rt, &pot,
+                                      {.name = "StewSpoon",
+                                       .at = {100, 130, 0},
+                                       .art = "kitchen/spoon",
+                                       .size = {63, 198},
+                                       .turn = 200});
+    ck::stir(rt, s,
+             {.bowl = pot,
+              .touch = 3,
+              .spoon = &spoon,
+              .mix = &stirred,
+              .conceal = &stew,
+              .sound = ck::board(&Board::Jug_sound)});
+}
+
+void decorate(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
+    const ck::Step s = ck::step(rt, "Decorate", 1, false, next);
+    m.Decorate = s.panel;
+    rt::GameObject& b = bowl(rt, *s.panel, "StewBowl");
+    kit::prop(rt, &b,
+              {.name = "StewInBowl",
+               .at = {0, 46, 0},
+               .art = "kitchen/bowl_fill",
+               .size = {300, 64},
+               .tint = kStew});
+    ck::sparklesOn(s, b);
+    ck::cutInto(rt, s, b, "TopLettuce", "kitchen/lettuce", {150, 120}, -430, {-80, 68, 0}, 0,
+                ck::all({ck::board(&Board::scerroirs_sound),
+                         ck::burstOn(&Board::P_Star_2, &Board::Star_2, b)}));
+    // The lime is squeezed in its dish: hold it and its juice drips onto the stew.
+    const rt::Vec3 limeAt = ck::standOn(rt, *s.panel, ck::kDish, 300, 100, "TopLime");
+    rt::GameObject& lime = kit::prop(rt, s.panel, {.name = "TopLime", .at = limeAt, .art = ""});
+    rt::GameObject& full =
+        kit::prop(rt, &lime, {.name = "TopLimeFull", .art = "kitchen/lime", .size = {110, 100}});
+    rt::GameObject& squeezed = ck::later(
+        rt, lime,
+        {.name = "TopLimeSqueezed", .at = {0, -14, 0}, .art = "kitchen/lime", .size = {120, 72}});
+    rt::GameObject& juice = inBowl(rt, b, "TopLimeInBowl", {80, 68, 0}, "kitchen/lime", {66, 60});
+    ck::hold(rt, s,
+             {.thing = lime,
+              .firstTouch = 1,
+              .looks = {&full, &squeezed},
+              .spread = {1.1f, 0.85f, 1},
+              .seconds = 1.0f,
+              .sound = ck::all({ck::board(&Board::cutting),
+                                ck::burstOn(&Board::P_Star_2, &Board::Star_2, b),
+                                [j = rt::Handle<rt::GameObject>(&juice)] {
+                                    if (rt::GameObject* o = j.get()) o->setActive(true);
+                                }}),
+              .collider = {140, 130}});
+    cutInto(
+        rt, s, b, "TopTomato", "kitchen/tomato", {120, 110}, 520, {0, 80, 0}, 2,
+        ck::all({ck::board(&Board::cutting), ck::burstOn(&Board::P_Star_2, &Board::Star_2, b)}));
+}
+
+// Three bowls in a row on the counter (the grid, below the step panel and its hand): the first
+// tap chooses one (the others go, it glides to the middle and fills), the second serves it,
+// and then the friend is fed from it, a spoonful at a time, until it is empty.
+void chooseBowl(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
+    rt::GameObject& grid = kit::panel(rt, nullptr, {.name = "BowlGrid", .art = "", .order = 1});
+    m.grid = &grid;
+    const ck::Step s = ck::step(rt, "SelectionOfbowl", 2, false, next);
+    m.SelectionOfbowl = s.panel;
+    const struct {
+        const char* name;
+        float x;
+        rt::Color tint;
+    } bowls[] = {{.name = "BowlPink", .x = -380, .tint = rt::Color::rgb(0xffb3d9)},
+                 {.name = "BowlBlue", .x = 0, .tint = rt::Color::white()},
+                 {.name = "BowlGreen", .x = 380, .tint = rt::Color::rgb(0xc8ffb0)}};
+    const rt::Vec3 middle = ck::onCounter(0, 178);
+    auto& choice = grid.addComponent<BowlChoice>();
+    choice.middle = middle;
+    std::vector<rt::GameObject*> choices;
+    for (const auto& row : bowls) {
+        rt::GameObject& b = kit::prop(
+            rt, &grid,
+            {.name = row.name, .at = ck::onCounter(row.x, 178), .art = "", .collider = {340, 220}});
+        rt::GameObject& empty = kit::prop(rt, &b,
+                                          {.name = std::string(row.name) + "Empty",
+                                           .art = "kitchen/bowl",
+                                           .size = {330, 178},
+                                           .tint = row.tint});
+        rt::GameObject& full =
+            ck::later(rt, b, {.name = std::string(row.name) + "Full", .art = "", .size = {}});
+        kit::prop(rt, &full,
+                  {.name = "Bowl", .art = "kitchen/bowl", .size = {330, 178}, .tint = row.tint});
+        kit::prop(rt, &full,
+                  {.name = "Stew",
+                   .at = {0, 40, 0},
+                   .art = "kitchen/bowl_fill",
+                   .size = {270, 64},
+                   .tint = kStew});
+        rt::GameObject& served =
+            ck::later(rt, b, {.name = std::string(row.name) + "Served", .art = "", .size = {}});
+        kit::prop(rt, &served,
+                  {.name = "Bowl", .art = "kitchen/bowl", .size = {330, 178}, .tint = row.tint});
+        rt::GameObject& stew = kit::prop(rt, &served,
+                                         {.name = std::string(row.name) + "Stew",
+                                          .at = {0, 40, 0},
+                                          .art = "kitchen/bowl_fill",
+                                          .size = {270, 64},
+                                          .tint = kStew});
+        kit::prop(rt, &stew,
+                  {.name = "Lime", .at = {60, 20, 0}, .art = "kitchen/lime", .size = {66, 60}});
+        kit::prop(rt, &stew,
+                  {.name = "Leaf", .at = {-50, 20, 0}, .art = "kitchen/lettuce", .size = {80, 64}});
+        choices.push_back(&b);
+        auto& spot = b.addComponent<TapSpot>();
+        spot.task = s.task;
+        spot.firstTouch = 0;  // the first tap of any bowl is touch 0, the second touch 1
+        spot.taps = 2;
+        for (rt::GameObject* look : {&empty, &full, &served}) spot.looks.emplace_back(look);
+        spot.onTap = kit::bind(choice, [i = choice.bowls.size()](BowlChoice& c) { c.Tapped(i); });
+        choice.bowls.push_back({.spot = &spot, .stew = &stew});
+    }
+    // One hand at a time: it presses on each bowl in turn, then on the chosen one in the middle.
+    ck::tourHint(rt, s, 0, choices);
+    rt::GameObject& serveHint =
+        kit::hint(rt, s.panel, {.name = "ServeHint", .from = middle, .to = middle});
+    s.task->hints.resize(2);
+    s.task->hintDelays.resize(2, 0.f);
+    s.task->hints[1] = &serveHint;
+    // The spoon lies in the served bowl; the friend is fed from it.
+    rt::GameObject& spoon = ck::carried(rt, *s.panel,
+                                        {.name = "StewSpoon",
+                                         .at = middle + rt::Vec3{90, 140, 0},
+                                         .art = "kitchen/spoon",
+                                         .size = {63, 198},
+                                         .turn = 200,
+                                         .shown = false});
+    spoon.getComponent<Drag>()->ActionDownEvent.subscribe([&rt] { ck::friendOpensMouth(rt); });
+    auto& feeding = ck::feed(
+        rt, s, {.dish = spoon, .firstTouch = 2, .looks = {}, .sound = nullptr, .bites = 3});
+    feeding.onBite = ck::all({ck::board(&Board::bite_sound), [&rt] { ck::friendChews(rt); },
+                              kit::bind(choice, &BowlChoice::Spoonful)});
+    choice.spoon = &spoon;
+    choice.feeding = &feeding;
+    ck::celebrateWhenEaten(rt, s, "BoilingDish");
+    grid.setActive(false);
+}
+
+}  // namespace
+
+void buildBoilingKitchen(rt::Runtime& rt) {
+    const ck::Frame frame = ck::addFrame(rt, "bg/kitchen");
+    auto& m = rt.createObject("MainScriptP").addComponent<MainScriptP>();
+    rt::GameObject& next = *frame.next;
+    m.next = &next;
+    next.getComponent<rt::Button>()->onClick(kit::bind(m, &MainScriptP::OnClickNext));
+    const Cooktop top = cooktop(rt, m);
+
+    boilMeat(rt, m, next);
+    sauceMixture(rt, m, next);
+    boilCorn(rt, m, next);
+    makeStew(rt, m, next);
+    decorate(rt, m, next);
+    chooseBowl(rt, m, next);
+
+    auto& follows = top.holder->addComponent<ShownWith>();
+    follows.target = top.top;
+    for (const MainScriptP::Object* p : {&m.BoilMeet, &m.BoilHarminary, &m.MakePozole})
+        follows.panels.push_back(*p);
+    kitchen::checkBuilt(rt, kitchen::boiling());
+}
+
+}  // namespace scenes

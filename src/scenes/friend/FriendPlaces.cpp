@@ -1,0 +1,45 @@
+#include "scenes/friend/FriendPlaces.h"
+
+#include "scenes/friend/Friend.h"
+#include "shell/SceneIndex.h"
+
+namespace scenes::kit {
+namespace {
+
+struct Place {
+    int scene;
+    FriendDef def;
+};
+
+// clang-format off
+const Place kPlaces[] = {
+    {scene::Selection,     {.at = {-405, -262, 0}, .scale = 0.7f}},
+    {scene::FruitDelivery, {.at = {-670, -222, 0}, .scale = 0.55f}},
+    {scene::MilkDelivery,  {.at = {-670, -222, 0}, .scale = 0.55f}},
+    {scene::Strawberry,    {.at = {-600, -470, 0}, .scale = 0.8f}},
+    {scene::Mango,         {.at = {-600, -470, 0}, .scale = 0.8f}},
+    {scene::Grape,         {.at = {-600, -470, 0}, .scale = 0.8f}},
+    {scene::ChocolateCone, {.at = {-160, -470, 0}, .scale = 0.7f}},
+    {scene::Cone,          {.at = {-600, -470, 0}, .scale = 0.8f}},
+    {scene::IceCreamCup,   {.at = {-600, -470, 0}, .scale = 0.8f}},
+    {scene::IceCreamBox,   {.at = {-600, -470, 0}, .scale = 0.8f}},
+    {scene::Finale,        {.at = {-660, -470, 0}, .scale = 0.7f}},
+    {scene::MemoryMatch,   {.at = {-662, -470, 0}, .scale = 0.65f}},
+    {scene::Stove,         {.at = {-655, -470, 0}, .scale = 0.75f}},
+    {scene::Stove2,        {.at = {-655, -470, 0}, .scale = 0.75f}},
+    {scene::Boiling,       {.at = {-655, -470, 0}, .scale = 0.75f}},
+    {scene::Boiling2,      {.at = {-655, -470, 0}, .scale = 0.75f}},
+};
+// clang-format on
+
+}  // namespace
+
+void placeSceneFriend(rt::Runtime& rt) {
+    for (const Place& p : kPlaces)
+        if (p.scene == rt.activeSceneIndex()) {
+            friendChar(rt, p.def);
+            return;
+        }
+}
+
+}  // namespace scenes::kit
