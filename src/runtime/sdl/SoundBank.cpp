@@ -8,26 +8,40 @@
 
 namespace rt::sdl {
 
+namespace {
+
+// A sample as the mixer takes it: rounded half away from zero, as std::lround does, without
+// its call per sample (the tune alone has close to a million).
+Sint16 toSample(float v) {
+    const float scaled = std::clamp(v, -1.f, 1.f) * 32000;
+    const double half = 0.5;  // exact in double for every float of this range
+    return static_cast<Sint16>(scaled < 0 ? -static_cast<int>(-static_cast<double>(scaled) + half)
+                                          : static_cast<int>(static_cast<double>(scaled) + half));
+}
+
+}  // namespace
+
 MadeSound makeSound(const std::string& name, const DeviceFormat& device) {
     MadeSound made{name, {}};
     const SynthSound sound = synthesizeSound(name, device.rate);
     const std::size_t frames = sound.samples.size();
     const auto channels = static_cast<std::size_t>(std::max(1, device.channels));
-    std::vector<Sint16> pcm(frames * channels);
-    for (std::size_t i = 0; i < frames; ++i) {
-        const auto v =
-            static_cast<Sint16>(std::lround(std::clamp(sound.samples[i], -1.f, 1.f) * 32000));
-        for (std::size_t ch = 0; ch < channels; ++ch) pcm[i * channels + ch] = v;
-    }
-    const std::size_t bytes = pcm.size() * sizeof(Sint16);
     SDL_AudioCVT cvt;
     const int needed =
         SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(channels), device.rate,
                           device.format, static_cast<Uint8>(channels), device.rate);
     if (needed < 0) return made;
+    // 16-bit samples, the same on every channel, written straight into the bytes the mixer
+    // plays (converted in place when the device wants another format).
+    const std::size_t bytes = frames * channels * sizeof(Sint16);
     made.bytes.resize(
         std::max<std::size_t>(bytes, bytes * static_cast<std::size_t>(std::max(1, cvt.len_mult))));
-    std::memcpy(made.bytes.data(), pcm.data(), bytes);
+    Uint8* out = made.bytes.data();
+    for (std::size_t i = 0; i < frames; ++i) {
+        const Sint16 v = toSample(sound.samples[i]);
+        for (std::size_t ch = 0; ch < channels; ++ch, out += sizeof v)
+            std::memcpy(out, &v, sizeof v);
+    }
     std::size_t length = bytes;
     if (needed > 0) {
         cvt.buf = made.bytes.data();
@@ -71,6 +85,20 @@ void SoundBank::request(const std::string& name) {
     }
     wake_.notify_one();
 #endif
+}
+
+void SoundBank::forget(const std::string& name) {
+    auto it = std::find(asked_.begin(), asked_.end(), name);
+    if (it == asked_.end()) return;
+    asked_.erase(it);
+#ifndef __EMSCRIPTEN__
+    std::lock_guard<std::mutex> lock(mutex_);
+    queue_.erase(std::remove(queue_.begin(), queue_.end(), name), queue_.end());
+#endif
+}
+
+bool SoundBank::asked(const std::string& name) const {
+    return std::find(asked_.begin(), asked_.end(), name) != asked_.end();
 }
 
 std::vector<MadeSound> SoundBank::collect() {

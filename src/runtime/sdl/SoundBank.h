@@ -7,6 +7,8 @@
 // Ownership: a request is copied into the queue under the lock; the worker makes the sound
 // with no lock held and nothing shared, then moves the finished bytes into the done list under
 // the lock; only the main thread takes them out. The worker ends (and is joined) with the bank.
+// A sound no longer wanted is forgotten: dropped from the queue if not begun, and asked for
+// afresh by the next request.
 #include <SDL.h>
 
 #include <condition_variable>
@@ -41,8 +43,15 @@ public:
     SoundBank(const SoundBank&) = delete;
     SoundBank& operator=(const SoundBank&) = delete;
 
-    // Main thread. Queues the sound unless it was asked for before.
+    // Main thread. Queues the sound unless it was asked for before (and not forgotten since).
     void request(const std::string& name);
+    // Main thread. Lets the sound go: not made if it has not begun; one being made is still
+    // handed over by collect(), with asked() false.
+    void forget(const std::string& name);
+    // Main thread. Whether the sound is asked for (queued, being made or made).
+    bool asked(const std::string& name) const;
+    // Main thread. The sounds asked for, in the order asked.
+    const std::vector<std::string>& askedSounds() const { return asked_; }
     // Main thread. The sounds finished since the last call.
     std::vector<MadeSound> collect();
     // Main thread. Waits until every sound asked for is finished (for tests and shutdown).

@@ -186,7 +186,7 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
             DiskPictureCache(DiskPictureCache::defaultFolder()).prune(DiskPictureCache::kSizeCap);
             screen.scene->pictures().setDiskCache(DiskPictureCache::defaultFolder());
             PointerInput pointer(runtime.input());
-            SdlAudio audio(log);
+            SdlAudio audio(log, DiskPictureCache::defaultFolder());
             SdlDevice device(log, &pointer);
             device.setOpensAddresses(settings.opensAddresses);
             device.setReachability(settings.offline ? Reachability::NotReachable
@@ -301,7 +301,7 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
                 const int steps = clock.advance(real);
                 for (int i = 0; i < steps && running; ++i) running = gameStep();
                 if (!running) return false;
-                audio.pump();
+                audio.pump(runtime.activeSceneIndex());
                 for (WindowLayer* layer : settings.layers)
                     layer->update(static_cast<float>(std::min(real, 0.1)));
 
