@@ -30,9 +30,9 @@ namespace rt::sdl {
 class SdlAudio : public AudioBackend {
 public:
     // Opens the default audio device; when there is none, ok() is false and nothing sounds
-    // (clip lengths are still known, so the game runs the same). What each scene played is
-    // kept in `soundLogFolder` (none: learnt for this run only).
-    explicit SdlAudio(Log& log, std::filesystem::path soundLogFolder = {});
+    // (clip lengths are still known, so the game runs the same). What each scene played, and
+    // the sounds made, are kept in `cacheFolder` (none: learnt and made for this run only).
+    explicit SdlAudio(Log& log, const std::filesystem::path& cacheFolder = {});
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -83,6 +83,7 @@ private:
     bool open_ = false;
     bool subsystem_ = false;  // SDL's audio subsystem started here
     DeviceFormat format_;
+    std::filesystem::path cacheFolder_;
     std::unique_ptr<SoundBank> bank_;
     SceneSoundLog scenes_;
     bool planned_ = false;  // a scene's sounds (or every sound) have been asked for

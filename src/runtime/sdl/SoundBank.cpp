@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
+#include "runtime/sdl/SoundFiles.h"
 #include "runtime/sdl/SoundSynth.h"
 
 namespace rt::sdl {
@@ -57,11 +59,25 @@ MadeSound makeSound(const std::string& name, const DeviceFormat& device) {
 }
 
 #ifdef __EMSCRIPTEN__
-// A web page has one thread: request() makes the sound itself.
-SoundBank::SoundBank(DeviceFormat device) : device_(device) {}
+// A web page has one thread, and keeps no files: request() makes the sound itself.
+SoundBank::SoundBank(DeviceFormat device, std::filesystem::path) : device_(device) {}
 #else
-SoundBank::SoundBank(DeviceFormat device) : device_(device), worker_([this] { work(); }) {}
+SoundBank::SoundBank(DeviceFormat device, std::filesystem::path folder)
+    : device_(device),
+      files_(folder.empty() ? nullptr
+                            : std::make_unique<const SoundFiles>(std::move(folder), device,
+                                                                 SoundFiles::thisBuild())),
+      worker_([this] { work(); }) {}
 #endif
+
+MadeSound SoundBank::obtain(const std::string& name) const {
+    if (files_ && files_->enabled())
+        if (std::optional<std::vector<Uint8>> kept = files_->read(name))
+            return {name, std::move(*kept)};
+    MadeSound made = makeSound(name, device_);
+    if (files_ && files_->enabled()) files_->write(name, made.bytes);
+    return made;
+}
 
 SoundBank::~SoundBank() {
     {
@@ -122,7 +138,7 @@ void SoundBank::work() {
         queue_.pop_front();
         busy_ = true;
         lock.unlock();
-        MadeSound made = makeSound(name, device_);
+        MadeSound made = obtain(name);
         lock.lock();
         done_.push_back(std::move(made));
         busy_ = false;

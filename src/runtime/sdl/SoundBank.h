@@ -14,6 +14,8 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <filesystem>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -36,9 +38,13 @@ struct MadeSound {
 // Makes the sound `name` in the device's format (any thread: it shares nothing).
 MadeSound makeSound(const std::string& name, const DeviceFormat& device);
 
+class SoundFiles;
+
 class SoundBank {
 public:
-    explicit SoundBank(DeviceFormat device);
+    // With a folder, made sounds are kept there as files and read back by later launches
+    // of the same build (SoundFiles.h).
+    explicit SoundBank(DeviceFormat device, std::filesystem::path folder = {});
     ~SoundBank();
     SoundBank(const SoundBank&) = delete;
     SoundBank& operator=(const SoundBank&) = delete;
@@ -59,9 +65,11 @@ public:
 
 private:
     void work();
+    MadeSound obtain(const std::string& name) const;  // read back, or made and kept
 
     const DeviceFormat device_;
-    std::vector<std::string> asked_;  // main thread only
+    std::unique_ptr<const SoundFiles> files_;  // set before the worker starts, then only read
+    std::vector<std::string> asked_;           // main thread only
     std::mutex mutex_;
     std::condition_variable wake_, idle_;
     std::deque<std::string> queue_;  // guarded by mutex_
