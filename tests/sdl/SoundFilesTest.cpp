@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "runtime/sdl/SoundBank.h"
 #include "runtime/sdl/SoundFiles.h"
@@ -116,6 +117,23 @@ TEST_F(SoundFilesTest, TheBankReadsWhatThisBuildKeptAndMakesAfreshWhatAnotherBui
     EXPECT_EQ(ours.read("wow"), rt::sdl::makeSound("wow", device).bytes)
         << "the older build's file was not written over";
     EXPECT_EQ(ours.read("Clicked"), rt::sdl::makeSound("Clicked", device).bytes);
+}
+
+// A sound let go of and asked for again comes once, whether the worker had begun it or not
+// (twice, the second would take the place of a clip that may be sounding).
+TEST(SoundBankForget, ASoundLetGoAndAskedAgainIsHandedOverOnce) {
+    rt::sdl::SoundBank bank(DeviceFormat{});
+    for (const char* name : {"music", "wow", "music"}) {
+        bank.request(name);
+        bank.forget(name);
+        EXPECT_FALSE(bank.asked(name));
+        bank.request(name);
+        EXPECT_TRUE(bank.asked(name));
+    }
+    bank.waitUntilIdle();
+    std::map<std::string, int> handed;
+    for (const rt::sdl::MadeSound& made : bank.collect()) ++handed[made.name];
+    EXPECT_EQ(handed, (std::map<std::string, int>{{"music", 1}, {"wow", 1}}));
 }
 
 }  // namespace

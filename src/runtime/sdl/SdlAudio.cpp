@@ -99,6 +99,9 @@ void SdlAudio::pump() {
     bool any = false;
     for (MadeSound& made : bank_->collect()) {
         if (!bank_->asked(made.name)) continue;  // let go of while it was being made
+        // Let go of and asked for again while being made: it comes twice. The clip there
+        // may be sounding, so it stays.
+        if (clips_.count(made.name)) continue;
         auto clip = std::make_unique<Clip>();
         clip->bytes = std::move(made.bytes);
         if (!clip->bytes.empty())

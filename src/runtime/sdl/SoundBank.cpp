@@ -97,6 +97,9 @@ void SoundBank::request(const std::string& name) {
 #else
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        // Let go of and asked for again while being made: the one being made serves.
+        const auto same = [&name](const MadeSound& m) { return m.name == name; };
+        if ((busy_ && making_ == name) || std::any_of(done_.begin(), done_.end(), same)) return;
         queue_.push_back(name);
     }
     wake_.notify_one();
@@ -108,9 +111,12 @@ void SoundBank::forget(const std::string& name) {
     if (it == asked_.end()) return;
     asked_.erase(it);
 #ifndef __EMSCRIPTEN__
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);  // held to the end
     queue_.erase(std::remove(queue_.begin(), queue_.end(), name), queue_.end());
 #endif
+    done_.erase(std::remove_if(done_.begin(), done_.end(),
+                               [&name](const MadeSound& m) { return m.name == name; }),
+                done_.end());
 }
 
 bool SoundBank::asked(const std::string& name) const {
@@ -137,6 +143,7 @@ void SoundBank::work() {
         const std::string name = std::move(queue_.front());
         queue_.pop_front();
         busy_ = true;
+        making_ = name;
         lock.unlock();
         MadeSound made = obtain(name);
         lock.lock();

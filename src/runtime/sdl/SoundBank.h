@@ -51,8 +51,8 @@ public:
 
     // Main thread. Queues the sound unless it was asked for before (and not forgotten since).
     void request(const std::string& name);
-    // Main thread. Lets the sound go: not made if it has not begun; one being made is still
-    // handed over by collect(), with asked() false.
+    // Main thread. Lets the sound go: not made if it has not begun, not handed over if made;
+    // one being made is still handed over by collect(), with asked() false.
     void forget(const std::string& name);
     // Main thread. Whether the sound is asked for (queued, being made or made).
     bool asked(const std::string& name) const;
@@ -75,6 +75,7 @@ private:
     std::deque<std::string> queue_;  // guarded by mutex_
     std::vector<MadeSound> done_;    // guarded by mutex_
     bool busy_ = false;              // guarded by mutex_
+    std::string making_;             // guarded by mutex_: the sound being made, while busy_
     bool stop_ = false;              // guarded by mutex_
     std::thread worker_;             // last: starts once everything above exists
 };
