@@ -107,9 +107,10 @@ std::optional<std::vector<Uint8>> SoundFiles::read(const std::string& name) cons
     if (!std::getline(in, magic) || magic != kMagic || !std::getline(in, build) ||
         build != build_ || !std::getline(in, count))
         return std::nullopt;
+    constexpr std::size_t kMost = std::size_t{1} << 30;  // far more than any sound
     std::size_t bytes = 0;
     for (const char c : count) {
-        if (c < '0' || c > '9' || bytes > (std::size_t{1} << 32)) return std::nullopt;
+        if (c < '0' || c > '9' || bytes > kMost / 10) return std::nullopt;
         bytes = bytes * 10 + static_cast<std::size_t>(c - '0');
     }
     if (count.empty() || bytes == 0) return std::nullopt;
