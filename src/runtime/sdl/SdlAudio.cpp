@@ -13,7 +13,7 @@
 namespace rt::sdl {
 
 SdlAudio::SdlAudio(Log& log, const std::filesystem::path& cacheFolder)
-    : log_(log), cacheFolder_(cacheFolder), scenes_(cacheFolder) {
+    : log_(log), scenes_(cacheFolder) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log_.info(std::string("no audio device: ") + SDL_GetError());
         return;
@@ -29,7 +29,7 @@ SdlAudio::SdlAudio(Log& log, const std::filesystem::path& cacheFolder)
     Mix_QuerySpec(&format_.rate, &format_.format, &format_.channels);
     Mix_AllocateChannels(16);
     channelTaken_.assign(16, false);
-    bank_ = std::make_unique<SoundBank>(format_, cacheFolder_);
+    bank_ = std::make_unique<SoundBank>(format_, cacheFolder);
     // The music plays from the first frame; the scene's own sounds follow once it is known.
     bank_->request("music");
 }

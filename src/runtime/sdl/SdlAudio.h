@@ -83,7 +83,6 @@ private:
     bool open_ = false;
     bool subsystem_ = false;  // SDL's audio subsystem started here
     DeviceFormat format_;
-    std::filesystem::path cacheFolder_;
     std::unique_ptr<SoundBank> bank_;
     SceneSoundLog scenes_;
     bool planned_ = false;  // a scene's sounds (or every sound) have been asked for
