@@ -7,11 +7,13 @@
 #include <cstring>
 
 #include "runtime/AudioSource.h"
+#include "runtime/Runtime.h"
 #include "runtime/sdl/SoundSynth.h"
 
 namespace rt::sdl {
 
-SdlAudio::SdlAudio(Log& log) : log_(log) {
+SdlAudio::SdlAudio(Log& log, const std::filesystem::path& cacheFolder)
+    : log_(log), scenes_(cacheFolder) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log_.info(std::string("no audio device: ") + SDL_GetError());
         return;
@@ -27,10 +29,9 @@ SdlAudio::SdlAudio(Log& log) : log_(log) {
     Mix_QuerySpec(&format_.rate, &format_.format, &format_.channels);
     Mix_AllocateChannels(16);
     channelTaken_.assign(16, false);
-    bank_ = std::make_unique<SoundBank>(format_);
-    // The music plays from the first frame; the rest are there long before a tap needs them.
+    bank_ = std::make_unique<SoundBank>(format_, cacheFolder);
+    // The music plays from the first frame; the scene's own sounds follow once it is known.
     bank_->request("music");
-    for (const std::string& name : designedSoundNames()) bank_->request(name);
 }
 
 SdlAudio::~SdlAudio() {
@@ -47,10 +48,60 @@ SdlAudio::~SdlAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void SdlAudio::pump(int scene) {
+    if (bank_ && scenes_.show(scene)) applyPlan(scenes_.plan());
+    pump();
+}
+
+bool SdlAudio::sounding(const Clip& clip) const {
+    if (!clip.chunk) return false;
+    for (int ch = 0; ch < static_cast<int>(channelTaken_.size()); ++ch)
+        if (Mix_Playing(ch) && Mix_GetChunk(ch) == clip.chunk) return true;
+    return false;
+}
+
+bool SdlAudio::waitedFor(const std::string& name) const {
+    for (const Handle<const AudioSource>& h : waiting_)
+        if (const AudioSource* s = h.get(); s && s->isPlaying() && s->clip.name == name)
+            return true;
+    return false;
+}
+
+void SdlAudio::applyPlan(const std::optional<std::vector<std::string>>& plan) {
+    planned_ = true;
+    if (!plan) {
+        for (const std::string& name : designedSoundNames()) bank_->request(name);
+        return;
+    }
+    // What the plan has no place for goes, unless it sounds now or a source waits for it
+    // (those go at a later change of scene).
+    const std::vector<std::string> asked = bank_->askedSounds();
+    for (const std::string& name : asked) {
+        if (std::find(plan->begin(), plan->end(), name) != plan->end() || waitedFor(name)) continue;
+        if (auto it = clips_.find(name); it != clips_.end()) {
+            if (sounding(*it->second)) continue;
+            if (it->second->chunk) Mix_FreeChunk(it->second->chunk);
+            clips_.erase(it);
+        }
+        bank_->forget(name);
+    }
+    for (const std::string& name : *plan) bank_->request(name);
+}
+
+std::size_t SdlAudio::keptBytes() const {
+    std::size_t n = 0;
+    for (const auto& [name, c] : clips_) n += c->bytes.size();
+    return n;
+}
+
 void SdlAudio::pump() {
     if (!bank_) return;
     bool any = false;
     for (MadeSound& made : bank_->collect()) {
+        if (!bank_->asked(made.name)) continue;  // let go of while it was being made
+        // Let go of and asked for again while being made: it comes twice. The clip there
+        // may be sounding, so it stays.
+        if (clips_.count(made.name)) continue;
         auto clip = std::make_unique<Clip>();
         clip->bytes = std::move(made.bytes);
         if (!clip->bytes.empty())
@@ -74,6 +125,7 @@ void SdlAudio::pump() {
 }
 
 void SdlAudio::waitForSounds() {
+    if (bank_ && !planned_) applyPlan(std::nullopt);
     if (bank_) bank_->waitUntilIdle();
     pump();
 }
@@ -141,6 +193,7 @@ void SdlAudio::dropWaiting(const AudioSource& source) {
 
 void SdlAudio::sourceStarted(const AudioSource& source) {
     if (!open_ || source.clip.name.empty()) return;
+    scenes_.played(source.runtime().activeSceneIndex(), source.clip.name);
     dropWaiting(source);
     pump();
     if (Clip* c = readyClip(source.clip.name)) {

@@ -3,17 +3,26 @@
 // own, so sources never cut each other off: play starts (or restarts) the source's clip on its
 // channel, looping or once; stop halts it; the source's volume times the listener's volume is
 // the channel's volume; pausing the listener pauses every channel where it is. The clips are
-// synthesised at start-up (SoundSynth.h); a name without a sound of its own plays a pop.
+// synthesised on the sound bank's worker (SoundSynth.h); a name without a sound of its own
+// plays a pop.
+//
+// Only the sounds the scene shown may play are made and kept (SceneSoundLog.h): when the
+// scene changes, its sounds and those of the scenes that follow it are asked for, and the
+// others let go once they are silent. A scene not seen before, or no scene shown yet, wants
+// every sound.
 #include <SDL_mixer.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "runtime/Audio.h"
 #include "runtime/Handle.h"
 #include "runtime/Log.h"
+#include "runtime/sdl/SceneSoundLog.h"
 #include "runtime/sdl/SoundBank.h"
 
 namespace rt::sdl {
@@ -21,8 +30,9 @@ namespace rt::sdl {
 class SdlAudio : public AudioBackend {
 public:
     // Opens the default audio device; when there is none, ok() is false and nothing sounds
-    // (clip lengths are still known, so the game runs the same).
-    explicit SdlAudio(Log& log);
+    // (clip lengths are still known, so the game runs the same). What each scene played, and
+    // the sounds made, are kept in `cacheFolder` (none: learnt and made for this run only).
+    explicit SdlAudio(Log& log, const std::filesystem::path& cacheFolder = {});
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -41,13 +51,19 @@ public:
     int mixVolume(const AudioSource& source) const;
     int sampleRate() const { return format_.rate; }
 
-    // Every frame: takes the sounds finished since the last call and starts the sources that
-    // were waiting for them.
+    // Every frame, with the game's scene: asks for the sounds of a scene new since the last
+    // call and lets go of those it will not play, then does what pump() does.
+    void pump(int scene);
+    // Takes the sounds finished since the last call and starts the sources that were waiting
+    // for them.
     void pump();
-    // Waits until every sound asked for is made, then pump()s (tests).
+    // Waits until every sound asked for is made, then pump()s (tests). With no scene shown
+    // yet, every sound is asked for first.
     void waitForSounds();
     // Whether the sound of this clip name is made and ready to play.
     bool ready(const std::string& clipName) const { return clips_.count(clipName) > 0; }
+    // The bytes of the sounds made and kept now.
+    std::size_t keptBytes() const;
 
 private:
     struct Clip {
@@ -55,6 +71,9 @@ private:
         Mix_Chunk* chunk = nullptr;
     };
     Clip* readyClip(const std::string& name);
+    void applyPlan(const std::optional<std::vector<std::string>>& plan);
+    bool sounding(const Clip& clip) const;
+    bool waitedFor(const std::string& name) const;
     void startNow(const AudioSource& source, Clip& clip);
     void dropWaiting(const AudioSource& source);
     int channelFor(const AudioSource& source);
@@ -65,6 +84,8 @@ private:
     bool subsystem_ = false;  // SDL's audio subsystem started here
     DeviceFormat format_;
     std::unique_ptr<SoundBank> bank_;
+    SceneSoundLog scenes_;
+    bool planned_ = false;  // a scene's sounds (or every sound) have been asked for
     std::map<std::string, std::unique_ptr<Clip>> clips_;
     std::vector<Handle<const AudioSource>> waiting_;  // started before their sound was made
     struct Voice {

@@ -3,31 +3,47 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
+#include "runtime/sdl/SoundFiles.h"
 #include "runtime/sdl/SoundSynth.h"
 
 namespace rt::sdl {
+
+namespace {
+
+// A sample as the mixer takes it: rounded half away from zero, as std::lround does, without
+// its call per sample (the tune alone has close to a million).
+Sint16 toSample(float v) {
+    const float scaled = std::clamp(v, -1.f, 1.f) * 32000;
+    const double half = 0.5;  // exact in double for every float of this range
+    return static_cast<Sint16>(scaled < 0 ? -static_cast<int>(-static_cast<double>(scaled) + half)
+                                          : static_cast<int>(static_cast<double>(scaled) + half));
+}
+
+}  // namespace
 
 MadeSound makeSound(const std::string& name, const DeviceFormat& device) {
     MadeSound made{name, {}};
     const SynthSound sound = synthesizeSound(name, device.rate);
     const std::size_t frames = sound.samples.size();
     const auto channels = static_cast<std::size_t>(std::max(1, device.channels));
-    std::vector<Sint16> pcm(frames * channels);
-    for (std::size_t i = 0; i < frames; ++i) {
-        const auto v =
-            static_cast<Sint16>(std::lround(std::clamp(sound.samples[i], -1.f, 1.f) * 32000));
-        for (std::size_t ch = 0; ch < channels; ++ch) pcm[i * channels + ch] = v;
-    }
-    const std::size_t bytes = pcm.size() * sizeof(Sint16);
     SDL_AudioCVT cvt;
     const int needed =
         SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(channels), device.rate,
                           device.format, static_cast<Uint8>(channels), device.rate);
     if (needed < 0) return made;
+    // 16-bit samples, the same on every channel, written straight into the bytes the mixer
+    // plays (converted in place when the device wants another format).
+    const std::size_t bytes = frames * channels * sizeof(Sint16);
     made.bytes.resize(
         std::max<std::size_t>(bytes, bytes * static_cast<std::size_t>(std::max(1, cvt.len_mult))));
-    std::memcpy(made.bytes.data(), pcm.data(), bytes);
+    Uint8* out = made.bytes.data();
+    for (std::size_t i = 0; i < frames; ++i) {
+        const Sint16 v = toSample(sound.samples[i]);
+        for (std::size_t ch = 0; ch < channels; ++ch, out += sizeof v)
+            std::memcpy(out, &v, sizeof v);
+    }
     std::size_t length = bytes;
     if (needed > 0) {
         cvt.buf = made.bytes.data();
@@ -43,11 +59,25 @@ MadeSound makeSound(const std::string& name, const DeviceFormat& device) {
 }
 
 #ifdef __EMSCRIPTEN__
-// A web page has one thread: request() makes the sound itself.
-SoundBank::SoundBank(DeviceFormat device) : device_(device) {}
+// A web page has one thread, and keeps no files: request() makes the sound itself.
+SoundBank::SoundBank(DeviceFormat device, std::filesystem::path) : device_(device) {}
 #else
-SoundBank::SoundBank(DeviceFormat device) : device_(device), worker_([this] { work(); }) {}
+SoundBank::SoundBank(DeviceFormat device, std::filesystem::path folder)
+    : device_(device),
+      files_(folder.empty() ? nullptr
+                            : std::make_unique<const SoundFiles>(std::move(folder), device,
+                                                                 SoundFiles::thisBuild())),
+      worker_([this] { work(); }) {}
 #endif
+
+MadeSound SoundBank::obtain(const std::string& name) const {
+    if (files_ && files_->enabled())
+        if (std::optional<std::vector<Uint8>> kept = files_->read(name))
+            return {name, std::move(*kept)};
+    MadeSound made = makeSound(name, device_);
+    if (files_ && files_->enabled()) files_->write(name, made.bytes);
+    return made;
+}
 
 SoundBank::~SoundBank() {
     {
@@ -67,10 +97,30 @@ void SoundBank::request(const std::string& name) {
 #else
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        // Let go of and asked for again while being made: the one being made serves.
+        const auto same = [&name](const MadeSound& m) { return m.name == name; };
+        if ((busy_ && making_ == name) || std::any_of(done_.begin(), done_.end(), same)) return;
         queue_.push_back(name);
     }
     wake_.notify_one();
 #endif
+}
+
+void SoundBank::forget(const std::string& name) {
+    auto it = std::find(asked_.begin(), asked_.end(), name);
+    if (it == asked_.end()) return;
+    asked_.erase(it);
+#ifndef __EMSCRIPTEN__
+    std::lock_guard<std::mutex> lock(mutex_);  // held to the end
+    queue_.erase(std::remove(queue_.begin(), queue_.end(), name), queue_.end());
+#endif
+    done_.erase(std::remove_if(done_.begin(), done_.end(),
+                               [&name](const MadeSound& m) { return m.name == name; }),
+                done_.end());
+}
+
+bool SoundBank::asked(const std::string& name) const {
+    return std::find(asked_.begin(), asked_.end(), name) != asked_.end();
 }
 
 std::vector<MadeSound> SoundBank::collect() {
@@ -93,8 +143,9 @@ void SoundBank::work() {
         const std::string name = std::move(queue_.front());
         queue_.pop_front();
         busy_ = true;
+        making_ = name;
         lock.unlock();
-        MadeSound made = makeSound(name, device_);
+        MadeSound made = obtain(name);
         lock.lock();
         done_.push_back(std::move(made));
         busy_ = false;
