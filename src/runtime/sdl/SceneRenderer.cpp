@@ -392,6 +392,13 @@ void SceneRenderer::drawPicture(const Look& look, const Placement& p, Color colo
                       static_cast<SDL_RendererFlip>(flip));
 }
 
+void SceneRenderer::drawFlat(SDL_Texture* texture, const SDL_FRect& at, Color color, bool opaque) {
+    Placement p;
+    p.center = {at.x + at.w / 2, at.y + at.h / 2};
+    p.w = at.w, p.h = at.h;
+    drawPicture({texture, opaque, Color::white()}, p, color);
+}
+
 bool SceneRenderer::drawKept(SDL_Texture* texture, const Placement& p, Color color, bool opaque,
                              bool atOnce) {
     const SDL_Color mod{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};

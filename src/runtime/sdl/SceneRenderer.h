@@ -50,6 +50,13 @@ public:
     void draw(const Runtime& runtime, const ParticleWorld& particles, const SDL_Rect& picture,
               bool bars = true);
 
+    // Draws `texture` upright into `at` (output pixels), tinted by `color`, the way the scene's
+    // own pictures are drawn: on SDL's software renderer a picture shown at another size than
+    // its texture's, or tinted, comes from a kept copy made once at that size and tint, so a
+    // card at rest (an ad, the parental gate) costs one plain copy per picture. For the
+    // window's layers, after draw().
+    void drawFlat(SDL_Texture* texture, const SDL_FRect& at, Color color, bool opaque = false);
+
     PictureCache& pictures() { return pictures_; }
     TextCache& texts() { return texts_; }
 
