@@ -125,6 +125,57 @@ TEST(Render, AStillSceneDrawnFromKeptCopiesAndTheStillLayerLooksTheSame) {
     EXPECT_LT(clearlyChangedShare(first, s.picture()), 0.005);
 }
 
+// The still layer holds what has not changed for a while, drawn before everything else: a
+// still item over a moving one must stay over it, and a still item that touches nothing
+// moving still shows.
+TEST(Render, StillItemsOverAMovingOneKeepTheirOrder) {
+    Scene0 s;
+    ASSERT_TRUE(s.pictures.ok());
+    struct Square {
+        const char* name;
+        rt::Vec3 at;  // world units: 100 pixels each, from the middle of the screen
+        float side;   // pixels
+        Uint32 rgb;
+        int order;
+    };
+    const Square squares[] = {
+        {"Moving", {0, 0, 0}, 200, 0xff0000, 1},       // pixels 650..850, 400..600
+        {"StillOver", {1, 0, 0}, 200, 0x0000ff, 2},    // 750..950: over the right half of it
+        {"StillApart", {-4, 2, 0}, 100, 0x00ff00, 3},  // 300..400, 250..350: far from it
+    };
+    rt::GameObject* moving = nullptr;
+    for (const Square& q : squares) {
+        auto& go = s.h.rt().createObject(q.name);
+        go.transform().setPosition(q.at);
+        go.transform().setLocalScale({0.01f, 0.01f, 0.01f});  // canvas units, as in the scenes
+        auto& canvas = go.addComponent<rt::Canvas>();
+        canvas.sortingLayerName = "Overlay";  // above the menu
+        canvas.sortingOrder = q.order;
+        auto& img = go.addComponent<rt::Image>();
+        img.size = {q.side, q.side};
+        img.color = rt::Color::rgb(q.rgb);
+        if (!moving) moving = &go;
+    }
+    auto at = [](const std::vector<Uint32>& p, int x, int y) {
+        return p[static_cast<std::size_t>(y) * 1500 + static_cast<std::size_t>(x)] & 0xffffffu;
+    };
+    std::vector<Uint32> last;
+    for (int i = 0; i < 60; ++i) {
+        // Back and forth by a pixel: never still, never out of its place.
+        moving->transform().setPosition({i % 2 ? 0.01f : 0.f, 0, 0});
+        s.frames(1);
+        last = s.picture();
+    }
+    EXPECT_EQ(at(last, 700, 500), 0xff0000u) << std::hex << at(last, 700, 500);
+    EXPECT_EQ(at(last, 800, 500), 0x0000ffu)
+        << "the still square went under the moving one: " << std::hex << at(last, 800, 500);
+    EXPECT_EQ(at(last, 900, 500), 0x0000ffu) << std::hex << at(last, 900, 500);
+    EXPECT_EQ(at(last, 350, 300), 0x00ff00u) << std::hex << at(last, 350, 300);
+    // The same frame drawn afresh, with nothing kept, looks the same.
+    rt::sdl::OffscreenPictures fresh{s.h.rt().log(), SCOOP_ASSET_DIR};
+    EXPECT_LT(clearlyChangedShare(pixels(fresh.render(s.h.rt(), s.particles)), last), 0.005);
+}
+
 TEST(Render, AFilledImageShowsItsFillAmount) {
     Scene0 s;
     auto& go = s.h.rt().createObject("Bar");

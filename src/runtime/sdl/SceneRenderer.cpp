@@ -116,8 +116,8 @@ std::uint64_t SceneRenderer::prepare(const Runtime& runtime, const ParticleWorld
     Signature sig;
     sig.add(picture.x), sig.add(picture.y), sig.add(picture.w), sig.add(picture.h);
     sig.add(view_.eye), sig.add(view_.sx), sig.add(view_.sy), sig.add(background_);
-    // Each item's own signature, and how many frames it has looked the same (matched by place
-    // in the list: an item that moves in the list starts again from nought).
+    // Each item's own signature, and how many frames it has looked the same (matched by its
+    // component, so an item appearing or going away does not start the others again).
     itemLooks_.resize(items_.size());
     for (std::size_t n = 0; n < items_.size(); ++n) {
         const DrawItem& item = items_[n];
@@ -156,13 +156,19 @@ std::uint64_t SceneRenderer::prepare(const Runtime& runtime, const ParticleWorld
         }
         ItemLook& look = itemLooks_[n];
         const std::uint64_t serial = item.component->ref().serial;
-        look.stillFrames = look.serial == serial && look.signature == one.value()
-                               ? std::min(look.stillFrames + 1, kStillFrames)
-                               : 0;
+        const auto before =
+            std::lower_bound(lastLooks_.begin(), lastLooks_.end(), serial,
+                             [](const ItemLook& l, std::uint64_t s) { return l.serial < s; });
+        const bool same = before != lastLooks_.end() && before->serial == serial &&
+                          before->signature == one.value();
+        look.stillFrames = same ? std::min(before->stillFrames + 1, kStillFrames) : 0;
         look.serial = serial;
         look.signature = one.value();
         sig.add(one.value());
     }
+    lastLooks_.assign(itemLooks_.begin(), itemLooks_.end());
+    std::sort(lastLooks_.begin(), lastLooks_.end(),
+              [](const ItemLook& a, const ItemLook& b) { return a.serial < b.serial; });
     for (const OverlayQuad& q : runtime.overlay()) {
         sig.add(q.texture.name), sig.add(q.color), sig.add(q.depth);
     }
@@ -189,24 +195,21 @@ void SceneRenderer::draw(const Runtime& runtime, const ParticleWorld& particles,
     while (first > 0 && !coversView(items_[first - 1])) --first;
     const bool fill = first == 0;
     if (!fill) --first;
-    // The items from there on that have looked the same for a while (walls, shelves, counters)
-    // are drawn once into the still layer, and the layer is copied in every frame until one
-    // of them changes.
-    std::size_t still = first;
-    if (software_ && SDL_GetRenderTarget(renderer_) == nullptr) {
-        while (still < items_.size() && items_[still].kind != DrawKind::Particles &&
-               itemLooks_[still].stillFrames >= kStillFrames)
-            ++still;
-    }
-    std::size_t next = first;
-    if (still - first >= 2 && drawStillLayer(picture, first, still, fill, particles)) {
-        next = still;
-    } else {
+    // The items from there on that have looked the same for a while (walls, shelves, counters,
+    // cards at rest) are drawn once into the still layer, and the layer is copied in every
+    // frame until one of them changes; the others are drawn over it one by one.
+    inLayer_.assign(items_.size(), 0);
+    std::size_t still = 0;
+    if (software_ && SDL_GetRenderTarget(renderer_) == nullptr)
+        still = chooseStillItems(first, particles);
+    if (still < 2 || !drawStillLayer(picture, first, fill, particles)) {
+        std::fill(inLayer_.begin(), inLayer_.end(), 0);
         if (fill) fillBackground(picture);
     }
     // The items were collected by prepare() in this same frame: no step ran in between, so
     // every component they point at is still alive.
-    for (std::size_t i = next; i < items_.size(); ++i) drawItem(items_[i], particles);
+    for (std::size_t i = first; i < items_.size(); ++i)
+        if (!inLayer_[i]) drawItem(items_[i], particles);
     drawOverlay(runtime);
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.endFrame();
@@ -238,12 +241,118 @@ void SceneRenderer::drawItem(const DrawItem& item, const ParticleWorld& particle
     }
 }
 
-bool SceneRenderer::drawStillLayer(const SDL_Rect& picture, std::size_t first, std::size_t end,
-                                   bool fill, const ParticleWorld& particles) {
+namespace {
+
+bool overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.w > 0 && a.h > 0 && b.w > 0 && b.h > 0 && a.x < b.x + b.w && b.x < a.x + a.w &&
+           a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// A moving item's box out to a coarse grid: the still items next to it stay in the layer, or
+// out of it, while it moves a little, instead of the layer being drawn again at every step.
+SDL_Rect toGrid(const SDL_Rect& r) {
+    constexpr int kCell = 8;
+    if (r.w <= 0 || r.h <= 0) return r;
+    const int x0 = r.x / kCell * kCell, y0 = r.y / kCell * kCell;
+    const int x1 = (r.x + r.w + kCell - 1) / kCell * kCell;
+    const int y1 = (r.y + r.h + kCell - 1) / kCell * kCell;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+SDL_Rect SceneRenderer::boundsOf(const DrawItem& item, const ParticleWorld& particles) {
+    // Copies land on whole pixels and may be a pixel or two larger than placed (a picture
+    // made for about its size, a kept turned copy): a few pixels of margin.
+    constexpr float kMargin = 4;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    auto add = [&](const Placement& p, bool firstBox) {
+        const float rad = p.angle * kDegToRad;
+        const float c = std::fabs(std::cos(rad)), s = std::fabs(std::sin(rad));
+        const float hw = p.w / 2 * c + p.h / 2 * s, hh = p.w / 2 * s + p.h / 2 * c;
+        if (firstBox) {
+            x0 = p.center.x - hw, x1 = p.center.x + hw, y0 = p.center.y - hh, y1 = p.center.y + hh;
+        } else {
+            x0 = std::min(x0, p.center.x - hw), x1 = std::max(x1, p.center.x + hw);
+            y0 = std::min(y0, p.center.y - hh), y1 = std::max(y1, p.center.y + hh);
+        }
+    };
+    switch (item.kind) {
+        case DrawKind::Sprite: {
+            const auto& sr = static_cast<const SpriteRenderer&>(*item.component);
+            if (sr.sprite.empty() || sr.color.a <= 0) return {};
+            add(place(sr.gameObject(), sr.size), true);
+            break;
+        }
+        case DrawKind::Image: {
+            const auto& img = static_cast<const Image&>(*item.component);
+            if (img.color.a <= 0 || (img.filled && img.fillAmount() <= 0)) return {};
+            add(place(img.gameObject(), img.size), true);
+            break;
+        }
+        case DrawKind::Text: {
+            Placement p;
+            if (!placeText(static_cast<const Text&>(*item.component), p)) return {};
+            add(p, true);
+            break;
+        }
+        case DrawKind::Particles: {
+            const auto& ps = static_cast<const ParticleSystem&>(*item.component);
+            const ParticleField* field = particles.field(ps);
+            if (!field || field->particles().empty()) return {};
+            bool firstBox = true;
+            for (const Particle& q : field->particles()) {
+                // Every shape, turned any way, lies within a square of 1.6 times its size.
+                Placement p;
+                p.center = view_.toPixels(q.pos.x, q.pos.y);
+                p.w = p.h = q.currentSize(field->shape()) * view_.sy * 1.6f * 1.5f;
+                add(p, firstBox);
+                firstBox = false;
+            }
+            break;
+        }
+    }
+    const SDL_Rect r{static_cast<int>(std::floor(x0 - kMargin)),
+                     static_cast<int>(std::floor(y0 - kMargin)), 0, 0};
+    const int right = static_cast<int>(std::ceil(x1 + kMargin));
+    const int bottom = static_cast<int>(std::ceil(y1 + kMargin));
+    const SDL_Rect box{r.x, r.y, right - r.x, bottom - r.y};
+    const SDL_Rect view{static_cast<int>(view_.left), static_cast<int>(view_.top),
+                        static_cast<int>(std::ceil(view_.w)), static_cast<int>(std::ceil(view_.h))};
+    SDL_Rect clipped{};
+    if (!SDL_IntersectRect(&box, &view, &clipped)) return {};
+    return clipped;
+}
+
+std::size_t SceneRenderer::chooseStillItems(std::size_t first, const ParticleWorld& particles) {
+    oneByOne_.clear();
+    std::size_t count = 0;
+    for (std::size_t i = first; i < items_.size(); ++i) {
+        const bool still =
+            items_[i].kind != DrawKind::Particles && itemLooks_[i].stillFrames >= kStillFrames;
+        const SDL_Rect box = boundsOf(items_[i], particles);
+        bool free = still;
+        for (const SDL_Rect& r : oneByOne_) {
+            if (!free) break;
+            free = !overlap(box, r);
+        }
+        if (free) {
+            inLayer_[i] = 1;
+            ++count;
+        } else if (box.w > 0 && box.h > 0) {
+            oneByOne_.push_back(still ? box : toGrid(box));
+        }
+    }
+    return count;
+}
+
+bool SceneRenderer::drawStillLayer(const SDL_Rect& picture, std::size_t first, bool fill,
+                                   const ParticleWorld& particles) {
     Signature sig;
     sig.add(picture.x), sig.add(picture.y), sig.add(picture.w), sig.add(picture.h);
-    sig.add(background_), sig.add(fill), sig.add(first), sig.add(end);
-    for (std::size_t i = first; i < end; ++i) sig.add(itemLooks_[i].signature);
+    sig.add(background_), sig.add(fill), sig.add(first);
+    for (std::size_t i = first; i < items_.size(); ++i)
+        if (inLayer_[i]) sig.add(i), sig.add(itemLooks_[i].signature);
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     if (!layer_ || layerW_ != outW || layerH_ != outH) {
@@ -258,7 +367,8 @@ bool SceneRenderer::drawStillLayer(const SDL_Rect& picture, std::size_t first, s
         if (SDL_SetRenderTarget(renderer_, layer_) != 0) return false;
         SDL_RenderSetClipRect(renderer_, &picture);
         if (fill) fillBackground(picture);
-        for (std::size_t i = first; i < end; ++i) drawItem(items_[i], particles);
+        for (std::size_t i = first; i < items_.size(); ++i)
+            if (inLayer_[i]) drawItem(items_[i], particles);
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderSetClipRect(renderer_, &picture);
         layerSignature_ = sig.value();
@@ -543,21 +653,27 @@ void SceneRenderer::drawRadial(SDL_Texture* texture, const Placement& p, Color c
                        indices.data(), static_cast<int>(indices.size()));
 }
 
-void SceneRenderer::drawText(const DrawItem& item) {
-    const auto& label = static_cast<const Text&>(*item.component);
-    if (label.text.empty() || label.color.a <= 0) return;
+const TextCache::Label* SceneRenderer::placeText(const Text& label, Placement& out) {
+    if (label.text.empty() || label.color.a <= 0) return nullptr;
     const GameObject& go = label.gameObject();
     const Placement box = place(go, label.size);
     const float scaleY = std::fabs(go.transform().lossyScale().y) * poseOf(go).scale;
     const float pixels = snap(label.fontSize * scaleY * view_.sy);
     const TextCache::Label* rendered = texts_.label(translate(label.text), pixels, box.w);
-    if (!rendered) return;
+    if (!rendered) return nullptr;
     const float k = pixels / static_cast<float>(rendered->pixelSize);
-    Placement p = box;
-    p.w = static_cast<float>(rendered->w) * k;
-    p.h = static_cast<float>(rendered->h) * k;
-    p.flipX = p.flipY = false;
-    drawPicture({rendered->texture, false, Color::white()}, p, label.color);
+    out = box;
+    out.w = static_cast<float>(rendered->w) * k;
+    out.h = static_cast<float>(rendered->h) * k;
+    out.flipX = out.flipY = false;
+    return rendered;
+}
+
+void SceneRenderer::drawText(const DrawItem& item) {
+    const auto& label = static_cast<const Text&>(*item.component);
+    Placement p;
+    if (const TextCache::Label* rendered = placeText(label, p))
+        drawPicture({rendered->texture, false, Color::white()}, p, label.color);
 }
 
 void SceneRenderer::drawParticles(const DrawItem& item, const ParticleWorld& particles) {

@@ -29,6 +29,7 @@
 namespace rt {
 class Runtime;
 class GameObject;
+class Text;
 }  // namespace rt
 
 namespace rt::sdl {
@@ -101,9 +102,19 @@ private:
     void prepareFrame(const Runtime& runtime);
     void fillBackground(const SDL_Rect& picture);
     void drawItem(const DrawItem& item, const ParticleWorld& particles);
-    // Items [first, end), over the background fill when `fill`, from the still layer (drawn
+    // The output pixels the item may touch (its turned box, a little wider), clipped to the
+    // view; empty when it draws nothing.
+    SDL_Rect boundsOf(const DrawItem& item, const ParticleWorld& particles);
+    // The label's texture and where it goes; null when it draws nothing.
+    const TextCache::Label* placeText(const Text& label, Placement& out);
+    // Chooses the items from `first` on that the still layer holds (inLayer_): those that have
+    // looked the same for a while and touch no pixel of an item before them that is drawn one
+    // by one (a moving one, or a still one over a moving one), so drawing them first, into the
+    // layer, gives the same picture. Returns how many.
+    std::size_t chooseStillItems(std::size_t first, const ParticleWorld& particles);
+    // The items of inLayer_, over the background fill when `fill`, from the still layer (drawn
     // into it again when any of them changed); false when there is no layer to draw with.
-    bool drawStillLayer(const SDL_Rect& picture, std::size_t first, std::size_t end, bool fill,
+    bool drawStillLayer(const SDL_Rect& picture, std::size_t first, bool fill,
                         const ParticleWorld& particles);
 
     SDL_Renderer* renderer_;
@@ -119,6 +130,9 @@ private:
         int stillFrames = 0;  // frames it has looked the same, up to the layer's wait
     };
     std::vector<ItemLook> itemLooks_;  // items_'s, by place
+    std::vector<ItemLook> lastLooks_;  // the last frame's, by serial
+    std::vector<char> inLayer_;        // items_'s: drawn into the still layer this frame
+    std::vector<SDL_Rect> oneByOne_;   // where this frame's items drawn one by one may draw
     SDL_Texture* layer_ = nullptr;     // the still layer: the output's size
     int layerW_ = 0, layerH_ = 0;
     std::uint64_t layerSignature_ = 0;  // of what it holds
