@@ -8,7 +8,8 @@
 //     picture workers), and heap allocations per frame, beside the empty program's frame;
 //   - the longest frame at each scene start (its first frames), the worst of the runs: on a
 //     first visit with no picture cache, on a first visit with the cache kept, and on later
-//     visits to a scene in the same run;
+//     visits to a scene in the same run (the built-in player's main line, and two lines that
+//     come back to a scene they left);
 //   - peak memory over a stretch of the built-in player from the menu.
 // Without a DISPLAY it starts a virtual one (Xvfb). Sound goes to SDL's dummy driver in both
 // programs, so the mixer opens and does its work wherever this runs. Allocations are counted
@@ -317,6 +318,9 @@ int main(int argc, char** argv) {
             const bench::Run autoplay = game({"--autoplay"}, s.autoplaySeconds);
             noteStarts(autoplay);
             if (autoplay.ok) r.memory.game.push_back(autoplay.peakMegabytes);
+            // Lines that come back to a scene they left (2, 8, 2; 13, 2, ...): later visits.
+            for (const char* route : {"cone", "memory"})
+                noteStarts(game({"--autoplay", "--route", route}, s.autoplaySeconds));
         }
         if (r.ran) {
             print(renderer.name, r, s);
