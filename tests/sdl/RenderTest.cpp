@@ -13,6 +13,7 @@
 #include "runtime/Text.h"
 #include "runtime/sdl/OffscreenPictures.h"
 #include "runtime/sdl/ParticleSim.h"
+#include "runtime/sdl/SceneRenderer.h"
 #include "support/Harness.h"
 
 namespace {
@@ -174,6 +175,43 @@ TEST(Render, StillItemsOverAMovingOneKeepTheirOrder) {
     // The same frame drawn afresh, with nothing kept, looks the same.
     rt::sdl::OffscreenPictures fresh{s.h.rt().log(), SCOOP_ASSET_DIR};
     EXPECT_LT(clearlyChangedShare(pixels(fresh.render(s.h.rt(), s.particles)), last), 0.005);
+}
+
+// A window wider than the game's 3:2 picture shows bars beside it, in every frame: also once
+// the picture comes from the still layer and only the bars around it are filled.
+TEST(Render, TheBarsBesideThePictureAreFilledInEveryFrame) {
+    Scene0 s;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 1400, 600, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(out, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(out);
+    ASSERT_NE(renderer, nullptr);
+    {
+        rt::sdl::SceneRenderer scene(renderer, SCOOP_ASSET_DIR, s.h.rt().log());
+        const SDL_Rect picture{250, 0, 900, 600};
+        std::vector<Uint32> first;
+        for (int i = 0; i < 60; ++i) {
+            // What the bars held before (a picture drawn there earlier) must not stay.
+            SDL_RenderFlush(renderer);
+            SDL_SetClipRect(out, nullptr);  // the renderer leaves its own clip on the surface
+            SDL_FillRect(out, nullptr, 0xffff00ffu);
+            s.frames(1);
+            scene.prepare(s.h.rt(), s.particles, picture);
+            scene.draw(s.h.rt(), s.particles, picture, true);
+            SDL_RenderPresent(renderer);
+            const std::vector<Uint32> now = pixels(out);
+            if (first.empty()) first = now;
+            for (const auto& [x, y] : {std::pair{10, 300}, std::pair{249, 10}, std::pair{1150, 590},
+                                       std::pair{1399, 0}}) {
+                const Uint32 bar = now[static_cast<std::size_t>(y) * 1400 + x] & 0xffffffu;
+                ASSERT_NE(bar, 0xff00ffu) << "frame " << i << ": bar at " << x << "," << y;
+                ASSERT_EQ(bar, first[static_cast<std::size_t>(y) * 1400 + x] & 0xffffffu)
+                    << "frame " << i << ": bar at " << x << "," << y;
+            }
+            ASSERT_NE(now[300 * 1400 + 700] & 0xffffffu, 0xff00ffu) << "frame " << i;
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(out);
 }
 
 TEST(Render, AFilledImageShowsItsFillAmount) {

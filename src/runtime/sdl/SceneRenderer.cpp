@@ -183,12 +183,6 @@ void SceneRenderer::draw(const Runtime& runtime, const ParticleWorld& particles,
     pictures_.showScene(runtime.activeSceneIndex());
     prepareFrame(runtime);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    if (bars) {
-        const Color bar = deeper(background_, 0.78f);
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_SetRenderDrawColor(renderer_, channel(bar.r), channel(bar.g), channel(bar.b), 255);
-        SDL_RenderClear(renderer_);
-    }
     SDL_RenderSetClipRect(renderer_, &picture);
     // An opaque picture over the whole view (a scene's background) hides what comes before it.
     std::size_t first = items_.size();
@@ -202,7 +196,10 @@ void SceneRenderer::draw(const Runtime& runtime, const ParticleWorld& particles,
     std::size_t still = 0;
     if (software_ && SDL_GetRenderTarget(renderer_) == nullptr)
         still = chooseStillItems(first, particles);
-    if (still < 2 || !drawStillLayer(picture, first, fill, particles)) {
+    const bool layered = still >= 2 && drawStillLayer(picture, first, fill, particles);
+    // The layer covers the whole picture: only the bars around it are left to fill.
+    if (bars) fillBars(picture, !layered);
+    if (!layered) {
         std::fill(inLayer_.begin(), inLayer_.end(), 0);
         if (fill) fillBackground(picture);
     }
@@ -214,6 +211,28 @@ void SceneRenderer::draw(const Runtime& runtime, const ParticleWorld& particles,
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.endFrame();
     kept_.endFrame();
+}
+
+void SceneRenderer::fillBars(const SDL_Rect& picture, bool whole) {
+    const Color bar = deeper(background_, 0.78f);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, channel(bar.r), channel(bar.g), channel(bar.b), 255);
+    if (whole) {
+        SDL_RenderClear(renderer_);
+    } else {
+        int outW = 0, outH = 0;
+        SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+        const int right = picture.x + picture.w, bottom = picture.y + picture.h;
+        const SDL_Rect around[] = {{0, 0, outW, picture.y},
+                                   {0, bottom, outW, outH - bottom},
+                                   {0, picture.y, picture.x, picture.h},
+                                   {right, picture.y, outW - right, picture.h}};
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        for (const SDL_Rect& r : around)
+            if (r.w > 0 && r.h > 0) SDL_RenderFillRect(renderer_, &r);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    SDL_RenderSetClipRect(renderer_, &picture);
 }
 
 void SceneRenderer::fillBackground(const SDL_Rect& picture) {

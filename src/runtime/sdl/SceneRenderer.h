@@ -101,6 +101,9 @@ private:
     bool coversView(const DrawItem& item);
     void prepareFrame(const Runtime& runtime);
     void fillBackground(const SDL_Rect& picture);
+    // The output around the picture in a deeper shade of the background; all of the output
+    // when `whole` (the picture is drawn over it).
+    void fillBars(const SDL_Rect& picture, bool whole);
     void drawItem(const DrawItem& item, const ParticleWorld& particles);
     // The output pixels the item may touch (its turned box, a little wider), clipped to the
     // view; empty when it draws nothing.
