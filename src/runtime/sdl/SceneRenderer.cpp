@@ -81,6 +81,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string assetDir, Log& 
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
                 std::strcmp(info.name, "software") == 0;
+    layerDrawing_ = SDL_RenderTargetSupported(renderer) == SDL_TRUE;
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -194,7 +195,7 @@ void SceneRenderer::draw(const Runtime& runtime, const ParticleWorld& particles,
     // frame until one of them changes; the others are drawn over it one by one.
     inLayer_.assign(items_.size(), 0);
     std::size_t still = 0;
-    if (software_ && SDL_GetRenderTarget(renderer_) == nullptr)
+    if (layerDrawing_ && SDL_GetRenderTarget(renderer_) == nullptr)
         still = chooseStillItems(first, particles);
     const bool layered = still >= 2 && drawStillLayer(picture, first, fill, particles);
     // The layer covers the whole picture: only the bars around it are left to fill.

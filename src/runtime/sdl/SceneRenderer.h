@@ -8,7 +8,10 @@
 // opaque pictures are copied without blending, and a picture drawn at its texture's own size
 // is copied pixel for pixel instead of smoothed. On SDL's software renderer, pictures shown
 // scaled, turned, mirrored or tinted are made so once and kept (KeptPictures) instead of
-// being made so anew in every frame.
+// being made so anew in every frame. On every renderer that draws into textures, the items
+// that have looked the same for 30 frames and touch nothing drawn one by one under them are
+// drawn once into a still layer of the output's size, copied in opaque in every frame and
+// drawn again only when one of them changes; the other items are drawn over it in order.
 //
 // prepare() collects the frame and returns a signature of everything it would draw: when the
 // signature is the one of the last drawn frame, the picture would not change, and the window
@@ -124,7 +127,8 @@ private:
     PictureCache pictures_;
     TextCache texts_;
     KeptPictures kept_;
-    bool software_ = false;  // SDL's software renderer: kept copies from kept_
+    bool software_ = false;      // SDL's software renderer: kept copies from kept_
+    bool layerDrawing_ = false;  // the renderer draws into textures: a still layer
     std::vector<DrawItem> items_;
     std::vector<PictureCache::Want> wants_;
     std::vector<const OverlayQuad*> overlay_;  // this frame's, deepest first
