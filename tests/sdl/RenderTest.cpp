@@ -177,6 +177,54 @@ TEST(Render, StillItemsOverAMovingOneKeepTheirOrder) {
     EXPECT_LT(clearlyChangedShare(pixels(fresh.render(s.h.rt(), s.particles)), last), 0.005);
 }
 
+// What an opaque picture covers whole is not drawn; what sticks out of it still shows.
+TEST(Render, APictureCoveredWholeIsLeftOutAndOneThatSticksOutShows) {
+    Scene0 s;
+    struct Square {
+        const char* name;
+        float x, side;  // world units from the middle (100 pixels each); pixels
+        Uint32 rgb;
+        float alpha;
+        int order;
+    };
+    const Square squares[] = {
+        {"Under", 0, 200, 0xff0000, 1, 1},              // 650..850: inside the cover
+        {"SticksOut", 2.5f, 200, 0x00ff00, 1, 2},       // 900..1100: half out of it
+        {"Cover", 0, 400, 0x0000ff, 1, 3},              // 550..950, opaque
+        {"SeeThrough", -3.5f, 300, 0xffffff, 0.5f, 4},  // 250..550: over nothing covered
+        {"UnderGlass", -3.5f, 100, 0xff00ff, 1, 0},     // under the half-clear one: shows
+    };
+    for (const Square& q : squares) {
+        auto& go = s.h.rt().createObject(q.name);
+        go.transform().setPosition({q.x, 0, 0});
+        go.transform().setLocalScale({0.01f, 0.01f, 0.01f});
+        auto& canvas = go.addComponent<rt::Canvas>();
+        canvas.sortingLayerName = "Overlay";
+        canvas.sortingOrder = q.order;
+        auto& img = go.addComponent<rt::Image>();
+        img.size = {q.side, q.side};
+        img.color = rt::Color::rgb(q.rgb);
+        img.color.a = q.alpha;
+    }
+    for (int frames : {1, 40}) {  // drawn the plain way, then with the still layer
+        std::vector<Uint32> p;
+        for (int i = 0; i < frames; ++i) {
+            s.frames(1);
+            p = s.picture();
+        }
+        auto at = [&](int x, int y) {
+            return p[static_cast<std::size_t>(y) * 1500 + static_cast<std::size_t>(x)] & 0xffffffu;
+        };
+        SCOPED_TRACE(frames);
+        EXPECT_EQ(at(750, 500), 0x0000ffu) << std::hex << at(750, 500);
+        EXPECT_EQ(at(1050, 500), 0x00ff00u) << std::hex << at(1050, 500);
+        const Uint32 glass = at(400, 500);
+        EXPECT_GT(glass >> 16 & 0xff, 0xc0u) << std::hex << glass;
+        EXPECT_LT(glass >> 8 & 0xff, 0xc0u)
+            << "the square under the glass is gone: " << std::hex << glass;
+    }
+}
+
 // A window wider than the game's 3:2 picture shows bars beside it, in every frame: also once
 // the picture comes from the still layer and only the bars around it are filled.
 TEST(Render, TheBarsBesideThePictureAreFilledInEveryFrame) {

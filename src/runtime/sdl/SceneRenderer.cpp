@@ -193,10 +193,12 @@ void SceneRenderer::draw(const Runtime& runtime, const ParticleWorld& particles,
     // The items from there on that have looked the same for a while (walls, shelves, counters,
     // cards at rest) are drawn once into the still layer, and the layer is copied in every
     // frame until one of them changes; the others are drawn over it one by one.
+    bounds_.resize(items_.size());
+    for (std::size_t i = first; i < items_.size(); ++i) bounds_[i] = boundsOf(items_[i], particles);
+    hideCovered(first);
     inLayer_.assign(items_.size(), 0);
     std::size_t still = 0;
-    if (layerDrawing_ && SDL_GetRenderTarget(renderer_) == nullptr)
-        still = chooseStillItems(first, particles);
+    if (layerDrawing_ && SDL_GetRenderTarget(renderer_) == nullptr) still = chooseStillItems(first);
     const bool layered = still >= 2 && drawStillLayer(picture, first, fill, particles);
     // The layer covers the whole picture: only the bars around it are left to fill.
     if (bars) fillBars(picture, !layered);
@@ -207,7 +209,7 @@ void SceneRenderer::draw(const Runtime& runtime, const ParticleWorld& particles,
     // The items were collected by prepare() in this same frame: no step ran in between, so
     // every component they point at is still alive.
     for (std::size_t i = first; i < items_.size(); ++i)
-        if (!inLayer_[i]) drawItem(items_[i], particles);
+        if (!inLayer_[i] && !hidden_[i]) drawItem(items_[i], particles);
     drawOverlay(runtime);
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.endFrame();
@@ -344,13 +346,65 @@ SDL_Rect SceneRenderer::boundsOf(const DrawItem& item, const ParticleWorld& part
     return clipped;
 }
 
-std::size_t SceneRenderer::chooseStillItems(std::size_t first, const ParticleWorld& particles) {
+bool SceneRenderer::opaqueInside(const DrawItem& item, SDL_Rect& inside) {
+    Color color;
+    Placement p;
+    std::string_view name;
+    if (item.kind == DrawKind::Sprite) {
+        const auto& sr = static_cast<const SpriteRenderer&>(*item.component);
+        if (sr.sprite.empty()) return false;  // a box with round corners
+        color = sr.color, name = sr.sprite.name, p = place(sr.gameObject(), sr.size);
+    } else if (item.kind == DrawKind::Image) {
+        const auto& img = static_cast<const Image&>(*item.component);
+        if ((img.filled && img.fillAmount() < 1) || lockedButton(img.gameObject())) return false;
+        color = img.color, p = place(img.gameObject(), img.size);
+        if (!img.sprite.empty()) name = img.sprite.name;
+    } else {
+        return false;
+    }
+    if (color.a < 1 || std::fabs(std::remainder(p.angle, 360.f)) > 1e-3f) return false;
+    if (!name.empty()) {
+        const Look look = pictures_.look(name, p.w, p.h);
+        if (!look.texture || !look.opaque || look.tint.a < 1) return false;
+    }
+    // A picture may land a pixel or two inside its placement (one made for about its size,
+    // or smoothed at its edges): only what lies well inside is surely covered.
+    constexpr float kInset = 2;
+    const int x0 = static_cast<int>(std::ceil(p.center.x - p.w / 2 + kInset));
+    const int y0 = static_cast<int>(std::ceil(p.center.y - p.h / 2 + kInset));
+    const int x1 = static_cast<int>(std::floor(p.center.x + p.w / 2 - kInset));
+    const int y1 = static_cast<int>(std::floor(p.center.y + p.h / 2 - kInset));
+    if (x1 <= x0 || y1 <= y0) return false;
+    inside = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+void SceneRenderer::hideCovered(std::size_t first) {
+    hidden_.assign(items_.size(), 0);
+    covers_.clear();
+    for (std::size_t i = items_.size(); i-- > first;) {
+        const SDL_Rect& b = bounds_[i];
+        if (b.w > 0 && b.h > 0) {
+            for (const SDL_Rect& c : covers_) {
+                if (b.x >= c.x && b.y >= c.y && b.x + b.w <= c.x + c.w && b.y + b.h <= c.y + c.h) {
+                    hidden_[i] = 1;
+                    break;
+                }
+            }
+        }
+        SDL_Rect inside;
+        if (!hidden_[i] && opaqueInside(items_[i], inside)) covers_.push_back(inside);
+    }
+}
+
+std::size_t SceneRenderer::chooseStillItems(std::size_t first) {
     oneByOne_.clear();
     std::size_t count = 0;
     for (std::size_t i = first; i < items_.size(); ++i) {
+        if (hidden_[i]) continue;
         const bool still =
             items_[i].kind != DrawKind::Particles && itemLooks_[i].stillFrames >= kStillFrames;
-        const SDL_Rect box = boundsOf(items_[i], particles);
+        const SDL_Rect& box = bounds_[i];
         bool free = still;
         for (const SDL_Rect& r : oneByOne_) {
             if (!free) break;

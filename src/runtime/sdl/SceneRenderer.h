@@ -117,7 +117,13 @@ private:
     // looked the same for a while and touch no pixel of an item before them that is drawn one
     // by one (a moving one, or a still one over a moving one), so drawing them first, into the
     // layer, gives the same picture. Returns how many.
-    std::size_t chooseStillItems(std::size_t first, const ParticleWorld& particles);
+    std::size_t chooseStillItems(std::size_t first);
+    // Where the item is an opaque picture, upright and unfaded, surely covering every pixel
+    // of `inside`; false when it is not one.
+    bool opaqueInside(const DrawItem& item, SDL_Rect& inside);
+    // Marks in hidden_ the items from `first` on that an opaque picture drawn after them
+    // covers whole: they are not drawn.
+    void hideCovered(std::size_t first);
     // The items of inLayer_, over the background fill when `fill`, from the still layer (drawn
     // into it again when any of them changed); false when there is no layer to draw with.
     bool drawStillLayer(const SDL_Rect& picture, std::size_t first, bool fill,
@@ -140,6 +146,9 @@ private:
     std::vector<ItemLook> lastLooks_;  // the last frame's, by serial
     std::vector<char> inLayer_;        // items_'s: drawn into the still layer this frame
     std::vector<SDL_Rect> oneByOne_;   // where this frame's items drawn one by one may draw
+    std::vector<SDL_Rect> bounds_;     // items_'s boundsOf, from the first drawn
+    std::vector<char> hidden_;         // items_'s: covered whole by an opaque picture over it
+    std::vector<SDL_Rect> covers_;     // what the opaque pictures over an item cover
     SDL_Texture* layer_ = nullptr;     // the still layer: the output's size
     int layerW_ = 0, layerH_ = 0;
     std::uint64_t layerSignature_ = 0;  // of what it holds
