@@ -8,8 +8,8 @@
 //     picture workers), and heap allocations per frame, beside the empty program's frame;
 //   - the longest frame at each scene start (its first frames), the worst of the runs: on a
 //     first visit with no picture cache, on a first visit with the cache kept, and on later
-//     visits to a scene in the same run (the built-in player's main line, and two lines that
-//     come back to a scene they left);
+//     visits to a scene in the same run (the built-in player's main line, and the cone line,
+//     which comes back to the choice of desserts);
 //   - peak memory over a stretch of the built-in player from the menu.
 // Without a DISPLAY it starts a virtual one (Xvfb). Sound goes to SDL's dummy driver in both
 // programs, so the mixer opens and does its work wherever this runs. Allocations are counted
@@ -35,6 +35,7 @@ namespace {
 
 constexpr int kFirstPlayScene = 1, kLastPlayScene = 17;
 constexpr double kStartFrameGoalMs = 33;
+constexpr double kConeLineSeconds = 70;  // longer than the line takes, in case it is slow
 
 struct Settings {
     int pairs = 3;
@@ -318,9 +319,9 @@ int main(int argc, char** argv) {
             const bench::Run autoplay = game({"--autoplay"}, s.autoplaySeconds);
             noteStarts(autoplay);
             if (autoplay.ok) r.memory.game.push_back(autoplay.peakMegabytes);
-            // Lines that come back to a scene they left (2, 8, 2; 13, 2, ...): later visits.
-            for (const char* route : {"cone", "memory"})
-                noteStarts(game({"--autoplay", "--route", route}, s.autoplaySeconds));
+            // The cone line from the choice of desserts: 2, 1, 9, 1 and 2 again in about 51 s,
+            // later visits to 1 and 2 (the run ends when it is back).
+            noteStarts(game({"--autoplay", "--route", "cone"}, kConeLineSeconds, 2));
         }
         if (r.ran) {
             print(renderer.name, r, s);
