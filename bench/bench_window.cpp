@@ -3,10 +3,13 @@
 // with SDL_FRAMEBUFFER_ACCELERATION=0, and OpenGL where it opens), both programs are forced
 // onto it the same way (SDL_RENDER_DRIVER), and it prints
 //   - launch to the first presented frame, with no picture cache and with the cache kept;
-//   - CPU and heap allocations per play frame in every scene 1-17 (the built-in player playing
-//     each for a while), beside the empty program's frame;
-//   - the longest frame at each scene start (its first frames), the worst of the runs, on a
-//     first visit (no pictures made yet) and on later ones;
+//   - CPU per play frame in every scene 1-17 (the built-in player playing each for a while),
+//     the whole process's and the window loop's own thread's (the frame without the sound and
+//     picture workers), and heap allocations per frame, beside the empty program's frame;
+//   - the longest frame at each scene start (its first frames), the worst of the runs: on a
+//     first visit with no picture cache, on a first visit with the cache kept, and on later
+//     visits to a scene in the same run (the built-in player's main line, and the cone line,
+//     which comes back to the choice of desserts);
 //   - peak memory over a stretch of the built-in player from the menu.
 // Without a DISPLAY it starts a virtual one (Xvfb). Sound goes to SDL's dummy driver in both
 // programs, so the mixer opens and does its work wherever this runs. Allocations are counted
@@ -32,6 +35,7 @@ namespace {
 
 constexpr int kFirstPlayScene = 1, kLastPlayScene = 17;
 constexpr double kStartFrameGoalMs = 33;
+constexpr double kConeLineSeconds = 70;  // longer than the line takes, in case it is slow
 
 struct Settings {
     int pairs = 3;
@@ -81,13 +85,14 @@ struct Row {
 };
 
 struct SceneFigures {
-    std::vector<double> cpu, allocations, coldStart, warmStart;
+    std::vector<double> cpu, threadCpu, allocations, coldStart, warmStart, laterStart;
 };
 
 struct Results {
-    Row coldFirst, warmFirst, playFrame, allocations, coldStart, warmStart, memory;
+    Row coldFirst, warmFirst, playFrame, mainThread, allocations, coldStart, warmStart, laterStart,
+        memory;
     std::map<int, SceneFigures> scenes;
-    std::vector<double> emptyCpu, emptyAllocations;
+    std::vector<double> emptyCpu, emptyThreadCpu;
     bool ran = false;
 };
 
@@ -110,21 +115,25 @@ void print(const std::string& renderer, const Results& r, const Settings& s) {
         renderer.c_str(), s.pairs, s.pairs == 1 ? "" : "s");
     std::printf("| measure | empty SDL program | game | ratio | goal | met |\n");
     std::printf("|---|---|---|---|---|---|\n");
-    for (const Row* row : {&r.coldFirst, &r.warmFirst, &r.playFrame, &r.allocations, &r.coldStart,
-                           &r.warmStart, &r.memory})
+    for (const Row* row : {&r.coldFirst, &r.warmFirst, &r.playFrame, &r.mainThread, &r.allocations,
+                           &r.coldStart, &r.warmStart, &r.laterStart, &r.memory})
         printRow(*row);
     const std::optional<double> emptyCpu = median(r.emptyCpu);
+    const std::optional<double> emptyThread = median(r.emptyThreadCpu);
     std::printf(
-        "\n| scene | CPU per play frame | ratio to the empty program's %s | allocations "
-        "per frame | longest start frame, first visit | later visits |\n",
-        figure(emptyCpu, "ms").c_str());
-    std::printf("|---|---|---|---|---|---|\n");
+        "\n| scene | CPU per play frame | ratio to the empty program's %s | main thread | "
+        "ratio to the empty program's %s | allocations per frame | longest start frame, first "
+        "visit, no cache | first visit, cache kept | later visits |\n",
+        figure(emptyCpu, "ms").c_str(), figure(emptyThread, "ms").c_str());
+    std::printf("|---|---|---|---|---|---|---|---|---|\n");
     for (const auto& [scene, f] : r.scenes) {
-        const std::optional<double> cpu = median(f.cpu);
-        std::printf("| %d | %s | %s | %s | %s | %s |\n", scene, figure(cpu, "ms").c_str(),
-                    ratio(cpu, emptyCpu).c_str(), figure(median(f.allocations), "").c_str(),
-                    figure(worst(f.coldStart), "ms").c_str(),
-                    figure(worst(f.warmStart), "ms").c_str());
+        const std::optional<double> cpu = median(f.cpu), thread = median(f.threadCpu);
+        std::printf(
+            "| %d | %s | %s | %s | %s | %s | %s | %s | %s |\n", scene, figure(cpu, "ms").c_str(),
+            ratio(cpu, emptyCpu).c_str(), figure(thread, "ms").c_str(),
+            ratio(thread, emptyThread).c_str(), figure(median(f.allocations), "").c_str(),
+            figure(worst(f.coldStart), "ms").c_str(), figure(worst(f.warmStart), "ms").c_str(),
+            figure(worst(f.laterStart), "ms").c_str());
     }
     std::printf("\n");
 }
@@ -178,12 +187,20 @@ int main(int argc, char** argv) {
             makeRow("CPU per play frame, median of scenes " + std::to_string(kFirstPlayScene) +
                         "-" + std::to_string(kLastPlayScene),
                     "ms", "<= 2x", 2);
+        r.mainThread =
+            makeRow("main-thread CPU per play frame, median of the scenes", "ms", "<= 2x", 2);
         r.allocations =
             makeRow("heap allocations per play frame, median of the scenes", "", "-", 0);
-        r.coldStart = makeRow("longest frame at a scene start, first visit (worst run)", "ms", "-",
-                              0, 0, true);
-        r.warmStart = makeRow("longest frame at a scene start, later visits (worst run)", "ms",
-                              "<= 33 ms", 0, kStartFrameGoalMs, true);
+        r.coldStart = makeRow(
+            "longest frame at a scene start, first visit, no picture cache "
+            "(worst run)",
+            "ms", "-", 0, 0, true);
+        r.warmStart = makeRow(
+            "longest frame at a scene start, first visit, picture cache kept "
+            "(worst run)",
+            "ms", "<= 33 ms", 0, kStartFrameGoalMs, true);
+        r.laterStart = makeRow("longest frame at a scene start, later visits in a run (worst run)",
+                               "ms", "<= 33 ms", 0, kStartFrameGoalMs, true);
         r.memory = makeRow("peak memory, " + std::to_string(static_cast<int>(s.autoplaySeconds)) +
                                " s of the built-in player",
                            "MB", renderer.name == "software" ? "<= 2x" : "<= 1.5x",
@@ -239,10 +256,14 @@ int main(int argc, char** argv) {
                 r.emptyCpu.push_back(*cpu);
                 r.playFrame.empty.push_back(*cpu);
             }
+            if (auto cpu = empty.threadCpuPerFrameMs(-1, 1)) {
+                r.emptyThreadCpu.push_back(*cpu);
+                r.mainThread.empty.push_back(*cpu);
+            }
             if (auto a = empty.allocationsPerFrame(-1, 1)) r.allocations.empty.push_back(*a);
             if (auto l = empty.longestFrameMs()) {
-                r.coldStart.empty.push_back(l->first);
-                r.warmStart.empty.push_back(l->first);
+                for (Row* row : {&r.coldStart, &r.warmStart, &r.laterStart})
+                    row->empty.push_back(l->first);
             }
             r.memory.empty.push_back(empty.peakMegabytes);
 
@@ -259,12 +280,19 @@ int main(int argc, char** argv) {
             r.coldFirst.game.push_back(*cold.firstFrameMs());
             r.warmFirst.game.push_back(*warm.firstFrameMs());
 
-            std::vector<double> playCpu, playAllocations;
+            std::vector<double> playCpu, playThreadCpu, playAllocations;
+            // The first pair meets every scene with no picture cache, the later ones with the
+            // cache the first left; a scene opened again in the same run is a later visit.
             auto noteStarts = [&](const bench::Run& run) {
-                for (const auto& [scene, ms] : run.longestSceneStartMs(2)) {
-                    (pair == 0 ? r.scenes[scene].coldStart : r.scenes[scene].warmStart)
-                        .push_back(ms);
-                    (pair == 0 ? r.coldStart.game : r.warmStart.game).push_back(ms);
+                for (const bench::SceneStart& start : run.sceneStarts(2)) {
+                    SceneFigures& f = r.scenes[start.scene];
+                    if (start.visit > 1) {
+                        f.laterStart.push_back(start.longestMs);
+                        r.laterStart.game.push_back(start.longestMs);
+                    } else {
+                        (pair == 0 ? f.coldStart : f.warmStart).push_back(start.longestMs);
+                        (pair == 0 ? r.coldStart : r.warmStart).game.push_back(start.longestMs);
+                    }
                 }
             };
             for (int scene = kFirstPlayScene; scene <= kLastPlayScene; ++scene) {
@@ -274,6 +302,10 @@ int main(int argc, char** argv) {
                     f.cpu.push_back(*cpu);
                     playCpu.push_back(*cpu);
                 }
+                if (auto cpu = play.threadCpuPerFrameMs(scene, 1)) {
+                    f.threadCpu.push_back(*cpu);
+                    playThreadCpu.push_back(*cpu);
+                }
                 if (auto a = play.allocationsPerFrame(scene, 1)) {
                     f.allocations.push_back(*a);
                     playAllocations.push_back(*a);
@@ -281,11 +313,15 @@ int main(int argc, char** argv) {
                 noteStarts(play);
             }
             if (auto m = median(playCpu)) r.playFrame.game.push_back(*m);
+            if (auto m = median(playThreadCpu)) r.mainThread.game.push_back(*m);
             if (auto m = median(playAllocations)) r.allocations.game.push_back(*m);
 
             const bench::Run autoplay = game({"--autoplay"}, s.autoplaySeconds);
             noteStarts(autoplay);
             if (autoplay.ok) r.memory.game.push_back(autoplay.peakMegabytes);
+            // The cone line from the choice of desserts: 2, 1, 9, 1 and 2 again in about 51 s,
+            // later visits to 1 and 2 (the run ends when it is back).
+            noteStarts(game({"--autoplay", "--route", "cone"}, kConeLineSeconds, 2));
         }
         if (r.ran) {
             print(renderer.name, r, s);

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -58,9 +59,11 @@ std::vector<Frame> readFrames(const std::string& file) {
         if (!(fields >> word >> f.scene >> f.steps >> drawn >> begin >> end >> cpu) ||
             word != "frame")
             break;
-        fields >> allocations;
+        long long threadCpu = 0;
+        fields >> allocations >> threadCpu;
         f.drawn = drawn != 0;
         f.begin = begin, f.end = end, f.cpu = cpu, f.allocations = allocations;
+        f.threadCpu = threadCpu;
         out.push_back(f);
     }
     return out;
@@ -105,20 +108,42 @@ std::optional<double> Run::firstFrameMs() const {
     return static_cast<double>(f->end - launched) / 1e6;
 }
 
-std::optional<double> Run::cpuPerFrameMs(int scene, double settleSeconds) const {
+namespace {
+
+// The growth of `field` per frame over the frames in `scene` (any for -1) that begin at least
+// `settleSeconds` after the first presented frame; none for fewer than ten such frames.
+template <class Field>
+std::optional<double> perFrame(const std::vector<Frame>& frames, int scene, double settleSeconds,
+                               Field field) {
     const Frame* first = firstDrawn(frames);
     if (!first) return std::nullopt;
     const std::int64_t from = first->end + static_cast<std::int64_t>(settleSeconds * 1e9);
-    std::int64_t cpu = 0;
+    double sum = 0;
     int count = 0;
     for (std::size_t i = 1; i < frames.size(); ++i) {
         const Frame& f = frames[i];
         if (f.begin < from || (scene >= 0 && f.scene != scene)) continue;
-        cpu += f.cpu - frames[i - 1].cpu;
+        sum += static_cast<double>(field(f) - field(frames[i - 1]));
         ++count;
     }
     if (count < 10) return std::nullopt;
-    return static_cast<double>(cpu) / count / 1e6;
+    return sum / count;
+}
+
+}  // namespace
+
+std::optional<double> Run::cpuPerFrameMs(int scene, double settleSeconds) const {
+    const auto ns = perFrame(frames, scene, settleSeconds, [](const Frame& f) { return f.cpu; });
+    if (!ns) return std::nullopt;
+    return *ns / 1e6;
+}
+
+std::optional<double> Run::threadCpuPerFrameMs(int scene, double settleSeconds) const {
+    if (frames.empty() || frames.back().threadCpu == 0) return std::nullopt;
+    const auto ns =
+        perFrame(frames, scene, settleSeconds, [](const Frame& f) { return f.threadCpu; });
+    if (!ns) return std::nullopt;
+    return *ns / 1e6;
 }
 
 std::optional<std::pair<double, int>> Run::longestFrameMs() const {
@@ -130,33 +155,26 @@ std::optional<std::pair<double, int>> Run::longestFrameMs() const {
     return out;
 }
 
-std::map<int, double> Run::longestSceneStartMs(int framesAfterStart) const {
-    std::map<int, double> out;
+std::vector<SceneStart> Run::sceneStarts(int framesAfterStart) const {
+    std::vector<SceneStart> out;
+    std::map<int, int> visits;
     int scene = -1, left = 0;
     for (const Frame& f : frames) {
-        if (f.scene != scene) scene = f.scene, left = framesAfterStart + 1;
+        if (f.scene != scene) {
+            scene = f.scene, left = framesAfterStart + 1;
+            out.push_back({scene, ++visits[scene], 0});
+        }
         if (left-- <= 0) continue;
         const double ms = static_cast<double>(f.end - f.begin) / 1e6;
-        double& worst = out[scene];
-        worst = std::max(worst, ms);
+        out.back().longestMs = std::max(out.back().longestMs, ms);
     }
     return out;
 }
 
 std::optional<double> Run::allocationsPerFrame(int scene, double settleSeconds) const {
-    const Frame* first = firstDrawn(frames);
-    if (!first) return std::nullopt;
-    const std::int64_t from = first->end + static_cast<std::int64_t>(settleSeconds * 1e9);
-    unsigned long long allocations = 0;
-    int count = 0;
-    for (std::size_t i = 1; i < frames.size(); ++i) {
-        const Frame& f = frames[i];
-        if (f.begin < from || (scene >= 0 && f.scene != scene)) continue;
-        allocations += f.allocations - frames[i - 1].allocations;
-        ++count;
-    }
-    if (count < 10 || frames.back().allocations == 0) return std::nullopt;
-    return static_cast<double>(allocations) / count;
+    if (frames.empty() || frames.back().allocations == 0) return std::nullopt;
+    return perFrame(frames, scene, settleSeconds,
+                    [](const Frame& f) { return static_cast<double>(f.allocations); });
 }
 
 Run runProgram(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,

@@ -19,6 +19,14 @@ struct Frame {
     bool drawn = false;
     std::int64_t begin = 0, end = 0, cpu = 0;  // steady clock and process CPU, nanoseconds
     unsigned long long allocations = 0;        // heap allocations so far (0: not counted)
+    std::int64_t threadCpu = 0;                // the window loop's thread's CPU, nanoseconds
+};
+
+// A scene's start in a run: its first frames, the how-manieth time the run opened the scene
+// (1 for the first), and the longest of those frames.
+struct SceneStart {
+    int scene = 0, visit = 0;
+    double longestMs = 0;
 };
 
 struct Run {
@@ -33,11 +41,13 @@ struct Run {
     // CPU per frame over the frames in `scene` (any scene for -1) that begin at least
     // `settleSeconds` after the first presented frame; ms.
     std::optional<double> cpuPerFrameMs(int scene, double settleSeconds) const;
+    // The same for the window loop's own thread: the frame's cost without the workers'.
+    std::optional<double> threadCpuPerFrameMs(int scene, double settleSeconds) const;
     // The longest frame of the run, the first one included, ms, and the scene it was in.
     std::optional<std::pair<double, int>> longestFrameMs() const;
-    // The longest of the first frames of each scene (its start and `framesAfterStart` frames
-    // after it), ms, by scene.
-    std::map<int, double> longestSceneStartMs(int framesAfterStart) const;
+    // Every scene start of the run in order: the longest of the scene's first frames (its
+    // start and `framesAfterStart` frames after it), ms.
+    std::vector<SceneStart> sceneStarts(int framesAfterStart) const;
     // Heap allocations per frame, counted as cpuPerFrameMs counts CPU; none when the counting
     // library was not preloaded.
     std::optional<double> allocationsPerFrame(int scene, double settleSeconds) const;

@@ -14,6 +14,7 @@
 #include "runtime/Text.h"
 #include "runtime/sdl/OffscreenPictures.h"
 #include "runtime/sdl/ParticleSim.h"
+#include "runtime/sdl/SceneRenderer.h"
 #include "shell/SceneIndex.h"
 #include "support/Harness.h"
 
@@ -125,6 +126,142 @@ TEST(Render, AStillSceneDrawnFromKeptCopiesAndTheStillLayerLooksTheSame) {
     panel.setActive(false);
     s.frames(1);
     EXPECT_LT(clearlyChangedShare(first, s.picture()), 0.005);
+}
+
+// The still layer holds what has not changed for a while, drawn before everything else: a
+// still item over a moving one must stay over it, and a still item that touches nothing
+// moving still shows.
+TEST(Render, StillItemsOverAMovingOneKeepTheirOrder) {
+    Scene0 s;
+    ASSERT_TRUE(s.pictures.ok());
+    struct Square {
+        const char* name;
+        rt::Vec3 at;  // world units: 100 pixels each, from the middle of the screen
+        float side;   // pixels
+        Uint32 rgb;
+        int order;
+    };
+    const Square squares[] = {
+        {"Moving", {0, 0, 0}, 200, 0xff0000, 1},       // pixels 650..850, 400..600
+        {"StillOver", {1, 0, 0}, 200, 0x0000ff, 2},    // 750..950: over the right half of it
+        {"StillApart", {-4, 2, 0}, 100, 0x00ff00, 3},  // 300..400, 250..350: far from it
+    };
+    rt::GameObject* moving = nullptr;
+    for (const Square& q : squares) {
+        auto& go = s.h.rt().createObject(q.name);
+        go.transform().setPosition(q.at);
+        go.transform().setLocalScale({0.01f, 0.01f, 0.01f});  // canvas units, as in the scenes
+        auto& canvas = go.addComponent<rt::Canvas>();
+        canvas.sortingLayerName = "Overlay";  // above the menu
+        canvas.sortingOrder = q.order;
+        auto& img = go.addComponent<rt::Image>();
+        img.size = {q.side, q.side};
+        img.color = rt::Color::rgb(q.rgb);
+        if (!moving) moving = &go;
+    }
+    auto at = [](const std::vector<Uint32>& p, int x, int y) {
+        return p[static_cast<std::size_t>(y) * 1500 + static_cast<std::size_t>(x)] & 0xffffffu;
+    };
+    std::vector<Uint32> last;
+    for (int i = 0; i < 60; ++i) {
+        // Back and forth by a pixel: never still, never out of its place.
+        moving->transform().setPosition({i % 2 ? 0.01f : 0.f, 0, 0});
+        s.frames(1);
+        last = s.picture();
+    }
+    EXPECT_EQ(at(last, 700, 500), 0xff0000u) << std::hex << at(last, 700, 500);
+    EXPECT_EQ(at(last, 800, 500), 0x0000ffu)
+        << "the still square went under the moving one: " << std::hex << at(last, 800, 500);
+    EXPECT_EQ(at(last, 900, 500), 0x0000ffu) << std::hex << at(last, 900, 500);
+    EXPECT_EQ(at(last, 350, 300), 0x00ff00u) << std::hex << at(last, 350, 300);
+    // The same frame drawn afresh, with nothing kept, looks the same.
+    rt::sdl::OffscreenPictures fresh{s.h.rt().log(), SCOOP_ASSET_DIR};
+    EXPECT_LT(clearlyChangedShare(pixels(fresh.render(s.h.rt(), s.particles)), last), 0.005);
+}
+
+// What an opaque picture covers whole is not drawn; what sticks out of it still shows.
+TEST(Render, APictureCoveredWholeIsLeftOutAndOneThatSticksOutShows) {
+    Scene0 s;
+    struct Square {
+        const char* name;
+        float x, side;  // world units from the middle (100 pixels each); pixels
+        Uint32 rgb;
+        float alpha;
+        int order;
+    };
+    const Square squares[] = {
+        {"Under", 0, 200, 0xff0000, 1, 1},              // 650..850: inside the cover
+        {"SticksOut", 2.5f, 200, 0x00ff00, 1, 2},       // 900..1100: half out of it
+        {"Cover", 0, 400, 0x0000ff, 1, 3},              // 550..950, opaque
+        {"SeeThrough", -3.5f, 300, 0xffffff, 0.5f, 4},  // 250..550: over nothing covered
+        {"UnderGlass", -3.5f, 100, 0xff00ff, 1, 0},     // under the half-clear one: shows
+    };
+    for (const Square& q : squares) {
+        auto& go = s.h.rt().createObject(q.name);
+        go.transform().setPosition({q.x, 0, 0});
+        go.transform().setLocalScale({0.01f, 0.01f, 0.01f});
+        auto& canvas = go.addComponent<rt::Canvas>();
+        canvas.sortingLayerName = "Overlay";
+        canvas.sortingOrder = q.order;
+        auto& img = go.addComponent<rt::Image>();
+        img.size = {q.side, q.side};
+        img.color = rt::Color::rgb(q.rgb);
+        img.color.a = q.alpha;
+    }
+    for (int frames : {1, 40}) {  // drawn the plain way, then with the still layer
+        std::vector<Uint32> p;
+        for (int i = 0; i < frames; ++i) {
+            s.frames(1);
+            p = s.picture();
+        }
+        auto at = [&](int x, int y) {
+            return p[static_cast<std::size_t>(y) * 1500 + static_cast<std::size_t>(x)] & 0xffffffu;
+        };
+        SCOPED_TRACE(frames);
+        EXPECT_EQ(at(750, 500), 0x0000ffu) << std::hex << at(750, 500);
+        EXPECT_EQ(at(1050, 500), 0x00ff00u) << std::hex << at(1050, 500);
+        const Uint32 glass = at(400, 500);
+        EXPECT_GT(glass >> 16 & 0xff, 0xc0u) << std::hex << glass;
+        EXPECT_LT(glass >> 8 & 0xff, 0xc0u)
+            << "the square under the glass is gone: " << std::hex << glass;
+    }
+}
+
+// A window wider than the game's 3:2 picture shows bars beside it, in every frame: also once
+// the picture comes from the still layer and only the bars around it are filled.
+TEST(Render, TheBarsBesideThePictureAreFilledInEveryFrame) {
+    Scene0 s;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 1400, 600, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(out, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(out);
+    ASSERT_NE(renderer, nullptr);
+    {
+        rt::sdl::SceneRenderer scene(renderer, SCOOP_ASSET_DIR, s.h.rt().log());
+        const SDL_Rect picture{250, 0, 900, 600};
+        std::vector<Uint32> first;
+        for (int i = 0; i < 60; ++i) {
+            // What the bars held before (a picture drawn there earlier) must not stay.
+            SDL_RenderFlush(renderer);
+            SDL_SetClipRect(out, nullptr);  // the renderer leaves its own clip on the surface
+            SDL_FillRect(out, nullptr, 0xffff00ffu);
+            s.frames(1);
+            scene.prepare(s.h.rt(), s.particles, picture);
+            scene.draw(s.h.rt(), s.particles, picture, true);
+            SDL_RenderPresent(renderer);
+            const std::vector<Uint32> now = pixels(out);
+            if (first.empty()) first = now;
+            for (const auto& [x, y] : {std::pair{10, 300}, std::pair{249, 10}, std::pair{1150, 590},
+                                       std::pair{1399, 0}}) {
+                const Uint32 bar = now[static_cast<std::size_t>(y) * 1400 + x] & 0xffffffu;
+                ASSERT_NE(bar, 0xff00ffu) << "frame " << i << ": bar at " << x << "," << y;
+                ASSERT_EQ(bar, first[static_cast<std::size_t>(y) * 1400 + x] & 0xffffffu)
+                    << "frame " << i << ": bar at " << x << "," << y;
+            }
+            ASSERT_NE(now[300 * 1400 + 700] & 0xffffffu, 0xff00ffu) << "frame " << i;
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(out);
 }
 
 TEST(Render, AFilledImageShowsItsFillAmount) {

@@ -1,5 +1,6 @@
 // Text labels: a damaged font file is passed over for the next font that opens, said once,
-// and labels of every size are still drawn.
+// and labels of every size are still drawn; a label is as wide as its text, whatever room it
+// is given.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -64,6 +65,37 @@ TEST(TextCache, ADamagedFontFallsBackToTheNextThatOpensAndSaysSoOnce) {
         EXPECT_NE(lines[0].find("instead"), std::string::npos) << lines[0];
         fs::remove_all(folder);
     }
+}
+
+// A short word given the whole width of a banner (or no limit at all) was a texture as wide as
+// the room, thousands of transparent pixels blended in every frame it was drawn.
+TEST(TextCache, ALabelIsAsWideAsItsTextWhateverRoomItIsGiven) {
+    SoftwareScreen screen;
+    ASSERT_NE(screen.renderer, nullptr) << SDL_GetError();
+    rt::Log log;
+    rt::sdl::TextCache text(screen.renderer, log);
+    if (text.fontPath().empty()) GTEST_SKIP() << "no font on this machine";
+    const rt::sdl::TextCache::Label* snug = text.label("Test ad", 30, 400);
+    ASSERT_NE(snug, nullptr);
+    const int w = snug->w, h = snug->h;
+    EXPECT_LT(w, 400);
+    for (float room : {600.f, 2000.f, 8192.f, 100000.f}) {
+        const rt::sdl::TextCache::Label* l = text.label("Test ad", 30, room);
+        ASSERT_NE(l, nullptr) << room;
+        EXPECT_EQ(l->w, w) << "given " << room << " pixels";
+        EXPECT_EQ(l->h, h) << "given " << room << " pixels";
+    }
+    // A sentence that does not fit still wraps onto more lines, within its room.
+    const std::string sentence = "An ad between scenes, from our local ad stand-in";
+    const rt::sdl::TextCache::Label* oneLine = text.label(sentence, 30, 100000);
+    const rt::sdl::TextCache::Label* wrapped = text.label(sentence, 30, 300);
+    ASSERT_NE(oneLine, nullptr);
+    ASSERT_NE(wrapped, nullptr);
+    EXPECT_GT(oneLine->w, 300);
+    // (labels are rendered at a size step near the one asked: widths scale with it)
+    EXPECT_LE(static_cast<float>(wrapped->w) * 30.f / static_cast<float>(wrapped->pixelSize),
+              300.5f);
+    EXPECT_GE(wrapped->h, 2 * h);
 }
 
 }  // namespace

@@ -9,39 +9,33 @@
 namespace rt::sdl {
 namespace {
 
-void tint(SDL_Texture* t, Uint32 rgb, float alpha = 1) {
-    SDL_SetTextureColorMod(t, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
-                           static_cast<Uint8>(rgb));
-    SDL_SetTextureAlphaMod(t, static_cast<Uint8>(std::lround(std::clamp(alpha, 0.f, 1.f) * 255)));
-    // The scene's renderer may have left the texture unblended or unsmoothed.
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+Color colour(Uint32 rgb, float alpha = 1) {
+    return {static_cast<float>((rgb >> 16) & 0xff) / 255.f,
+            static_cast<float>((rgb >> 8) & 0xff) / 255.f, static_cast<float>(rgb & 0xff) / 255.f,
+            std::clamp(alpha, 0.f, 1.f)};
 }
 
-void box(SDL_Renderer* r, SceneRenderer& scene, const SDL_FRect& at, Uint32 rgb, float alpha = 1) {
-    if (SDL_Texture* t = scene.pictures().roundedBox(at.w, at.h)) {
-        tint(t, rgb, alpha);
-        SDL_RenderCopyF(r, t, nullptr, &at);
-    }
+// Boxes, pictures and labels are drawn as the scene's pictures are (SceneRenderer::drawFlat):
+// a card at rest is a few plain copies of pictures made once at their size and colour.
+void box(SceneRenderer& scene, const SDL_FRect& at, Uint32 rgb, float alpha = 1) {
+    if (SDL_Texture* t = scene.pictures().roundedBox(at.w, at.h))
+        scene.drawFlat(t, at, colour(rgb, alpha));
 }
 
-void picture(SDL_Renderer* r, SceneRenderer& scene, const std::string& name, const SDL_FRect& at) {
-    if (SDL_Texture* t = scene.pictures().picture(name, at.w, at.h)) {
-        tint(t, 0xffffff);
-        SDL_RenderCopyF(r, t, nullptr, &at);
-    }
+void picture(SceneRenderer& scene, const std::string& name, const SDL_FRect& at) {
+    if (SDL_Texture* t = scene.pictures().picture(name, at.w, at.h))
+        scene.drawFlat(t, at, Color::white());
 }
 
 // A label centred on (cx, cy), `px` pixels high, in the player's language.
-void text(SDL_Renderer* r, SceneRenderer& scene, const std::string& s, float cx, float cy, float px,
-          Uint32 rgb, float wrap = 0) {
+void text(SceneRenderer& scene, const std::string& s, float cx, float cy, float px, Uint32 rgb,
+          float wrap = 0) {
     const TextCache::Label* l = scene.texts().label(translate(s), px, wrap > 0 ? wrap : 100000.f);
     if (!l) return;
     const float k = px / static_cast<float>(l->pixelSize);
     const SDL_FRect at{cx - static_cast<float>(l->w) * k / 2, cy - static_cast<float>(l->h) * k / 2,
                        static_cast<float>(l->w) * k, static_cast<float>(l->h) * k};
-    tint(l->texture, rgb);
-    SDL_RenderCopyF(r, l->texture, nullptr, &at);
+    scene.drawFlat(l->texture, at, colour(rgb));
 }
 
 bool sameCard(const LocalAdNetwork::ShownAd& a, const LocalAdNetwork::ShownAd& b) {
@@ -115,13 +109,13 @@ void AdCards::draw(SDL_Renderer* r, SceneRenderer& scene, const SDL_Rect& window
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     const float ph = static_cast<float>(pic.h);
     if (bannerShown_ && !card_) {
-        box(r, scene, banner_, 0x3a2a5c, 0.92f);
+        box(scene, banner_, 0x3a2a5c, 0.92f);
         const SDL_FRect tag{banner_.x + banner_.h * 0.2f, banner_.y + banner_.h * 0.2f,
                             banner_.h * 1.6f, banner_.h * 0.6f};
-        box(r, scene, tag, 0xffd23f);
-        text(r, scene, N_("Test ad"), tag.x + tag.w / 2, tag.y + tag.h / 2, banner_.h * 0.3f,
+        box(scene, tag, 0xffd23f);
+        text(scene, N_("Test ad"), tag.x + tag.w / 2, tag.y + tag.h / 2, banner_.h * 0.3f,
              0x3a2a5c);
-        text(r, scene, N_("a banner from our local ad stand-in"), banner_.x + banner_.w * 0.58f,
+        text(scene, N_("a banner from our local ad stand-in"), banner_.x + banner_.w * 0.58f,
              banner_.y + banner_.h / 2, banner_.h * 0.34f, 0xffffff);
     }
     if (!card_) return;
@@ -130,35 +124,35 @@ void AdCards::draw(SDL_Renderer* r, SceneRenderer& scene, const SDL_Rect& window
     const SDL_Rect all{0, 0, window.w, window.h};
     SDL_RenderFillRect(r, &all);
     const SDL_FRect& c = card_rect_;
-    box(r, scene, c, 0xfff8ee);
+    box(scene, c, 0xfff8ee);
     const bool rewarded = card_->kind == LocalAdNetwork::ShownKind::Rewarded;
     const Uint32 band = rewarded                                                 ? 0xffa62b
                         : card_->kind == LocalAdNetwork::ShownKind::Interstitial ? 0x3e8ef7
                                                                                  : 0xa874e8;
-    box(r, scene, {c.x, c.y, c.w, c.h * 0.24f}, band);
-    text(r, scene, N_("Test ad"), c.x + c.w / 2, c.y + c.h * 0.12f, ph * 0.085f, 0xffffff);
+    box(scene, {c.x, c.y, c.w, c.h * 0.24f}, band);
+    text(scene, N_("Test ad"), c.x + c.w / 2, c.y + c.h * 0.12f, ph * 0.085f, 0xffffff);
     const char* what = rewarded ? N_("Rewarded video: watch it to the end for your reward")
                        : card_->kind == LocalAdNetwork::ShownKind::Interstitial
                            ? N_("An ad between scenes, from our local ad stand-in")
                            : N_("The page behind the test banner");
-    text(r, scene, what, c.x + c.w / 2, c.y + c.h * 0.33f, ph * 0.038f, 0x3a2a5c, c.w * 0.9f);
+    text(scene, what, c.x + c.w / 2, c.y + c.h * 0.33f, ph * 0.038f, 0x3a2a5c, c.w * 0.9f);
     const float art = c.h * 0.42f;
-    picture(r, scene, "ui/logo", {c.x + c.w / 2 - art * 0.42f, c.y + c.h * 0.4f, art * 0.84f, art});
+    picture(scene, "ui/logo", {c.x + c.w / 2 - art * 0.42f, c.y + c.h * 0.4f, art * 0.84f, art});
 
     if (rewarded) {
         const SDL_FRect track{c.x + c.w * 0.1f, c.y + c.h * 0.87f, c.w * 0.8f, c.h * 0.06f};
-        box(r, scene, track, 0x5a3478);
+        box(scene, track, 0x5a3478);
         const float done = std::clamp(shownFor_ / kRewardedVideo, 0.f, 1.f);
-        if (done > 0.02f) box(r, scene, {track.x, track.y, track.w * done, track.h}, 0x7bd389);
+        if (done > 0.02f) box(scene, {track.x, track.y, track.w * done, track.h}, 0x7bd389);
         if (card_->rewardGranted)
-            text(r, scene, N_("Reward earned!"), c.x + c.w / 2, track.y - c.h * 0.05f, ph * 0.04f,
+            text(scene, N_("Reward earned!"), c.x + c.w / 2, track.y - c.h * 0.05f, ph * 0.04f,
                  0x2e8a3a);
     }
     if (closeReady()) {
-        picture(r, scene, "ui/close", close_);
+        picture(scene, "ui/close", close_);
     } else {
-        box(r, scene, close_, 0x3a2a5c, 0.85f);
-        text(r, scene, std::to_string(static_cast<int>(std::ceil(secondsLeft()))),
+        box(scene, close_, 0x3a2a5c, 0.85f);
+        text(scene, std::to_string(static_cast<int>(std::ceil(secondsLeft()))),
              close_.x + close_.w / 2, close_.y + close_.h / 2, close_.h * 0.55f, 0xffffff);
     }
 }

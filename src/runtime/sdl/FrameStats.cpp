@@ -22,9 +22,10 @@ FrameStats::~FrameStats() {
     std::FILE* out = std::fopen(file_.c_str(), "w");
     if (!out) return;
     for (const Frame& f : frames_)
-        std::fprintf(out, "frame %d %d %d %lld %lld %lld %llu\n", f.scene, f.steps, f.drawn ? 1 : 0,
-                     static_cast<long long>(f.begin), static_cast<long long>(f.end),
-                     static_cast<long long>(f.cpu), f.allocations);
+        std::fprintf(out, "frame %d %d %d %lld %lld %lld %llu %lld\n", f.scene, f.steps,
+                     f.drawn ? 1 : 0, static_cast<long long>(f.begin),
+                     static_cast<long long>(f.end), static_cast<long long>(f.cpu), f.allocations,
+                     static_cast<long long>(f.threadCpu));
     std::fclose(out);
 }
 
@@ -34,10 +35,22 @@ std::int64_t FrameStats::steadyNanoseconds() {
         .count();
 }
 
-std::int64_t FrameStats::cpuNanoseconds() {
+namespace {
+
+std::int64_t clockNanoseconds(clockid_t clock) {
     timespec ts{};
-    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts) != 0) return 0;
+    if (clock_gettime(clock, &ts) != 0) return 0;
     return static_cast<std::int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+}  // namespace
+
+std::int64_t FrameStats::cpuNanoseconds() {
+    return clockNanoseconds(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+std::int64_t FrameStats::threadCpuNanoseconds() {
+    return clockNanoseconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
 void FrameStats::begin() {
@@ -46,7 +59,7 @@ void FrameStats::begin() {
 
 void FrameStats::end(int scene, int steps, bool drawn) {
     frames_.push_back({scene, steps, drawn, begin_, steadyNanoseconds(), cpuNanoseconds(),
-                       allocationCount_ ? allocationCount_() : 0});
+                       allocationCount_ ? allocationCount_() : 0, threadCpuNanoseconds()});
 }
 
 }  // namespace rt::sdl

@@ -13,30 +13,28 @@ namespace {
 
 using Key = ParentalGate::Key;
 
-void tint(SDL_Texture* t, Uint32 rgb) {
-    SDL_SetTextureColorMod(t, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
-                           static_cast<Uint8>(rgb));
-    SDL_SetTextureAlphaMod(t, 255);
+Color colour(Uint32 rgb) {
+    return {static_cast<float>((rgb >> 16) & 0xff) / 255.f,
+            static_cast<float>((rgb >> 8) & 0xff) / 255.f, static_cast<float>(rgb & 0xff) / 255.f,
+            1};
 }
 
-void box(SDL_Renderer* r, SceneRenderer& scene, const SDL_FRect& at, Uint32 rgb) {
-    if (SDL_Texture* t = scene.pictures().roundedBox(at.w, at.h)) {
-        tint(t, rgb);
-        SDL_RenderCopyF(r, t, nullptr, &at);
-    }
+// Drawn as the scene's pictures are (SceneRenderer::drawFlat): the gate at rest is a few plain
+// copies of pictures made once at their size and colour.
+void box(SceneRenderer& scene, const SDL_FRect& at, Uint32 rgb) {
+    if (SDL_Texture* t = scene.pictures().roundedBox(at.w, at.h))
+        scene.drawFlat(t, at, colour(rgb));
 }
 
 // A label centred in `at`, `px` pixels high, wrapped at the box's width, in the player's
 // language.
-void text(SDL_Renderer* r, SceneRenderer& scene, const std::string& s, const SDL_FRect& at,
-          float px, Uint32 rgb) {
+void text(SceneRenderer& scene, const std::string& s, const SDL_FRect& at, float px, Uint32 rgb) {
     const TextCache::Label* l = scene.texts().label(translate(s), px, at.w);
     if (!l) return;
     const float k = px / static_cast<float>(l->pixelSize);
     const float w = static_cast<float>(l->w) * k, h = static_cast<float>(l->h) * k;
     const SDL_FRect to{at.x + (at.w - w) / 2, at.y + (at.h - h) / 2, w, h};
-    tint(l->texture, rgb);
-    SDL_RenderCopyF(r, l->texture, nullptr, &to);
+    scene.drawFlat(l->texture, to, colour(rgb));
 }
 
 }  // namespace
@@ -62,25 +60,24 @@ void drawParentalGate(SDL_Renderer* r, SceneRenderer& scene, const ParentalGate&
     const ParentalGate::Box cardBox = ParentalGate::card();
     const SDL_FRect card = gateBoxOnScreen(cardBox, picture);
     if (SDL_Texture* t = scene.pictures().picture("ui/gate_card", card.w, card.h)) {
-        tint(t, 0xffffff);
-        SDL_RenderCopyF(r, t, nullptr, &card);
+        scene.drawFlat(t, card, Color::white());
     } else {
-        box(r, scene, card, 0xfff8ee);
+        box(scene, card, 0xfff8ee);
     }
-    text(r, scene, N_("For grown-ups"),
+    text(scene, N_("For grown-ups"),
          gateBoxOnScreen({cardBox.x + 40, cardBox.y + 26, cardBox.w - 220, 114}, picture),
          56 * unit, 0xffffff);
-    text(r, scene, gate.question(),
+    text(scene, gate.question(),
          gateBoxOnScreen({cardBox.x + 40, cardBox.y + 150, cardBox.w - 80, 88}, picture), 40 * unit,
          0x3a2a5c);
 
     const SDL_FRect shown = gateBoxOnScreen(ParentalGate::display(), picture);
-    box(r, scene, shown, 0xffffff);
+    box(scene, shown, 0xffffff);
     std::string digits = gate.typed();
     while (digits.size() < static_cast<std::size_t>(ParentalGate::kAnswerDigits)) digits += '_';
     std::string spaced;
     for (char c : digits) spaced += std::string(spaced.empty() ? "" : " ") + c;
-    text(r, scene, spaced, shown, 64 * unit, 0x3a2a5c);
+    text(scene, spaced, shown, 64 * unit, 0x3a2a5c);
 
     for (int k = 0; k < ParentalGate::kKeyCount; ++k) {
         const auto key = static_cast<Key>(k);
@@ -88,19 +85,18 @@ void drawParentalGate(SDL_Renderer* r, SceneRenderer& scene, const ParentalGate&
         const bool pressed = gate.pressedKey() == key;
         if (key == Key::Close) {
             if (SDL_Texture* t = scene.pictures().picture("ui/close", at.w, at.h)) {
-                tint(t, pressed ? 0xcccccc : 0xffffff);
-                SDL_RenderCopyF(r, t, nullptr, &at);
+                scene.drawFlat(t, at, colour(pressed ? 0xcccccc : 0xffffff));
             } else {
-                box(r, scene, at, 0xe8505b);
-                text(r, scene, ParentalGate::label(key), at, 50 * unit, 0xffffff);
+                box(scene, at, 0xe8505b);
+                text(scene, ParentalGate::label(key), at, 50 * unit, 0xffffff);
             }
             continue;
         }
         const Uint32 colour = key == Key::Enter   ? 0x4caf50
                               : key == Key::Erase ? 0xffa62b
                                                   : 0x3e8ef7;
-        box(r, scene, at, pressed ? 0x2a2a4a : colour);
-        text(r, scene, ParentalGate::label(key), at, 56 * unit, 0xffffff);
+        box(scene, at, pressed ? 0x2a2a4a : colour);
+        text(scene, ParentalGate::label(key), at, 56 * unit, 0xffffff);
     }
 }
 

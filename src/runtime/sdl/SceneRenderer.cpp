@@ -81,6 +81,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string assetDir, Log& 
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
                 std::strcmp(info.name, "software") == 0;
+    layerDrawing_ = SDL_RenderTargetSupported(renderer) == SDL_TRUE;
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -116,8 +117,8 @@ std::uint64_t SceneRenderer::prepare(const Runtime& runtime, const ParticleWorld
     Signature sig;
     sig.add(picture.x), sig.add(picture.y), sig.add(picture.w), sig.add(picture.h);
     sig.add(view_.eye), sig.add(view_.sx), sig.add(view_.sy), sig.add(background_);
-    // Each item's own signature, and how many frames it has looked the same (matched by place
-    // in the list: an item that moves in the list starts again from nought).
+    // Each item's own signature, and how many frames it has looked the same (matched by its
+    // component, so an item appearing or going away does not start the others again).
     itemLooks_.resize(items_.size());
     for (std::size_t n = 0; n < items_.size(); ++n) {
         const DrawItem& item = items_[n];
@@ -156,13 +157,19 @@ std::uint64_t SceneRenderer::prepare(const Runtime& runtime, const ParticleWorld
         }
         ItemLook& look = itemLooks_[n];
         const std::uint64_t serial = item.component->ref().serial;
-        look.stillFrames = look.serial == serial && look.signature == one.value()
-                               ? std::min(look.stillFrames + 1, kStillFrames)
-                               : 0;
+        const auto before =
+            std::lower_bound(lastLooks_.begin(), lastLooks_.end(), serial,
+                             [](const ItemLook& l, std::uint64_t s) { return l.serial < s; });
+        const bool same = before != lastLooks_.end() && before->serial == serial &&
+                          before->signature == one.value();
+        look.stillFrames = same ? std::min(before->stillFrames + 1, kStillFrames) : 0;
         look.serial = serial;
         look.signature = one.value();
         sig.add(one.value());
     }
+    lastLooks_.assign(itemLooks_.begin(), itemLooks_.end());
+    std::sort(lastLooks_.begin(), lastLooks_.end(),
+              [](const ItemLook& a, const ItemLook& b) { return a.serial < b.serial; });
     for (const OverlayQuad& q : runtime.overlay()) {
         sig.add(q.texture.name), sig.add(q.color), sig.add(q.depth);
     }
@@ -177,40 +184,58 @@ void SceneRenderer::draw(const Runtime& runtime, const ParticleWorld& particles,
     pictures_.showScene(runtime.activeSceneIndex());
     prepareFrame(runtime);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    if (bars) {
-        const Color bar = deeper(background_, 0.78f);
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_SetRenderDrawColor(renderer_, channel(bar.r), channel(bar.g), channel(bar.b), 255);
-        SDL_RenderClear(renderer_);
-    }
     SDL_RenderSetClipRect(renderer_, &picture);
     // An opaque picture over the whole view (a scene's background) hides what comes before it.
     std::size_t first = items_.size();
     while (first > 0 && !coversView(items_[first - 1])) --first;
     const bool fill = first == 0;
     if (!fill) --first;
-    // The items from there on that have looked the same for a while (walls, shelves, counters)
-    // are drawn once into the still layer, and the layer is copied in every frame until one
-    // of them changes.
-    std::size_t still = first;
-    if (software_ && SDL_GetRenderTarget(renderer_) == nullptr) {
-        while (still < items_.size() && items_[still].kind != DrawKind::Particles &&
-               itemLooks_[still].stillFrames >= kStillFrames)
-            ++still;
-    }
-    std::size_t next = first;
-    if (still - first >= 2 && drawStillLayer(picture, first, still, fill, particles)) {
-        next = still;
-    } else {
+    // The items from there on that have looked the same for a while (walls, shelves, counters,
+    // cards at rest) are drawn once into the still layer, and the layer is copied in every
+    // frame until one of them changes; the others are drawn over it one by one.
+    bounds_.resize(items_.size());
+    for (std::size_t i = first; i < items_.size(); ++i) bounds_[i] = boundsOf(items_[i], particles);
+    hideCovered(first);
+    inLayer_.assign(items_.size(), 0);
+    std::size_t still = 0;
+    if (layerDrawing_ && SDL_GetRenderTarget(renderer_) == nullptr) still = chooseStillItems(first);
+    const bool layered = still >= 2 && drawStillLayer(picture, first, fill, particles);
+    // The layer covers the whole picture: only the bars around it are left to fill.
+    if (bars) fillBars(picture, !layered);
+    if (!layered) {
+        std::fill(inLayer_.begin(), inLayer_.end(), 0);
         if (fill) fillBackground(picture);
     }
     // The items were collected by prepare() in this same frame: no step ran in between, so
     // every component they point at is still alive.
-    for (std::size_t i = next; i < items_.size(); ++i) drawItem(items_[i], particles);
+    for (std::size_t i = first; i < items_.size(); ++i)
+        if (!inLayer_[i] && !hidden_[i]) drawItem(items_[i], particles);
     drawOverlay(runtime);
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.endFrame();
     kept_.endFrame();
+}
+
+void SceneRenderer::fillBars(const SDL_Rect& picture, bool whole) {
+    const Color bar = deeper(background_, 0.78f);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, channel(bar.r), channel(bar.g), channel(bar.b), 255);
+    if (whole) {
+        SDL_RenderClear(renderer_);
+    } else {
+        int outW = 0, outH = 0;
+        SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+        const int right = picture.x + picture.w, bottom = picture.y + picture.h;
+        const SDL_Rect around[] = {{0, 0, outW, picture.y},
+                                   {0, bottom, outW, outH - bottom},
+                                   {0, picture.y, picture.x, picture.h},
+                                   {right, picture.y, outW - right, picture.h}};
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        for (const SDL_Rect& r : around)
+            if (r.w > 0 && r.h > 0) SDL_RenderFillRect(renderer_, &r);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    SDL_RenderSetClipRect(renderer_, &picture);
 }
 
 void SceneRenderer::fillBackground(const SDL_Rect& picture) {
@@ -238,12 +263,170 @@ void SceneRenderer::drawItem(const DrawItem& item, const ParticleWorld& particle
     }
 }
 
-bool SceneRenderer::drawStillLayer(const SDL_Rect& picture, std::size_t first, std::size_t end,
-                                   bool fill, const ParticleWorld& particles) {
+namespace {
+
+bool overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.w > 0 && a.h > 0 && b.w > 0 && b.h > 0 && a.x < b.x + b.w && b.x < a.x + a.w &&
+           a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// A moving item's box out to a coarse grid: the still items next to it stay in the layer, or
+// out of it, while it moves a little, instead of the layer being drawn again at every step.
+SDL_Rect toGrid(const SDL_Rect& r) {
+    constexpr int kCell = 8;
+    if (r.w <= 0 || r.h <= 0) return r;
+    const int x0 = r.x / kCell * kCell, y0 = r.y / kCell * kCell;
+    const int x1 = (r.x + r.w + kCell - 1) / kCell * kCell;
+    const int y1 = (r.y + r.h + kCell - 1) / kCell * kCell;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+SDL_Rect SceneRenderer::boundsOf(const DrawItem& item, const ParticleWorld& particles) {
+    // Copies land on whole pixels and may be a pixel or two larger than placed (a picture
+    // made for about its size, a kept turned copy): a few pixels of margin.
+    constexpr float kMargin = 4;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    auto add = [&](const Placement& p, bool firstBox) {
+        const float rad = p.angle * kDegToRad;
+        const float c = std::fabs(std::cos(rad)), s = std::fabs(std::sin(rad));
+        const float hw = p.w / 2 * c + p.h / 2 * s, hh = p.w / 2 * s + p.h / 2 * c;
+        if (firstBox) {
+            x0 = p.center.x - hw, x1 = p.center.x + hw, y0 = p.center.y - hh, y1 = p.center.y + hh;
+        } else {
+            x0 = std::min(x0, p.center.x - hw), x1 = std::max(x1, p.center.x + hw);
+            y0 = std::min(y0, p.center.y - hh), y1 = std::max(y1, p.center.y + hh);
+        }
+    };
+    switch (item.kind) {
+        case DrawKind::Sprite: {
+            const auto& sr = static_cast<const SpriteRenderer&>(*item.component);
+            if (sr.sprite.empty() || sr.color.a <= 0) return {};
+            add(place(sr.gameObject(), sr.size), true);
+            break;
+        }
+        case DrawKind::Image: {
+            const auto& img = static_cast<const Image&>(*item.component);
+            if (img.color.a <= 0 || (img.filled && img.fillAmount() <= 0)) return {};
+            add(place(img.gameObject(), img.size), true);
+            break;
+        }
+        case DrawKind::Text: {
+            Placement p;
+            if (!placeText(static_cast<const Text&>(*item.component), p)) return {};
+            add(p, true);
+            break;
+        }
+        case DrawKind::Particles: {
+            const auto& ps = static_cast<const ParticleSystem&>(*item.component);
+            const ParticleField* field = particles.field(ps);
+            if (!field || field->particles().empty()) return {};
+            bool firstBox = true;
+            for (const Particle& q : field->particles()) {
+                // Every shape, turned any way, lies within a square of 1.6 times its size.
+                Placement p;
+                p.center = view_.toPixels(q.pos.x, q.pos.y);
+                p.w = p.h = q.currentSize(field->shape()) * view_.sy * 1.6f * 1.5f;
+                add(p, firstBox);
+                firstBox = false;
+            }
+            break;
+        }
+    }
+    const SDL_Rect r{static_cast<int>(std::floor(x0 - kMargin)),
+                     static_cast<int>(std::floor(y0 - kMargin)), 0, 0};
+    const int right = static_cast<int>(std::ceil(x1 + kMargin));
+    const int bottom = static_cast<int>(std::ceil(y1 + kMargin));
+    const SDL_Rect box{r.x, r.y, right - r.x, bottom - r.y};
+    const SDL_Rect view{static_cast<int>(view_.left), static_cast<int>(view_.top),
+                        static_cast<int>(std::ceil(view_.w)), static_cast<int>(std::ceil(view_.h))};
+    SDL_Rect clipped{};
+    if (!SDL_IntersectRect(&box, &view, &clipped)) return {};
+    return clipped;
+}
+
+bool SceneRenderer::opaqueInside(const DrawItem& item, SDL_Rect& inside) {
+    Color color;
+    Placement p;
+    std::string_view name;
+    if (item.kind == DrawKind::Sprite) {
+        const auto& sr = static_cast<const SpriteRenderer&>(*item.component);
+        if (sr.sprite.empty()) return false;  // a box with round corners
+        color = sr.color, name = sr.sprite.name, p = place(sr.gameObject(), sr.size);
+    } else if (item.kind == DrawKind::Image) {
+        const auto& img = static_cast<const Image&>(*item.component);
+        if ((img.filled && img.fillAmount() < 1) || lockedButton(img.gameObject())) return false;
+        color = img.color, p = place(img.gameObject(), img.size);
+        if (!img.sprite.empty()) name = img.sprite.name;
+    } else {
+        return false;
+    }
+    if (color.a < 1 || std::fabs(std::remainder(p.angle, 360.f)) > 1e-3f) return false;
+    if (!name.empty()) {
+        const Look look = pictures_.look(name, p.w, p.h);
+        if (!look.texture || !look.opaque || look.tint.a < 1) return false;
+    }
+    // A picture may land a pixel or two inside its placement (one made for about its size,
+    // or smoothed at its edges): only what lies well inside is surely covered.
+    constexpr float kInset = 2;
+    const int x0 = static_cast<int>(std::ceil(p.center.x - p.w / 2 + kInset));
+    const int y0 = static_cast<int>(std::ceil(p.center.y - p.h / 2 + kInset));
+    const int x1 = static_cast<int>(std::floor(p.center.x + p.w / 2 - kInset));
+    const int y1 = static_cast<int>(std::floor(p.center.y + p.h / 2 - kInset));
+    if (x1 <= x0 || y1 <= y0) return false;
+    inside = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+void SceneRenderer::hideCovered(std::size_t first) {
+    hidden_.assign(items_.size(), 0);
+    covers_.clear();
+    for (std::size_t i = items_.size(); i-- > first;) {
+        const SDL_Rect& b = bounds_[i];
+        if (b.w > 0 && b.h > 0) {
+            for (const SDL_Rect& c : covers_) {
+                if (b.x >= c.x && b.y >= c.y && b.x + b.w <= c.x + c.w && b.y + b.h <= c.y + c.h) {
+                    hidden_[i] = 1;
+                    break;
+                }
+            }
+        }
+        SDL_Rect inside;
+        if (!hidden_[i] && opaqueInside(items_[i], inside)) covers_.push_back(inside);
+    }
+}
+
+std::size_t SceneRenderer::chooseStillItems(std::size_t first) {
+    oneByOne_.clear();
+    std::size_t count = 0;
+    for (std::size_t i = first; i < items_.size(); ++i) {
+        if (hidden_[i]) continue;
+        const bool still =
+            items_[i].kind != DrawKind::Particles && itemLooks_[i].stillFrames >= kStillFrames;
+        const SDL_Rect& box = bounds_[i];
+        bool free = still;
+        for (const SDL_Rect& r : oneByOne_) {
+            if (!free) break;
+            free = !overlap(box, r);
+        }
+        if (free) {
+            inLayer_[i] = 1;
+            ++count;
+        } else if (box.w > 0 && box.h > 0) {
+            oneByOne_.push_back(still ? box : toGrid(box));
+        }
+    }
+    return count;
+}
+
+bool SceneRenderer::drawStillLayer(const SDL_Rect& picture, std::size_t first, bool fill,
+                                   const ParticleWorld& particles) {
     Signature sig;
     sig.add(picture.x), sig.add(picture.y), sig.add(picture.w), sig.add(picture.h);
-    sig.add(background_), sig.add(fill), sig.add(first), sig.add(end);
-    for (std::size_t i = first; i < end; ++i) sig.add(itemLooks_[i].signature);
+    sig.add(background_), sig.add(fill), sig.add(first);
+    for (std::size_t i = first; i < items_.size(); ++i)
+        if (inLayer_[i]) sig.add(i), sig.add(itemLooks_[i].signature);
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     if (!layer_ || layerW_ != outW || layerH_ != outH) {
@@ -258,7 +441,8 @@ bool SceneRenderer::drawStillLayer(const SDL_Rect& picture, std::size_t first, s
         if (SDL_SetRenderTarget(renderer_, layer_) != 0) return false;
         SDL_RenderSetClipRect(renderer_, &picture);
         if (fill) fillBackground(picture);
-        for (std::size_t i = first; i < end; ++i) drawItem(items_[i], particles);
+        for (std::size_t i = first; i < items_.size(); ++i)
+            if (inLayer_[i]) drawItem(items_[i], particles);
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderSetClipRect(renderer_, &picture);
         layerSignature_ = sig.value();
@@ -390,6 +574,13 @@ void SceneRenderer::drawPicture(const Look& look, const Placement& p, Color colo
     SDL_RenderCopyExF(renderer_, texture, nullptr, &dst,
                       upright ? 0.0 : static_cast<double>(p.angle), nullptr,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+void SceneRenderer::drawFlat(SDL_Texture* texture, const SDL_FRect& at, Color color, bool opaque) {
+    Placement p;
+    p.center = {at.x + at.w / 2, at.y + at.h / 2};
+    p.w = at.w, p.h = at.h;
+    drawPicture({texture, opaque, Color::white()}, p, color);
 }
 
 bool SceneRenderer::drawKept(SDL_Texture* texture, const Placement& p, Color color, bool opaque,
@@ -536,21 +727,27 @@ void SceneRenderer::drawRadial(SDL_Texture* texture, const Placement& p, Color c
                        indices.data(), static_cast<int>(indices.size()));
 }
 
-void SceneRenderer::drawText(const DrawItem& item) {
-    const auto& label = static_cast<const Text&>(*item.component);
-    if (label.text.empty() || label.color.a <= 0) return;
+const TextCache::Label* SceneRenderer::placeText(const Text& label, Placement& out) {
+    if (label.text.empty() || label.color.a <= 0) return nullptr;
     const GameObject& go = label.gameObject();
     const Placement box = place(go, label.size);
     const float scaleY = std::fabs(go.transform().lossyScale().y) * poseOf(go).scale;
     const float pixels = snap(label.fontSize * scaleY * view_.sy);
     const TextCache::Label* rendered = texts_.label(translate(label.text), pixels, box.w);
-    if (!rendered) return;
+    if (!rendered) return nullptr;
     const float k = pixels / static_cast<float>(rendered->pixelSize);
-    Placement p = box;
-    p.w = static_cast<float>(rendered->w) * k;
-    p.h = static_cast<float>(rendered->h) * k;
-    p.flipX = p.flipY = false;
-    drawPicture({rendered->texture, false, Color::white()}, p, label.color);
+    out = box;
+    out.w = static_cast<float>(rendered->w) * k;
+    out.h = static_cast<float>(rendered->h) * k;
+    out.flipX = out.flipY = false;
+    return rendered;
+}
+
+void SceneRenderer::drawText(const DrawItem& item) {
+    const auto& label = static_cast<const Text&>(*item.component);
+    Placement p;
+    if (const TextCache::Label* rendered = placeText(label, p))
+        drawPicture({rendered->texture, false, Color::white()}, p, label.color);
 }
 
 void SceneRenderer::drawParticles(const DrawItem& item, const ParticleWorld& particles) {

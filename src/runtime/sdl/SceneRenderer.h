@@ -8,7 +8,10 @@
 // opaque pictures are copied without blending, and a picture drawn at its texture's own size
 // is copied pixel for pixel instead of smoothed. On SDL's software renderer, pictures shown
 // scaled, turned, mirrored or tinted are made so once and kept (KeptPictures) instead of
-// being made so anew in every frame.
+// being made so anew in every frame. On every renderer that draws into textures, the items
+// that have looked the same for 30 frames and touch nothing drawn one by one under them are
+// drawn once into a still layer of the output's size, copied in opaque in every frame and
+// drawn again only when one of them changes; the other items are drawn over it in order.
 //
 // prepare() collects the frame and returns a signature of everything it would draw: when the
 // signature is the one of the last drawn frame, the picture would not change, and the window
@@ -29,6 +32,7 @@
 namespace rt {
 class Runtime;
 class GameObject;
+class Text;
 }  // namespace rt
 
 namespace rt::sdl {
@@ -49,6 +53,13 @@ public:
     // the rest of the output is filled with a deeper shade of the background.
     void draw(const Runtime& runtime, const ParticleWorld& particles, const SDL_Rect& picture,
               bool bars = true);
+
+    // Draws `texture` upright into `at` (output pixels), tinted by `color`, the way the scene's
+    // own pictures are drawn: on SDL's software renderer a picture shown at another size than
+    // its texture's, or tinted, comes from a kept copy made once at that size and tint, so a
+    // card at rest (an ad, the parental gate) costs one plain copy per picture. For the
+    // window's layers, after draw().
+    void drawFlat(SDL_Texture* texture, const SDL_FRect& at, Color color, bool opaque = false);
 
     PictureCache& pictures() { return pictures_; }
     TextCache& texts() { return texts_; }
@@ -93,17 +104,37 @@ private:
     bool coversView(const DrawItem& item);
     void prepareFrame(const Runtime& runtime);
     void fillBackground(const SDL_Rect& picture);
+    // The output around the picture in a deeper shade of the background; all of the output
+    // when `whole` (the picture is drawn over it).
+    void fillBars(const SDL_Rect& picture, bool whole);
     void drawItem(const DrawItem& item, const ParticleWorld& particles);
-    // Items [first, end), over the background fill when `fill`, from the still layer (drawn
+    // The output pixels the item may touch (its turned box, a little wider), clipped to the
+    // view; empty when it draws nothing.
+    SDL_Rect boundsOf(const DrawItem& item, const ParticleWorld& particles);
+    // The label's texture and where it goes; null when it draws nothing.
+    const TextCache::Label* placeText(const Text& label, Placement& out);
+    // Chooses the items from `first` on that the still layer holds (inLayer_): those that have
+    // looked the same for a while and touch no pixel of an item before them that is drawn one
+    // by one (a moving one, or a still one over a moving one), so drawing them first, into the
+    // layer, gives the same picture. Returns how many.
+    std::size_t chooseStillItems(std::size_t first);
+    // Where the item is an opaque picture, upright and unfaded, surely covering every pixel
+    // of `inside`; false when it is not one.
+    bool opaqueInside(const DrawItem& item, SDL_Rect& inside);
+    // Marks in hidden_ the items from `first` on that an opaque picture drawn after them
+    // covers whole: they are not drawn.
+    void hideCovered(std::size_t first);
+    // The items of inLayer_, over the background fill when `fill`, from the still layer (drawn
     // into it again when any of them changed); false when there is no layer to draw with.
-    bool drawStillLayer(const SDL_Rect& picture, std::size_t first, std::size_t end, bool fill,
+    bool drawStillLayer(const SDL_Rect& picture, std::size_t first, bool fill,
                         const ParticleWorld& particles);
 
     SDL_Renderer* renderer_;
     PictureCache pictures_;
     TextCache texts_;
     KeptPictures kept_;
-    bool software_ = false;  // SDL's software renderer: kept copies from kept_
+    bool software_ = false;      // SDL's software renderer: kept copies from kept_
+    bool layerDrawing_ = false;  // the renderer draws into textures: a still layer
     std::vector<DrawItem> items_;
     std::vector<PictureCache::Want> wants_;
     std::vector<const OverlayQuad*> overlay_;  // this frame's, deepest first
@@ -112,6 +143,12 @@ private:
         int stillFrames = 0;  // frames it has looked the same, up to the layer's wait
     };
     std::vector<ItemLook> itemLooks_;  // items_'s, by place
+    std::vector<ItemLook> lastLooks_;  // the last frame's, by serial
+    std::vector<char> inLayer_;        // items_'s: drawn into the still layer this frame
+    std::vector<SDL_Rect> oneByOne_;   // where this frame's items drawn one by one may draw
+    std::vector<SDL_Rect> bounds_;     // items_'s boundsOf, from the first drawn
+    std::vector<char> hidden_;         // items_'s: covered whole by an opaque picture over it
+    std::vector<SDL_Rect> covers_;     // what the opaque pictures over an item cover
     SDL_Texture* layer_ = nullptr;     // the still layer: the output's size
     int layerW_ = 0, layerH_ = 0;
     std::uint64_t layerSignature_ = 0;  // of what it holds

@@ -110,8 +110,17 @@ const TextCache::Label* TextCache::label(const std::string& text, float pixelSiz
     e.lastUsed = frame_;
     e.label.pixelSize = size;
     if (TTF_Font* f = font(size)) {
-        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(
-            f, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrap));
+        // Centred lines are laid out across the whole wrap width: a label that fits on one
+        // line is rendered at its own width instead, or a short word asked with a wide wrap
+        // would be a texture thousands of pixels wide, nearly all of it transparent, blended
+        // in every frame it is drawn.
+        int oneLine = 0;
+        const bool fits = text.find('\n') == std::string::npos &&
+                          TTF_SizeUTF8(f, text.c_str(), &oneLine, nullptr) == 0 && oneLine <= wrap;
+        SDL_Surface* s =
+            fits ? TTF_RenderUTF8_Blended(f, text.c_str(), {255, 255, 255, 255})
+                 : TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                  static_cast<Uint32>(wrap));
         if (s) {
             e.label.texture = SDL_CreateTextureFromSurface(renderer_, s);
             SDL_FreeSurface(s);
