@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "runtime/Translation.h"
 #include "runtime/sdl/SceneRenderer.h"
@@ -28,7 +29,7 @@ void picture(SceneRenderer& scene, const std::string& name, const SDL_FRect& at)
 }
 
 // A label centred on (cx, cy), `px` pixels high, in the player's language.
-void text(SceneRenderer& scene, const std::string& s, float cx, float cy, float px, Uint32 rgb,
+void text(SceneRenderer& scene, std::string_view s, float cx, float cy, float px, Uint32 rgb,
           float wrap = 0) {
     const TextCache::Label* l = scene.texts().label(translate(s), px, wrap > 0 ? wrap : 100000.f);
     if (!l) return;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "runtime/Translation.h"
 #include "runtime/sdl/SceneRenderer.h"
@@ -28,7 +29,7 @@ void box(SceneRenderer& scene, const SDL_FRect& at, Uint32 rgb) {
 
 // A label centred in `at`, `px` pixels high, wrapped at the box's width, in the player's
 // language.
-void text(SceneRenderer& scene, const std::string& s, const SDL_FRect& at, float px, Uint32 rgb) {
+void text(SceneRenderer& scene, std::string_view s, const SDL_FRect& at, float px, Uint32 rgb) {
     const TextCache::Label* l = scene.texts().label(translate(s), px, at.w);
     if (!l) return;
     const float k = px / static_cast<float>(l->pixelSize);

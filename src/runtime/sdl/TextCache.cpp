@@ -100,8 +100,7 @@ const TextCache::Label* TextCache::label(const std::string& text, float pixelSiz
     // Wrap width at the rendered size.
     const int wrap = std::clamp(
         static_cast<int>(std::ceil(wrapPx * static_cast<float>(size) / pixelSize)), 0, 8192);
-    auto key = std::make_tuple(text, size, wrap);
-    auto it = labels_.find(key);
+    auto it = labels_.find(std::make_tuple(std::string_view(text), size, wrap));
     if (it != labels_.end()) {
         it->second.lastUsed = frame_;
         return it->second.label.texture ? &it->second.label : nullptr;
@@ -131,7 +130,7 @@ const TextCache::Label* TextCache::label(const std::string& text, float pixelSiz
             }
         }
     }
-    auto [pos, inserted] = labels_.emplace(std::move(key), e);
+    auto [pos, inserted] = labels_.emplace(std::make_tuple(text, size, wrap), e);
     return pos->second.label.texture ? &pos->second.label : nullptr;
 }
 

@@ -9,8 +9,10 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "runtime/Log.h"
@@ -56,7 +58,9 @@ private:
         Label label;
         std::uint64_t lastUsed = 0;
     };
-    std::map<std::tuple<std::string, int, int>, Entry> labels_;
+    // Found by a view of the text: a label drawn again in every frame is not copied to look
+    // it up.
+    std::map<std::tuple<std::string, int, int>, Entry, std::less<>> labels_;
     std::uint64_t frame_ = 0;
 };
 
