@@ -34,6 +34,10 @@
 namespace rt::sdl {
 namespace {
 
+// What a frame may spend on pictures being made (waiting for them, making their textures):
+// the rest of a 33 ms frame draws and shows it. A picture made later is drawn when it is.
+constexpr double kPictureBudgetMs = 8;
+
 // Seconds between the display's frames: its refresh rate, else 60 a second.
 double displayPeriod(SDL_Window* window) {
     SDL_DisplayMode mode{};
@@ -185,6 +189,7 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
             screen.scene = std::make_unique<SceneRenderer>(screen.renderer, settings.assetDir, log);
             DiskPictureCache(DiskPictureCache::defaultFolder()).prune(DiskPictureCache::kSizeCap);
             screen.scene->pictures().setDiskCache(DiskPictureCache::defaultFolder());
+            screen.scene->pictures().setFrameBudget(kPictureBudgetMs);
             PointerInput pointer(runtime.input());
             SdlAudio audio(log);
             SdlDevice device(log, &pointer);
@@ -259,6 +264,7 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
                     screen.scene =
                         std::make_unique<SceneRenderer>(screen.renderer, settings.assetDir, log);
                     screen.scene->pictures().setDiskCache(DiskPictureCache::defaultFolder());
+                    screen.scene->pictures().setFrameBudget(kPictureBudgetMs);
                     dirty = true;
                 }
                 SDL_FPoint at{};
