@@ -192,6 +192,30 @@ TEST(PicturesOfAScene, TheTexturesTheNextScenesFirstFrameDoesNotShowAreLetGo) {
     EXPECT_EQ(cache.textureBytes(), both);
 }
 
+TEST(PicturesOfAScene, ATextureNotShownForFiveSecondsIsLetGo) {
+    SoftwareTarget target;
+    ASSERT_TRUE(target.renderer) << SDL_GetError();
+    rt::Log log;
+    rt::sdl::PictureCache cache(target.renderer, SCOOP_ASSET_DIR, log);
+    cache.setScale(0.05f);
+    using Want = rt::sdl::PictureCache::Want;
+    cache.showScene(3);
+    cache.beginFrame();
+    cache.prepare({Want{"bg/kitchen", 150, 100}, Want{"ui/hand", 40, 40}});  // a hint shown once
+    const std::size_t kitchen = 150u * 100 * 4;
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            cache.beginFrame();
+            cache.showScene(3);
+            cache.prepare({Want{"bg/kitchen", 150, 100}});
+        }
+    };
+    frames(240);  // four seconds
+    EXPECT_GT(cache.textureBytes(), kitchen) << "the hint is kept a while";
+    frames(360);  // six more
+    EXPECT_EQ(cache.textureBytes(), kitchen) << "the hint has gone, the kitchen shown stays";
+}
+
 }  // namespace
 
 namespace {

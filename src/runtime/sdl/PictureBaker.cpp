@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstring>
 #include <filesystem>
 
@@ -165,6 +168,16 @@ void PictureBaker::work() {
             wake_.notify_one();
         }
         done_.notify_all();
+#ifdef __GLIBC__
+        // The last of a run of pictures made: what making them took from the allocator (the
+        // SVG's shapes, the PNG's rows, in this thread's own pool) goes back to the system
+        // instead of staying with the thread for the rest of the run.
+        if (queue_.empty() && busy_ == 0) {
+            lock.unlock();
+            malloc_trim(0);
+            lock.lock();
+        }
+#endif
     }
 }
 

@@ -326,6 +326,7 @@ void PictureCache::prepare(const std::vector<Want>& wants) {
     for (const Want& w : wants) {
         Entry& e = entry(w.name);
         e.seenInScene = sceneVisit_;
+        e.seenInFrame = frame_;
         int width = widthToMake(e, w.widthPx, w.heightPx);
         // A picture shown steadily at one size other than its texture's is made again at
         // exactly that size (once): then it is copied pixel for pixel instead of scaled.
@@ -357,6 +358,9 @@ void PictureCache::prepare(const std::vector<Want>& wants) {
 
 std::uint64_t PictureCache::beginFrame() {
     frameStart_ = std::chrono::steady_clock::now();
+    if (++frame_ % 60 == 0)
+        for (auto& [name, e] : entries_)
+            if (e.texture && e.seenInFrame + kIdleFrames < frame_) letGo(e);
     installedThisFrame_ = 0;
     if (baker_ && baker_->underWay() > 0)
         for (PictureBaker::Baked& b : baker_->collect(frameStart_))
@@ -408,16 +412,18 @@ void PictureCache::letGoOfUnseen() {
     // The first frame of a scene has asked for what it shows: the rest belonged to the scene
     // before (a picture shown later is made again, from the disk cache when there is one).
     sceneChanged_ = false;
-    for (auto& [name, e] : entries_) {
-        if (!e.texture || e.seenInScene == sceneVisit_) continue;
-        SDL_DestroyTexture(e.texture);
-        e.texture = nullptr;
-        e.w = e.h = 0;
-        e.askedW = e.askedH = 0;
-        e.steady = 0;
-    }
+    for (auto& [name, e] : entries_)
+        if (e.texture && e.seenInScene != sceneVisit_) letGo(e);
     for (auto& [size, t] : boxes_) SDL_DestroyTexture(t);
     boxes_.clear();
+}
+
+void PictureCache::letGo(Entry& e) {
+    SDL_DestroyTexture(e.texture);
+    e.texture = nullptr;
+    e.w = e.h = 0;
+    e.askedW = e.askedH = 0;
+    e.steady = 0;
 }
 
 void PictureCache::ahead(const std::vector<Want>& wants) {
@@ -457,6 +463,7 @@ SDL_Texture* PictureCache::picture(std::string_view name, float widthPx, float h
     Entry& e = entry(name);
     if (e.missing) return nullptr;
     e.seenInScene = sceneVisit_;
+    e.seenInFrame = frame_;
     if (widthToMake(e, widthPx, heightPx) > 0) prepare({{name, widthPx, heightPx}});
     return e.missing ? nullptr : e.texture;
 }

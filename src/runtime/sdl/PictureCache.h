@@ -11,7 +11,8 @@
 // drawn from the frame it arrives in (its look() is `coming` until then), so a scene's first
 // frame never waits for all of its pictures. Without one (pictures into files, tests) every
 // frame waits for all of them. When the scene changes, the textures the new scene's first
-// frame does not show are let go (the pictures on disk stay).
+// frame does not show are let go (the pictures on disk stay), and so is a texture not shown
+// for kIdleFrames frames (a fade or a panel that has gone); either is made again if shown.
 //
 // What the renderer needs to draw cheaply comes with the texture (look()): whether every pixel
 // is opaque (drawn without blending, and what it covers need not be drawn at all), and for a
@@ -94,6 +95,7 @@ public:
     // returns a number that changes whenever a picture arrives, for the frame's signature.
     std::uint64_t beginFrame();
     std::uint64_t generation() const { return generation_; }
+    static constexpr std::uint64_t kIdleFrames = 300;  // 5 s at 60 frames a second
     // The pixels of the textures held now, in bytes.
     std::size_t textureBytes() const;
 
@@ -119,6 +121,7 @@ private:
         int steady = 0;                 // frames drawn at that size in a row
         int pending = 0;                // the width being made for it (0: none)
         std::uint64_t seenInScene = 0;  // the scene visit that last showed it
+        std::uint64_t seenInFrame = 0;  // the frame (beginFrame) that last showed it
     };
     Entry& entry(std::string_view name);
     SDL_Texture* rasterise(const std::string& svg, int w, int h, bool* opaque = nullptr);
@@ -139,6 +142,8 @@ private:
     void settle();
     void installArrived(std::chrono::steady_clock::time_point until);
     void letGoOfUnseen();
+    void letGo(Entry& e);
+    std::uint64_t frame_ = 0;
 
     double budgetMs_ = 0;
     std::chrono::steady_clock::time_point frameStart_;
