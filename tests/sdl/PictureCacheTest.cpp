@@ -212,6 +212,9 @@ TEST(PicturesOfAScene, ATextureNotShownForFiveSecondsIsLetGo) {
     };
     frames(240);  // four seconds
     EXPECT_GT(cache.textureBytes(), kitchen) << "the hint is kept a while";
+    // A still picture is not drawn again: frames that begin and draw nothing count for nothing.
+    for (int i = 0; i < 600; ++i) cache.beginFrame();
+    EXPECT_GT(cache.textureBytes(), kitchen);
     frames(360);  // six more
     EXPECT_EQ(cache.textureBytes(), kitchen) << "the hint has gone, the kitchen shown stays";
 }

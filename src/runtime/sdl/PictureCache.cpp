@@ -238,6 +238,11 @@ void PictureCache::setDiskCache(const std::filesystem::path& folder) {
 }
 
 void PictureCache::showScene(int scene) {
+    // Frames are counted as they are drawn: a still picture that is not drawn again keeps
+    // its textures, however long it stays.
+    if (++frame_ % 60 == 0)
+        for (auto& [name, e] : entries_)
+            if (e.texture && e.seenInFrame + kIdleFrames < frame_) letGo(e);
     if (scene != scene_) {
         scene_ = scene;
         ++sceneVisit_;
@@ -358,9 +363,6 @@ void PictureCache::prepare(const std::vector<Want>& wants) {
 
 std::uint64_t PictureCache::beginFrame() {
     frameStart_ = std::chrono::steady_clock::now();
-    if (++frame_ % 60 == 0)
-        for (auto& [name, e] : entries_)
-            if (e.texture && e.seenInFrame + kIdleFrames < frame_) letGo(e);
     installedThisFrame_ = 0;
     if (baker_ && baker_->underWay() > 0)
         for (PictureBaker::Baked& b : baker_->collect(frameStart_))

@@ -84,8 +84,9 @@ public:
     // Makes these pictures ahead, on the workers, into the disk cache only: a later scene
     // that shows them reads them instead of rasterising them.
     void ahead(const std::vector<Want>& wants);
-    // The scene being drawn: the pictures made for it are noted beside the disk cache, and
-    // when it changes, the pictures of the scenes that followed it before are made ahead.
+    // The scene being drawn, once at the start of every frame drawn: the pictures made for it
+    // are noted beside the disk cache, and when it changes, the pictures of the scenes that
+    // followed it before are made ahead.
     void showScene(int scene);
 
     // How long a frame may spend waiting for and installing its pictures; 0 (the default):
@@ -95,7 +96,7 @@ public:
     // returns a number that changes whenever a picture arrives, for the frame's signature.
     std::uint64_t beginFrame();
     std::uint64_t generation() const { return generation_; }
-    static constexpr std::uint64_t kIdleFrames = 300;  // 5 s at 60 frames a second
+    static constexpr std::uint64_t kIdleFrames = 300;  // drawn frames: 5 s at 60 a second
     // The pixels of the textures held now, in bytes.
     std::size_t textureBytes() const;
 
