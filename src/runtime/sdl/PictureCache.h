@@ -122,7 +122,7 @@ private:
         int steady = 0;                 // frames drawn at that size in a row
         int pending = 0;                // the width being made for it (0: none)
         std::uint64_t seenInScene = 0;  // the scene visit that last showed it
-        std::uint64_t seenInFrame = 0;  // the frame (beginFrame) that last showed it
+        std::uint64_t seenInFrame = 0;  // the frame drawn (showScene) that last showed it
     };
     Entry& entry(std::string_view name);
     SDL_Texture* rasterise(const std::string& svg, int w, int h, bool* opaque = nullptr);
@@ -144,8 +144,8 @@ private:
     void installArrived(std::chrono::steady_clock::time_point until);
     void letGoOfUnseen();
     void letGo(Entry& e);
-    std::uint64_t frame_ = 0;
 
+    std::uint64_t frame_ = 0;  // frames drawn
     double budgetMs_ = 0;
     std::chrono::steady_clock::time_point frameStart_;
     std::deque<PictureBaker::Baked> arrived_;  // made, not installed yet
