@@ -164,4 +164,60 @@ TEST_F(KeptPicturesOnARenderer, WhatChangesEveryFrameIsNotMadeAndASteadyTintIsMa
     SDL_DestroyTexture(white);
 }
 
+TEST_F(KeptPicturesOnARenderer, AFrameMakesAboutAMillionPixelsOfCopiesAndTheRestComeAfter) {
+    SDL_Texture* white = square(0xffffffffu);
+    {
+        KeptPictures kept(renderer_);
+        // Six copies of 400 x 400 (960,000 pixels) and a turned one: more than one frame's
+        // share, which is about a million pixels, a turned pixel counting three times.
+        auto askFor = [&](int n) {
+            KeptPictures::Ask a = ask(400, 400, 0);
+            a.w += n;  // another size, another copy
+            if (n == 6) a.degrees = 30;
+            return a;
+        };
+        int made = 0;
+        for (int n = 0; n < 7; ++n) made += kept.get(white, askFor(n)).texture ? 1 : 0;
+        EXPECT_GE(made, 1) << "a frame always makes one";
+        EXPECT_LE(made, 6) << "not every copy in one frame";
+        kept.endFrame();
+        int frames = 1;
+        while (kept.size() < 7 && frames < 10) {
+            for (int n = 0; n < 7; ++n) kept.get(white, askFor(n));
+            kept.endFrame();
+            ++frames;
+        }
+        EXPECT_EQ(kept.size(), 7u) << "all made in the frames after";
+        EXPECT_LE(frames, 4);
+        // Those not made yet were asked for in every frame: the ones made are all found again.
+        for (int n = 0; n < 7; ++n) EXPECT_NE(kept.get(white, askFor(n)).texture, nullptr);
+    }
+    SDL_DestroyTexture(white);
+}
+
+TEST_F(KeptPicturesOnARenderer, ACopyNotDrawnForFiveSecondsIsLetGo) {
+    SDL_Texture* white = square(0xffffffffu);
+    {
+        KeptPictures kept(renderer_);
+        const KeptPictures::Turned shown = kept.get(white, ask(16, 16, 10));
+        ASSERT_NE(kept.get(white, ask(16, 16, 20)).texture, nullptr);
+        const std::size_t both = kept.bytes();
+        // Four seconds: both stay.
+        for (int frame = 0; frame < 240; ++frame) {
+            EXPECT_EQ(kept.get(white, ask(16, 16, 10)).texture, shown.texture);
+            kept.endFrame();
+        }
+        EXPECT_EQ(kept.size(), 2u);
+        // Six more: the one not drawn since goes, the one drawn in every frame stays.
+        for (int frame = 0; frame < 360; ++frame) {
+            EXPECT_EQ(kept.get(white, ask(16, 16, 10)).texture, shown.texture);
+            kept.endFrame();
+        }
+        EXPECT_EQ(kept.size(), 1u);
+        EXPECT_LT(kept.bytes(), both);
+        EXPECT_GT(kept.bytes(), 0u);
+    }
+    SDL_DestroyTexture(white);
+}
+
 }  // namespace

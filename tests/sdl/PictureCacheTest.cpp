@@ -139,6 +139,86 @@ TEST(DiskPictures, ALaterLaunchReadsThePictureKeptByTheFirst) {
     fs::remove_all(folder);
 }
 
+// A frame with a budget draws what is made by then and the rest from the frame it arrives in.
+TEST(PicturesOnABudget, APictureNotMadeInTimeIsComingAndArrivesInALaterFrame) {
+    SoftwareTarget target;
+    ASSERT_TRUE(target.renderer) << SDL_GetError();
+    rt::Log log;
+    rt::sdl::PictureCache cache(target.renderer, SCOOP_ASSET_DIR, log);
+    cache.setScale(0.05f);
+    cache.setFrameBudget(8);
+    // Its frame's time is long spent (no frame begun since the cache was made): nothing waits.
+    const rt::sdl::PictureCache::Look first = cache.look("bg/kitchen", 150, 100);
+    EXPECT_FALSE(first.texture);
+    EXPECT_TRUE(first.coming) << "a picture under way is drawn as nothing, not as a stand-in box";
+    const rt::sdl::PictureCache::Look again = cache.look("bg/kitchen", 150, 100);
+    EXPECT_TRUE(again.coming) << "asked again in the same frame, it is still the one under way";
+    cache.waitForWorkers();
+    const std::uint64_t before = cache.generation();
+    const std::uint64_t signature = cache.beginFrame();
+    EXPECT_NE(signature, before) << "the frame it arrives in is a new picture";
+    const rt::sdl::PictureCache::Look arrived = cache.look("bg/kitchen", 150, 100);
+    ASSERT_TRUE(arrived.texture);
+    EXPECT_FALSE(arrived.coming);
+    EXPECT_TRUE(arrived.opaque);
+    int w = 0, h = 0;
+    SDL_QueryTexture(arrived.texture, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 150);
+    EXPECT_EQ(cache.beginFrame(), signature) << "nothing new arrived";
+    // A name without a file is never coming: it is drawn as the stand-in.
+    EXPECT_FALSE(cache.look("no/such/picture", 10, 10).coming);
+}
+
+TEST(PicturesOfAScene, TheTexturesTheNextScenesFirstFrameDoesNotShowAreLetGo) {
+    SoftwareTarget target;
+    ASSERT_TRUE(target.renderer) << SDL_GetError();
+    rt::Log log;
+    rt::sdl::PictureCache cache(target.renderer, SCOOP_ASSET_DIR, log);
+    cache.setScale(0.05f);
+    using Want = rt::sdl::PictureCache::Want;
+    cache.showScene(3);
+    cache.prepare({Want{"bg/kitchen", 150, 100}, Want{"ui/hand", 40, 40}});
+    // The hand is 160 x 180: 40 wide, it is 45 high.
+    const std::size_t hand = 40u * 45 * 4, both = 150u * 100 * 4 + hand;
+    EXPECT_EQ(cache.textureBytes(), both);
+    cache.showScene(3);  // the same scene's next frame keeps everything
+    cache.prepare({Want{"ui/hand", 40, 40}});
+    EXPECT_EQ(cache.textureBytes(), both);
+    cache.showScene(4);
+    cache.prepare({Want{"ui/hand", 40, 40}});
+    EXPECT_EQ(cache.textureBytes(), hand) << "the kitchen belonged to the scene before";
+    const rt::sdl::PictureCache::Look kitchen = cache.look("bg/kitchen", 150, 100);
+    ASSERT_TRUE(kitchen.texture) << "a picture let go is made again when it is shown";
+    EXPECT_EQ(cache.textureBytes(), both);
+}
+
+TEST(PicturesOfAScene, ATextureNotShownForFiveSecondsIsLetGo) {
+    SoftwareTarget target;
+    ASSERT_TRUE(target.renderer) << SDL_GetError();
+    rt::Log log;
+    rt::sdl::PictureCache cache(target.renderer, SCOOP_ASSET_DIR, log);
+    cache.setScale(0.05f);
+    using Want = rt::sdl::PictureCache::Want;
+    cache.showScene(3);
+    cache.beginFrame();
+    cache.prepare({Want{"bg/kitchen", 150, 100}, Want{"ui/hand", 40, 40}});  // a hint shown once
+    const std::size_t kitchen = 150u * 100 * 4;
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            cache.beginFrame();
+            cache.showScene(3);
+            cache.prepare({Want{"bg/kitchen", 150, 100}});
+        }
+    };
+    frames(240);  // four seconds
+    EXPECT_GT(cache.textureBytes(), kitchen) << "the hint is kept a while";
+    // A still picture is not drawn again: frames that begin and draw nothing count for nothing.
+    for (int i = 0; i < 600; ++i) cache.beginFrame();
+    EXPECT_GT(cache.textureBytes(), kitchen);
+    frames(360);  // six more
+    EXPECT_EQ(cache.textureBytes(), kitchen) << "the hint has gone, the kitchen shown stays";
+}
+
 }  // namespace
 
 namespace {

@@ -167,6 +167,18 @@ void KeptPictures::makeRoom(std::size_t bytes) {
 
 void KeptPictures::endFrame() {
     ++frame_;
+    madeThisFrame_ = 0;
+    if (frame_ % 60 == 0) {
+        for (auto it = kept_.begin(); it != kept_.end();) {
+            if (it->second.lastFrame + kIdleFrames < frame_) {
+                SDL_DestroyTexture(it->second.turned.texture);
+                bytes_ -= it->second.bytes;
+                it = kept_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
     if (asked_.size() > kMaxKept) {
         for (auto it = asked_.begin(); it != asked_.end();)
             it = it->second + 1 < frame_ ? asked_.erase(it) : std::next(it);
@@ -188,7 +200,15 @@ KeptPictures::Turned KeptPictures::get(SDL_Texture* source, const Ask& ask) {
     ++uses_;
     if (auto it = kept_.find(key); it != kept_.end()) {
         it->second.lastUse = uses_;
+        it->second.lastFrame = frame_;
         return it->second.turned;
+    }
+    // This frame's share of copies is made: this one is made in a frame after (asked for then).
+    const std::size_t work = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) *
+                             (d == 0 && !ask.flipX && !ask.flipY ? 1 : 3);
+    if (madeThisFrame_ > 0 && madeThisFrame_ + work > kPixelsPerFrame) {
+        if (!ask.atOnce) asked_[key] = frame_;
+        return {};
     }
     if (!ask.atOnce) {
         auto [it, first] = asked_.try_emplace(key, frame_);
@@ -198,6 +218,7 @@ KeptPictures::Turned KeptPictures::get(SDL_Texture* source, const Ask& ask) {
         }
         asked_.erase(it);
     }
+    madeThisFrame_ += work;
     std::vector<Uint32> pixels;
     if (!readPixels(source, w, h, pixels)) return {};
     Turned out;
@@ -222,7 +243,7 @@ KeptPictures::Turned KeptPictures::get(SDL_Texture* source, const Ask& ask) {
     SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeNearest);
     makeRoom(bytes);
-    kept_[key] = {out, uses_, bytes};
+    kept_[key] = {out, uses_, frame_, bytes};
     bytes_ += bytes;
     return out;
 }

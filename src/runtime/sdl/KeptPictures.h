@@ -7,7 +7,10 @@
 // is copied pixel for pixel until it is not drawn for a while. What changes every frame (a
 // picture growing in, a fade) is made only once it has been asked for two frames running,
 // unless the caller wants it at once (particles, drawn at steps of size and angle). The kept
-// pictures are bounded in count and bytes; the least recently drawn go first.
+// pictures are bounded in count and bytes; the least recently drawn go first, and a copy not
+// drawn for kIdleFrames (that of a scene left) is let go. A frame makes at most about
+// kPixelsPerFrame pixels of copies (at least one copy): the rest are drawn the usual way and
+// made in the frames after, so a scene's start does not make all of its copies in one frame.
 #include <SDL.h>
 
 #include <cstdint>
@@ -45,7 +48,11 @@ public:
                                     bool flipX, bool flipY, int& outW, int& outH);
 
     std::size_t size() const { return kept_.size(); }
+    std::size_t bytes() const { return bytes_; }
     void clear();
+
+    static constexpr std::uint64_t kIdleFrames = 300;            // 5 s at 60 frames a second
+    static constexpr std::size_t kPixelsPerFrame = 1000 * 1000;  // turned pixels count thrice
 
 private:
     struct Key {
@@ -63,6 +70,7 @@ private:
     struct Kept {
         Turned turned;
         std::uint64_t lastUse = 0;
+        std::uint64_t lastFrame = 0;
         std::size_t bytes = 0;
     };
     std::uintptr_t serialOf(SDL_Texture* source);
@@ -74,6 +82,7 @@ private:
     // Asked for once, in this frame or the one before, with that frame's number.
     std::unordered_map<Key, std::uint64_t, KeyHash> asked_;
     std::uint64_t frame_ = 0;
+    std::size_t madeThisFrame_ = 0;  // pixels, as kPixelsPerFrame counts them
     std::size_t bytes_ = 0;
     std::uint64_t uses_ = 0;
     std::uintptr_t nextSerial_ = 1;

@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstring>
 #include <filesystem>
 
@@ -63,38 +66,45 @@ PictureBaker::~PictureBaker() {
     for (SDL_PixelFormat* f : formats_) SDL_FreeFormat(f);
 }
 
-std::vector<PictureBaker::Baked> PictureBaker::bake(
-    const std::vector<std::pair<Key, std::shared_ptr<const std::string>>>& pictures) {
-    if (pictures.empty()) return {};
-    const std::uint64_t batch = nextBatch_++;
+void PictureBaker::request(const Key& key, std::shared_ptr<const std::string> svg) {
+    ++underWay_;
 #ifdef __EMSCRIPTEN__
-    std::vector<Baked> made;
-    for (const auto& [key, svg] : pictures) {
-        bool fresh = false;
-        made.push_back(make(Job{key, svg, false, batch}, fresh));
-    }
-    return made;
+    // A web page has one thread: the picture is made at once.
+    bool fresh = false;
+    finished_.push_back(make(Job{key, std::move(svg), false}, fresh));
 #else
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        // Ahead of anything asked for ahead of time: the frame is waiting for these.
-        for (auto it = pictures.rbegin(); it != pictures.rend(); ++it)
-            queue_.push_front(Job{it->first, it->second, false, batch});
+        // Ahead of anything asked for ahead of time: a frame is waiting for it.
+        const auto firstAhead =
+            std::find_if(queue_.begin(), queue_.end(), [](const Job& j) { return j.ahead; });
+        queue_.insert(firstAhead, Job{key, std::move(svg), false});
     }
-    wake_.notify_all();
-    std::unique_lock<std::mutex> lock(mutex_);
-    done_.wait(lock, [&] { return stop_ || finished_[batch].size() >= pictures.size(); });
-    std::vector<Baked> out = std::move(finished_[batch]);
-    finished_.erase(batch);
-    return out;
+    wake_.notify_one();
 #endif
+}
+
+std::vector<PictureBaker::Baked> PictureBaker::collect(
+    std::chrono::steady_clock::time_point until) {
+    std::vector<Baked> out;
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        const auto made = [this] { return stop_ || !finished_.empty(); };
+        if (underWay_ > 0 && until == std::chrono::steady_clock::time_point::max())
+            done_.wait(lock, made);
+        else if (underWay_ > 0)
+            done_.wait_until(lock, until, made);
+        out.swap(finished_);
+    }
+    underWay_ -= static_cast<int>(out.size());
+    return out;
 }
 
 void PictureBaker::ahead(const Key& key, std::shared_ptr<const std::string> svg) {
     if (!disk_.enabled()) return;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        queue_.push_back(Job{key, std::move(svg), true, 0});
+        queue_.push_back(Job{key, std::move(svg), true});
     }
     wake_.notify_one();
 }
@@ -146,7 +156,7 @@ void PictureBaker::work() {
         if (fresh) toKeep = job.ahead ? std::move(made.pixels) : made.pixels;
         if (!job.ahead) {
             lock.lock();
-            finished_[job.batch].push_back(std::move(made));
+            finished_.push_back(std::move(made));
             lock.unlock();
             done_.notify_all();
         }
@@ -158,6 +168,16 @@ void PictureBaker::work() {
             wake_.notify_one();
         }
         done_.notify_all();
+#ifdef __GLIBC__
+        // The last of a run of pictures made: what making them took from the allocator (the
+        // SVG's shapes, the PNG's rows, in this thread's own pool) goes back to the system
+        // instead of staying with the thread for the rest of the run.
+        if (queue_.empty() && busy_ == 0) {
+            lock.unlock();
+            malloc_trim(0);
+            lock.lock();
+        }
+#endif
     }
 }
 

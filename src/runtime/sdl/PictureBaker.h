@@ -1,8 +1,9 @@
 #pragma once
 // Pictures made into pixels on worker threads, several at once: read back from the disk cache
 // when it has them, else rasterised from their SVG (and then kept on disk). The main thread
-// asks, waits for what the frame it is drawing needs (all of it made side by side), and turns
-// the pixels into textures itself; the renderer is never touched off the main thread.
+// asks, collects what is made (waiting for it as long as the frame it is drawing can spare)
+// and turns the pixels into textures itself; the renderer is never touched off the main
+// thread. A picture not collected in one frame is collected in a later one.
 // Pictures asked for ahead (the next scene's) are only made and kept on disk, and cost the
 // scene that needs them a PNG read instead of a rasterisation.
 //
@@ -12,10 +13,10 @@
 // are joined) with the baker; jobs not yet begun are dropped.
 #include <SDL.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -48,9 +49,13 @@ public:
 
     const DiskPictureCache& disk() const { return disk_; }
 
-    // Main thread. Makes these pictures, side by side, and returns them once all are made.
-    std::vector<Baked> bake(
-        const std::vector<std::pair<Key, std::shared_ptr<const std::string>>>& pictures);
+    // Main thread. Starts making the picture, ahead of anything asked for ahead of time.
+    void request(const Key& key, std::shared_ptr<const std::string> svg);
+    // Main thread. The pictures made since the last call; when none is made yet but some are
+    // under way, waits for the first of them until `until`.
+    std::vector<Baked> collect(std::chrono::steady_clock::time_point until);
+    // Main thread. Requested and not collected yet.
+    int underWay() const { return underWay_; }
     // Main thread. Makes the picture ahead, into the disk cache only (nothing without one).
     void ahead(const Key& key, std::shared_ptr<const std::string> svg);
     // Main thread. Waits until no job is left (tests).
@@ -61,7 +66,6 @@ private:
         Key key;
         std::shared_ptr<const std::string> svg;
         bool ahead = false;  // only for the disk cache
-        std::uint64_t batch = 0;
     };
     void work();
     Baked make(const Job& job, bool& fresh) const;
@@ -69,14 +73,14 @@ private:
     const DiskPictureCache disk_;
     std::mutex mutex_;
     std::condition_variable wake_, done_;
-    std::deque<Job> queue_;                                 // guarded by mutex_
-    std::map<std::uint64_t, std::vector<Baked>> finished_;  // by batch; guarded by mutex_
-    int busy_ = 0;                                          // guarded by mutex_
-    bool aheadRunning_ = false;                             // guarded by mutex_
-    bool stop_ = false;                                     // guarded by mutex_
-    std::uint64_t nextBatch_ = 1;                           // main thread only
-    std::vector<SDL_PixelFormat*> formats_;                 // held for the workers (main thread)
-    std::vector<std::thread> workers_;  // last: they start once all above exists
+    std::deque<Job> queue_;                  // guarded by mutex_
+    std::vector<Baked> finished_;            // guarded by mutex_
+    int busy_ = 0;                           // guarded by mutex_
+    bool aheadRunning_ = false;              // guarded by mutex_
+    bool stop_ = false;                      // guarded by mutex_
+    int underWay_ = 0;                       // main thread only
+    std::vector<SDL_PixelFormat*> formats_;  // held for the workers (main thread)
+    std::vector<std::thread> workers_;       // last: they start once all above exists
 };
 
 }  // namespace rt::sdl

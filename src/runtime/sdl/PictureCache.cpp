@@ -186,7 +186,10 @@ void PictureCache::setScale(float pixelsPerUnit) {
         if (e.texture) SDL_DestroyTexture(e.texture);
         e.texture = nullptr;
         e.w = e.h = 0;
+        e.pending = 0;  // what is under way is for the old scale: dropped as it arrives
     }
+    pendingCount_ = 0;
+    arrived_.clear();
     for (auto& [size, t] : boxes_) SDL_DestroyTexture(t);
     boxes_.clear();
 }
@@ -235,6 +238,16 @@ void PictureCache::setDiskCache(const std::filesystem::path& folder) {
 }
 
 void PictureCache::showScene(int scene) {
+    // Frames are counted as they are drawn: a still picture that is not drawn again keeps
+    // its textures, however long it stays.
+    if (++frame_ % 60 == 0)
+        for (auto& [name, e] : entries_)
+            if (e.texture && e.seenInFrame + kIdleFrames < frame_) letGo(e);
+    if (scene != scene_) {
+        scene_ = scene;
+        ++sceneVisit_;
+        sceneChanged_ = true;
+    }
     if (!scenes_) return;
     for (const auto& [name, width] :
          scenes_->show(scene, static_cast<int>(std::lround(scale_ * 1000)))) {
@@ -271,11 +284,23 @@ int PictureCache::widthToMake(const Entry& e, float widthPx, float heightPx) con
     if (e.texture && static_cast<float>(e.w) >= wantW * 0.87f) return 0;
     // The first time at the size it is drawn (so it may be copied pixel for pixel); when it
     // grows past that, in steps.
-    return e.texture ? bucket(wantW)
-                     : std::clamp(static_cast<int>(std::ceil(wantW - 0.01f)), 1, kMaxSide);
+    const int width = e.texture
+                          ? bucket(wantW)
+                          : std::clamp(static_cast<int>(std::ceil(wantW - 0.01f)), 1, kMaxSide);
+    // Already under way at about that size: it is drawn when it arrives.
+    if (e.pending > 0 && static_cast<float>(e.pending) >= static_cast<float>(width) * 0.87f)
+        return 0;
+    return width;
 }
 
 void PictureCache::install(Entry& e, PictureBaker::Baked& baked) {
+    const bool awaited = e.pending == baked.key.second;
+    if (awaited) {
+        e.pending = 0;
+        --pendingCount_;
+    } else if (e.texture || e.missing) {
+        return;  // made for an old size or scale, and something newer is on its way or here
+    }
     SDL_Texture* texture = nullptr;
     if (baked.ok) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
@@ -296,6 +321,7 @@ void PictureCache::install(Entry& e, PictureBaker::Baked& baked) {
     if (e.texture) SDL_DestroyTexture(e.texture);
     e.texture = texture;
     e.opaque = baked.opaque;
+    ++generation_;
     if (scenes_) scenes_->made(baked.key.first, baked.key.second);
     SDL_QueryTexture(texture, nullptr, nullptr, &e.w, &e.h);
 }
@@ -304,6 +330,8 @@ void PictureCache::prepare(const std::vector<Want>& wants) {
     std::map<std::string, int, std::less<>> widths;
     for (const Want& w : wants) {
         Entry& e = entry(w.name);
+        e.seenInScene = sceneVisit_;
+        e.seenInFrame = frame_;
         int width = widthToMake(e, w.widthPx, w.heightPx);
         // A picture shown steadily at one size other than its texture's is made again at
         // exactly that size (once): then it is copied pixel for pixel instead of scaled.
@@ -312,7 +340,7 @@ void PictureCache::prepare(const std::vector<Want>& wants) {
         } else {
             e.askedW = w.widthPx, e.askedH = w.heightPx, e.steady = 0;
         }
-        if (width == 0 && e.texture && e.steady == kSteadyFrames - 1) {
+        if (width == 0 && e.texture && e.pending == 0 && e.steady == kSteadyFrames - 1) {
             const int exact = static_cast<int>(std::ceil(w.widthPx - 0.01f));
             const bool sameShape =
                 std::fabs(w.heightPx - w.widthPx * e.naturalH / e.naturalW) < 0.75f;
@@ -323,10 +351,81 @@ void PictureCache::prepare(const std::vector<Want>& wants) {
             made = std::max(made, width);
         }
     }
-    if (widths.empty()) return;
-    std::vector<std::pair<PictureBaker::Key, std::shared_ptr<const std::string>>> jobs;
-    for (const auto& [name, width] : widths) jobs.push_back({{name, width}, entry(name).svg});
-    for (PictureBaker::Baked& baked : baker().bake(jobs)) install(entry(baked.key.first), baked);
+    for (const auto& [name, width] : widths) {
+        Entry& e = entry(name);
+        if (e.pending == 0) ++pendingCount_;
+        e.pending = width;
+        baker().request({name, width}, e.svg);
+    }
+    settle();
+    if (sceneChanged_) letGoOfUnseen();
+}
+
+std::uint64_t PictureCache::beginFrame() {
+    frameStart_ = std::chrono::steady_clock::now();
+    installedThisFrame_ = 0;
+    if (baker_ && baker_->underWay() > 0)
+        for (PictureBaker::Baked& b : baker_->collect(frameStart_))
+            arrived_.push_back(std::move(b));
+    installArrived(frameStart_ + std::chrono::microseconds(static_cast<long>(budgetMs_ * 1000)));
+    return generation_;
+}
+
+void PictureCache::installArrived(std::chrono::steady_clock::time_point until) {
+    // One picture at least in every frame, so a full budget never stops them coming.
+    while (!arrived_.empty() &&
+           (installedThisFrame_ == 0 || std::chrono::steady_clock::now() < until)) {
+        PictureBaker::Baked baked = std::move(arrived_.front());
+        arrived_.pop_front();
+        install(entry(baked.key.first), baked);
+        ++installedThisFrame_;
+    }
+}
+
+void PictureCache::settle() {
+    if (!baker_) return;
+    if (budgetMs_ <= 0) {
+        const auto forever = std::chrono::steady_clock::time_point::max();
+        installArrived(forever);
+        while (pendingCount_ > 0 && baker_->underWay() > 0)
+            for (PictureBaker::Baked& b : baker_->collect(forever)) install(entry(b.key.first), b);
+        return;
+    }
+    const auto until = frameStart_ + std::chrono::microseconds(static_cast<long>(budgetMs_ * 1000));
+    for (;;) {
+        installArrived(until);
+        if (pendingCount_ == 0 || baker_->underWay() == 0 ||
+            std::chrono::steady_clock::now() >= until)
+            return;
+        std::vector<PictureBaker::Baked> made = baker_->collect(until);
+        if (made.empty()) return;
+        for (PictureBaker::Baked& b : made) arrived_.push_back(std::move(b));
+    }
+}
+
+std::size_t PictureCache::textureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [name, e] : entries_)
+        if (e.texture) bytes += static_cast<std::size_t>(e.w) * static_cast<std::size_t>(e.h) * 4;
+    return bytes;
+}
+
+void PictureCache::letGoOfUnseen() {
+    // The first frame of a scene has asked for what it shows: the rest belonged to the scene
+    // before (a picture shown later is made again, from the disk cache when there is one).
+    sceneChanged_ = false;
+    for (auto& [name, e] : entries_)
+        if (e.texture && e.seenInScene != sceneVisit_) letGo(e);
+    for (auto& [size, t] : boxes_) SDL_DestroyTexture(t);
+    boxes_.clear();
+}
+
+void PictureCache::letGo(Entry& e) {
+    SDL_DestroyTexture(e.texture);
+    e.texture = nullptr;
+    e.w = e.h = 0;
+    e.askedW = e.askedH = 0;
+    e.steady = 0;
 }
 
 void PictureCache::ahead(const std::vector<Want>& wants) {
@@ -365,6 +464,8 @@ SDL_Texture* PictureCache::rasterise(const std::string& svg, int w, int h, bool*
 SDL_Texture* PictureCache::picture(std::string_view name, float widthPx, float heightPx) {
     Entry& e = entry(name);
     if (e.missing) return nullptr;
+    e.seenInScene = sceneVisit_;
+    e.seenInFrame = frame_;
     if (widthToMake(e, widthPx, heightPx) > 0) prepare({{name, widthPx, heightPx}});
     return e.missing ? nullptr : e.texture;
 }
@@ -374,7 +475,7 @@ PictureCache::Look PictureCache::look(std::string_view name, float widthPx, floa
     if (e.missing) return {};
     if (e.plain) return {white(), e.plain->a >= 1, *e.plain};
     SDL_Texture* t = picture(name, widthPx, heightPx);
-    return {t, t && e.opaque && t == e.texture, Color::white()};
+    return {t, t && e.opaque && t == e.texture, Color::white(), !t && e.pending > 0};
 }
 
 SDL_Texture* PictureCache::roundedBox(float widthPx, float heightPx) {

@@ -6,12 +6,23 @@
 // (then at exactly that size, so it is copied pixel for pixel), or when the window's scale
 // changes. A name without a file is logged once and reads null.
 //
+// Pictures are made on worker threads (PictureBaker). With a frame budget (the window) a frame
+// waits for its pictures only as long as the budget allows: a picture not made by then is
+// drawn from the frame it arrives in (its look() is `coming` until then), so a scene's first
+// frame never waits for all of its pictures. Without one (pictures into files, tests) every
+// frame waits for all of them. When the scene changes, the textures the new scene's first
+// frame does not show are let go (the pictures on disk stay), and so is a texture not shown
+// for kIdleFrames frames (a fade or a panel that has gone); either is made again if shown.
+//
 // What the renderer needs to draw cheaply comes with the texture (look()): whether every pixel
 // is opaque (drawn without blending, and what it covers need not be drawn at all), and for a
 // picture that is one plain rectangle of one colour over its whole size, that colour: it is
 // drawn as a tinted rectangle and never rasterised.
 #include <SDL.h>
 
+#include <chrono>
+#include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -49,6 +60,7 @@ public:
         SDL_Texture* texture = nullptr;
         bool opaque = false;
         Color tint = Color::white();
+        bool coming = false;  // being made: nothing is drawn for it until it arrives
     };
     Look look(std::string_view name, float widthPx, float heightPx);
     bool has(const std::string& name);
@@ -72,9 +84,21 @@ public:
     // Makes these pictures ahead, on the workers, into the disk cache only: a later scene
     // that shows them reads them instead of rasterising them.
     void ahead(const std::vector<Want>& wants);
-    // The scene being drawn: the pictures made for it are noted beside the disk cache, and
-    // when it changes, the pictures of the scenes that followed it before are made ahead.
+    // The scene being drawn, once at the start of every frame drawn: the pictures made for it
+    // are noted beside the disk cache, and when it changes, the pictures of the scenes that
+    // followed it before are made ahead.
     void showScene(int scene);
+
+    // How long a frame may spend waiting for and installing its pictures; 0 (the default):
+    // every frame waits for all of them.
+    void setFrameBudget(double milliseconds) { budgetMs_ = milliseconds; }
+    // Begins a frame: installs the pictures made since the last one (as the budget allows) and
+    // returns a number that changes whenever a picture arrives, for the frame's signature.
+    std::uint64_t beginFrame();
+    std::uint64_t generation() const { return generation_; }
+    static constexpr std::uint64_t kIdleFrames = 300;  // drawn frames: 5 s at 60 a second
+    // The pixels of the textures held now, in bytes.
+    std::size_t textureBytes() const;
 
     // White, for plain colour quads.
     SDL_Texture* white();
@@ -94,8 +118,11 @@ private:
         SDL_Texture* texture = nullptr;
         bool opaque = false;  // every pixel of the texture
         int w = 0, h = 0;
-        float askedW = 0, askedH = 0;  // the size it was last drawn at
-        int steady = 0;                // frames drawn at that size in a row
+        float askedW = 0, askedH = 0;   // the size it was last drawn at
+        int steady = 0;                 // frames drawn at that size in a row
+        int pending = 0;                // the width being made for it (0: none)
+        std::uint64_t seenInScene = 0;  // the scene visit that last showed it
+        std::uint64_t seenInFrame = 0;  // the frame drawn (showScene) that last showed it
     };
     Entry& entry(std::string_view name);
     SDL_Texture* rasterise(const std::string& svg, int w, int h, bool* opaque = nullptr);
@@ -112,6 +139,22 @@ private:
     int widthToMake(const Entry& e, float widthPx, float heightPx) const;
     void install(Entry& e, PictureBaker::Baked& baked);
     PictureBaker& baker();
+    // Installs what has arrived and waits for what is under way, as the frame's budget allows.
+    void settle();
+    void installArrived(std::chrono::steady_clock::time_point until);
+    void letGoOfUnseen();
+    void letGo(Entry& e);
+
+    std::uint64_t frame_ = 0;  // frames drawn
+    double budgetMs_ = 0;
+    std::chrono::steady_clock::time_point frameStart_;
+    std::deque<PictureBaker::Baked> arrived_;  // made, not installed yet
+    int installedThisFrame_ = 0;
+    int pendingCount_ = 0;  // entries with a width being made
+    std::uint64_t generation_ = 0;
+    int scene_ = -1;
+    std::uint64_t sceneVisit_ = 1;
+    bool sceneChanged_ = false;
 
     DiskPictureCache disk_{{}};
     std::unique_ptr<ScenePictureLog> scenes_;

@@ -117,6 +117,7 @@ std::uint64_t SceneRenderer::prepare(const Runtime& runtime, const ParticleWorld
     Signature sig;
     sig.add(picture.x), sig.add(picture.y), sig.add(picture.w), sig.add(picture.h);
     sig.add(view_.eye), sig.add(view_.sx), sig.add(view_.sy), sig.add(background_);
+    sig.add(pictures_.beginFrame());  // a picture that arrives is a change
     // Each item's own signature, and how many frames it has looked the same (matched by its
     // component, so an item appearing or going away does not start the others again).
     itemLooks_.resize(items_.size());
@@ -425,6 +426,7 @@ bool SceneRenderer::drawStillLayer(const SDL_Rect& picture, std::size_t first, b
     Signature sig;
     sig.add(picture.x), sig.add(picture.y), sig.add(picture.w), sig.add(picture.h);
     sig.add(background_), sig.add(fill), sig.add(first);
+    sig.add(pictures_.generation());  // a picture that arrived is drawn into it
     for (std::size_t i = first; i < items_.size(); ++i)
         if (inLayer_[i]) sig.add(i), sig.add(itemLooks_[i].signature);
     int outW = 0, outH = 0;
@@ -613,7 +615,7 @@ bool SceneRenderer::drawKept(SDL_Texture* texture, const Placement& p, Color col
 
 SceneRenderer::Look SceneRenderer::pictureOrBox(const std::string& name, const Placement& p) {
     const Look look = pictures_.look(name, p.w, p.h);
-    if (look.texture) return look;
+    if (look.texture || look.coming) return look;
     return {pictures_.roundedBox(p.w, p.h), false, Color::white()};
 }
 

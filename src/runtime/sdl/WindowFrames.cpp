@@ -34,6 +34,10 @@ void toggleFullscreen(SDL_Window* window) {
 }
 #endif
 
+// What a frame may spend on pictures being made (waiting for them, making their textures):
+// the rest of a 33 ms frame draws and shows it. A picture made later is drawn when it is.
+constexpr double kPictureBudgetMs = 8;
+
 double nowSeconds() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
            static_cast<double>(SDL_GetPerformanceFrequency());
@@ -66,6 +70,7 @@ std::unique_ptr<SceneRenderer> sceneRendererOf(SDL_Renderer* renderer, const std
                                                Log& log) {
     auto scene = std::make_unique<SceneRenderer>(renderer, assets, log);
     scene->pictures().setDiskCache(DiskPictureCache::defaultFolder());
+    scene->pictures().setFrameBudget(kPictureBudgetMs);
     return scene;
 }
 
@@ -110,6 +115,7 @@ std::unique_ptr<Screen> openScreen(Runtime& runtime, const WindowSettings& setti
         std::make_unique<SceneRenderer>(screen->renderer, settings.loop.assetDir, runtime.log());
     DiskPictureCache(DiskPictureCache::defaultFolder()).prune(DiskPictureCache::kSizeCap);
     screen->scene->pictures().setDiskCache(DiskPictureCache::defaultFolder());
+    screen->scene->pictures().setFrameBudget(kPictureBudgetMs);
     return screen;
 }
 
@@ -124,7 +130,7 @@ WindowFrames::WindowFrames(Runtime& runtime, const WindowSettings& settings,
       settings_(settings),
       screen_(std::move(screen)),
       pointer_(runtime.input()),
-      audio_(runtime.log()),
+      audio_(runtime.log(), DiskPictureCache::defaultFolder()),
       device_(runtime.log(), &pointer_),
       services_{runtime} {
     device_.setOpensAddresses(settings.opensAddresses);
@@ -219,7 +225,7 @@ bool WindowFrames::frame() {
     const int steps = clock_.advance(real);
     for (int i = 0; i < steps; ++i)
         if (!loop_->step()) return false;
-    audio_.pump();
+    audio_.pump(runtime_.activeSceneIndex());
     for (WindowLayer* layer : settings_.layers)
         layer->update(static_cast<float>(std::min(real, 0.1)));
 
