@@ -6,31 +6,30 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Options.h"
-#include "Players.h"
+#include "RunPlayers.h"
 #include "autoplay/MonkeyRuns.h"
 #include "runtime/DataFolder.h"
 #include "runtime/LocalAdNetwork.h"
 #include "runtime/Preferences.h"
+#include "runtime/RatePrompt.h"
 #include "runtime/Runtime.h"
 #include "runtime/Translation.h"
 #include "runtime/headless/RecordingAudio.h"
 #include "runtime/headless/RecordingDevice.h"
 #include "runtime/sdl/AdCards.h"
 #include "runtime/sdl/BasePath.h"
+#include "runtime/sdl/FrameLoop.h"
 #include "runtime/sdl/GateCard.h"
-#include "runtime/sdl/OffscreenPictures.h"
-#include "runtime/sdl/ParticleSim.h"
 #include "runtime/sdl/WindowLoop.h"
 #include "scenes/GameScenes.h"
 #include "shell/SceneIndex.h"
 #include "shell/StoreListing.h"
 
 namespace {
-
-constexpr double kFrame = 1.0 / 60.0;
 
 // With --stamps, a trace line starts with the frame it happened in and the game time then,
 // in fixed-width columns: "[000123    2.050] sound pop".
@@ -103,62 +102,61 @@ std::string findLocaleFolder(const rt::DataFolder& data) {
 #endif
 }
 
+// The frames every run has: the start scene, the seconds, the pictures, the built-in player.
+rt::sdl::FrameLoopSettings frameLoopSettings(const Options& options, RunPlayers& players,
+                                             const std::string& dataDir) {
+    rt::sdl::FrameLoopSettings loop;
+    loop.startScene = scene::MainMenu;
+    loop.seconds = options.seconds;
+    loop.screenshotDir = options.screenshotDir;
+    loop.screenshotEvery = options.screenshotEvery;
+    loop.assetDir = dataDir;
+    loop.beforeFrame = [&players] { return players.beforeFrame(); };
+    return loop;
+}
+
+// Frames as fast as the machine allows; pictures, when asked for, are drawn off-screen by
+// SDL's software renderer.
 int runHeadless(rt::Runtime& runtime, const Options& options, rt::RecordingDevice& device,
-                Players& players, const std::string& dataDir) {
-    // Pictures, when asked for, are drawn off-screen by SDL's software renderer.
-    rt::sdl::ParticleWorld particles;
-    std::unique_ptr<rt::sdl::ScreenshotRecorder> pictures;
-    if (!options.screenshotDir.empty())
-        pictures = std::make_unique<rt::sdl::ScreenshotRecorder>(
-            runtime.log(), options.screenshotDir, options.screenshotEvery, dataDir);
-    if (pictures) pictures->watch(runtime, particles);
-    runtime.loadSceneNow(scene::MainMenu);
-    while (!options.seconds || runtime.time().unscaledTime + 1e-9 < *options.seconds) {
-        if (!players.beforeFrame()) break;
-        runtime.step(kFrame);
-        if (pictures) {
-            particles.advance(runtime, runtime.time().deltaTime);
-            pictures->afterFrame(runtime, particles);
-        }
-        if (device.quitRequests > 0) {
-            if (!players.relaunchesOnQuit()) break;
-            // The random child closed the game and starts it again: a fresh process's state.
-            device.quitRequests = 0;
-            const std::vector<rt::Transform*> roots = runtime.roots();
-            for (rt::Transform* root : roots) runtime.destroyImmediate(root->gameObject());
-            scenes::resetProcessState();
-            runtime.loadSceneNow(scene::MainMenu);
-        }
+                RunPlayers& players, const std::string& dataDir) {
+    rt::sdl::FrameLoopSettings settings = frameLoopSettings(options, players, dataDir);
+    settings.quitAsked = [&device] { return device.quitRequests > 0; };
+    settings.relaunch = [&] {
+        // The random child closed the game and starts it again: a fresh process's state.
+        if (!players.relaunchesOnQuit()) return false;
+        device.quitRequests = 0;
+        return true;
+    };
+    settings.resetProcess = scenes::resetProcessState;
+    rt::sdl::FrameLoop loop(runtime, std::move(settings));
+    loop.init();
+    while (loop.step()) {
     }
-    if (pictures) pictures->finish(runtime, particles);
+    loop.quit();
     return players.finish();
 }
 
 // The game in a window, with SDL sound, touch and device services, and the local ads drawn
 // as test cards.
 int runInWindow(rt::Runtime& runtime, const Options& options, rt::LocalAdNetwork& ads,
-                Players& players, const std::string& dataDir) {
+                RunPlayers& players, const std::string& dataDir) {
     // A child's game deals anew on every launch; headless and played runs stay repeatable.
     if (!players.any()) runtime.random().seed(std::random_device{}());
     rt::sdl::AdCards cards(ads);
     rt::sdl::GateCard gate(runtime.parentalGate());
     rt::sdl::WindowSettings window;
-    window.assetDir = dataDir;
-    window.seconds = options.seconds;
+    window.loop = frameLoopSettings(options, players, dataDir);
     window.offline = options.offline;
     window.fullscreen = options.fullscreen;
     window.appId = SCOOP_APP_ID;
-    window.screenshotDir = options.screenshotDir;
-    window.screenshotEvery = options.screenshotEvery;
     window.layers.push_back(&cards);
     window.layers.push_back(&gate);          // above the ads
     window.opensAddresses = !players.any();  // a played run starts no browser
-    if (players.any()) window.beforeFrame = [&players] { return players.beforeFrame(); };
     // For the benchmark beside an empty SDL program (bench/): what each frame cost, and a
     // scene to start in instead of the menu.
     if (const char* file = std::getenv("SCOOP_FRAME_STATS")) window.frameStatsFile = file;
-    window.startScene = scene::MainMenu;
-    if (const char* scene = std::getenv("SCOOP_START_SCENE")) window.startScene = std::atoi(scene);
+    if (const char* scene = std::getenv("SCOOP_START_SCENE"))
+        window.loop.startScene = std::atoi(scene);
 #ifdef __EMSCRIPTEN__
     // The page's run ends inside the browser's frames: the player's verdict is told there.
     window.ended = [&players](int code) { return code != 0 ? code : players.finish(); };
@@ -219,7 +217,7 @@ int main(int argc, char** argv) {
     scenes::registerGameScenes(runtime.scenes());
     std::string replay = "scoop-studio";
     for (int i = 1; i < argc; ++i) replay += std::string(" ") + argv[i];
-    Players players(runtime, options, replay);
+    RunPlayers players(runtime, options, replay);
     // Each run asks its own questions at the parental gate; a random child's run replays its
     // own.
     runtime.parentalGate().seed(options.monkeySeed.value_or(std::random_device{}()));

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "ads/MobAdsNetwork.h"
+#include "runtime/AdNetwork.h"
 #include "runtime/Runtime.h"
 
 MobAdsNetwork::Slot MobAdsNetwork::slot(int number) {

@@ -1,6 +1,8 @@
 // The ad manager's single instance, start-up with its offline retry, the banner and rate-us.
 #include "ads/MobAdsNetwork.h"
 
+#include "runtime/AdNetwork.h"
+#include "runtime/Device.h"
 #include "runtime/GameObject.h"
 #include "runtime/ProcessReset.h"
 #include "runtime/Runtime.h"

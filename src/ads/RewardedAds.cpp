@@ -1,6 +1,7 @@
 // The ad manager's rewarded ad: one kept loaded, shown from a button or for a caller with a
 // success and a failure action.
 #include "ads/MobAdsNetwork.h"
+#include "runtime/AdNetwork.h"
 #include "runtime/Runtime.h"
 
 void MobAdsNetwork::invokeAction(const std::function<void()>& action) {

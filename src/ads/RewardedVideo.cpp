@@ -1,5 +1,6 @@
 #include "ads/RewardedVideo.h"
 
+#include "runtime/AdNetwork.h"
 #include "runtime/ProcessReset.h"
 #include "runtime/Runtime.h"
 

@@ -1,7 +1,9 @@
 #include "audio/AudioManager.h"
 
+#include "runtime/Device.h"
 #include "runtime/GameObject.h"
 #include "runtime/ProcessReset.h"
+#include "runtime/Ref.h"
 #include "runtime/Runtime.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "audio/SoundManager.h"
 
 #include "runtime/GameObject.h"
+#include "runtime/Ref.h"
 #include "runtime/Runtime.h"
 
 void SoundManager::PlayEffect(const rt::AudioClip& x) {

@@ -5,6 +5,7 @@
 #include "runtime/Camera.h"
 #include "runtime/GameObject.h"
 #include "runtime/ProcessReset.h"
+#include "runtime/Ref.h"
 #include "runtime/Runtime.h"
 
 namespace {

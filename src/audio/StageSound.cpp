@@ -1,6 +1,7 @@
 #include "audio/StageSound.h"
 
 #include "audio/AudioManager.h"
+#include "runtime/Ref.h"
 #include "runtime/Runtime.h"
 
 namespace stage_sound {

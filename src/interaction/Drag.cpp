@@ -3,6 +3,7 @@
 #include "runtime/Animator.h"
 #include "runtime/BoxCollider2D.h"
 #include "runtime/Camera.h"
+#include "runtime/Ref.h"
 #include "runtime/Runtime.h"
 #include "runtime/SpriteRenderer.h"
 #include "runtime/Tweens.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "runtime/Ref.h"
 #include "runtime/Runtime.h"
 
 void RandomizePosition::start() {

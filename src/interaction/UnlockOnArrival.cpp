@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "runtime/Ref.h"
 #include "runtime/Runtime.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "runtime/BoxCollider2D.h"
 #include "runtime/ProcessReset.h"
+#include "runtime/Ref.h"
 #include "runtime/Runtime.h"
 #include "runtime/Sequence.h"
 #include "shell/SceneFlow.h"

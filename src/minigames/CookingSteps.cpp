@@ -6,6 +6,7 @@
 #include "interaction/Drag.h"
 #include "runtime/BoxCollider2D.h"
 #include "runtime/Button.h"
+#include "runtime/Ref.h"
 #include "runtime/Runtime.h"
 
 namespace cooking {

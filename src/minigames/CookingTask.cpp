@@ -1,5 +1,6 @@
 #include "minigames/CookingTask.h"
 
+#include "runtime/Ref.h"
 #include "runtime/Runtime.h"
 
 void CookingTask::onEnable() {

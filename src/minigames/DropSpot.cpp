@@ -1,6 +1,7 @@
 #include "minigames/DropSpot.h"
 
 #include "interaction/Drag.h"
+#include "runtime/Ref.h"
 #include "runtime/Runtime.h"
 #include "runtime/Sequence.h"
 

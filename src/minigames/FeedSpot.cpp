@@ -2,6 +2,7 @@
 
 #include "interaction/Drag.h"
 #include "minigames/Gesture.h"
+#include "runtime/Ref.h"
 #include "runtime/Runtime.h"
 #include "runtime/Sequence.h"
 

@@ -4,6 +4,7 @@
 
 #include "minigames/Gesture.h"
 #include "runtime/BoxCollider2D.h"
+#include "runtime/Ref.h"
 #include "runtime/Runtime.h"
 #include "runtime/Sequence.h"
 

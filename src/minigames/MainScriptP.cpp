@@ -4,6 +4,7 @@
 
 #include "minigames/CookingSteps.h"
 #include "runtime/ProcessReset.h"
+#include "runtime/Ref.h"
 #include "runtime/Runtime.h"
 #include "shell/SceneFlow.h"
 #include "shell/SceneIndex.h"

@@ -6,6 +6,7 @@
 #include "interaction/Drag.h"
 #include "minigames/Gesture.h"
 #include "runtime/BoxCollider2D.h"
+#include "runtime/Ref.h"
 #include "runtime/Runtime.h"
 #include "runtime/Sequence.h"
 

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "minigames/Gesture.h"
+#include "runtime/Ref.h"
 #include "runtime/Runtime.h"
 #include "runtime/Sequence.h"
 

@@ -1,6 +1,7 @@
 #include "minigames/TapSpot.h"
 
 #include "runtime/BoxCollider2D.h"
+#include "runtime/Ref.h"
 #include "runtime/Runtime.h"
 #include "runtime/Sequence.h"
 

@@ -5,7 +5,7 @@
 
 #include "runtime/AudioSource.h"
 #include "runtime/GameObject.h"
-#include "runtime/Runtime.h"
+#include "runtime/World.h"
 
 namespace rt {
 
@@ -21,36 +21,36 @@ void AudioListener::setVolume(float volume) {
 
 void AudioSource::setVolume(float volume) {
     volume_ = std::clamp(volume, 0.f, 1.f);
-    if (alive()) runtime().audio().sourceVolumeChanged(*this);
+    if (alive()) world().audio().sourceVolumeChanged(*this);
 }
 
 void AudioSource::play() {
     if (!alive()) return;
-    Runtime& rt = runtime();
-    if (playing_) rt.audio().sourceStopped(*this);  // restart, never a second layer
+    World& w = world();
+    if (playing_) w.audio().sourceStopped(*this);  // restart, never a second layer
     playing_ = true;
     position_ = 0;
-    rt.audio().sourceStarted(*this);
-    if (rt.audioListener().audible() && !clip.empty()) rt.trace("sound " + clip.name);
+    w.audio().sourceStarted(*this);
+    if (w.audioListener().audible() && !clip.empty()) w.trace("sound " + clip.name);
 }
 
 void AudioSource::stop() {
     if (!playing_) return;
     end();
     // A stop by the game (a call, or its object destroyed) is traced; a clip's own end is not.
-    if (alive() && !clip.empty()) runtime().trace("stop sound " + clip.name);
+    if (alive() && !clip.empty()) world().trace("stop sound " + clip.name);
 }
 
 void AudioSource::end() {
     playing_ = false;
     position_ = 0;
-    if (alive()) runtime().audio().sourceStopped(*this);
+    if (alive()) world().audio().sourceStopped(*this);
 }
 
 void AudioSource::advance(float realSeconds) {
-    if (!playing_ || runtime().audioListener().paused()) return;
+    if (!playing_ || world().audioListener().paused()) return;
     position_ += realSeconds;
-    const float length = runtime().audio().clipLength(clip);
+    const float length = world().audio().clipLength(clip);
     if (length <= 0 || position_ < length) return;
     if (loop) {
         position_ = std::fmod(position_, length);

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "runtime/GameObject.h"
-#include "runtime/Runtime.h"
+#include "runtime/Log.h"
+#include "runtime/Timers.h"
+#include "runtime/World.h"
 
 namespace rt {
 
@@ -14,6 +16,9 @@ Transform& Component::transform() const {
 }
 Runtime& Component::runtime() const {
     return owner_->runtime();
+}
+World& Component::world() const {
+    return owner_->world();
 }
 
 bool Component::isActiveAndEnabled() const {
@@ -45,22 +50,22 @@ void Component::registerOperation(std::string name, std::function<void()> operat
 }
 
 void Component::invoke(std::string_view name, float seconds) {
-    runtime().timers().invoke(*this, name, seconds);
+    world().timers().invoke(*this, name, seconds);
 }
 
 void Component::cancelInvoke(std::string_view name) {
-    runtime().timers().cancel(*this, name);
+    world().timers().cancel(*this, name);
 }
 
 bool Component::isInvoking(std::string_view name) const {
-    return runtime().timers().pending(*this, name);
+    return world().timers().pending(*this, name);
 }
 
 void Component::callOperation(std::string_view name) {
     auto it = std::find_if(operations_.begin(), operations_.end(),
                            [&](const Operation& op) { return op.name == name; });
     if (it == operations_.end()) {
-        runtime().log().error("no operation named " + std::string(name) + " on " + owner_->name());
+        world().log().error("no operation named " + std::string(name) + " on " + owner_->name());
         return;
     }
     auto run = it->run;  // the operation may register others while it runs
@@ -68,7 +73,7 @@ void Component::callOperation(std::string_view name) {
 }
 
 void Component::startRoutine(float seconds, TimeKind kind, std::function<void()> then) {
-    runtime().timers().startRoutine(*this, seconds, kind, std::move(then));
+    world().timers().startRoutine(*this, seconds, kind, std::move(then));
 }
 
 }  // namespace rt

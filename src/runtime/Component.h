@@ -28,6 +28,7 @@ namespace rt {
 class GameObject;
 class Transform;
 class Runtime;
+class World;
 class BoxCollider2D;
 
 enum class TimeKind { Scaled, Real };
@@ -40,6 +41,7 @@ public:
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
     Runtime& runtime() const;
+    World& world() const;
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
@@ -65,6 +67,7 @@ public:
 protected:
     friend class Runtime;
     friend class GameObject;
+    friend class World;
     friend class PointerRouter;
     friend class Physics2D;
 

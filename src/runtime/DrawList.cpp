@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "runtime/Canvas.h"
 #include "runtime/GameObject.h"
 #include "runtime/Image.h"
 #include "runtime/ParticleSystem.h"
@@ -12,22 +11,7 @@
 
 namespace rt {
 
-int sortingLayerRank(std::string_view layer) {
-    if (layer == "Background") return -1;
-    if (layer == "Drag") return 1;
-    if (layer == "UI") return 2;
-    if (layer == "Overlay") return 3;
-    return 0;
-}
-
 namespace {
-
-SortKey canvasKey(const GameObject& object, std::uint32_t tree) {
-    for (const Transform* t = &object.transform(); t; t = t->parent())
-        if (const Canvas* c = t->gameObject().getComponent<Canvas>())
-            return {sortingLayerRank(c->sortingLayerName), c->sortingOrder, tree};
-    return {0, 0, tree};
-}
 
 std::size_t componentIndex(const Component& c) {
     const auto& list = c.gameObject().components();
@@ -61,12 +45,6 @@ void collect(const Transform& t, std::uint32_t& tree, std::vector<DrawItem>& out
 }
 
 }  // namespace
-
-SortKey sortKeyOf(const GameObject& object, std::uint32_t tree) {
-    if (const auto* s = object.getComponent<SpriteRenderer>())
-        return {sortingLayerRank(s->sortingLayerName), s->sortingOrder, tree};
-    return canvasKey(object, tree);
-}
 
 void collectDrawList(const Runtime& runtime, std::vector<DrawItem>& out) {
     out.clear();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/Math.h"
+#include "runtime/OverlayQuad.h"
 #include "runtime/Sorting.h"
 #include "runtime/Sprite.h"
 
@@ -22,15 +23,6 @@ struct DrawItem {
     SortKey key;
 };
 
-struct OverlayQuad {
-    Sprite texture;
-    Color color;
-    int depth = 0;
-};
-
 void collectDrawList(const Runtime& runtime, std::vector<DrawItem>& out);
-// Sort key of an object for drawing and for pointer hits: its own renderer, image or label,
-// else its nearest canvas; `tree` is its depth-first position.
-SortKey sortKeyOf(const GameObject& object, std::uint32_t tree);
 
 }  // namespace rt

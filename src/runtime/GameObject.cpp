@@ -1,13 +1,17 @@
 #include "runtime/GameObject.h"
 
-#include "runtime/Runtime.h"
+#include "runtime/World.h"
 
 namespace rt {
 
-GameObject::GameObject(Runtime& runtime, std::string name)
-    : runtime_(runtime), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(World& world, std::string name)
+    : world_(world), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() = default;
+
+Runtime& GameObject::runtime() const {
+    return world_.runtime();
+}
 
 bool GameObject::activeInHierarchy() const {
     for (const Transform* t = &transform_; t; t = t->parent())
@@ -26,7 +30,7 @@ void GameObject::setActive(bool active) {
 void GameObject::propagateActivation(bool becameActive) {
     // Hooks may change the hierarchy: walk a copy of this level.
     if (becameActive) {
-        runtime_.awaken(*this);
+        world_.awaken(*this);
     } else {
         for (std::size_t i = 0; i < components_.size(); ++i) {
             Component* c = components_[i].get();
@@ -49,7 +53,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     c.owner_ = this;
     components_.push_back(std::move(component));
     // On an object already destroyed the component never comes alive: it is freed with it.
-    if (alive()) runtime_.registerComponent(c);
+    if (alive()) world_.registerComponent(c);
 }
 
 }  // namespace rt

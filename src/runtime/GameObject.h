@@ -12,10 +12,11 @@
 namespace rt {
 
 class Runtime;
+class World;
 
 class GameObject : public Entity {
 public:
-    GameObject(Runtime& runtime, std::string name);
+    GameObject(World& world, std::string name);
     ~GameObject() override;
 
     const std::string& name() const { return name_; }
@@ -31,7 +32,9 @@ public:
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
-    Runtime& runtime() const { return runtime_; }
+    // The world that owns it, and the runtime that holds that world.
+    World& world() const { return world_; }
+    Runtime& runtime() const;
 
     template <class T, class... Args>
     T& addComponent(Args&&... args) {
@@ -66,10 +69,11 @@ public:
 private:
     friend class Runtime;
     friend class Transform;
+    friend class World;
     void attach(std::unique_ptr<Component> component);
     void propagateActivation(bool becameActive);
 
-    Runtime& runtime_;
+    World& world_;
     std::string name_;
     bool activeSelf_ = true;
     bool keepAcrossLoads_ = false;

@@ -1,10 +1,10 @@
 #pragma once
 // Generation-checked references to runtime-owned objects and components.
 //
-// The runtime owns every scene object and component. Everyone else holds a Handle, which
-// names a slot of the runtime's table together with the serial number of the entity that was
+// The world (World.h) owns every scene object and component. Everyone else holds a Handle,
+// which names a slot of the world's table together with the serial number of the entity that was
 // created there. Serial numbers are never reused within a process, so a handle to a destroyed
-// entity (or to an entity of an earlier runtime) reads empty instead of dangling.
+// entity (or to an entity of an earlier world) reads empty instead of dangling.
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -29,13 +29,13 @@ public:
     bool alive() const { return alive_; }
 
 private:
-    friend class Runtime;
+    friend class World;
     EntityRef ref_;
     bool alive_ = false;
 };
 
 namespace detail {
-// Resolves a reference through the current runtime; null when the entity is gone.
+// Resolves a reference through the current world; null when the entity is gone.
 Entity* resolve(EntityRef ref);
 }  // namespace detail
 

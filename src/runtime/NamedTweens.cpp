@@ -1,7 +1,7 @@
 #include "runtime/NamedTweens.h"
 
 #include "runtime/GameObject.h"
-#include "runtime/Runtime.h"
+#include "runtime/World.h"
 
 namespace rt {
 
@@ -70,7 +70,7 @@ TweenHandle startNamed(GameObject& target, const TweenArgs& args, Kind kind, boo
     if (args.has("z")) setup.axes |= axis::Z;
     setup.to = {args.number("x", 0), args.number("y", 0), args.number("z", 0)};
     setup.duration = args.number("time", 1);
-    TweenHandle handle = Runtime::get().tweens().start(setup);
+    TweenHandle handle = World::get().tweens().start(setup);
     handle.ease(args.easing("easetype", Ease::OutExpo)).delay(args.number("delay", 0));
     const LoopType loop = args.loop("looptype", LoopType::None);
     if (loop != LoopType::None) handle.loops(-1, loop);
@@ -98,10 +98,10 @@ TweenHandle scaleFrom(GameObject& t, const TweenArgs& a) {
     return startNamed(t, a, Kind::Scale, true);
 }
 int stop(GameObject& target) {
-    return Runtime::get().tweens().kill(target.ref(), TweenFacility::Named);
+    return World::get().tweens().kill(target.ref(), TweenFacility::Named);
 }
 int count(const GameObject& target) {
-    return Runtime::get().tweens().runningCountFor(target.ref(), TweenFacility::Named);
+    return World::get().tweens().runningCountFor(target.ref(), TweenFacility::Named);
 }
 }  // namespace named
 

@@ -6,8 +6,11 @@
 #include "runtime/Button.h"
 #include "runtime/Camera.h"
 #include "runtime/Canvas.h"
+#include "runtime/Device.h"
 #include "runtime/Image.h"
+#include "runtime/Preferences.h"
 #include "runtime/Runtime.h"
+#include "runtime/Sequence.h"
 #include "runtime/Text.h"
 #include "runtime/Translation.h"
 

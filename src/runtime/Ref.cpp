@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "runtime/Runtime.h"
+#include "runtime/Log.h"
+#include "runtime/World.h"
 
 namespace rt::detail {
 
 void logMissing(std::string_view what) {
-    Runtime::get().log().info("missing reference: " + std::string(what));
+    World::get().log().info("missing reference: " + std::string(what));
 }
 
 }  // namespace rt::detail

@@ -2,37 +2,36 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 
+#include "runtime/AdNetwork.h"
 #include "runtime/AudioSource.h"
 #include "runtime/BoxCollider2D.h"
 #include "runtime/Button.h"
 #include "runtime/Camera.h"
+#include "runtime/Device.h"
+#include "runtime/GatedDevice.h"
 #include "runtime/Image.h"
 #include "runtime/PlayerCause.h"
+#include "runtime/Preferences.h"
+#include "runtime/RatePrompt.h"
+#include "runtime/Sequence.h"
+#include "runtime/Sorting.h"
 
 namespace rt {
-namespace {
-Runtime* gCurrent = nullptr;
-std::uint64_t gNextSerial = 1;  // never reused in a process, so stale handles stay stale
-}  // namespace
-
-Entity* detail::resolve(EntityRef ref) {
-    return gCurrent ? gCurrent->resolve(ref) : nullptr;
-}
 
 GameObject* Input::capturedObject() const {
     return captured_.get();
 }
 
 Runtime::Runtime(RuntimeDefaults defaults)
-    : defaultAudio_(std::move(defaults.audio)),
+    : sequences_(std::make_unique<Sequences>()),
+      defaultAudio_(std::move(defaults.audio)),
       defaultDevice_(std::move(defaults.device)),
       defaultPrefs_(std::make_unique<MemoryPreferences>()),
       defaultAds_(std::move(defaults.ads)),
-      defaultRatePrompt_(std::make_unique<LocalRatePrompt>(*this)) {
+      defaultRatePrompt_(std::make_unique<LocalRatePrompt>(*this)),
+      world_(WorldServices{*this, log_, time_, timers_, tweens_, *sequences_, audio_, listener_}) {
     audio_ = defaultAudio_.get();
     device_ = defaultDevice_.get();
     prefs_ = defaultPrefs_.get();
@@ -44,49 +43,29 @@ Runtime::Runtime(RuntimeDefaults defaults)
         trace("open address " + address);
         device_->openUrl(address);
     });
-    previous_ = gCurrent;
-    gCurrent = this;
-    slots_.reserve(4096);
-    components_.reserve(4096);
     tweens_.reserve(2048);
 }
 
 Runtime::~Runtime() {
-    // Teardown runs no hooks: every handle goes empty first, then memory is freed.
-    for (auto& obj : objects_) {
-        for (auto& c : obj->components_) c->alive_ = false;
-        obj->alive_ = false;
-    }
-    slots_.clear();
+    // Teardown runs no hooks: every handle goes empty first, then what holds handles, then the
+    // world frees the objects.
+    world_.releaseAll();
     tweens_.clear();
-    sequences_.clear();
+    sequences_->clear();
     timers_.clear();
-    objects_.clear();
-    deadObjects_.clear();
-    deadComponents_.clear();
-    // Runtimes need not end in the reverse order of their creation: unlink this one from the
-    // chain wherever it stands, so "current" never names a runtime that is gone.
-    if (gCurrent == this) {
-        gCurrent = previous_;
-    } else {
-        for (Runtime* r = gCurrent; r; r = r->previous_)
-            if (r->previous_ == this) {
-                r->previous_ = previous_;
-                break;
-            }
-    }
 }
 
 Runtime* Runtime::current() {
-    return gCurrent;
+    World* world = World::current();
+    return world ? &world->runtime() : nullptr;
 }
 
 Runtime& Runtime::get() {
-    if (!gCurrent) {
-        std::fputs("scoop-studio: no runtime is running\n", stderr);
-        std::abort();
-    }
-    return *gCurrent;
+    return World::get().runtime();
+}
+
+DeviceServices& Runtime::device() {
+    return *gatedDevice_;
 }
 
 void Runtime::setAudio(AudioBackend* backend) {
@@ -106,244 +85,6 @@ void Runtime::setRatePrompt(RatePrompt* prompt) {
     ratePrompt_ = prompt ? prompt : defaultRatePrompt_.get();
 }
 
-// ---- slots ----
-
-Entity* Runtime::resolve(EntityRef ref) const {
-    if (ref.slot >= slots_.size()) return nullptr;
-    const Slot& s = slots_[ref.slot];
-    return s.serial == ref.serial ? s.entity : nullptr;
-}
-
-void Runtime::claimSlot(Entity& e) {
-    std::uint32_t index;
-    if (!freeSlots_.empty()) {
-        index = freeSlots_.back();
-        freeSlots_.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(slots_.size());
-        slots_.push_back({});
-    }
-    e.ref_ = {index, gNextSerial++};
-    e.alive_ = true;
-    slots_[index] = {&e, e.ref_.serial};
-}
-
-void Runtime::releaseSlot(Entity& e) {
-    if (!e.alive_) return;
-    e.alive_ = false;
-    if (e.ref_.slot < slots_.size() && slots_[e.ref_.slot].serial == e.ref_.serial) {
-        slots_[e.ref_.slot] = {};
-        freeSlots_.push_back(e.ref_.slot);
-    }
-}
-
-// ---- objects and components ----
-
-GameObject& Runtime::createObject(std::string name, GameObject* parent) {
-    auto owned = std::make_unique<GameObject>(*this, std::move(name));
-    GameObject& obj = *owned;
-    claimSlot(obj);
-    obj.ownerIndex_ = objects_.size();
-    objects_.push_back(std::move(owned));
-    if (parent && parent->alive()) {
-        obj.transform_.parent_ = &parent->transform_;
-        parent->transform_.children_.push_back(&obj.transform_);
-    } else {
-        roots_.push_back(&obj.transform_);
-    }
-    return obj;
-}
-
-void Runtime::registerComponent(Component& c) {
-    claimSlot(c);
-    components_.push_back(c.ref());
-    if (dynamic_cast<BoxCollider2D*>(&c)) colliders_.push_back(c.ref());
-    if (dynamic_cast<AudioSource*>(&c)) audioSources_.push_back(c.ref());
-    if (dynamic_cast<Camera*>(&c)) cameras_.push_back(c.ref());
-    if (building_) {
-        awakeQueue_.push_back(c.ref());
-    } else {
-        awakenComponent(c);
-    }
-}
-
-void Runtime::awakenComponent(Component& c) {
-    if (!c.alive() || building_ || !c.owner_->activeInHierarchy()) return;
-    if (!c.awoken_) {
-        c.awoken_ = true;
-        c.awake();
-    }
-    if (c.alive() && c.enabled_ && !c.enableHookDone_ && c.owner_->activeInHierarchy()) {
-        c.enableHookDone_ = true;
-        c.onEnable();
-    }
-}
-
-void Runtime::awaken(GameObject& obj) {
-    if (building_) return;  // the whole scene wakes up once it is built
-    // Index loop: a hook may add components to this object.
-    for (std::size_t i = 0; i < obj.components_.size(); ++i) awakenComponent(*obj.components_[i]);
-}
-
-void Runtime::flushAwakeQueue() {
-    std::vector<EntityRef> queue;
-    queue.swap(awakeQueue_);
-    for (const EntityRef& ref : queue)
-        if (auto* c = static_cast<Component*>(resolve(ref))) awakenComponent(*c);
-}
-
-void Runtime::copyChildren(const GameObject& from, GameObject& to) {
-    for (const Transform* child : from.transform_.children()) {
-        const GameObject& src = child->gameObject();
-        if (!src.alive()) continue;
-        GameObject& copy = createObject(src.name(), &to);
-        copy.activeSelf_ = src.activeSelf_;
-        copy.transform_.localPosition_ = src.transform_.localPosition_;
-        copy.transform_.localEuler_ = src.transform_.localEuler_;
-        copy.transform_.localScale_ = src.transform_.localScale_;
-        for (const auto& c : src.components_)
-            if (c->alive())
-                if (auto clone = c->clone()) {
-                    clone->enabled_ = c->enabled_;
-                    copy.attach(std::move(clone));
-                }
-        copyChildren(src, copy);
-    }
-}
-
-GameObject& Runtime::instantiate(const GameObject& original, GameObject* parent) {
-    const bool wasBuilding = building_;
-    building_ = true;  // the copy wakes up once it is complete
-    GameObject& copy = createObject(original.name(), parent);
-    copy.activeSelf_ = original.activeSelf_;
-    if (parent) {
-        copy.transform_.localPosition_ = original.transform_.localPosition_;
-        copy.transform_.localEuler_ = original.transform_.localEuler_;
-        copy.transform_.localScale_ = original.transform_.localScale_;
-    } else {
-        copy.transform_.localPosition_ = original.transform_.position();
-        copy.transform_.localEuler_ = original.transform_.eulerAngles();
-        copy.transform_.localScale_ = original.transform_.lossyScale();
-    }
-    for (const auto& c : original.components_)
-        if (c->alive())
-            if (auto clone = c->clone()) {
-                clone->enabled_ = c->enabled_;
-                copy.attach(std::move(clone));
-            }
-    copyChildren(original, copy);
-    building_ = wasBuilding;
-    if (!building_) flushAwakeQueue();
-    return copy;
-}
-
-GameObject* Runtime::findIn(const std::vector<Transform*>& level, std::string_view name,
-                            bool includeInactive) const {
-    for (const Transform* t : level) {
-        GameObject& go = t->gameObject();
-        if (!go.alive() || (!includeInactive && !go.activeSelf_)) continue;
-        if (go.name() == name) return &go;
-        if (GameObject* found = findIn(t->children(), name, includeInactive)) return found;
-    }
-    return nullptr;
-}
-
-GameObject* Runtime::find(std::string_view name) const {
-    return findIn(roots_, name, false);
-}
-GameObject* Runtime::findIncludingInactive(std::string_view name) const {
-    return findIn(roots_, name, true);
-}
-
-void Runtime::destroy(GameObject& obj) {
-    if (!obj.alive() || obj.pendingDestroy_) return;
-    obj.pendingDestroy_ = true;
-    destroyQueue_.emplace_back(&obj);
-}
-
-void Runtime::destroy(Component& c) {
-    if (c.alive()) destroyComponentQueue_.emplace_back(&c);
-}
-
-void Runtime::destroyImmediate(GameObject& obj) {
-    destroyNow(obj);
-}
-void Runtime::destroyImmediate(Component& c) {
-    destroyComponentNow(c);
-}
-
-void Runtime::dontDestroyOnLoad(GameObject& obj) {
-    Transform* root = &obj.transform_;
-    while (root->parent_) root = root->parent_;
-    root->gameObject().keepAcrossLoads_ = true;
-}
-
-void Runtime::detach(GameObject& obj) {
-    auto& list = obj.transform_.siblings();
-    list.erase(std::remove(list.begin(), list.end(), &obj.transform_), list.end());
-    obj.transform_.parent_ = nullptr;
-}
-
-void Runtime::destroyNow(GameObject& obj) {
-    if (!obj.alive() || obj.dying_) return;
-    obj.dying_ = true;
-    for (std::size_t i = 0; i < obj.components_.size(); ++i) {
-        Component& c = *obj.components_[i];
-        if (!c.alive() || c.destroying_) continue;
-        c.destroying_ = true;
-        if (c.enableHookDone_) {
-            c.enableHookDone_ = false;
-            c.onDisable();
-        }
-        if (c.awoken_)
-            c.onDestroy();
-        else
-            stopUnwokenSource(c);
-    }
-    const std::vector<Transform*> children = obj.transform_.children_;
-    for (Transform* child : children) destroyNow(child->gameObject());
-    detach(obj);
-    for (auto& c : obj.components_) releaseSlot(*c);
-    releaseSlot(obj);
-    componentsDirty_ = true;
-    // Move the memory to the graveyard; it is freed at the end of the frame, after every hook
-    // that might still be running on it has returned.
-    const std::size_t index = obj.ownerIndex_;
-    deadObjects_.push_back(std::move(objects_[index]));
-    if (index + 1 != objects_.size()) {
-        objects_[index] = std::move(objects_.back());
-        objects_[index]->ownerIndex_ = index;
-    }
-    objects_.pop_back();
-}
-
-void Runtime::stopUnwokenSource(Component& c) {
-    // A source can be played before its object was ever active; it has had no creation hook,
-    // so it gets no destroy hook either, but its sound must not outlive it.
-    if (auto* source = dynamic_cast<AudioSource*>(&c)) source->stop();
-}
-
-void Runtime::destroyComponentNow(Component& c) {
-    // A destroy hook may destroy its own component again: its hooks run once.
-    if (!c.alive() || c.destroying_) return;
-    c.destroying_ = true;
-    GameObject& owner = *c.owner_;
-    if (c.enableHookDone_) {
-        c.enableHookDone_ = false;
-        c.onDisable();
-    }
-    if (c.awoken_)
-        c.onDestroy();
-    else
-        stopUnwokenSource(c);
-    releaseSlot(c);
-    componentsDirty_ = true;
-    if (!owner.hasDeadComponents_) {
-        owner.hasDeadComponents_ = true;
-        ownersWithDeadComponents_.emplace_back(&owner);
-    }
-}
-
 // ---- scenes ----
 
 void Runtime::loadScene(int buildIndex) {
@@ -355,8 +96,8 @@ void Runtime::loadSceneNow(int buildIndex) {
     // Called from inside a frame, hooks of the old scene are still running on the stack: leave
     // the rest to the end of the frame, which frees their memory once they have returned.
     if (stepping_) return;
-    runDestroyQueues();
-    compact();
+    world_.runDestroyQueues();
+    world_.compact();
 }
 
 void Runtime::performSceneLoad(int buildIndex) {
@@ -365,9 +106,9 @@ void Runtime::performSceneLoad(int buildIndex) {
         log_.error("scene " + std::to_string(buildIndex) + " is not in the build");
         return;
     }
-    const std::vector<Transform*> roots = roots_;
+    const std::vector<Transform*> roots = world_.roots();
     for (Transform* root : roots)
-        if (!root->gameObject().keepAcrossLoads_) destroyNow(root->gameObject());
+        if (!root->gameObject().keptAcrossLoads()) world_.destroyImmediate(root->gameObject());
     input_.captured_.reset();
     input_.pressedButton_.reset();
     sceneIndex_ = buildIndex;
@@ -376,18 +117,17 @@ void Runtime::performSceneLoad(int buildIndex) {
     sceneLoadedAt_ = time_.unscaledTime;
     const std::string name = entry->name;  // the builder may register scenes
     auto build = entry->build;
-    building_ = true;
+    world_.setBuilding(true);
     if (build) build(*this);
-    building_ = false;
+    world_.setBuilding(false);
     trace("scene " + std::to_string(buildIndex) + " " + name + " loaded");
-    flushAwakeQueue();
+    world_.wakeQueued();
 }
 
 // ---- the frame ----
 
 void Runtime::step(double realSeconds) {
-    Runtime* outer = gCurrent;
-    gCurrent = this;
+    World* outer = World::makeCurrent(&world_);
     const bool wasStepping = stepping_;
     stepping_ = true;
     const float real = static_cast<float>(realSeconds);
@@ -406,21 +146,22 @@ void Runtime::step(double realSeconds) {
     timers_.advance(scaled, real);
     ads_->dispatch(realSeconds);
     tweens_.advance(scaled, real);
-    sequences_.advance(scaled, real);
+    sequences_->advance(scaled, real);
     runOverlayPass();
     ratePrompt_->afterFrame();
     endOfFrame();
     stepping_ = wasStepping;
-    gCurrent = outer;
+    World::makeCurrent(outer);
 }
 
 void Runtime::runStartPass() {
     // Walks the components there are now, by index: what a hook adds is appended past `n` and
     // waits for the next frame; what it destroys no longer resolves. The list is only
     // compacted at the end of the frame.
-    const std::size_t n = components_.size();
+    const std::vector<EntityRef>& components = world_.components();
+    const std::size_t n = components.size();
     for (std::size_t i = 0; i < n; ++i) {
-        auto* c = static_cast<Component*>(resolve(components_[i]));
+        auto* c = static_cast<Component*>(resolve(components[i]));
         if (!c || c->started_ || !c->awoken_ || !c->enabled_) continue;
         if (!c->owner_->activeInHierarchy()) continue;
         c->started_ = true;
@@ -429,9 +170,10 @@ void Runtime::runStartPass() {
 }
 
 void Runtime::runUpdatePass() {
-    const std::size_t n = components_.size();
+    const std::vector<EntityRef>& components = world_.components();
+    const std::size_t n = components.size();
     for (std::size_t i = 0; i < n; ++i) {
-        auto* c = static_cast<Component*>(resolve(components_[i]));
+        auto* c = static_cast<Component*>(resolve(components[i]));
         if (!c || !c->started_ || !c->enabled_ || !c->owner_->activeInHierarchy()) continue;
         c->update();
     }
@@ -439,22 +181,23 @@ void Runtime::runUpdatePass() {
 
 void Runtime::runOverlayPass() {
     overlay_.clear();
-    const std::size_t n = components_.size();
+    const std::vector<EntityRef>& components = world_.components();
+    const std::size_t n = components.size();
     for (std::size_t i = 0; i < n; ++i) {
-        auto* c = static_cast<Component*>(resolve(components_[i]));
+        auto* c = static_cast<Component*>(resolve(components[i]));
         if (!c || !c->started_ || !c->enabled_ || !c->owner_->activeInHierarchy()) continue;
         c->onOverlay();
     }
 }
 
 void Runtime::runAudio(float real) {
-    for (const EntityRef& ref : audioSources_)
+    for (const EntityRef& ref : world_.audioSources())
         if (auto* s = static_cast<AudioSource*>(resolve(ref))) s->advance(real);
 }
 
 void Runtime::runTriggerPass() {
     boxes_.clear();
-    for (const EntityRef& ref : colliders_) {
+    for (const EntityRef& ref : world_.colliders()) {
         auto* c = static_cast<BoxCollider2D*>(resolve(ref));
         if (c && c->enabled_ && c->owner_->activeInHierarchy())
             boxes_.push_back({c, c->worldBounds()});
@@ -511,7 +254,7 @@ void Runtime::deliverTrigger(const Handle<BoxCollider2D>& self,
 
 Camera* Runtime::mainCamera() const {
     Camera* any = nullptr;
-    for (const EntityRef& ref : cameras_) {
+    for (const EntityRef& ref : world_.cameras()) {
         auto* c = static_cast<Camera*>(resolve(ref));
         if (!c || !c->enabled() || !c->gameObject().activeInHierarchy()) continue;
         if (c->isMain) return c;
@@ -542,7 +285,7 @@ GameObject* Runtime::topTargetAt(Vec3 world) const {
     std::uint32_t tree = 0;
     // Depth first over active objects; the counter is the hierarchy part of the sort key.
     std::vector<const Transform*> stack;
-    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(*it);
+    for (auto it = world_.roots().rbegin(); it != world_.roots().rend(); ++it) stack.push_back(*it);
     while (!stack.empty()) {
         const Transform* t = stack.back();
         stack.pop_back();
@@ -677,58 +420,16 @@ bool Runtime::routeToGate(const Input::Event& ev) {
 }
 
 void Runtime::endOfFrame() {
-    runDestroyQueues();
+    world_.runDestroyQueues();
     if (pendingScene_ >= 0) {
         const int index = pendingScene_;
         pendingScene_ = -1;
         if (beforeSceneLoad_) beforeSceneLoad_();
         performSceneLoad(index);
         // What the new scene's creation hooks asked to destroy goes before its first frame.
-        runDestroyQueues();
+        world_.runDestroyQueues();
     }
-    compact();
-}
-
-void Runtime::runDestroyQueues() {
-    // Destroy hooks may queue more destroys; bounded so a hook that keeps re-queueing
-    // cannot hang the frame.
-    for (int round = 0; round < 16 && (!destroyQueue_.empty() || !destroyComponentQueue_.empty());
-         ++round) {
-        std::vector<Handle<GameObject>> objects;
-        objects.swap(destroyQueue_);
-        for (auto& h : objects)
-            if (GameObject* o = h.get()) destroyNow(*o);
-        std::vector<Handle<Component>> comps;
-        comps.swap(destroyComponentQueue_);
-        for (auto& h : comps)
-            if (Component* c = h.get()) destroyComponentNow(*c);
-    }
-}
-
-void Runtime::compact() {
-    for (auto& h : ownersWithDeadComponents_) {
-        GameObject* owner = h.get();
-        if (!owner) continue;
-        owner->hasDeadComponents_ = false;
-        auto& list = owner->components_;
-        for (auto& c : list)
-            if (!c->alive()) deadComponents_.push_back(std::move(c));
-        list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
-    }
-    ownersWithDeadComponents_.clear();
-    if (componentsDirty_) {
-        auto dead = [this](const EntityRef& r) { return resolve(r) == nullptr; };
-        components_.erase(std::remove_if(components_.begin(), components_.end(), dead),
-                          components_.end());
-        colliders_.erase(std::remove_if(colliders_.begin(), colliders_.end(), dead),
-                         colliders_.end());
-        audioSources_.erase(std::remove_if(audioSources_.begin(), audioSources_.end(), dead),
-                            audioSources_.end());
-        cameras_.erase(std::remove_if(cameras_.begin(), cameras_.end(), dead), cameras_.end());
-        componentsDirty_ = false;
-    }
-    deadComponents_.clear();
-    deadObjects_.clear();
+    world_.compact();
 }
 
 }  // namespace rt

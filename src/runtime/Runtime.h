@@ -1,5 +1,6 @@
 #pragma once
-// The runtime: owns every scene object and component, runs the frame, loads scenes.
+// The runtime: holds the world (World.h: every scene object and component), runs the frame,
+// loads scenes, and keeps the services (sound, device, preferences, ads, rate prompt, gate).
 //
 // One frame (step), in this order:
 //   1. clock: real seconds in, scaled seconds = real * time scale
@@ -24,29 +25,30 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/AdNetwork.h"
 #include "runtime/Audio.h"
-#include "runtime/Device.h"
-#include "runtime/DrawList.h"
 #include "runtime/GameObject.h"
-#include "runtime/GatedDevice.h"
 #include "runtime/Input.h"
 #include "runtime/Log.h"
+#include "runtime/OverlayQuad.h"
 #include "runtime/ParentalGate.h"
-#include "runtime/Preferences.h"
 #include "runtime/Random.h"
-#include "runtime/RatePrompt.h"
-#include "runtime/Ref.h"
 #include "runtime/Scenes.h"
-#include "runtime/Sequence.h"
 #include "runtime/Time.h"
 #include "runtime/Timers.h"
 #include "runtime/Tweens.h"
+#include "runtime/World.h"
 
 namespace rt {
 
+class AdNetwork;
 class BoxCollider2D;
 class Camera;
+class DeviceServices;
+class GatedDevice;
+class LocalRatePrompt;
+class Preferences;
+class RatePrompt;
+class Sequences;
 
 // The services a runtime falls back on while none is plugged in (Runtime::setAudio, ...).
 struct RuntimeDefaults {
@@ -70,49 +72,52 @@ public:
     static Runtime* current();
     static Runtime& get();
 
+    // The objects and their lifecycle; the calls below are the world's, for the game's ease.
+    World& world() { return world_; }
+    const World& world() const { return world_; }
+
     // Objects. New objects are active, at the top level or under `parent`.
-    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    GameObject& createObject(std::string name, GameObject* parent = nullptr) {
+        return world_.createObject(std::move(name), parent);
+    }
     // A deep copy of `original` and its children, with copies of the components that can be
     // copied. The copy starts inactive when the original is.
-    GameObject& instantiate(const GameObject& original, GameObject* parent = nullptr);
+    GameObject& instantiate(const GameObject& original, GameObject* parent = nullptr) {
+        return world_.instantiate(original, parent);
+    }
     // First active object with this name, searching the hierarchy depth first.
-    GameObject* find(std::string_view name) const;
-    GameObject* findIncludingInactive(std::string_view name) const;
+    GameObject* find(std::string_view name) const { return world_.find(name); }
+    GameObject* findIncludingInactive(std::string_view name) const {
+        return world_.find(name, true);
+    }
     // Destroys at the end of the frame (children and components with it).
-    void destroy(GameObject& object);
-    void destroy(Component& component);
+    void destroy(GameObject& object) { world_.destroy(object); }
+    void destroy(Component& component) { world_.destroy(component); }
     // Destroys now: handles read empty at once; memory is freed at the end of the frame.
-    void destroyImmediate(GameObject& object);
-    void destroyImmediate(Component& component);
+    void destroyImmediate(GameObject& object) { world_.destroyImmediate(object); }
+    void destroyImmediate(Component& component) { world_.destroyImmediate(component); }
     // Keeps a top-level object (and its children) alive across scene loads.
-    void dontDestroyOnLoad(GameObject& object);
+    void dontDestroyOnLoad(GameObject& object) { world_.dontDestroyOnLoad(object); }
 
     // Components on active objects, first found by type; null when none.
     template <class T>
     T* findObjectOfType() const {
-        for (const EntityRef& ref : components_)
-            if (auto* c = static_cast<Component*>(detail::resolve(ref)))
-                if (auto* t = dynamic_cast<T*>(c))
-                    if (c->gameObject().activeInHierarchy()) return t;
-        return nullptr;
+        return world_.findObjectOfType<T>();
     }
     template <class T>
     std::vector<T*> findObjectsOfType() const {
         std::vector<T*> out;
-        findObjectsOfType(out);
+        world_.findObjectsOfType(out);
         return out;
     }
     // The same into `out` (cleared first), reusing its room: no allocation in a steady frame.
     template <class T>
     void findObjectsOfType(std::vector<T*>& out) const {
-        out.clear();
-        for (const EntityRef& ref : components_)
-            if (auto* c = static_cast<Component*>(detail::resolve(ref)))
-                if (auto* t = dynamic_cast<T*>(c))
-                    if (c->gameObject().activeInHierarchy()) out.push_back(t);
+        world_.findObjectsOfType(out);
     }
-    const std::vector<Transform*>& roots() const { return roots_; }
-    std::size_t objectCount() const { return objects_.size(); }
+    const std::vector<Transform*>& roots() const { return world_.roots(); }
+    std::size_t objectCount() const { return world_.objectCount(); }
+    Entity* resolve(EntityRef ref) const { return world_.resolve(ref); }
 
     // Scenes.
     SceneRegistry& scenes() { return scenes_; }
@@ -143,7 +148,7 @@ public:
     Log& log() { return log_; }
     Random& random() { return random_; }
     Tweens& tweens() { return tweens_; }
-    Sequences& sequences() { return sequences_; }
+    Sequences& sequences() { return *sequences_; }
     Timers& timers() { return timers_; }
     AudioListener& audioListener() { return listener_; }
 
@@ -151,7 +156,7 @@ public:
     AudioBackend& audio() { return *audio_; }
     void setAudio(AudioBackend* backend);
     // The device as the game sees it: opening an address goes through the parental gate.
-    DeviceServices& device() { return *gatedDevice_; }
+    DeviceServices& device();
     // The backend's own device, behind the gate.
     DeviceServices& backendDevice() { return *device_; }
     void setDevice(DeviceServices* device);
@@ -182,32 +187,16 @@ public:
     void setScreenSize(Vec2 pixels) { screen_ = pixels; }
 
     // Diagnostics: "scene N <name> loaded", "sound <name>"; null for none.
-    void setTrace(std::function<void(std::string_view)> trace) { trace_ = std::move(trace); }
-    void trace(std::string_view line) const {
-        if (trace_) trace_(line);
+    void setTrace(std::function<void(std::string_view)> trace) {
+        world_.setTrace(std::move(trace));
     }
+    void trace(std::string_view line) const { world_.trace(line); }
 
     // The immediate-mode overlay: call from onOverlay().
     void drawOverlay(const OverlayQuad& quad) { overlay_.push_back(quad); }
     const std::vector<OverlayQuad>& overlay() const { return overlay_; }
 
-    // Internal: called by entities.
-    void registerComponent(Component& component);
-    void awaken(GameObject& object);
-    void awakenComponent(Component& component);
-    Entity* resolve(EntityRef ref) const;
-
 private:
-    struct Slot {
-        Entity* entity = nullptr;
-        std::uint64_t serial = 0;
-    };
-    void claimSlot(Entity& entity);
-    void releaseSlot(Entity& entity);
-    void destroyNow(GameObject& object);
-    void destroyComponentNow(Component& component);
-    void stopUnwokenSource(Component& component);
-    void detach(GameObject& object);
     void runStartPass();
     void runTriggerPass();
     void runInputPass();
@@ -217,34 +206,12 @@ private:
     void deliverPointer(GameObject& object, void (Component::*hook)());
     void deliverTrigger(const Handle<BoxCollider2D>& self, const Handle<BoxCollider2D>& other);
     GameObject* topTargetAt(Vec3 world) const;
-    void flushAwakeQueue();
-    void compact();
     void runUpdatePass();
     void runAudio(float realSeconds);
     void runOverlayPass();
     void endOfFrame();
-    void runDestroyQueues();
     void performSceneLoad(int buildIndex);
-    GameObject* findIn(const std::vector<Transform*>& level, std::string_view name,
-                       bool includeInactive) const;
-    void copyChildren(const GameObject& from, GameObject& to);
 
-    std::vector<Slot> slots_;
-    std::vector<std::uint32_t> freeSlots_;
-    std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Transform*> roots_;
-    std::vector<EntityRef> components_;
-    std::vector<EntityRef> colliders_;
-    std::vector<EntityRef> audioSources_;
-    std::vector<EntityRef> cameras_;
-    std::vector<Handle<GameObject>> ownersWithDeadComponents_;
-    std::vector<EntityRef> awakeQueue_;
-    std::vector<Handle<GameObject>> destroyQueue_;
-    std::vector<Handle<Component>> destroyComponentQueue_;
-    std::vector<std::unique_ptr<GameObject>> deadObjects_;
-    std::vector<std::unique_ptr<Component>> deadComponents_;
-    bool componentsDirty_ = false;
-    bool building_ = false;
     bool stepping_ = false;  // inside step()
 
     struct Contact {
@@ -275,7 +242,7 @@ private:
     Log log_;
     Random random_;
     Tweens tweens_;
-    Sequences sequences_;
+    std::unique_ptr<Sequences> sequences_;
     Timers timers_;
     AudioBackend* audio_ = nullptr;
     DeviceServices* device_ = nullptr;
@@ -291,9 +258,9 @@ private:
     RatePrompt* ratePrompt_ = nullptr;
     AudioListener listener_{audio_};
     Vec2 screen_{1500, 1000};
-    std::function<void(std::string_view)> trace_;
     std::vector<OverlayQuad> overlay_;
-    Runtime* previous_ = nullptr;
+    // Last: it lends out the members above, and its teardown may still reach them.
+    World world_;
 };
 
 }  // namespace rt

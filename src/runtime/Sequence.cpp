@@ -5,11 +5,13 @@
 #include "runtime/AudioSource.h"
 #include "runtime/GameObject.h"
 #include "runtime/Image.h"
+#include "runtime/Log.h"
 #include "runtime/PlayerCause.h"
-#include "runtime/Runtime.h"
+#include "runtime/Ref.h"
 #include "runtime/SpriteRenderer.h"
 #include "runtime/Text.h"
 #include "runtime/TweenTarget.h"
+#include "runtime/World.h"
 
 namespace rt {
 namespace {
@@ -55,7 +57,7 @@ Sequence::Sequence(GameObject& owner) : owner_(owner.ref()) {}
 Sequence& Sequence::tween(const Tweens::Setup& setup, Ease curve) {
     Entity* target = detail::resolve(setup.target);
     if (target && !tween_target::accepts(*target, setup.property)) {
-        Runtime::get().log().info("tween refused: its target is not the kind its property needs");
+        World::get().log().info("tween refused: its target is not the kind its property needs");
         return *this;
     }
     Tweens::Setup s = setup;
@@ -178,7 +180,7 @@ Sequence& Sequence::realTime() {
 
 SequenceHandle Sequence::start() {
     joinNext_ = false;
-    return Runtime::get().sequences().add(owner_, std::move(steps_), realTime_);
+    return World::get().sequences().add(owner_, std::move(steps_), realTime_);
 }
 
 // ---- the list ----

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "runtime/GameObject.h"
-#include "runtime/Runtime.h"
+#include "runtime/World.h"
 
 namespace rt {
 namespace {
@@ -52,7 +52,7 @@ Vec3 Transform::lossyScale() const {
 
 std::vector<Transform*>& Transform::siblings() const {
     if (parent_) return parent_->children_;
-    return const_cast<std::vector<Transform*>&>(owner_.runtime().roots());
+    return const_cast<std::vector<Transform*>&>(owner_.world().roots());
 }
 
 void Transform::setParent(Transform* parent, bool keepWorld) {

@@ -58,8 +58,9 @@ public:
     bool isChildOf(const Transform& ancestor) const;
 
 private:
-    friend class Runtime;
     friend class GameObject;
+    friend class Runtime;
+    friend class World;
     std::vector<Transform*>& siblings() const;
 
     GameObject& owner_;

@@ -6,11 +6,12 @@
 #include "runtime/AudioSource.h"
 #include "runtime/GameObject.h"
 #include "runtime/Image.h"
+#include "runtime/Log.h"
 #include "runtime/PlayerCause.h"
-#include "runtime/Runtime.h"
 #include "runtime/SpriteRenderer.h"
 #include "runtime/Text.h"
 #include "runtime/TweenTarget.h"
+#include "runtime/World.h"
 
 namespace rt {
 namespace {
@@ -100,7 +101,7 @@ Tweens::Record* Tweens::find(std::uint64_t id) {
 TweenHandle Tweens::start(const Setup& setup) {
     if (Entity* target = detail::resolve(setup.target);
         target && !tween_target::accepts(*target, setup.property)) {
-        Runtime::get().log().info("tween refused: its target is not the kind its property needs");
+        World::get().log().info("tween refused: its target is not the kind its property needs");
         return {};
     }
     Record r;
@@ -270,7 +271,7 @@ TweenHandle startOn(Entity& target, TweenProperty p, std::uint8_t axes, Vec3 to,
     setup.axes = axes;
     setup.to = to;
     setup.duration = seconds;
-    return Runtime::get().tweens().start(setup);
+    return World::get().tweens().start(setup);
 }
 }  // namespace
 
@@ -318,7 +319,7 @@ TweenHandle localJump(GameObject& t, Vec3 to, float height, int jumps, float sec
     setup.duration = seconds;
     setup.jumpHeight = height;
     setup.jumps = jumps;
-    return Runtime::get().tweens().start(setup);
+    return World::get().tweens().start(setup);
 }
 TweenHandle fill(Image& t, float a, float s) {
     return startOn(t, TweenProperty::ImageFill, axis::X, {a, 0, 0}, s);
@@ -336,10 +337,10 @@ TweenHandle volume(AudioSource& t, float v, float s) {
     return startOn(t, TweenProperty::Volume, axis::X, {v, 0, 0}, s);
 }
 int kill(GameObject& target) {
-    return Runtime::get().tweens().kill(target.ref());
+    return World::get().tweens().kill(target.ref());
 }
 int kill(Component& target) {
-    return Runtime::get().tweens().kill(target.ref());
+    return World::get().tweens().kill(target.ref());
 }
 }  // namespace tween
 

@@ -1,5 +1,6 @@
 #include "shell/AspectRatio.h"
 
+#include "runtime/Ref.h"
 #include "runtime/Runtime.h"
 
 void AspectRatio::start() {

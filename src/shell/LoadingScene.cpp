@@ -1,7 +1,9 @@
 #include "shell/LoadingScene.h"
 
 #include "ads/MobAdsNetwork.h"
+#include "runtime/Device.h"
 #include "runtime/ProcessReset.h"
+#include "runtime/Ref.h"
 #include "runtime/Runtime.h"
 #include "runtime/Translation.h"
 #include "runtime/Tweens.h"
@@ -68,7 +70,7 @@ void LoadingScene::ComplateLoading() {
                 "menu");
             target = scene::MainMenu;
         }
-        if (target > 4)
+        if (target > scene::MilkDelivery)
             if (auto* a = ads()) a->HideBanner();
         shell::loadDirect(target);
         if (target == scene::Selection)

@@ -1,7 +1,9 @@
 #include "shell/MainMenu.h"
 
 #include "audio/AudioManager.h"
+#include "runtime/Device.h"
 #include "runtime/ProcessReset.h"
+#include "runtime/Ref.h"
 #include "runtime/Runtime.h"
 #include "runtime/Tweens.h"
 #include "shell/SceneFlow.h"

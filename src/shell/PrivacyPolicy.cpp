@@ -2,7 +2,9 @@
 
 #include "ads/MobAdsNetwork.h"
 #include "audio/AudioManager.h"
+#include "runtime/Preferences.h"
 #include "runtime/ProcessReset.h"
+#include "runtime/Ref.h"
 #include "runtime/Runtime.h"
 
 namespace {

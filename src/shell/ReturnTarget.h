@@ -3,10 +3,11 @@
 // the loading screen goes next, so that the flow's end lands there (the kitchen flows store
 // the main menu; without it the loading screen would deliver the flow itself again).
 #include "runtime/Component.h"
+#include "shell/SceneIndex.h"
 
 class ReturnTarget : public rt::Component {
 public:
-    int buildIndex = 0;
+    int buildIndex = scene::MainMenu;
 
 protected:
     void start() override;

@@ -1,6 +1,7 @@
 #include "shell/RouteButton.h"
 
 #include "audio/AudioManager.h"
+#include "runtime/Ref.h"
 #include "runtime/Runtime.h"
 #include "shell/SceneFlow.h"
 

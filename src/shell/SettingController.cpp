@@ -1,6 +1,8 @@
 #include "shell/SettingController.h"
 
+#include "runtime/Device.h"
 #include "runtime/ProcessReset.h"
+#include "runtime/Ref.h"
 #include "runtime/Runtime.h"
 #include "shell/SceneFlow.h"
 #include "shell/SceneIndex.h"

@@ -2,6 +2,7 @@
 #include "AdFixture.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PersistentObjects.h"
+#include "shell/SceneIndex.h"
 
 namespace ads_test {
 namespace {
@@ -25,7 +26,7 @@ protected:
 using AdManagerStartup = AdFixture;
 
 TEST_F(AdManagerStartup, SceneZeroPreloadsEverythingOnline) {
-    h.load(0);
+    h.load(scene::MainMenu);
     h.seconds(3);
     EXPECT_TRUE(h.logged("Package Name IS :studio.scoop.frozendesserts"));
     for (const char* line :
@@ -49,7 +50,7 @@ TEST_F(AdManagerStartup, LaterCopyRemovesItselfAtOnceAndTheFirstKeepsItsAds) {
         scenes::addPersistentObjects(rt);
         rt.createObject("probe").addComponent<ManagerCount>().seen = &seenByTheNextObject;
     });
-    h.load(0);
+    h.load(scene::MainMenu);
     h.seconds(3);
     MobAdsNetwork& first = manager();
     ASSERT_TRUE(first.initialized);

@@ -8,6 +8,7 @@
 #include "audio/AudioManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PersistentObjects.h"
+#include "shell/SceneIndex.h"
 #include "support/Harness.h"
 
 namespace {
@@ -44,7 +45,7 @@ protected:
         return n;
     }
     void boot() {
-        h.load(0);
+        h.load(scene::MainMenu);
         h.frame();
     }
 };
@@ -261,7 +262,7 @@ TEST_F(SoundRegistry, MissingMusicOrSourceIsOneLogLinePerCall) {
 
     scenes::resetProcessState();
     Harness later{true};
-    later.load(0);
+    later.load(scene::MainMenu);
     AudioManager& a = *AudioManager::instance.get();
     Sound late;
     late.name = "late";
@@ -309,7 +310,7 @@ TEST_F(SoundRegistry, ProcessRestartForgetsMuteAndStoppedMusic) {
     scenes::resetProcessState();
     EXPECT_FALSE(AudioManager::instance);
     Harness next{true};
-    next.load(0);
+    next.load(scene::MainMenu);
     AudioManager& fresh = *AudioManager::instance.get();
     EXPECT_FALSE(fresh.isSoundMute);
     EXPECT_TRUE(fresh.canVibrate);

@@ -10,6 +10,8 @@
 #include "autoplay/Autoplay.h"
 #include "autoplay/Routes.h"
 #include "runtime/Image.h"
+#include "runtime/Preferences.h"
+#include "runtime/RatePrompt.h"
 #include "shell/SceneIndex.h"
 #include "stages/desserts/ChocolateCone.h"
 #include "stages/desserts/DessertSteps.h"

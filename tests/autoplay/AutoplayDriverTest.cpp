@@ -12,6 +12,7 @@
 #include "scenes/Kit.h"
 #include "scenes/PersistentObjects.h"
 #include "shell/SceneFlow.h"
+#include "shell/SceneIndex.h"
 #include "shell/SettingController.h"
 #include "support/CapturedOutput.h"
 #include "support/Harness.h"
@@ -31,7 +32,11 @@ void playThrough(Harness& h, autoplay::Autoplay& player, double limit = 200) {
     player.stop();
 }
 
-// Scene 20: a button that opens the last scene directly.
+// Two scenes of the tests' own, past the game's (their numbers are in the players' lines).
+constexpr int kButtonScene = 20;
+constexpr int kDragScene = 21;
+
+// The button scene: a button that opens the last scene directly.
 void buildButtonScene(rt::Runtime& rt) {
     auto& canvas = scenes::kit::canvas(rt, "Canvas", 0);
     scenes::kit::button(rt, &canvas,
@@ -39,17 +44,17 @@ void buildButtonScene(rt::Runtime& rt) {
                          .at = {300, -200, 0},
                          .art = "ui/button_play",
                          .size = {150, 150},
-                         .onClick = [] { shell::loadDirect(12); }});
+                         .onClick = [] { shell::loadDirect(scene::Finale); }});
 }
 
-// Scene 21: a crate to carry onto a target that opens scene 20.
+// The drag scene: a crate to carry onto a target that opens the button scene.
 class Goal : public rt::Component {
 protected:
     void onTriggerEnter2D(rt::BoxCollider2D& other) override {
         auto* drag = other.gameObject().getComponent<Drag>();
         if (drag && drag->isColide) {
             drag->isColide = false;
-            shell::loadDirect(20);
+            shell::loadDirect(kButtonScene);
         }
     }
 };
@@ -86,22 +91,22 @@ autoplay::PlayerFactory player(std::function<void(autoplay::Actions&, std::strin
 
 TEST(AutoplayDriver, TapsAndDragsLikeAFingerAndFinishesOnTheLastScene) {
     Harness h(true);
-    h.rt().scenes().add(20, "button scene", buildButtonScene);
-    h.rt().scenes().add(21, "drag scene", buildDragScene);
+    h.rt().scenes().add(kButtonScene, "button scene", buildButtonScene);
+    h.rt().scenes().add(kDragScene, "drag scene", buildDragScene);
     Output out;
     autoplay::Autoplay ap(h.rt(), out.file());
-    ap.players().add(21, player([](autoplay::Actions& act, std::string& step) {
+    ap.players().add(kDragScene, player([](autoplay::Actions& act, std::string& step) {
                          step = "carry the crate to the goal";
                          if (act.canPress("Crate")) act.drag("Crate", {-500, 300, 0});
                      }));
-    ap.players().add(20, player([](autoplay::Actions& act, std::string& step) {
+    ap.players().add(kButtonScene, player([](autoplay::Actions& act, std::string& step) {
                          step = "press Go";
                          if (act.canPress("Go")) act.tap("Go");
                      }));
-    h.load(21);
+    h.load(kDragScene);
     playThrough(h, ap);
     EXPECT_EQ(ap.exitCode(), 0) << out.text();
-    EXPECT_EQ(h.rt().activeSceneIndex(), 12);
+    EXPECT_EQ(h.rt().activeSceneIndex(), scene::Finale);
     const std::string text = out.text();
     EXPECT_EQ(text.rfind("autoplay: reached scene 12 after ", 0), 0u) << text;
     EXPECT_NE(text.find(" s of game time\n"), std::string::npos) << text;
@@ -110,14 +115,14 @@ TEST(AutoplayDriver, TapsAndDragsLikeAFingerAndFinishesOnTheLastScene) {
 
 TEST(AutoplayDriver, NoProgressFor60SecondsNamesTheSceneAndTheStep) {
     Harness h(true);
-    h.rt().scenes().add(20, "button scene", buildButtonScene);
+    h.rt().scenes().add(kButtonScene, "button scene", buildButtonScene);
     Output out;
     autoplay::Autoplay ap(h.rt(), out.file());
-    ap.players().add(20, player([](autoplay::Actions& act, std::string& step) {
+    ap.players().add(kButtonScene, player([](autoplay::Actions& act, std::string& step) {
                          step = "look for the door";
                          if (act.canPress("Door")) act.tap("Door");  // there is none
                      }));
-    h.load(20);
+    h.load(kButtonScene);
     playThrough(h, ap);
     EXPECT_EQ(ap.exitCode(), 1);
     // The player first looks at the scene for half a second; its step was set then.
@@ -131,8 +136,8 @@ TEST(AutoplayDriver, SceneWithoutAPlayerIsReportedAsSuch) {
     Harness h(true);
     Output out;
     autoplay::Autoplay ap(h.rt(), out.file());
-    h.rt().scenes().add(20, "20.Empty", [](rt::Runtime&) {});  // a scene no player knows
-    h.load(20);
+    h.rt().scenes().add(kButtonScene, "20.Empty", [](rt::Runtime&) {});  // a scene no player knows
+    h.load(kButtonScene);
     playThrough(h, ap);
     EXPECT_EQ(ap.exitCode(), 1);
     EXPECT_NE(out.text().find("stuck in scene 20 (20.Empty) at step \"no player for this "
@@ -145,7 +150,7 @@ TEST(AutoplayDriver, StoppedEarlyEndsWithTheSameLastLine) {
     Harness h(true);
     Output out;
     autoplay::Autoplay ap(h.rt(), out.file());
-    h.load(5);
+    h.load(scene::Strawberry);
     playThrough(h, ap, 10);
     EXPECT_EQ(ap.exitCode(), 1);
     EXPECT_EQ(out.text(), "autoplay: reached scene 5 after 10.0 s of game time\n");

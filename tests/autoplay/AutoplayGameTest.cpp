@@ -7,6 +7,10 @@
 
 #include "autoplay/Autoplay.h"
 #include "autoplay/Routes.h"
+#include "runtime/AdNetwork.h"
+#include "runtime/Device.h"
+#include "runtime/Preferences.h"
+#include "shell/SceneIndex.h"
 #include "shell/StoreListing.h"
 #include "support/Harness.h"
 
@@ -18,7 +22,7 @@ using testing_support::Harness;
 std::map<int, double> playUntilScene(Harness& h, autoplay::Autoplay& player, int scene,
                                      double limit = 30) {
     std::map<int, double> arrivals;
-    h.load(0);
+    h.load(scene::MainMenu);
     while (h.rt().time().unscaledTime < limit && !player.finished()) {
         arrivals.emplace(h.rt().activeSceneIndex(), h.rt().time().unscaledTime);
         if (h.rt().activeSceneIndex() == scene) break;
@@ -75,7 +79,7 @@ TEST(AutoplayGame, GateRouteOpensTheStoreListingOnlyAfterTheRightAnswer) {
     const autoplay::Route* route = autoplay::findRoute("gate");
     ASSERT_NE(route, nullptr);
     autoplay::Autoplay player(h.rt(), quiet, *route);
-    h.load(0);
+    h.load(scene::MainMenu);
     std::size_t openedAtRefusal = 99;
     while (h.rt().time().unscaledTime < 60 && !player.finished()) {
         player.beforeFrame();
@@ -85,7 +89,7 @@ TEST(AutoplayGame, GateRouteOpensTheStoreListingOnlyAfterTheRightAnswer) {
     }
     ASSERT_TRUE(player.finished());
     EXPECT_EQ(player.exitCode(), 0);
-    EXPECT_EQ(h.rt().activeSceneIndex(), 0);
+    EXPECT_EQ(h.rt().activeSceneIndex(), scene::MainMenu);
     EXPECT_EQ(traced(h, "parental gate up"), 2);
     EXPECT_EQ(traced(h, "parental gate refused"), 1);
     EXPECT_EQ(traced(h, "parental gate passed"), 1);
@@ -100,7 +104,7 @@ TEST(AutoplayGame, MainLineOpensNoAddress) {
     Harness h(true);
     std::FILE* quiet = std::tmpfile();
     autoplay::Autoplay player(h.rt(), quiet);
-    h.load(0);
+    h.load(scene::MainMenu);
     while (h.rt().time().unscaledTime < 600 && !player.finished()) {
         player.beforeFrame();
         h.frame();

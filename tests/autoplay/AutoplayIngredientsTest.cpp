@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "autoplay/Autoplay.h"
+#include "runtime/Preferences.h"
+#include "shell/SceneIndex.h"
 #include "support/Harness.h"
 
 namespace {
@@ -18,15 +20,18 @@ TEST(AutoplayIngredients, PlaysBothDeliveriesAndAllThreeFruitsToTheProductSelect
     h.rt().prefs().setInt("StartPolicy", 100);
     std::FILE* quiet = std::tmpfile();
     autoplay::Autoplay player(h.rt(), quiet);
-    h.load(0);
-    std::vector<int> scenes{0};
+    h.load(scene::MainMenu);
+    std::vector<int> scenes{scene::MainMenu};
     while (h.rt().time().unscaledTime < 400 && !player.finished() &&
-           h.rt().activeSceneIndex() != 2) {
+           h.rt().activeSceneIndex() != scene::Selection) {
         player.beforeFrame();
         h.frame();
         if (h.rt().activeSceneIndex() != scenes.back()) scenes.push_back(h.rt().activeSceneIndex());
     }
-    EXPECT_EQ(scenes, (std::vector<int>{0, 1, 3, 4, 1, 5, 6, 7, 1, 2}));
+    EXPECT_EQ(scenes,
+              (std::vector<int>{scene::MainMenu, scene::Loading, scene::FruitDelivery,
+                                scene::MilkDelivery, scene::Loading, scene::Strawberry,
+                                scene::Mango, scene::Grape, scene::Loading, scene::Selection}));
     EXPECT_EQ(h.rt().activeSceneName(), "2.Selection");
     for (const std::string& line : h.logLines())
         EXPECT_EQ(line.find("missing reference"), std::string::npos) << line;

@@ -8,6 +8,8 @@
 
 #include "autoplay/Autoplay.h"
 #include "autoplay/Routes.h"
+#include "runtime/Preferences.h"
+#include "shell/SceneIndex.h"
 #include "support/Harness.h"
 
 namespace {
@@ -29,7 +31,7 @@ TEST(AutoplayMemoryMatch, BothRoutesPlayThroughTheBoardToTheProductSelection) {
         ASSERT_NE(route, nullptr);
         std::FILE* quiet = std::tmpfile();
         autoplay::Autoplay player(h.rt(), quiet, *route);
-        h.load(0);
+        h.load(scene::MainMenu);
         std::vector<int> scenes{0};
         double entered = 0, left = 0;
         while (h.rt().time().unscaledTime < 200 && !player.finished()) {

@@ -15,7 +15,9 @@
 #include "runtime/BoxCollider2D.h"
 #include "runtime/Button.h"
 #include "runtime/Image.h"
+#include "runtime/Preferences.h"
 #include "scenes/friend/Friend.h"
+#include "shell/SceneIndex.h"
 #include "support/Harness.h"
 
 namespace {
@@ -40,7 +42,7 @@ TEST(FriendCoversNothing, OnEveryRouteNothingPressableRestsUnderTheFriend) {
         h.rt().prefs().setInt("StartPolicy", 100);
         std::FILE* quiet = std::tmpfile();
         autoplay::Autoplay player(h.rt(), quiet, *route);
-        h.load(0);
+        h.load(scene::MainMenu);
         std::map<const void*, Seen> last;  // where each pressable thing was at the last check
         std::set<std::string> covered;
         for (int frame = 0; !player.finished() && h.rt().time().unscaledTime < 600; ++frame) {

@@ -10,6 +10,7 @@
 
 #include "autoplay/Monkey.h"
 #include "scenes/Kit.h"
+#include "shell/SceneIndex.h"
 #include "support/CapturedOutput.h"
 #include "support/Harness.h"
 
@@ -29,7 +30,7 @@ MonkeyRun play(std::uint64_t seed, long events, void (*extraScene)(rt::Runtime&)
                double quietFailSeconds = 60) {
     Harness h(true);
     if (extraScene) {
-        h.rt().scenes().add(0, "broken menu", extraScene);
+        h.rt().scenes().add(scene::MainMenu, "broken menu", extraScene);
     }
     h.rt().random().seed(seed);
     Output out;
@@ -38,7 +39,7 @@ MonkeyRun play(std::uint64_t seed, long events, void (*extraScene)(rt::Runtime&)
                              .events = events,
                              .replay = "scoop-studio --replay-me",
                              .quietFailSeconds = quietFailSeconds});
-    h.load(0);
+    h.load(scene::MainMenu);
     for (int guard = 0; guard < 2'000'000; ++guard) {
         monkey.beforeFrame();
         if (monkey.finished()) break;

@@ -4,6 +4,7 @@
 
 #include "runtime/AudioSource.h"
 #include "runtime/ParticleSystem.h"
+#include "shell/SceneIndex.h"
 #include "support/Harness.h"
 
 namespace {
@@ -120,8 +121,9 @@ TEST(MoveLeftRight, StartCarFlipsRunningAndTheSmoke) {
 TEST(MoveLeftRight, RunsByItselfOnlyInTheSelectionScene) {
     for (const char* scene : {"2.Selection", "3.FruitDelivery"}) {
         Harness h;
-        h.rt().scenes().add(2, scene, [](rt::Runtime& rt) { makeProp(rt, 0, false); });
-        h.load(2);
+        h.rt().scenes().add(scene::Selection, scene,
+                            [](rt::Runtime& rt) { makeProp(rt, 0, false); });
+        h.load(scene::Selection);
         h.frame();
         auto* mover = h.rt().findObjectOfType<MoveLeftRight>();
         ASSERT_NE(mover, nullptr);

@@ -11,6 +11,7 @@
 #include "minigames/KitchenPlay.h"
 #include "minigames/MainScript.h"
 #include "minigames/PourSpot.h"
+#include "runtime/Preferences.h"
 #include "shell/SceneIndex.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "runtime/BoxCollider2D.h"
 #include "runtime/Image.h"
 #include "runtime/ParticleSystem.h"
+#include "runtime/Preferences.h"
 #include "runtime/SpriteRenderer.h"
 #include "shell/LoadingScene.h"
 #include "shell/SceneIndex.h"

@@ -9,6 +9,7 @@
 
 #include "Probe.h"
 #include "runtime/BoxCollider2D.h"
+#include "runtime/Ref.h"
 #include "runtime/Runtime.h"
 #include "runtime/SpriteRenderer.h"
 #include "runtime/Tweens.h"

@@ -6,7 +6,9 @@
 
 #include "runtime/Button.h"
 #include "runtime/Camera.h"
+#include "runtime/Device.h"
 #include "runtime/Image.h"
+#include "runtime/Preferences.h"
 #include "runtime/Sequence.h"
 #include "runtime/Text.h"
 #include "runtime/Tweens.h"

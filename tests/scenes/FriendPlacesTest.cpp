@@ -8,6 +8,7 @@
 #include "runtime/Button.h"
 #include "runtime/DrawList.h"
 #include "runtime/Image.h"
+#include "runtime/Preferences.h"
 #include "runtime/Text.h"
 #include "scenes/friend/Friend.h"
 #include "shell/SceneIndex.h"

@@ -7,8 +7,11 @@
 
 #include "ads/MobAdsNetwork.h"
 #include "audio/AudioManager.h"
+#include "runtime/AdNetwork.h"
 #include "runtime/Camera.h"
+#include "runtime/Device.h"
 #include "runtime/Image.h"
+#include "runtime/Preferences.h"
 #include "scenes/Kit.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/SceneBuilders.h"
@@ -35,7 +38,7 @@ protected:
     // The main menu of a later launch: the privacy note dismisses itself.
     void openMenu(bool firstLaunch = false) {
         if (!firstLaunch) h_.rt().prefs().setInt("StartPolicy", 100);
-        h_.load(0);
+        h_.load(scene::MainMenu);
         h_.frame();
     }
     bool shown(const char* name) { return h_.object(name).activeInHierarchy(); }
@@ -61,7 +64,7 @@ TEST_F(ShellScenes, EveryBuildIndexOfTheSceneTableLandsSomewhere) {
                            "8.ChocolateCone", "9.Cone",       "10.IceCreamCup", "11.IceCreamBox",
                            "12.Finale"};
     openMenu();
-    for (int i = 0; i <= 12; ++i) {
+    for (int i = scene::MainMenu; i <= scene::Finale; ++i) {
         h_.load(i);
         h_.frame();
         EXPECT_EQ(h_.rt().activeSceneIndex(), i);
@@ -98,9 +101,9 @@ TEST_F(ShellScenes, PlayGoesThroughTheLoadingScreenToTheFruitDelivery) {
     h_.audio().clear();
     h_.click("PlayButton");
     EXPECT_EQ(clicks(), 1);
-    EXPECT_EQ(h_.rt().activeSceneIndex(), 1);  // opened in the same frame
+    EXPECT_EQ(h_.rt().activeSceneIndex(), scene::Loading);  // opened in the same frame
     const double opened = h_.rt().time().unscaledTime;
-    ASSERT_TRUE(arrive(3));
+    ASSERT_TRUE(arrive(scene::FruitDelivery));
     EXPECT_NEAR(h_.rt().time().unscaledTime - opened, 4, 1.5 / 60);
     EXPECT_EQ(h_.rt().activeSceneName(), "3.FruitDelivery");
 }
@@ -178,7 +181,7 @@ TEST_F(ShellScenes, MenuButtonsUnderAnOpenPanelCannotBePressed) {
     clickAndSettle("SettingsButton");
     h_.click("PlayButton");
     h_.frames(5);
-    EXPECT_EQ(h_.rt().activeSceneIndex(), 0);
+    EXPECT_EQ(h_.rt().activeSceneIndex(), scene::MainMenu);
 }
 
 TEST(ShellMenu, MiniGameButtonsAppearOnceTheirSceneExists) {
@@ -209,7 +212,7 @@ TEST_F(ShellScenes, MusicOffInAPlaySceneReadsOffOnTheMenuAndCanBeSwitchedBackOn)
     EXPECT_FALSE(AudioManager::instance->musicPlaying());
     h_.click("SettingsButton");
     h_.click("HomeButton");
-    ASSERT_TRUE(arrive(0));
+    ASSERT_TRUE(arrive(scene::MainMenu));
     h_.frame();
     EXPECT_FALSE(AudioManager::instance->musicPlaying());
     clickAndSettle("SettingsButton");
@@ -228,7 +231,7 @@ TEST_F(ShellScenes, HomeFromTheOpenPanelRunsTheMenuNormallyAndKeepsTheBanner) {
     h_.click("SettingsButton");
     EXPECT_EQ(h_.rt().time().timeScale, 0);
     h_.click("HomeButton");
-    ASSERT_TRUE(arrive(0));
+    ASSERT_TRUE(arrive(scene::MainMenu));
     EXPECT_EQ(h_.rt().time().timeScale, 1);
     EXPECT_TRUE(h_.rt().audioListener().audible());
     EXPECT_TRUE(h_.ads().bannerVisible());
@@ -249,8 +252,8 @@ TEST_F(ShellScenes, PanelPlayButtonResumesAndReachesTheSelection) {
     h_.audio().clear();
     h_.click("PlayButton");
     EXPECT_EQ(h_.audio().audibleStarts("play"), 1);
-    EXPECT_EQ(LoadingScene::sceneInd, 2);
-    ASSERT_TRUE(arrive(2));  // not frozen on the loading screen
+    EXPECT_EQ(LoadingScene::sceneInd, scene::Selection);
+    ASSERT_TRUE(arrive(scene::Selection));  // not frozen on the loading screen
     EXPECT_FALSE(h_.ads().bannerVisible());
 }
 

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "runtime/PlayerCause.h"
+#include "runtime/Preferences.h"
 #include "runtime/sdl/OffscreenPictures.h"
 #include "runtime/sdl/ParticleSim.h"
 #include "runtime/sdl/SceneRenderer.h"
+#include "shell/SceneIndex.h"
 #include "support/Harness.h"
 
 namespace {
@@ -144,7 +146,7 @@ TEST(AdCards, TheBannerShowsAtTheTopAndATapOpensItsPage) {
 TEST(AdCards, TheCardIsDrawnOverTheGameMarkedAsATestAd) {
     Harness h(true);
     h.rt().prefs().setInt("StartPolicy", 100);
-    h.load(0);
+    h.load(scene::MainMenu);
     h.frame();
     rt::sdl::OffscreenPictures pictures(h.rt().log(), SCOOP_ASSET_DIR);
     rt::sdl::ParticleWorld particles;

@@ -53,11 +53,11 @@ std::vector<Layout> play(bool startFullscreen, std::vector<int> f11Frames) {
     std::vector<std::string> trace;
     runtime.setTrace([&trace](std::string_view line) { trace.emplace_back(line); });
     rt::sdl::WindowSettings settings;
-    settings.assetDir = SCOOP_ASSET_DIR;
+    settings.loop.assetDir = SCOOP_ASSET_DIR;
     settings.fullscreen = startFullscreen;
     settings.opensAddresses = false;
     int frame = 0;
-    settings.beforeFrame = [&] {
+    settings.loop.beforeFrame = [&] {
         for (int at : f11Frames)
             if (frame == at) pressF11();
         return ++frame < 40;

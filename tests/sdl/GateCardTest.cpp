@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/Device.h"
+#include "runtime/Preferences.h"
 #include "runtime/sdl/Letterbox.h"
 #include "runtime/sdl/OffscreenPictures.h"
 #include "runtime/sdl/ParticleSim.h"
+#include "shell/SceneIndex.h"
 #include "support/Harness.h"
 
 namespace {
@@ -31,7 +34,7 @@ Rgb at(SDL_Surface* s, rt::Vec2 p) {
 TEST(GateCard, DrawnOverTheGameWithItsKeysWhereThePointerFindsThem) {
     Harness h(true);
     h.rt().prefs().setInt("StartPolicy", 100);
-    h.load(0);
+    h.load(scene::MainMenu);
     h.frame();
     rt::sdl::OffscreenPictures pictures(h.rt().log(), SCOOP_ASSET_DIR);
     ASSERT_TRUE(pictures.ok());

@@ -16,10 +16,13 @@
 #include "runtime/GameObject.h"
 #include "runtime/GateQuestion.h"
 #include "runtime/ParentalGate.h"
+#include "runtime/Preferences.h"
+#include "runtime/RatePrompt.h"
 #include "runtime/Text.h"
 #include "runtime/Transform.h"
 #include "runtime/Translation.h"
 #include "runtime/sdl/TextCache.h"
+#include "shell/SceneIndex.h"
 #include "support/Harness.h"
 
 namespace {
@@ -44,17 +47,17 @@ std::vector<Shown> everyLabel() {
     std::vector<Shown> out;
     Harness h(true);
     h.rt().prefs().setInt(rt::LocalRatePrompt::kLaunchKey, 5);
-    for (int scene = 0; scene <= 17; ++scene) {
-        h.load(scene);
+    for (const scene::Row& row : scene::kRows) {
+        h.load(row.index);
         h.frames(3);
-        if (scene == 0) {
+        if (row.index == scene::MainMenu) {
             auto& prompt = h.rt().localRatePrompt();
             for (int i = 0; i < prompt.eventsBeforePrompt; ++i) prompt.countEvent();
             prompt.requestShow();
             h.frames(3);
         }
         for (const rt::Transform* root : h.rt().roots())
-            collect(*root, "scene " + std::to_string(scene), out);
+            collect(*root, "scene " + std::to_string(row.index), out);
     }
     return out;
 }

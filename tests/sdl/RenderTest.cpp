@@ -9,10 +9,12 @@
 #include "runtime/GameObject.h"
 #include "runtime/Image.h"
 #include "runtime/ParticleSystem.h"
+#include "runtime/Preferences.h"
 #include "runtime/SpriteRenderer.h"
 #include "runtime/Text.h"
 #include "runtime/sdl/OffscreenPictures.h"
 #include "runtime/sdl/ParticleSim.h"
+#include "shell/SceneIndex.h"
 #include "support/Harness.h"
 
 namespace {
@@ -53,7 +55,7 @@ struct Scene0 {
     // A later launch: the privacy note dismisses itself and the menu shows.
     Scene0() {
         h.rt().prefs().setInt("StartPolicy", 100);
-        h.load(0);
+        h.load(scene::MainMenu);
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -232,9 +234,9 @@ TEST(Render, TheRecorderWritesAPictureOfEverySceneVisited) {
             recorder.afterFrame(h.rt(), particles);
         }
     };
-    h.load(0);
+    h.load(scene::MainMenu);
     run(30);  // left after half a second: its picture is taken as it goes
-    h.rt().loadScene(1);
+    h.rt().loadScene(scene::Loading);
     run(130);
     recorder.finish(h.rt(), particles);
     ASSERT_EQ(recorder.written().size(), 2u);

@@ -11,6 +11,7 @@
 #include "runtime/GameObject.h"
 #include "runtime/sdl/SdlAudio.h"
 #include "runtime/sdl/SoundSynth.h"
+#include "shell/SceneIndex.h"
 #include "support/Harness.h"
 
 namespace {
@@ -39,7 +40,7 @@ Level measure(const std::vector<float>& s) {
 // The registry's sounds as the first scene creates them.
 std::vector<Sound> registrySounds() {
     Harness h(true);
-    h.load(0);
+    h.load(scene::MainMenu);
     EXPECT_TRUE(AudioManager::instance) << "scene 0 has no sound registry";
     return AudioManager::instance ? AudioManager::instance->sounds : std::vector<Sound>{};
 }
@@ -244,7 +245,7 @@ TEST(SoundMadeLater, ASourceStartedEarlyPlaysOnceItsSoundIsMadeUnlessStoppedOrGo
 
 TEST(SynthesisedSound, EveryClipOfTheKitchensEffectsBoardIsDesignedAndEnds) {
     Harness h(true);
-    h.load(14);
+    h.load(scene::Stove);
     h.frames(2);
     ASSERT_TRUE(SoundManager_Own::Instance);
     const SoundManager_Own& b = *SoundManager_Own::Instance.get();

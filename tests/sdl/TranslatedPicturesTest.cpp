@@ -10,11 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "runtime/Device.h"
 #include "runtime/ParentalGate.h"
+#include "runtime/Preferences.h"
+#include "runtime/RatePrompt.h"
 #include "runtime/Text.h"
 #include "runtime/Translation.h"
 #include "runtime/sdl/OffscreenPictures.h"
 #include "runtime/sdl/ParticleSim.h"
+#include "shell/SceneIndex.h"
 #include "support/Harness.h"
 
 namespace {
@@ -66,13 +70,13 @@ std::vector<std::string> languages() {
 }
 
 void privacyUp(Harness& h) {
-    h.load(0);
+    h.load(scene::MainMenu);
     h.seconds(1.5);  // the note has come in
 }
 
 void gateUp(Harness& h) {
     h.rt().prefs().setInt("StartPolicy", 100);
-    h.load(0);
+    h.load(scene::MainMenu);
     h.frame();
     h.rt().parentalGate().seed(3);
     h.rt().device().openUrl("https://example.org/listing");
@@ -82,7 +86,7 @@ void gateUp(Harness& h) {
 void ratePromptUp(Harness& h) {
     h.rt().prefs().setInt("StartPolicy", 100);
     h.rt().prefs().setInt(rt::LocalRatePrompt::kLaunchKey, 5);
-    h.load(0);
+    h.load(scene::MainMenu);
     h.frame();
     auto& prompt = h.rt().localRatePrompt();
     for (int i = 0; i < prompt.eventsBeforePrompt; ++i) prompt.countEvent();

@@ -94,8 +94,8 @@ TEST(LoadingSceneTest, ADirectLoadKeepsThePause) {
     bootToMenu(h);
     h.rt().time().timeScale = 0;
     h.rt().audioListener().setPaused(true);
-    shell::loadDirect(4);
-    ASSERT_GT(timeOfScene(h, 4), 0);
+    shell::loadDirect(scene::MilkDelivery);
+    ASSERT_GT(timeOfScene(h, scene::MilkDelivery), 0);
     h.seconds(1);
     EXPECT_EQ(h.rt().time().timeScale, 0);
     EXPECT_TRUE(h.rt().audioListener().paused());
@@ -104,7 +104,7 @@ TEST(LoadingSceneTest, ADirectLoadKeepsThePause) {
 TEST(LoadingSceneTest, TwoHalvesOfTwoSecondsWithTheInterstitialBetweenThem) {
     Harness h(true);
     bootToMenu(h);
-    shell::routeTo(3);
+    shell::routeTo(scene::FruitDelivery);
     const double opened = timeOfScene(h, scene::Loading);
     EXPECT_EQ(h.object("LoadingAd").getComponent<rt::Text>()->text,
               "A short break");  // the scene's
@@ -119,7 +119,7 @@ TEST(LoadingSceneTest, TwoHalvesOfTwoSecondsWithTheInterstitialBetweenThem) {
     EXPECT_EQ(h.ads().shownAd()->kind, rt::LocalAdNetwork::ShownKind::Interstitial);
     EXPECT_EQ(MobAdsNetwork::instance->nextInterstitialSlot(), 2);
     // The second half does not wait for the interstitial to be closed.
-    const double arrived = timeOfScene(h, 3);
+    const double arrived = timeOfScene(h, scene::FruitDelivery);
     EXPECT_NEAR(arrived - opened, 4, 1.5 / 60);
     EXPECT_TRUE(h.ads().shownAd().has_value());
 }
@@ -128,7 +128,7 @@ TEST(LoadingSceneTest, WithoutNetworkTheNoticeKeepsItsTextNoAdShowsAndTheTimingH
     Harness h(true);
     h.device().setReachability(rt::Reachability::NotReachable);
     bootToMenu(h);
-    shell::routeTo(3);
+    shell::routeTo(scene::FruitDelivery);
     const double opened = timeOfScene(h, scene::Loading);
     h.frame();
     EXPECT_EQ(h.object("LoadingAd").getComponent<rt::Text>()->text, "A short break");
@@ -136,7 +136,7 @@ TEST(LoadingSceneTest, WithoutNetworkTheNoticeKeepsItsTextNoAdShowsAndTheTimingH
     const double arrived = [&] {
         h.runUntil([&] {
             adShown = adShown || h.ads().shownAd().has_value();
-            return h.rt().activeSceneIndex() == 3;
+            return h.rt().activeSceneIndex() == scene::FruitDelivery;
         });
         return h.rt().time().unscaledTime;
     }();
@@ -167,12 +167,12 @@ TEST(LoadingSceneTest, StoredTargetOfOneDeliversTheMainMenuInsteadOfLoopingForEv
 TEST(LoadingSceneTest, OpenedWithoutANewTargetItDeliversTheLastStoredOne) {
     Harness h(true);
     bootToMenu(h);
-    shell::routeTo(5);
-    ASSERT_GT(timeOfScene(h, 5), 0);
+    shell::routeTo(scene::Strawberry);
+    ASSERT_GT(timeOfScene(h, scene::Strawberry), 0);
     shell::loadDirect(scene::Loading);  // a kitchen routine: no target stored
     ASSERT_GT(timeOfScene(h, scene::Loading), 0);
     h.frame();
-    EXPECT_GT(timeOfScene(h, 5), 0);
+    EXPECT_GT(timeOfScene(h, scene::Strawberry), 0);
     EXPECT_EQ(loadsOf(h, 5), 2);
 }
 
@@ -188,21 +188,21 @@ TEST(LoadingSceneTest, SplashOpensTheLoadingScreenAfterThreeSecondsAndThenTheMai
     // and still delivers.
     const double arrived = timeOfScene(h, scene::MainMenu);
     EXPECT_NEAR(arrived - opened, 4, 1.5 / 60);
-    EXPECT_EQ(LoadingScene::sceneInd, 0);
+    EXPECT_EQ(LoadingScene::sceneInd, scene::MainMenu);
 }
 
 TEST(LoadingSceneTest, AMissingFillBarKeepsTheTimingAndStillDelivers) {
     Harness h(true);
     bootToMenu(h);
-    shell::routeTo(4);
+    shell::routeTo(scene::MilkDelivery);
     ASSERT_GT(timeOfScene(h, scene::Loading), 0);
     const double opened = h.rt().time().unscaledTime;
     // Scene data lost its bar before the screen started.
     h.object("LoadingScene").getComponent<LoadingScene>()->fillBar.reset();
     h.rt().destroy(h.object("BarFill"));
     h.frame();
-    EXPECT_EQ(h.rt().activeSceneIndex(), 1);
-    EXPECT_NEAR(timeOfScene(h, 4) - opened, 4, 1.5 / 60);
+    EXPECT_EQ(h.rt().activeSceneIndex(), scene::Loading);
+    EXPECT_NEAR(timeOfScene(h, scene::MilkDelivery) - opened, 4, 1.5 / 60);
 }
 
 // The loading screen asks for the banner as it starts (a banner hidden by an earlier target comes

@@ -9,6 +9,7 @@
 #include "scenes/PersistentObjects.h"
 #include "shell/LoadingScene.h"
 #include "shell/MainMenu.h"
+#include "shell/SceneIndex.h"
 #include "shell/StoreListing.h"
 #include "support/Harness.h"
 
@@ -161,10 +162,10 @@ TEST_F(MainMenuTest, PlayClicksAndOpensTheLoadingScreenAtOnceForTheFruitDelivery
     h_.audio().clear();
     menu().PlayBtnClicked();
     EXPECT_EQ(clicks(), 1);
-    EXPECT_EQ(LoadingScene::sceneInd, 3);
+    EXPECT_EQ(LoadingScene::sceneInd, scene::FruitDelivery);
     EXPECT_TRUE(h_.rt().sceneLoadPending());
     h_.frame();
-    EXPECT_EQ(h_.rt().activeSceneIndex(), 1);
+    EXPECT_EQ(h_.rt().activeSceneIndex(), scene::Loading);
 }
 
 TEST_F(MainMenuTest, ExitRateAndPrivacyButtons) {

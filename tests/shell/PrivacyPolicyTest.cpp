@@ -14,6 +14,7 @@
 #include "scenes/PersistentObjects.h"
 #include "scenes/SceneBuilders.h"
 #include "shell/PrivacyPolicy.h"
+#include "shell/SceneIndex.h"
 #include "shell/SettingController.h"
 #include "support/Harness.h"
 
@@ -39,7 +40,7 @@ public:
     ~Launch() { h.rt().setPrefs(nullptr); }
     rt::Preferences& prefs() { return *prefs_; }
     void openMenu() {
-        h.load(0);
+        h.load(scene::MainMenu);
         h.frame();
     }
     bool panelUp() { return h.object("PrivacyPanel").activeSelf(); }

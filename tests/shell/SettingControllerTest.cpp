@@ -7,6 +7,7 @@
 #include "runtime/Tweens.h"
 #include "scenes/PersistentObjects.h"
 #include "shell/LoadingScene.h"
+#include "shell/SceneIndex.h"
 #include "shell/SettingController.h"
 #include "shell/StoreListing.h"
 #include "support/Harness.h"
@@ -155,11 +156,11 @@ TEST_F(SettingControllerTest, HomeResumesAndTheNextPlaySceneStillHasThePanelFlag
     EXPECT_EQ(h_.rt().time().timeScale, 1);
     EXPECT_TRUE(listener().audible());
     EXPECT_EQ(clicks(), 1);
-    EXPECT_EQ(LoadingScene::sceneInd, 0);
+    EXPECT_EQ(LoadingScene::sceneInd, scene::MainMenu);
     EXPECT_TRUE(h_.rt().sceneLoadPending());
     EXPECT_TRUE(SettingController::isActivePanel);
     h_.frame();
-    EXPECT_EQ(h_.rt().activeSceneIndex(), 1);
+    EXPECT_EQ(h_.rt().activeSceneIndex(), scene::Loading);
 
     enterPlayScene();
     h_.audio().clear();
@@ -199,10 +200,10 @@ TEST_F(SettingControllerTest, ButtonHandlers) {
     h_.audio().clear();
     panel().PlayBtnClicked();
     EXPECT_EQ(h_.audio().audibleStarts("play"), 1);
-    EXPECT_EQ(LoadingScene::sceneInd, 2);
+    EXPECT_EQ(LoadingScene::sceneInd, scene::Selection);
     EXPECT_TRUE(h_.rt().sceneLoadPending());
     h_.frame();
-    EXPECT_EQ(h_.rt().activeSceneIndex(), 1);
+    EXPECT_EQ(h_.rt().activeSceneIndex(), scene::Loading);
     enterPlayScene();
 
     panel().SettingBtnClicked();

@@ -7,6 +7,7 @@
 #include "shell/GamePlay.h"
 #include "shell/LoadingScene.h"
 #include "shell/RouteButton.h"
+#include "shell/SceneIndex.h"
 #include "shell/ScreenFader.h"
 #include "support/Harness.h"
 
@@ -101,9 +102,9 @@ TEST(GamePlayTest, LoadMainOpensTheSelectionDirectlyAndStoresOne) {
     h.frame();
     h.object("GamePlay").getComponent<GamePlay>()->LoadMain();
     h.frame();
-    EXPECT_EQ(h.rt().activeSceneIndex(), 2);
+    EXPECT_EQ(h.rt().activeSceneIndex(), scene::Selection);
     EXPECT_EQ(h.rt().activeSceneName(), "2.Selection");
-    EXPECT_EQ(LoadingScene::sceneInd, 1);
+    EXPECT_EQ(LoadingScene::sceneInd, scene::Loading);
     for (const auto& t : h.traces()) EXPECT_EQ(t.find("scene 1 "), std::string::npos) << t;
 }
 
@@ -111,15 +112,15 @@ TEST(RouteButtonTest, GoClicksAndRoutesThroughTheLoadingScreen) {
     Harness h(true);
     loadScene(h, [](rt::Runtime& rt) {
         scenes::addPersistentObjects(rt);
-        rt.createObject("ToMemory").addComponent<RouteButton>().buildIndex = 13;
+        rt.createObject("ToMemory").addComponent<RouteButton>().buildIndex = scene::MemoryMatch;
     });
     h.frame();
     h.audio().clear();
     h.object("ToMemory").getComponent<RouteButton>()->Go();
-    EXPECT_EQ(LoadingScene::sceneInd, 13);
+    EXPECT_EQ(LoadingScene::sceneInd, scene::MemoryMatch);
     EXPECT_EQ(h.audio().audibleStarts("Clicked"), 1);
     h.frame();
-    EXPECT_EQ(h.rt().activeSceneIndex(), 1);
+    EXPECT_EQ(h.rt().activeSceneIndex(), scene::Loading);
 }
 
 }  // namespace

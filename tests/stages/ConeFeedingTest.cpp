@@ -9,6 +9,7 @@
 #include "ChocolateConePlay.h"
 #include "interaction/OneHintAtATime.h"
 #include "runtime/Image.h"
+#include "runtime/Preferences.h"
 #include "scenes/families/ConeFeeding.h"
 #include "scenes/friend/Friend.h"
 

@@ -183,10 +183,10 @@ TEST(MilkVan, ThreeLoadsThenTheNextButtonGoesThroughTheLoadingScreenToTheStrawbe
     drop(h, "Bottles", "van");
     drop(h, "Essence", "van");
     clickWhenShown(h, "NextButton");
-    EXPECT_EQ(LoadingScene::sceneInd, 5);
-    EXPECT_EQ(h.rt().activeSceneIndex(), 1) << "the loading screen first";
+    EXPECT_EQ(LoadingScene::sceneInd, scene::Strawberry);
+    EXPECT_EQ(h.rt().activeSceneIndex(), scene::Loading) << "the loading screen first";
     waitFor(
-        h, [&] { return h.rt().activeSceneIndex() == 5; }, 6);
+        h, [&] { return h.rt().activeSceneIndex() == scene::Strawberry; }, 6);
 }
 
 TEST(FruitVan, AContactWithoutDragOrOnAnotherReceiverIsIgnored) {

@@ -10,6 +10,7 @@
 #include "StagePlay.h"
 #include "interaction/HintHand.h"
 #include "runtime/Image.h"
+#include "runtime/Preferences.h"
 #include "scenes/friend/Friend.h"
 #include "shell/LoadingScene.h"
 #include "shell/SceneIndex.h"

@@ -114,18 +114,21 @@ TEST(FruitCutting, TheCreamDoneButtonsChainTheScenesAndTheGrapeSceneGoesThroughT
         int next;
         bool routed;
     };
-    for (const Case& c : {Case{scene::Strawberry, scene::Mango, false},
-                          Case{scene::Mango, scene::Grape, false}, Case{scene::Grape, 2, true}}) {
+    for (const Case& c :
+         {Case{scene::Strawberry, scene::Mango, false}, Case{scene::Mango, scene::Grape, false},
+          Case{scene::Grape, scene::Selection, true}}) {
         FruitPlay p(c.scene);
-        LoadingScene::sceneInd = 0;
+        LoadingScene::sceneInd = scene::MainMenu;
         p.washing();
         p.cutting();
         p.cream();
         p.h.audio().clear();
         p.h.click("CreamDoneButton");
         EXPECT_EQ(p.h.audio().audibleStarts("play"), 1) << "scene " << c.scene;
-        EXPECT_EQ(p.h.rt().activeSceneIndex(), c.routed ? 1 : c.next) << "scene " << c.scene;
-        EXPECT_EQ(LoadingScene::sceneInd, c.routed ? c.next : 0) << "scene " << c.scene;
+        EXPECT_EQ(p.h.rt().activeSceneIndex(), c.routed ? scene::Loading : c.next)
+            << "scene " << c.scene;
+        EXPECT_EQ(LoadingScene::sceneInd, c.routed ? c.next : scene::MainMenu)
+            << "scene " << c.scene;
         if (c.routed)
             waitFor(
                 p.h, [&] { return p.h.rt().activeSceneIndex() == c.next; }, 6);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "FruitProcessingPlay.h"
+#include "runtime/RatePrompt.h"
 #include "shell/SceneIndex.h"
 #include "support/Assertions.h"
 

@@ -7,6 +7,8 @@
 
 #include "interaction/MoveLeftRight.h"
 #include "runtime/Button.h"
+#include "runtime/Preferences.h"
+#include "runtime/RatePrompt.h"
 #include "shell/LoadingScene.h"
 #include "shell/SceneIndex.h"
 #include "stages/desserts/Selection.h"

@@ -2,7 +2,8 @@
 
 #include "runtime/AudioSource.h"
 #include "runtime/BoundedRecord.h"
-#include "runtime/Runtime.h"
+#include "runtime/Time.h"
+#include "runtime/World.h"
 
 namespace rt {
 
@@ -12,17 +13,19 @@ float RecordingAudio::clipLength(const AudioClip& clip) {
 }
 
 void RecordingAudio::sourceStarted(const AudioSource& source) {
-    Runtime& rt = Runtime::get();
-    appendBounded(events_,
-                  {rt.time().unscaledTime, source.clip.name, true, rt.audioListener().audible()},
-                  limit_);
+    const World& world = World::get();
+    appendBounded(
+        events_,
+        {world.time().unscaledTime, source.clip.name, true, world.audioListener().audible()},
+        limit_);
 }
 
 void RecordingAudio::sourceStopped(const AudioSource& source) {
-    Runtime& rt = Runtime::get();
-    appendBounded(events_,
-                  {rt.time().unscaledTime, source.clip.name, false, rt.audioListener().audible()},
-                  limit_);
+    const World& world = World::get();
+    appendBounded(
+        events_,
+        {world.time().unscaledTime, source.clip.name, false, world.audioListener().audible()},
+        limit_);
 }
 
 int RecordingAudio::audibleStarts(const std::string& clip) const {

@@ -7,9 +7,10 @@
 // not change is not drawn, and the loop sleeps between frames, so a still scene costs next to no
 // CPU.
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "runtime/sdl/FrameLoop.h"
 
 namespace rt {
 class Runtime;
@@ -20,23 +21,18 @@ namespace rt::sdl {
 class WindowLayer;
 
 struct WindowSettings {
-    std::optional<double> seconds;  // stop after this much game time
-    bool offline = false;           // reachability none instead of the local network
-    bool fullscreen = false;        // start fullscreen on the desktop's own resolution
-    std::string screenshotDir;      // when set, pictures of the run go here
-    std::optional<double> screenshotEvery;
+    // The game's frames: the start scene, the seconds, the pictures, a built-in player.
+    FrameLoopSettings loop;
+    bool offline = false;     // reachability none instead of the local network
+    bool fullscreen = false;  // start fullscreen on the desktop's own resolution
     std::string title = "Scoop Studio";
     // The window's class (X11) and app id (Wayland), by which a desktop finds its menu entry
     // and icon: the desktop file's name. Empty: SDL's own choice, the executable's name.
     std::string appId;
-    std::string assetDir;  // the folder of the game's pictures and fonts
-    int startScene = 0;
     bool opensAddresses = true;        // false: addresses are logged, not opened (played runs)
     std::vector<WindowLayer*> layers;  // above the game, e.g. ads
     // When set, what every pass of the loop cost is written here at the end (FrameStats.h).
     std::string frameStatsFile;
-    // Runs before every game step (a built-in player); returning false ends the run.
-    std::function<bool()> beforeFrame;
     // In a web page, where runWindow never returns: called with the window's exit code when
     // the run ends; returns the run's own (the page is told it).
     std::function<int(int)> ended;
@@ -49,9 +45,10 @@ void initialWindowSize(int& w, int& h);
 // driver, unless SDL_VIDEODRIVER asked for it by name).
 bool showsOnADisplay();
 
-// Runs until the window closes, the game quits, or the seconds are up. Returns the process
-// exit code (1 when there is no display). In a web page the frames are driven by the browser
-// and this call does not return: settings.ended tells of the end instead.
+// Runs until the window closes, the game quits, the player is done or the seconds are up
+// (FrameLoop.h, WindowFrames.h). Returns the process exit code (1 when there is no display). In a
+// web page the frames are driven by the browser and this call does not return: settings.ended tells
+// of the end instead.
 int runWindow(Runtime& runtime, const WindowSettings& settings);
 
 }  // namespace rt::sdl

@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "runtime/Canvas.h"
+#include "runtime/Ref.h"
 #include "runtime/Translation.h"
 #include "scenes/Kit.h"
 #include "scenes/SceneBuilders.h"

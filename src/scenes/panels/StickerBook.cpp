@@ -1,6 +1,8 @@
 #include "scenes/panels/StickerBook.h"
 
 #include "audio/AudioManager.h"
+#include "runtime/Preferences.h"
+#include "runtime/Ref.h"
 #include "runtime/Runtime.h"
 #include "runtime/Transform.h"
 #include "runtime/Tweens.h"

@@ -7,6 +7,7 @@
 #include "audio/StageSound.h"
 #include "interaction/HintHand.h"
 #include "runtime/Image.h"
+#include "runtime/Ref.h"
 #include "runtime/Runtime.h"
 #include "runtime/Sequence.h"
 #include "shell/SceneFlow.h"

@@ -4,7 +4,9 @@
 
 #include "audio/StageSound.h"
 #include "runtime/Image.h"
+#include "runtime/Ref.h"
 #include "runtime/Runtime.h"
+#include "runtime/Sequence.h"
 #include "shell/SceneFlow.h"
 
 namespace {

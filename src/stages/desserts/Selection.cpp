@@ -3,6 +3,8 @@
 #include <string>
 
 #include "audio/StageSound.h"
+#include "runtime/RatePrompt.h"
+#include "runtime/Ref.h"
 #include "runtime/Runtime.h"
 #include "runtime/Sequence.h"
 #include "shell/SceneFlow.h"

@@ -7,6 +7,7 @@
 #include "audio/StageSound.h"
 #include "interaction/Drag.h"
 #include "runtime/Image.h"
+#include "runtime/Ref.h"
 #include "runtime/Runtime.h"
 #include "runtime/Tweens.h"
 

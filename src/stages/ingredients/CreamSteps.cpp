@@ -4,7 +4,9 @@
 #include "interaction/Drag.h"
 #include "runtime/Image.h"
 #include "runtime/ParticleSystem.h"
+#include "runtime/Ref.h"
 #include "runtime/Runtime.h"
+#include "runtime/Sequence.h"
 #include "stages/ingredients/StrawberryWashing.h"
 
 namespace cream_steps {

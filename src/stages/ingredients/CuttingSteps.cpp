@@ -9,6 +9,7 @@
 #include "runtime/Canvas.h"
 #include "runtime/Image.h"
 #include "runtime/Runtime.h"
+#include "runtime/Sequence.h"
 #include "runtime/Tweens.h"
 #include "stages/ingredients/CreamSteps.h"
 #include "stages/ingredients/StrawberryWashing.h"

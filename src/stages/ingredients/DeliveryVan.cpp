@@ -6,6 +6,7 @@
 #include "interaction/Drag.h"
 #include "runtime/Animator.h"
 #include "runtime/Image.h"
+#include "runtime/Ref.h"
 #include "runtime/Runtime.h"
 #include "runtime/Sequence.h"
 #include "runtime/Tweens.h"

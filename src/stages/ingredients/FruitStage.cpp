@@ -6,6 +6,7 @@
 #include "runtime/Canvas.h"
 #include "runtime/Image.h"
 #include "runtime/Runtime.h"
+#include "runtime/Sequence.h"
 #include "stages/ingredients/StrawberryWashing.h"
 
 rt::Sequence FruitStage::chain() const {

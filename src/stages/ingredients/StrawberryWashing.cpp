@@ -3,6 +3,8 @@
 #include "audio/StageSound.h"
 #include "interaction/Drag.h"
 #include "runtime/Image.h"
+#include "runtime/RatePrompt.h"
+#include "runtime/Ref.h"
 #include "runtime/Runtime.h"
 #include "shell/SceneFlow.h"
 #include "shell/SceneIndex.h"

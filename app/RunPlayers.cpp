@@ -1,6 +1,6 @@
-#include "Players.h"
+#include "RunPlayers.h"
 
-Players::Players(rt::Runtime& runtime, const Options& options, std::string replay)
+RunPlayers::RunPlayers(rt::Runtime& runtime, const Options& options, std::string replay)
     : runtime_(runtime), monkeyFrom_(options.monkeyFrom) {
     if (options.autoplay)
         autoplay_ = std::make_unique<autoplay::Autoplay>(runtime, stdout,
@@ -18,11 +18,11 @@ Players::Players(rt::Runtime& runtime, const Options& options, std::string repla
     leadDone_ = !autoplay_ || !monkey_;
 }
 
-bool Players::monkeyTurn() const {
+bool RunPlayers::monkeyTurn() const {
     return monkey_ && (!autoplay_ || leadDone_);
 }
 
-bool Players::beforeFrame() {
+bool RunPlayers::beforeFrame() {
     if (autoplay_ && monkey_ && !leadDone_) {
         // The route leads into the asked scene (or as far as it gets), then the child plays.
         if (autoplay_->finished() && runtime_.activeSceneIndex() != monkeyFrom_.value_or(-1)) {
@@ -51,11 +51,11 @@ bool Players::beforeFrame() {
     return true;
 }
 
-void Players::failWith(const std::string& what) {
+void RunPlayers::failWith(const std::string& what) {
     if (monkey_) monkey_->failWith(what);
 }
 
-int Players::finish() {
+int RunPlayers::finish() {
     if (leadFailed_) return 1;
     if (monkey_) {
         monkey_->stop();

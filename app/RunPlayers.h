@@ -1,5 +1,5 @@
 #pragma once
-// Who plays the game besides a person at the window: nobody, the autoplay (a route), the
+// Who plays this run besides a person at the window: nobody, the autoplay (a route), the
 // random child (--monkey), or the autoplay leading into a scene and the random child after.
 #include <cstdio>
 #include <memory>
@@ -10,10 +10,10 @@
 #include "autoplay/Monkey.h"
 #include "runtime/Runtime.h"
 
-class Players {
+class RunPlayers {
 public:
     // `replay` is the command line that repeats this run.
-    Players(rt::Runtime& runtime, const Options& options, std::string replay);
+    RunPlayers(rt::Runtime& runtime, const Options& options, std::string replay);
 
     bool any() const { return autoplay_ || monkey_; }
     // Before every frame; false once the run is over.
