@@ -83,4 +83,34 @@ TEST(DessertResting, TheCupAndTheSpoonRestOnTheCounter) {
     EXPECT_NEAR(rest.y - halfThickness, kCounterTop, kOnIt);
 }
 
+// The things on a tray stand on its board: the tray's picture shows the board's top face (its
+// light stripe) from 26 of its 90 high down, and every thing's foot is there, not in the air.
+TEST(DessertResting, TheThingsOnATrayStandOnItsBoard) {
+    const struct {
+        int scene;
+        const char* tray;
+    } trays[] = {{scene::Cone, "ScoopTray"},
+                 {scene::Cone, "ToppingTray"},
+                 {scene::IceCreamCup, "ScoopTray"},
+                 {scene::IceCreamCup, "FruitTray"}};
+    for (const auto& t : trays) {
+        SCOPED_TRACE(std::string(t.tray) + " in scene " + std::to_string(t.scene));
+        Harness h(true);
+        h.load(t.scene);
+        h.frame();
+        const std::string boardName = std::string(t.tray) + "Board";
+        const Box board = boxOf(h, boardName);
+        const float boardTop = board.top - (board.top - board.bottom) * 26 / 90;
+        int things = 0;
+        for (rt::Transform* child : h.object(t.tray).transform().children()) {
+            const std::string name = child->gameObject().name();
+            if (name == boardName || !child->gameObject().getComponent<rt::Image>()) continue;
+            SCOPED_TRACE(name);
+            EXPECT_NEAR(boxOf(h, name).bottom, boardTop, 0.03f);
+            ++things;
+        }
+        EXPECT_GE(things, 2) << "the tray holds things";
+    }
+}
+
 }  // namespace

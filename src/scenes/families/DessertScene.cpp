@@ -42,6 +42,11 @@ rt::GameObject& dessertCanvas(rt::Runtime& rt, const std::string& name) {
     return kit::panel(rt, nullptr, {.name = name, .art = "", .layer = "Default", .order = 5});
 }
 
+// A tray is laid 80 high; its picture (desserts/tray, 90 high) shows the board's top face, its
+// light stripe, from 26 down: things stand there, about 17 above the tray's centre.
+constexpr float kTrayHeight = 80;
+constexpr float kBoardTop = kTrayHeight / 2 - kTrayHeight * 26 / 90;
+
 rt::GameObject& tray(rt::Runtime& rt, rt::GameObject& panel, const std::string& name,
                      rt::Vec3 start, rt::Vec3 boardAt, rt::Vec2 boardSize) {
     rt::GameObject& t = kit::prop(rt, &panel, {.name = name, .at = start, .art = ""});
@@ -211,10 +216,9 @@ struct LaidTray {
 // The things stand on the tray's board in a row, each with a tap hint on it (on the HUD).
 LaidTray layTray(rt::Runtime& rt, rt::GameObject& panel, rt::GameObject& hud,
                  const std::string& name, const std::vector<TrayItem>& items) {
-    constexpr float kBoardTop = 40;  // things stand with their bottoms here
     const float spacing = items.size() > 3 ? 150.f : 190.f;
     const float width = spacing * static_cast<float>(items.size());
-    rt::GameObject& t = tray(rt, panel, name, kTrayAway, {}, {width + 60, 80});
+    rt::GameObject& t = tray(rt, panel, name, kTrayAway, {}, {width + 60, kTrayHeight});
     LaidTray laid{.phase = {.panel = &panel,
                             .tray = &t,
                             .trayIn = kTrayRest,
@@ -269,11 +273,10 @@ ToppingPhase toppingPhase(rt::Runtime& rt, rt::GameObject& panel, rt::GameObject
                           const std::string& name, const std::vector<ToppingItem>& items,
                           const std::vector<ToppingBoard::Part>& parts, rt::Vec3 hintTo,
                           rt::Vec3 doneAt, rt::ParticleSystem* burst) {
-    constexpr float kBoardTop = 40;
     constexpr float kSpacing = 125;
     constexpr int kAboveTheDessert = 8;  // the carried topping draws over the dessert's canvas
     const float width = kSpacing * static_cast<float>(items.size());
-    rt::GameObject& t = tray(rt, panel, name, kTrayAway, {}, {width + 40, 80});
+    rt::GameObject& t = tray(rt, panel, name, kTrayAway, {}, {width + 40, kTrayHeight});
     auto& board = rt.createObject(name + "Board", &panel).addComponent<ToppingBoard>();
     board.parts = parts;
     for (std::size_t i = 0; i < items.size(); ++i) {
