@@ -7,12 +7,10 @@
 
 #include "runtime/Image.h"
 #include "scenes/Kit.h"
-#include "scenes/effects/Celebration.h"
 #include "scenes/effects/Effects.h"
 #include "scenes/families/DessertEating.h"
 #include "scenes/families/DessertScene.h"
 #include "scenes/friend/Friend.h"
-#include "shell/SceneIndex.h"
 
 namespace scenes {
 namespace {
@@ -145,22 +143,7 @@ void buildConeScene(rt::Runtime& rt) {
     mouthful(waffle, kWaffleAt, kWaffleSize.y / 2, kWaffleBites);
 
     steps.phases = {scooping, topping.phase, eating};
-    dessert::bindButtons(steps);
-
-    rt::GameObject& complete =
-        dessert::finishButton(rt, hud, "CompleteButton", kCornerButton, "ui/complete",
-                              kit::bind(steps, [](DessertSteps& d) { d.Leave(scene::Selection); }));
-    complete.setActive(false);
-    steps.Finish = &complete;
-    steps.leaveButtons = {complete.getComponent<rt::Button>()};
-    steps.CutScene = frame.cutScene;
-    steps.settingBtn = frame.hud.settingBtn;
-    steps.ribbons = frame.ribbons;
-    steps.reward = [](std::function<void()> then) {
-        rt::Runtime& r = rt::Runtime::get();
-        kit::friendCue(r, kit::FriendCue::Happy);
-        kit::celebrate(r, "Cone", std::move(then));
-    };
+    dessert::finishSteps(rt, steps, frame, kCornerButton, "Cone");
 }
 
 }  // namespace scenes

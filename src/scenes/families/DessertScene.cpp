@@ -7,7 +7,10 @@
 #include "runtime/Canvas.h"
 #include "runtime/Image.h"
 #include "scenes/Kit.h"
+#include "scenes/effects/Celebration.h"
 #include "scenes/effects/Effects.h"
+#include "scenes/friend/Friend.h"
+#include "shell/SceneIndex.h"
 
 namespace scenes::dessert {
 namespace {
@@ -341,6 +344,25 @@ void bindButtons(DessertSteps& steps) {
             bindOnce(st.button.get());
             for (const auto& c : st.choices) bindOnce(c.button.get());
         }
+}
+
+void finishSteps(rt::Runtime& rt, DessertSteps& steps, const Frame& frame, rt::Vec3 cornerAt,
+                 const std::string& sticker) {
+    bindButtons(steps);
+    rt::GameObject& complete =
+        finishButton(rt, *frame.hud.hud, "CompleteButton", cornerAt, "ui/complete",
+                     kit::bind(steps, [](DessertSteps& d) { d.Leave(scene::Selection); }));
+    complete.setActive(false);
+    steps.Finish = &complete;
+    steps.leaveButtons = {complete.getComponent<rt::Button>()};
+    steps.CutScene = frame.cutScene;
+    steps.settingBtn = frame.hud.settingBtn;
+    steps.ribbons = frame.ribbons;
+    steps.reward = [sticker](std::function<void()> then) {
+        rt::Runtime& r = rt::Runtime::get();
+        kit::friendCue(r, kit::FriendCue::Happy);
+        kit::celebrate(r, sticker, std::move(then));
+    };
 }
 
 const std::array<Cream, 3>& creams() {

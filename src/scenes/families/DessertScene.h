@@ -144,4 +144,10 @@ ToppingPhase toppingPhase(rt::Runtime& rt, rt::GameObject& panel, rt::GameObject
 // Binds every step button of the phases to DessertSteps::PressButton, once each.
 void bindButtons(DessertSteps& steps);
 
+// The end of a dessert made from its phases: their buttons bound, the Complete button in the
+// corner at `cornerAt` (back to the choice of desserts), the frame's cut scene, settings button
+// and ribbons, and the reward: the friend happy and the celebration of `sticker`.
+void finishSteps(rt::Runtime& rt, DessertSteps& steps, const Frame& frame, rt::Vec3 cornerAt,
+                 const std::string& sticker);
+
 }  // namespace scenes::dessert
