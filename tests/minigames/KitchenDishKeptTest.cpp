@@ -98,7 +98,7 @@ TEST(KitchenDishKept, TheTwoTacosTheChildFilledAreTheOnesTheFriendEats) {
     const Touch bite{"Taco", "FriendMouthSpot", kitchen_play::Gesture::Carry};
     const float whole = h.object("FilledTaco1").transform().localScale().x;
     kitchen_play::touch(h, bite);
-    EXPECT_TRUE(shown(h, "FilledTaco1"));
+    ASSERT_TRUE(shown(h, "FilledTaco1") && shown(h, "FilledTaco2"));
     EXPECT_LT(h.object("FilledTaco1").transform().localScale().x, whole);
     EXPECT_EQ(picturesIn(*shown(h, "FilledTaco2")), made["FilledTaco2"]);
     kitchen_play::touch(h, bite);
