@@ -297,13 +297,19 @@ std::vector<rt::GameObject*> makeStew(rt::Runtime& rt, MainScriptP& m, rt::GameO
         rt, &stirred,
         {.name = "StewBubbles", .at = {0, 10, 0}, .art = "kitchen/bubbles", .size = {170, 50}});
     ck::bob(bubbles, 10, 0.7f);
-    // The meat and the corn boiled in the pots before, now on a plate beside the stew.
+    // The meat boiled before waits on a plate beside the stove; the ear of corn boiled on the
+    // second burner still lies in its pot there.
+    rt::GameObject& cornPot = kit::prop(rt, s.panel,
+                                        {.name = "CornPot",
+                                         .at = {kBurnerX, kPotBottom + 100, 0},
+                                         .art = "kitchen/pot_open",
+                                         .size = {280, 200}});
     const struct {
         const char* name;
         const char* art;
         rt::Vec2 size;
         float turn;
-        float x;
+        rt::Vec3 at;
         rt::Vec2 inPotSize;
         rt::Vec3 inPotAt;
     } rows[] = {
@@ -311,14 +317,14 @@ std::vector<rt::GameObject*> makeStew(rt::Runtime& rt, MainScriptP& m, rt::GameO
          .art = "kitchen/meat",
          .size = {180, 120},
          .turn = 0,
-         .x = 250,
+         .at = ck::standOn(rt, *s.panel, ck::kPlate, 520, 120, "StewMeat"),
          .inPotSize = {120, 80},
          .inPotAt = {-50, 84, 0}},
         {.name = "StewCorn",
          .art = "kitchen/corn",
          .size = {82, 150},
          .turn = 90,
-         .x = 540,
+         .at = cornPot.transform().localPosition() + rt::Vec3{0, 58, 0},
          .inPotSize = {60, 110},
          .inPotAt = {60, 86, 0}},
     };
@@ -330,12 +336,10 @@ std::vector<rt::GameObject*> makeStew(rt::Runtime& rt, MainScriptP& m, rt::GameO
                                         .art = r.art,
                                         .size = r.inPotSize,
                                         .turn = r.turn});
-        const bool lies = r.turn != 0;
-        const rt::Vec2 seen = lies ? rt::Vec2{r.size.y, r.size.x} : r.size;
-        const rt::Vec3 at = ck::standOn(rt, *s.panel, ck::kPlate, r.x, seen.y, r.name);
+        const rt::Vec2 seen = r.turn != 0 ? rt::Vec2{r.size.y, r.size.x} : r.size;
         rt::GameObject& thing = ck::carried(rt, *s.panel,
                                             {.name = r.name,
-                                             .at = at,
+                                             .at = r.at,
                                              .art = r.art,
                                              .size = r.size,
                                              .turn = r.turn,
