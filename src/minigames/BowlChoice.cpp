@@ -39,6 +39,16 @@ void BowlChoice::choose(TapSpot& chosen) {
 }
 
 void BowlChoice::serve() {
+    rt::GameObject* own = served_.get();
+    if (rt::GameObject* stew = made.get(); stew && own && own != stew) {
+        if (rt::Transform* bowl = own->transform().parent()) {
+            stew->transform().setParent(bowl, false);
+            stew->transform().setLocalPosition(own->transform().localPosition());
+            stew->setActive(true);
+            own->setActive(false);
+            served_ = stew;
+        }
+    }
     if (auto* s = board()) {
         s->Celebration_s();
         s->P_Fire_Cracker_Boom();

@@ -1,7 +1,9 @@
 #pragma once
 // The choice of a bowl among a few on the counter, each a TapSpot of two taps. The first tap
 // on one chooses it: the others go (and take no more taps), it glides to `middle` and fills,
-// with the pouring sound. The second serves it: a celebration, and the spoon shows. Then each
+// with the pouring sound. The second serves it: a celebration, the stew the child `made` (with
+// everything put in it) moves into the bowl in place of the bowl's own, and the spoon shows.
+// Then each
 // spoonful the friend takes lowers the chosen bowl's stew; the last leaves the bowl clean.
 #include <cstddef>
 #include <vector>
@@ -21,6 +23,7 @@ public:
     };
     std::vector<Bowl> bowls;
     rt::Handle<rt::GameObject> spoon;
+    rt::Handle<rt::GameObject> made;  // none: the bowl's own stew is served
     rt::Handle<FeedSpot> feeding;
     rt::Vec3 middle{};  // local to the bowls' parent
     float glideSeconds = 0.3f;

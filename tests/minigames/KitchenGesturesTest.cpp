@@ -184,14 +184,21 @@ TEST(KitchenGestures, TheFriendEatsTheTacoABiteAtATimeThenTheKitchenCelebrates) 
     stoveAt(h, 8);
     ASSERT_TRUE(shown(h, "TabToEat"));
     // Carried to the glass instead: no bite.
+    const float whole = h.object("FilledTaco1").transform().localScale().x;
     kitchen_play::touch(h, {"Taco", "Glass", G::Carry});
-    EXPECT_TRUE(shown(h, "TacoBites0"));
-    const char* looks[] = {"TacoBites1", "TacoBites2", "TacoBites3"};
-    for (const char* look : looks) {
-        SCOPED_TRACE(look);
+    EXPECT_EQ(h.object("FilledTaco1").transform().localScale().x, whole);
+    // One taco after the other: a bite out of the first, the first gone and a bite out of the
+    // second, then the second gone.
+    const struct { bool first, second; } after[] = {{true, true}, {false, true}, {false, false}};
+    for (std::size_t k = 0; k < std::size(after); ++k) {
+        SCOPED_TRACE(k + 1);
         kitchen_play::touch(h, {"Taco", "FriendMouthSpot", G::Carry});
-        EXPECT_NE(h.rt().findIncludingInactive(look), nullptr);
-        EXPECT_TRUE(h.rt().findIncludingInactive(look)->activeSelf());
+        if (k + 1 < std::size(after)) {
+            EXPECT_EQ(shown(h, "FilledTaco1"), after[k].first);
+            EXPECT_EQ(shown(h, "FilledTaco2"), after[k].second);
+        }
+        const char* bitten = k == 0 ? "FilledTaco1" : "FilledTaco2";
+        EXPECT_LT(h.object(bitten).transform().localScale().x, whole);
     }
     EXPECT_FALSE(shown(h, "Taco")) << "eaten up: a clean plate";
     EXPECT_FALSE(kitchen_play::nextShown(h)) << "next waits for the celebration";

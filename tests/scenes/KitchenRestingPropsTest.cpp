@@ -2,7 +2,7 @@
 // prop stands on the counter (its picture's foot on the counter's top), on the floor, on
 // another prop (its foot inside that prop's picture: a board, a plate, a dish, a burner), or is
 // held by one (its picture inside another's: a knob on the stove). Steam rises out of a pot or
-// a pan, and a flame burns at a burner beside its pan. Nothing hangs on the wall.
+// a pan, and a flame burns at a burner under its pan or pot. Nothing hangs on the wall.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -88,8 +88,8 @@ std::string fault(const Box& p, const std::vector<Box>& all) {
     if (has(p.name, "Flame")) {
         if (p.bottom < kBurnerLow || p.bottom > kBurnerHigh) return "burns away from the burner";
         for (const Box& v : all)
-            if (isVessel(v) && p.right > v.left - 80 && p.left < v.right + 80) return "";
-        return "burns beside no pan";
+            if (isVessel(v) && p.left >= v.left && p.right <= v.right) return "";
+        return "burns under no pan";
     }
     if (p.bottom >= kCounterFront && p.bottom <= kCounterBack) return "";
     if (p.bottom <= kFloor) return "";

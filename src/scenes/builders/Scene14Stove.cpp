@@ -2,8 +2,11 @@
 // mixed; then (in 15) salad, sauce, assembly and eating. One panel per step.
 #include "interaction/Drag.h"
 #include "interaction/KnobTurner.h"
+#include "minigames/AlsoShown.h"
+#include "minigames/BiteByBite.h"
 #include "minigames/MainScript.h"
 #include "minigames/ShowPerTap.h"
+#include "minigames/TakesOver.h"
 #include "scenes/families/CookingKit.h"
 #include "scenes/families/KitchenTouches.h"
 
@@ -20,6 +23,15 @@ const rt::Color kSauce = rt::Color::rgb(0xe0402e);
 const rt::Color kSalad = rt::Color::rgb(0x8fdc8a);
 
 constexpr float kBowlHeight = 210;
+
+// The hob in the counter (canvas units): its picture's middle, the burner the pan stands on,
+// the top of the burner's prongs (where the pan's picture ends), the flames between the burner
+// and the pan, and the row of the knob and the lights on the oven's front.
+constexpr rt::Vec3 kHobAt{0, -295, 0};
+constexpr float kBurnerX = -110;
+constexpr float kPanBottom = -164;
+constexpr float kFlameY = -172;
+constexpr float kControlsY = -276;
 constexpr rt::Vec3 kBowlAt = ck::onCounter(0, kBowlHeight);
 
 // A mixing bowl on the counter with a collider that takes what is carried onto it, and a
@@ -139,25 +151,31 @@ void doughFlatten(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
 }
 
 void doughFrying(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
-    // The stove (OnF) is its own object, shown with the frying panel and hidden after it; its
-    // lights sit on its front between the knobs.
+    // The stove (OnF) is its own object, shown with the frying panel and hidden after it: a hob
+    // set into the counter top with the oven under it. The knob and the lights sit on the
+    // oven's front, just under the counter's edge.
     rt::GameObject& stove = kit::panel(rt, nullptr, {.name = "Stove", .art = "", .order = 1});
     m.OnF = &stove;
     kit::prop(rt, &stove,
-              {.name = "Cooktop", .at = {0, -300, 0}, .art = "kitchen/stove", .size = {620, 300}});
-    m.OnM = &ck::lamp(rt, stove, "StoveOff", {0, -350, 0}, false, true);
-    m.IsOn = &ck::lamp(rt, stove, "StoveOn", {0, -350, 0}, true, false);
+              {.name = "Cooktop", .at = kHobAt, .art = "kitchen/stove_hob", .size = {640, 300}});
+    m.OnM = &ck::lamp(rt, stove, "StoveOff", {0, kControlsY, 0}, false, true);
+    m.IsOn = &ck::lamp(rt, stove, "StoveOn", {0, kControlsY, 0}, true, false);
     for (rt::GameObject* l : {m.OnM.get(), m.IsOn.get()})
         l->transform().setLocalScale({0.7f, 0.7f, 1});
-    // The fire licks out on both sides of the pan, where a child can see it.
+    // The fire burns on the burner under the pan, drawn behind it: its flames lick up between
+    // the burner and the pan's bottom.
     rt::GameObject& fire = kit::prop(rt, &stove, {.name = "Fire", .art = "", .shown = false});
-    for (float x : {-262.f, -18.f})
+    for (float dx : {-60.f, 0.f, 60.f})
         kit::prop(rt, &fire,
-                  {.name = "Flame", .at = {x, -212, 0}, .art = "kitchen/flame", .size = {62, 72}});
+                  {.name = "Flame",
+                   .at = {kBurnerX + dx, kFlameY, 0},
+                   .art = "kitchen/flame",
+                   .size = {54, 62}});
     m.Fire = &fire;
+    // The pan stands on the burner's prongs; its body (left of its handle) is over the burner.
     rt::GameObject& pan = kit::prop(rt, &stove,
                                     {.name = "Pan",
-                                     .at = {-92, -170, 0},
+                                     .at = {kBurnerX + 48, kPanBottom + 70, 0},
                                      .art = "kitchen/pan",
                                      .size = {320, 140},
                                      .collider = {240, 160},
@@ -165,17 +183,17 @@ void doughFrying(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
     // Rising out of the pan.
     m.Smoke = &kit::prop(rt, &stove,
                          {.name = "Smoke",
-                          .at = {-140, -72, 0},
+                          .at = {kBurnerX, kPanBottom + 70 + 98, 0},
                           .art = "kitchen/steam",
                           .size = {150, 150},
                           .shown = false});
     ck::bob(*m.Smoke.get(), 14, 1.6f);
     rt::GameObject& knob = kit::button(rt, &stove,
                                        {.name = "Knob",
-                                        .at = {-140, -350, 0},
+                                        .at = {kBurnerX, kControlsY, 0},
                                         .art = "kitchen/knob",
                                         .text = "",
-                                        .size = {120, 120},
+                                        .size = {96, 96},
                                         .onClick = nullptr});
     stove.setActive(false);
 
@@ -316,7 +334,7 @@ void saladMixer(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
     const Bowl b = bowl(rt, *s.panel, "SaladBowl", kSalad);
     b.filling->setActive(true);
     ck::sparklesOn(s, *b.bowl);
-    ck::cutInto(rt, s, *b.bowl, "Lettuce", "kitchen/lettuce", {150, 120}, -430, {-70, 72, 0}, 0,
+    ck::cutInto(rt, s, *b.bowl, "Lettuce", "kitchen/lettuce", {150, 120}, -400, {-70, 72, 0}, 0,
                 ck::board(&Board::cutting));
     ck::cutInto(rt, s, *b.bowl, "SaladTomato", "kitchen/tomato", {110, 100}, 430, {70, 72, 0}, 1,
                 ck::board(&Board::cutting));
@@ -374,7 +392,58 @@ void sauceMaker(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
         cheese->setParent(&b.filling->transform(), true);
 }
 
-void tacoPreparation(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
+// The two shells the child fills, each its own object with what goes in it (hidden until put
+// in): the meat, the lettuce and two pinches of cheese. What goes into the first shell goes
+// into its twin too.
+struct FilledTacos {
+    rt::GameObject* taco[2];
+    rt::GameObject* meat;     // the first shell's (its twin's shows with it)
+    rt::GameObject* lettuce;  // likewise
+    rt::GameObject* cheese[2];
+};
+FilledTacos filledTacos(rt::Runtime& rt, rt::GameObject& plate) {
+    FilledTacos f{};
+    rt::GameObject* meat[2];
+    rt::GameObject* lettuce[2];
+    rt::GameObject* cheese[2][2];
+    for (int k = 0; k < 2; ++k) {
+        const std::string n = std::to_string(k + 1);
+        rt::GameObject& taco = kit::prop(
+            rt, &plate, {.name = "FilledTaco" + n, .at = {k == 0 ? -140.f : 140.f, 74, 0}});
+        f.taco[k] = &taco;
+        kit::prop(rt, &taco,
+                  {.name = "TacoShell" + n, .art = "kitchen/taco_shell", .size = {240, 150}});
+        // Heaped in the shell's open top.
+        meat[k] = &ck::later(
+            rt, taco,
+            {.name = "TacoMeatIn" + n, .at = {0, 40, 0}, .art = "kitchen/meat", .size = {150, 80}});
+        lettuce[k] = &ck::later(rt, taco,
+                                {.name = "TacoLettuceIn" + n,
+                                 .at = {0, 55, 0},
+                                 .art = "kitchen/lettuce",
+                                 .size = {120, 76}});
+        for (int p = 0; p < 2; ++p)
+            cheese[k][p] = &ck::later(rt, taco,
+                                      {.name = "TacoCheeseIn" + n + "_" + std::to_string(p + 1),
+                                       .at = {p == 0 ? -30.f : 30.f, 66, 0},
+                                       .art = "kitchen/bowl_fill",
+                                       .size = {60, 18},
+                                       .tint = rt::Color::rgb(0xffe066)});
+    }
+    auto twin = [](rt::GameObject* first, rt::GameObject* second) {
+        first->addComponent<AlsoShown>().also = second;
+    };
+    twin(meat[0], meat[1]);
+    twin(lettuce[0], lettuce[1]);
+    for (int p = 0; p < 2; ++p) twin(cheese[0][p], cheese[1][p]);
+    f.meat = meat[0];
+    f.lettuce = lettuce[0];
+    f.cheese[0] = cheese[0][0];
+    f.cheese[1] = cheese[0][1];
+    return f;
+}
+
+FilledTacos tacoPreparation(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
     const ck::Step s = ck::step(rt, "TacoPreparation", 1, false, next);
     m.TacoPreparation = s.panel;
     rt::GameObject& plate = kit::prop(rt, s.panel,
@@ -384,46 +453,30 @@ void tacoPreparation(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
                                        .size = {620, 190},
                                        .collider = {560, 280}});
     ck::sparklesOn(s, plate);
-    for (float x : {-140.f, 140.f})
-        kit::prop(rt, &plate,
-                  {.name = "TacoShell",
-                   .at = {x, 74, 0},
-                   .art = "kitchen/taco_shell",
-                   .size = {240, 150}});
+    const FilledTacos tacos = filledTacos(rt, plate);
     const struct {
         const char* name;
         const char* art;
         rt::Vec2 size;
         float x;
-        rt::Vec2 fillSize;
-        float fillY;
+        rt::GameObject* in;
         void (Board::*sound)();
     } rows[] = {
         {.name = "TacoMeat",
          .art = "kitchen/meat",
          .size = {180, 120},
-         .x = -430,
-         .fillSize = {150, 80},
-         .fillY = 114,
+         .x = -400,
+         .in = tacos.meat,
          .sound = &Board::Click_s},
         {.name = "TacoLettuce",
          .art = "kitchen/lettuce",
          .size = {150, 120},
          .x = 410,
-         .fillSize = {120, 76},
-         .fillY = 129,
+         .in = tacos.lettuce,
          .sound = &Board::cutting},
     };
     int touch = 0;
     for (const auto& r : rows) {
-        rt::GameObject& filling = kit::prop(
-            rt, &plate, {.name = std::string(r.name) + "OnPlate", .art = "", .shown = false});
-        for (float x : {-140.f, 140.f})
-            kit::prop(rt, &filling,
-                      {.name = std::string(r.name) + "Piece",
-                       .at = {x, r.fillY, 0},
-                       .art = r.art,
-                       .size = r.fillSize});
         const rt::Vec3 at = ck::standOn(rt, *s.panel, ck::kPlate, r.x, r.size.y, r.name);
         rt::GameObject& thing =
             ck::carried(rt, *s.panel, {.name = r.name, .at = at, .art = r.art, .size = r.size});
@@ -432,7 +485,7 @@ void tacoPreparation(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
                   .spot = plate,
                   .touch = touch++,
                   .sound = ck::board(r.sound),
-                  .reveal = &filling});
+                  .reveal = r.in});
     }
     // The cheese is sprinkled on top: a tap on it, and again.
     const rt::Vec3 cheeseAt = ck::standOn(rt, *s.panel, ck::kDish, 625, 105, "TacoCheese");
@@ -448,32 +501,20 @@ void tacoPreparation(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
                                              .size = {140 - 30 * kf, 105 - 24 * kf}});
         looks.push_back(&smaller);
     }
-    std::vector<rt::Handle<rt::GameObject>> pinches;
-    for (int k = 1; k <= 2; ++k) {
-        rt::GameObject& sprinkled =
-            ck::later(rt, plate, {.name = "TacoCheeseOnPlate" + std::to_string(k), .art = ""});
-        for (float x : {-140.f, 140.f})
-            kit::prop(rt, &sprinkled,
-                      {.name = "TacoCheesePiece",
-                       .at = {x + (k == 1 ? -30.f : 30.f), 140, 0},
-                       .art = "kitchen/bowl_fill",
-                       .size = {60, 18},
-                       .tint = rt::Color::rgb(0xffe066)});
-        pinches.emplace_back(&sprinkled);
-    }
     auto& sprinkle = ck::taps(rt, s,
                               {.thing = cheese,
                                .firstTouch = 2,
                                .looks = looks,
                                .sound = ck::board(&Board::Cheese_sound),
                                .collider = {180, 140}});
-    // Each tap drops a pinch of it on the plate.
-    auto& onPlate = cheese.addComponent<ShowPerTap>();
-    onPlate.shows = std::move(pinches);
-    sprinkle.onTap = ck::all({sprinkle.onTap, kit::bind(onPlate, &ShowPerTap::Tapped)});
+    // Each tap drops a pinch of it on the tacos.
+    auto& onTacos = cheese.addComponent<ShowPerTap>();
+    onTacos.shows = {tacos.cheese[0], tacos.cheese[1]};
+    sprinkle.onTap = ck::all({sprinkle.onTap, kit::bind(onTacos, &ShowPerTap::Tapped)});
+    return tacos;
 }
 
-void tapToEat(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
+void tapToEat(rt::Runtime& rt, MainScript& m, rt::GameObject& next, const FilledTacos& tacos) {
     // The drink stands on the counter beside the plate.
     rt::GameObject& drink = kit::panel(rt, nullptr, {.name = "Drink", .art = "", .order = 1});
     kit::prop(rt, &drink,
@@ -491,36 +532,35 @@ void tapToEat(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
                .at = ck::onCounter(0, 160),
                .art = "kitchen/plate",
                .size = {520, 160}});
-    // The taco made, carried to the friend's mouth a bite at a time; the bites come out of it.
+    // The tacos the child filled come onto the serving plate, just as they were made, and are
+    // carried to the friend's mouth together, a bite at a time: the first one goes, then the
+    // second.
     rt::GameObject& taco = ck::carried(rt, *s.panel,
                                        {.name = "Taco",
-                                        .at = {0, ck::kCounterTop + 80 + 119 - 20, 0},
+                                        .at = {0, ck::kCounterTop + 40 + 70, 0},
                                         .art = "",
-                                        .collider = {336, 238}});
-    const char* arts[] = {"kitchen/taco", "kitchen/taco_bitten1", "kitchen/taco_bitten2"};
-    std::vector<rt::GameObject*> looks;
-    for (int bites = 0; bites < 3; ++bites)
-        looks.push_back(&kit::prop(rt, &taco,
-                                   {.name = "TacoBites" + std::to_string(bites),
-                                    .art = arts[bites],
-                                    .size = {336, 238},
-                                    .shown = bites == 0}));
-    looks.push_back(&kit::prop(rt, &taco, {.name = "TacoBites3", .art = "", .shown = false}));
+                                        .collider = {480, 180}});
+    auto& served = s.panel->addComponent<TakesOver>();
+    served.into = &taco;
+    served.things = {{.thing = tacos.taco[0], .at = {-115, 0, 0}},
+                     {.thing = tacos.taco[1], .at = {115, 0, 0}}};
+    auto& eaten = taco.addComponent<BiteByBite>();
+    eaten.parts = {tacos.taco[0], tacos.taco[1]};
     taco.getComponent<Drag>()->ActionDownEvent.subscribe([&rt] { ck::friendOpensMouth(rt); });
     ck::feed(rt, s,
              {.dish = taco,
               .firstTouch = 0,
-              .looks = looks,
-              .sound = ck::all({ck::board(&Board::bite_sound),
-                                ck::burstOn(&Board::P_Hit, &Board::hit, taco),
-                                [&rt] { ck::friendChews(rt); }})});
+              .looks = {},
+              .sound = ck::all(
+                  {ck::board(&Board::bite_sound), ck::burstOn(&Board::P_Hit, &Board::hit, taco),
+                   kit::bind(eaten, &BiteByBite::Bite), [&rt] { ck::friendChews(rt); }})});
     ck::celebrateWhenEaten(rt, s, "StoveDish");
 }
 
 }  // namespace
 
 void buildStoveKitchen(rt::Runtime& rt) {
-    const ck::Frame frame = ck::addFrame(rt, "bg/kitchen");
+    const ck::Frame frame = ck::addFrame(rt, "bg/stove_kitchen");
     auto& m = rt.createObject("MainScript").addComponent<MainScript>();
     rt::GameObject& next = *frame.next;
     m.next = &next;
@@ -533,8 +573,12 @@ void buildStoveKitchen(rt::Runtime& rt) {
     meatMixer(rt, m, next);
     saladMixer(rt, m, next);
     sauceMaker(rt, m, next);
-    tacoPreparation(rt, m, next);
-    tapToEat(rt, m, next);
+    const FilledTacos tacos = tacoPreparation(rt, m, next);
+    tapToEat(rt, m, next, tacos);
+    for (const MainScript::Object* p :
+         {&m.DoughMaking, &m.DoughFlatten, &m.DoughFrying, &m.DoughShape, &m.MeetMixer,
+          &m.SaladMixer, &m.MakerSause, &m.TacoPreparation, &m.TabToEat})
+        if (rt::GameObject* panel = p->get()) ck::handsOnTop(*panel);
     kitchen::checkBuilt(rt, kitchen::stove());
 }
 

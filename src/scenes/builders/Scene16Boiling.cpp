@@ -7,6 +7,7 @@
 #include "minigames/BowlChoice.h"
 #include "minigames/MainScriptP.h"
 #include "minigames/ShownWith.h"
+#include "minigames/TakesOver.h"
 #include "scenes/families/CookingKit.h"
 #include "scenes/families/KitchenTouches.h"
 
@@ -20,12 +21,20 @@ const rt::Color kSauce = rt::Color::rgb(0xe0402e);
 const rt::Color kStew = rt::Color::rgb(0xd8553a);
 const rt::Color kCorn = rt::Color::rgb(0xfff1a8);
 
-constexpr float kBurnerX = 140;     // the cooktop's burners and knobs, left and right of centre
-constexpr float kBurnerTop = -234;  // where a pot stands on a burner (canvas units)
+// The range in the counter (canvas units): its picture's middle, its burners left and right of
+// centre, the top of a burner's prongs (where a pot's body stands), the flames between the
+// burner and the pot, and the row of the knobs and the lights on the oven's front.
+constexpr rt::Vec3 kRangeAt{0, -295, 0};
+constexpr float kBurnerX = 160;
+constexpr float kProngTop = -150;
+constexpr float kFlameY = -172;
+constexpr float kControlsY = -276;
+// The open pot's picture ends 10 units below its body (its shadow), the lidded pot's 7.
+constexpr float kPotBottom = kProngTop - 10;
 
-// One burner with an open pot of water on it: its fire licking out beside the pot, its steam
-// rising out of the pot, bubbles in the water once something is boiling, its knob, and the
-// water that takes what is dropped in once it is hot.
+// One burner with an open pot of water on it: its fire burning under the pot (drawn behind
+// it), its steam rising out of the pot, bubbles in the water once something is boiling, its
+// knob, and the water that takes what is dropped in once it is hot.
 struct Burner {
     rt::GameObject* fire;
     rt::GameObject* smoke;
@@ -36,20 +45,20 @@ struct Burner {
 Burner burner(rt::Runtime& rt, rt::GameObject& panel, const std::string& name, float x) {
     Burner b{};
     b.fire = &kit::prop(rt, &panel, {.name = name + "Fire", .art = "", .shown = false});
-    for (float dx : {-150.f, 150.f})
+    for (float dx : {-70.f, 0.f, 70.f})
         kit::prop(rt, b.fire,
                   {.name = name + "Flame",
-                   .at = {x + dx, kBurnerTop + 26, 0},
+                   .at = {x + dx, kFlameY, 0},
                    .art = "kitchen/flame",
-                   .size = {52, 60}});
+                   .size = {54, 62}});
     rt::GameObject& pot = kit::prop(rt, &panel,
                                     {.name = name + "Pot",
-                                     .at = {x, kBurnerTop + 100, 0},
+                                     .at = {x, kPotBottom + 100, 0},
                                      .art = "kitchen/pot_open",
                                      .size = {280, 200}});
     b.water = &kit::prop(rt, &panel,
                          {.name = name + "Water",
-                          .at = {x, kBurnerTop + 150, 0},
+                          .at = {x, kPotBottom + 150, 0},
                           .art = "",
                           .collider = {230, 150},
                           .colliderEnabled = false});
@@ -59,17 +68,17 @@ Burner burner(rt::Runtime& rt, rt::GameObject& panel, const std::string& name, f
     // Out of the pot's mouth (its rim is 54 units below the picture's top).
     b.smoke = &kit::prop(rt, &panel,
                          {.name = name + "Steam",
-                          .at = {x, kBurnerTop + 200 - 54 + 70, 0},
+                          .at = {x, kPotBottom + 200 - 54 + 70, 0},
                           .art = "kitchen/steam",
                           .size = {150, 150},
                           .shown = false});
     ck::bob(*b.smoke, 14, 1.6f);
     b.knob = &kit::button(rt, &panel,
                           {.name = name + "Knob",
-                           .at = {x, -350, 0},
+                           .at = {x, kControlsY, 0},
                            .art = "kitchen/knob",
                            .text = "",
-                           .size = {120, 120},
+                           .size = {96, 96},
                            .onClick = nullptr});
     // The knob turns as it is pressed.
     b.knob->getComponent<rt::Button>()->onClick(
@@ -86,14 +95,16 @@ struct Cooktop {
 Cooktop cooktop(rt::Runtime& rt, MainScriptP& m) {
     rt::GameObject& holder = kit::panel(rt, nullptr, {.name = "CooktopHolder", .art = ""});
     rt::GameObject& top = kit::prop(rt, &holder, {.name = "Cooktop", .art = ""});
-    kit::prop(
-        rt, &top,
-        {.name = "CooktopPicture", .at = {0, -300, 0}, .art = "kitchen/stove", .size = {620, 300}});
+    kit::prop(rt, &top,
+              {.name = "CooktopPicture",
+               .at = kRangeAt,
+               .art = "kitchen/boiling_range",
+               .size = {700, 300}});
     // Two small lights side by side in the window between the knobs.
-    m.OnBM = &ck::lamp(rt, top, "FirstBurnerOff", {-22, -350, 0}, false, true);
-    m.IsOnBM = &ck::lamp(rt, top, "FirstBurnerOn", {-22, -350, 0}, true, false);
-    m.OnBH = &ck::lamp(rt, top, "SecondBurnerOff", {22, -350, 0}, false, false);
-    m.IsOnBH = &ck::lamp(rt, top, "SecondBurnerOn", {22, -350, 0}, true, false);
+    m.OnBM = &ck::lamp(rt, top, "FirstBurnerOff", {-22, kControlsY, 0}, false, true);
+    m.IsOnBM = &ck::lamp(rt, top, "FirstBurnerOn", {-22, kControlsY, 0}, true, false);
+    m.OnBH = &ck::lamp(rt, top, "SecondBurnerOff", {22, kControlsY, 0}, false, false);
+    m.IsOnBH = &ck::lamp(rt, top, "SecondBurnerOn", {22, kControlsY, 0}, true, false);
     for (const MainScriptP::Object* l : {&m.OnBM, &m.IsOnBM, &m.OnBH, &m.IsOnBH})
         if (rt::GameObject* o = l->get()) o->transform().setLocalScale({0.45f, 0.45f, 1});
     return {&holder, &top};
@@ -190,19 +201,20 @@ void boilCorn(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
     // The meat's pot rests on the first burner, its lid on.
     kit::prop(rt, s.panel,
               {.name = "RestingPot",
-               .at = {-kBurnerX, kBurnerTop + 110, 0},
+               .at = {-kBurnerX, kProngTop - 7 + 110, 0},
                .art = "kitchen/pot",
                .size = {280, 220}});
     const Burner b = burner(rt, *s.panel, "Second", kBurnerX);
     m.FireBH = b.fire;
     m.SmokeBH = b.smoke;
     m.waterBH = b.water;
+    // The ear the child drops in lies in the water, boiling.
     rt::GameObject& cornIn = ck::later(rt, *b.water,
                                        {.name = "CornInPot",
-                                        .at = {0, 10, 0},
-                                        .art = "kitchen/bowl_fill",
-                                        .size = {190, 44},
-                                        .tint = kCorn});
+                                        .at = {0, 4, 0},
+                                        .art = "kitchen/corn",
+                                        .size = {82, 150},
+                                        .turn = 90});
     ck::sparklesOn(s, *b.water);
     b.bubbles->transform().setParent(&cornIn.transform(), true);
     b.bubbles->setActive(true);
@@ -228,26 +240,30 @@ void boilCorn(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
               .hintDelay = 2.1f});
 }
 
-void makeStew(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
+// Answers what the child put into the stew (the meat and the corn, in the pot).
+std::vector<rt::GameObject*> makeStew(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
+    std::vector<rt::GameObject*> out;
     const ck::Step s = ck::step(rt, "MakePozole", 1, false, next);
     m.MakePozole = s.panel;
-    // The stew cooks in a big pot on the first burner, its fire lit.
+    // The stew cooks in a big pot on the first burner, its fire lit under it.
     rt::GameObject& fire = kit::prop(rt, s.panel, {.name = "StewFire", .art = ""});
-    for (float dx : {-175.f, 175.f})
+    for (float dx : {-80.f, 0.f, 80.f})
         kit::prop(rt, &fire,
                   {.name = "StewFlame",
-                   .at = {-kBurnerX + dx, kBurnerTop + 26, 0},
+                   .at = {-kBurnerX + dx, kFlameY, 0},
                    .art = "kitchen/flame",
-                   .size = {52, 60}});
+                   .size = {54, 62}});
+    // The big pot is the open pot drawn 1.2 times larger: its picture ends 12 below its body.
+    constexpr float stewBottom = kProngTop - 12;
     rt::GameObject& pot = kit::prop(rt, s.panel,
                                     {.name = "StewPot",
-                                     .at = {-kBurnerX, kBurnerTop + 120, 0},
+                                     .at = {-kBurnerX, stewBottom + 120, 0},
                                      .art = "kitchen/pot_open",
                                      .size = {336, 240},
                                      .collider = {320, 260}});
     ck::bob(kit::prop(rt, s.panel,
                       {.name = "StewSteam",
-                       .at = {-kBurnerX, kBurnerTop + 240 - 65 + 80, 0},
+                       .at = {-kBurnerX, stewBottom + 240 - 65 + 80, 0},
                        .art = "kitchen/steam",
                        .size = {170, 170}}),
             14, 1.6f);
@@ -260,7 +276,7 @@ void makeStew(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
                                       .tint = kStew});
     rt::GameObject& jar = ck::carried(rt, *s.panel,
                                       {.name = "StewSauce",
-                                       .at = ck::onCounter(-560, 176),
+                                       .at = ck::onCounter(-440, 176),
                                        .art = "kitchen/sauce_jar",
                                        .size = {132, 176}});
     ck::pour(rt, s,
@@ -270,64 +286,7 @@ void makeStew(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
               .fill = &stew,
               .stream = &ck::stream(rt, jar, kStew, {0, 85, 0}),
               .sound = ck::board(&Board::Pouring_Sound)});
-    const struct {
-        const char* name;
-        const char* art;
-        rt::Vec2 size;
-        float x;
-        const ck::Stand* stand;
-        const char* inPotArt;
-        rt::Vec2 inPotSize;
-        rt::Vec3 inPotAt;
-        rt::Color tint;
-    } rows[] = {
-        {.name = "StewMeat",
-         .art = "kitchen/meat",
-         .size = {180, 120},
-         .x = 300,
-         .stand = &ck::kPlate,
-         .inPotArt = "kitchen/meat",
-         .inPotSize = {120, 80},
-         .inPotAt = {-50, 84, 0},
-         .tint = rt::Color::white()},
-        {.name = "StewCorn",
-         .art = "kitchen/corn",
-         .size = {110, 200},
-         .x = 560,
-         .stand = &ck::kBoard,
-         .inPotArt = "kitchen/bowl_fill",
-         .inPotSize = {110, 30},
-         .inPotAt = {60, 86, 0},
-         .tint = kCorn},
-    };
-    int touch = 1;
-    for (const auto& r : rows) {
-        rt::GameObject& in = ck::later(rt, pot,
-                                       {.name = std::string(r.name) + "InPot",
-                                        .at = r.inPotAt,
-                                        .art = r.inPotArt,
-                                        .size = r.inPotSize,
-                                        .tint = r.tint});
-        // An ear of corn lies on its board; the rest stand.
-        const bool lies = r.size.y > r.size.x;
-        const float height = lies ? r.size.x : r.size.y;
-        const rt::Vec3 at = ck::standOn(rt, *s.panel, *r.stand, r.x, height, r.name);
-        rt::GameObject& thing =
-            ck::carried(rt, *s.panel,
-                        {.name = r.name,
-                         .at = at,
-                         .art = r.art,
-                         .size = r.size,
-                         .turn = lies ? 90.f : 0.f,
-                         .collider = lies ? rt::Vec2{r.size.y, r.size.x} : r.size});
-        ck::drop(rt, s,
-                 {.thing = thing,
-                  .spot = pot,
-                  .touch = touch++,
-                  .sound = ck::board(&Board::Jug_sound),
-                  .reveal = &in});
-        in.transform().setParent(&stew.transform(), true);
-    }
+    // Stirred, the sauce turns a deeper red; what went in stays on top of it.
     rt::GameObject& stirred = ck::later(rt, pot,
                                         {.name = "StewStirred",
                                          .at = {0, 70, 0},
@@ -338,6 +297,61 @@ void makeStew(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
         rt, &stirred,
         {.name = "StewBubbles", .at = {0, 10, 0}, .art = "kitchen/bubbles", .size = {170, 50}});
     ck::bob(bubbles, 10, 0.7f);
+    // The meat boiled before waits on a plate beside the stove; the ear of corn boiled on the
+    // second burner still lies in its pot there.
+    rt::GameObject& cornPot = kit::prop(rt, s.panel,
+                                        {.name = "CornPot",
+                                         .at = {kBurnerX, kPotBottom + 100, 0},
+                                         .art = "kitchen/pot_open",
+                                         .size = {280, 200}});
+    const struct {
+        const char* name;
+        const char* art;
+        rt::Vec2 size;
+        float turn;
+        rt::Vec3 at;
+        rt::Vec2 inPotSize;
+        rt::Vec3 inPotAt;
+    } rows[] = {
+        {.name = "StewMeat",
+         .art = "kitchen/meat",
+         .size = {180, 120},
+         .turn = 0,
+         .at = ck::standOn(rt, *s.panel, ck::kPlate, 520, 120, "StewMeat"),
+         .inPotSize = {120, 80},
+         .inPotAt = {-50, 84, 0}},
+        {.name = "StewCorn",
+         .art = "kitchen/corn",
+         .size = {82, 150},
+         .turn = 90,
+         .at = cornPot.transform().localPosition() + rt::Vec3{0, 58, 0},
+         .inPotSize = {60, 110},
+         .inPotAt = {60, 86, 0}},
+    };
+    int touch = 1;
+    for (const auto& r : rows) {
+        rt::GameObject& in = ck::later(rt, pot,
+                                       {.name = std::string(r.name) + "InPot",
+                                        .at = r.inPotAt,
+                                        .art = r.art,
+                                        .size = r.inPotSize,
+                                        .turn = r.turn});
+        const rt::Vec2 seen = r.turn != 0 ? rt::Vec2{r.size.y, r.size.x} : r.size;
+        rt::GameObject& thing = ck::carried(rt, *s.panel,
+                                            {.name = r.name,
+                                             .at = r.at,
+                                             .art = r.art,
+                                             .size = r.size,
+                                             .turn = r.turn,
+                                             .collider = seen});
+        ck::drop(rt, s,
+                 {.thing = thing,
+                  .spot = pot,
+                  .touch = touch++,
+                  .sound = ck::board(&Board::Jug_sound),
+                  .reveal = &in});
+        out.push_back(&in);
+    }
     rt::GameObject& spoon = kit::prop(rt, &pot,
                                       {.name = "StewSpoon",
                                        .at = {100, 130, 0},
@@ -351,20 +365,29 @@ void makeStew(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
               .mix = &stirred,
               .conceal = &stew,
               .sound = ck::board(&Board::Jug_sound)});
+    return out;
 }
 
-void decorate(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
+// Answers the stew in the bowl, with everything the child put in it.
+rt::GameObject& decorate(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next,
+                         const std::vector<rt::GameObject*>& fromThePot) {
     const ck::Step s = ck::step(rt, "Decorate", 1, false, next);
     m.Decorate = s.panel;
     rt::GameObject& b = bowl(rt, *s.panel, "StewBowl");
-    kit::prop(rt, &b,
-              {.name = "StewInBowl",
-               .at = {0, 46, 0},
-               .art = "kitchen/bowl_fill",
-               .size = {300, 64},
-               .tint = kStew});
+    rt::GameObject& stew = kit::prop(rt, &b,
+                                     {.name = "StewInBowl",
+                                      .at = {0, 46, 0},
+                                      .art = "kitchen/bowl_fill",
+                                      .size = {300, 64},
+                                      .tint = kStew});
+    // The stew is ladled out of the pot with the meat and the corn the child put in.
+    auto& ladled = s.panel->addComponent<TakesOver>();
+    ladled.into = &stew;
+    const rt::Vec3 places[] = {{-40, 14, 0}, {50, 16, 0}};
+    for (std::size_t k = 0; k < fromThePot.size() && k < std::size(places); ++k)
+        ladled.things.push_back({.thing = fromThePot[k], .at = places[k]});
     ck::sparklesOn(s, b);
-    ck::cutInto(rt, s, b, "TopLettuce", "kitchen/lettuce", {150, 120}, -430, {-80, 68, 0}, 0,
+    ck::cutInto(rt, s, stew, "TopLettuce", "kitchen/lettuce", {150, 120}, -400, {-90, 24, 0}, 0,
                 ck::all({ck::board(&Board::scerroirs_sound),
                          ck::burstOn(&Board::P_Star_2, &Board::Star_2, b)}));
     // The lime is squeezed in its dish: hold it and its juice drips onto the stew.
@@ -375,7 +398,8 @@ void decorate(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
     rt::GameObject& squeezed = ck::later(
         rt, lime,
         {.name = "TopLimeSqueezed", .at = {0, -14, 0}, .art = "kitchen/lime", .size = {120, 72}});
-    rt::GameObject& juice = inBowl(rt, b, "TopLimeInBowl", {80, 68, 0}, "kitchen/lime", {66, 60});
+    rt::GameObject& juice =
+        inBowl(rt, stew, "TopLimeInBowl", {100, 26, 0}, "kitchen/lime", {66, 60});
     ck::hold(rt, s,
              {.thing = lime,
               .firstTouch = 1,
@@ -389,14 +413,15 @@ void decorate(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
                                 }}),
               .collider = {140, 130}});
     cutInto(
-        rt, s, b, "TopTomato", "kitchen/tomato", {120, 110}, 520, {0, 80, 0}, 2,
+        rt, s, stew, "TopTomato", "kitchen/tomato", {120, 110}, 520, {0, 36, 0}, 2,
         ck::all({ck::board(&Board::cutting), ck::burstOn(&Board::P_Star_2, &Board::Star_2, b)}));
+    return stew;
 }
 
 // Three bowls in a row on the counter (the grid, below the step panel and its hand): the first
 // tap chooses one (the others go, it glides to the middle and fills), the second serves it,
 // and then the friend is fed from it, a spoonful at a time, until it is empty.
-void chooseBowl(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
+void chooseBowl(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next, rt::GameObject& made) {
     rt::GameObject& grid = kit::panel(rt, nullptr, {.name = "BowlGrid", .art = "", .order = 1});
     m.grid = &grid;
     const ck::Step s = ck::step(rt, "SelectionOfbowl", 2, false, next);
@@ -405,9 +430,9 @@ void chooseBowl(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
         const char* name;
         float x;
         rt::Color tint;
-    } bowls[] = {{.name = "BowlPink", .x = -380, .tint = rt::Color::rgb(0xffb3d9)},
+    } bowls[] = {{.name = "BowlPink", .x = -360, .tint = rt::Color::rgb(0xffb3d9)},
                  {.name = "BowlBlue", .x = 0, .tint = rt::Color::white()},
-                 {.name = "BowlGreen", .x = 380, .tint = rt::Color::rgb(0xc8ffb0)}};
+                 {.name = "BowlGreen", .x = 360, .tint = rt::Color::rgb(0xc8ffb0)}};
     const rt::Vec3 middle = ck::onCounter(0, 178);
     auto& choice = grid.addComponent<BowlChoice>();
     choice.middle = middle;
@@ -475,6 +500,7 @@ void chooseBowl(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
     feeding.onBite = ck::all({ck::board(&Board::bite_sound), [&rt] { ck::friendChews(rt); },
                               kit::bind(choice, &BowlChoice::Spoonful)});
     choice.spoon = &spoon;
+    choice.made = &made;
     choice.feeding = &feeding;
     ck::celebrateWhenEaten(rt, s, "BoilingDish");
     grid.setActive(false);
@@ -483,7 +509,7 @@ void chooseBowl(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
 }  // namespace
 
 void buildBoilingKitchen(rt::Runtime& rt) {
-    const ck::Frame frame = ck::addFrame(rt, "bg/kitchen");
+    const ck::Frame frame = ck::addFrame(rt, "bg/boiling_kitchen");
     auto& m = rt.createObject("MainScriptP").addComponent<MainScriptP>();
     rt::GameObject& next = *frame.next;
     m.next = &next;
@@ -493,9 +519,12 @@ void buildBoilingKitchen(rt::Runtime& rt) {
     boilMeat(rt, m, next);
     sauceMixture(rt, m, next);
     boilCorn(rt, m, next);
-    makeStew(rt, m, next);
-    decorate(rt, m, next);
-    chooseBowl(rt, m, next);
+    const std::vector<rt::GameObject*> inThePot = makeStew(rt, m, next);
+    rt::GameObject& stew = decorate(rt, m, next, inThePot);
+    chooseBowl(rt, m, next, stew);
+    for (const MainScriptP::Object* p : {&m.BoilMeet, &m.SauseMixture, &m.BoilHarminary,
+                                         &m.MakePozole, &m.Decorate, &m.SelectionOfbowl})
+        if (rt::GameObject* panel = p->get()) ck::handsOnTop(*panel);
 
     auto& follows = top.holder->addComponent<ShownWith>();
     follows.target = top.top;

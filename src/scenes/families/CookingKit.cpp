@@ -7,6 +7,7 @@
 #include "minigames/CircleHint.h"
 #include "minigames/TourHint.h"
 #include "runtime/BoxCollider2D.h"
+#include "runtime/Canvas.h"
 #include "runtime/Tweens.h"
 #include "scenes/effects/Celebration.h"
 #include "scenes/friend/Friend.h"
@@ -162,6 +163,19 @@ Step step(rt::Runtime& rt, const std::string& name, int order, bool shown, rt::G
         if (auto* b = SoundManager_Own::Instance.get()) b->SceneCompelete();
     };
     return {&panel, &task};
+}
+
+void handsOnTop(rt::GameObject& panel) {
+    const auto* own = panel.getComponent<rt::Canvas>();
+    const auto* task = panel.getComponent<CookingTask>();
+    if (!own || !task) return;
+    for (const auto& h : task->hints) {
+        rt::GameObject* hand = h.get();
+        if (!hand || hand->getComponent<rt::Canvas>()) continue;
+        auto& c = hand->addComponent<rt::Canvas>();
+        c.sortingLayerName = own->sortingLayerName;
+        c.sortingOrder = own->sortingOrder + 1;
+    }
 }
 
 void sparklesOn(const Step& step, rt::GameObject& food) {

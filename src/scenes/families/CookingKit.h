@@ -70,6 +70,9 @@ struct Step {
     CookingTask* task;
 };
 Step step(rt::Runtime& rt, const std::string& name, int order, bool shown, rt::GameObject& next);
+// The hint hands of a step panel draw above everything else in it, also above a thing the
+// child has picked up and let go (which then draws last in its panel).
+void handsOnTop(rt::GameObject& panel);
 // The step's success sparkles burst on `food` (what the step made).
 void sparklesOn(const Step& step, rt::GameObject& food);
 

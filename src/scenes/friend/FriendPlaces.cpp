@@ -11,6 +11,7 @@ struct Place {
     FriendDef def;
 };
 
+// In the two kitchens the friend stands on its step stool at the counter's left end.
 // clang-format off
 const Place kPlaces[] = {
     {scene::Selection,     {.at = {-405, -262, 0}, .scale = 0.7f}},
@@ -25,10 +26,10 @@ const Place kPlaces[] = {
     {scene::IceCreamBox,   {.at = {-600, -470, 0}, .scale = 0.8f}},
     {scene::Finale,        {.at = {-660, -470, 0}, .scale = 0.7f}},
     {scene::MemoryMatch,   {.at = {-662, -470, 0}, .scale = 0.65f}},
-    {scene::Stove,         {.at = {-655, -470, 0}, .scale = 0.75f}},
-    {scene::Stove2,        {.at = {-655, -470, 0}, .scale = 0.75f}},
-    {scene::Boiling,       {.at = {-655, -470, 0}, .scale = 0.75f}},
-    {scene::Boiling2,      {.at = {-655, -470, 0}, .scale = 0.75f}},
+    {scene::Stove,         {.at = {-640, -393, 0}, .scale = 0.75f}},
+    {scene::Stove2,        {.at = {-640, -393, 0}, .scale = 0.75f}},
+    {scene::Boiling,       {.at = {-640, -393, 0}, .scale = 0.75f}},
+    {scene::Boiling2,      {.at = {-640, -393, 0}, .scale = 0.75f}},
 };
 // clang-format on
 
