@@ -161,7 +161,8 @@ private:
     std::unique_ptr<PictureBaker> baker_;
 };
 
-// Reads width and height (else the viewBox) of an SVG document; false when it has neither.
+// Reads width and height (else the viewBox) of an SVG document; false when it has neither (a
+// size in per cent is none), or when they are not above zero.
 bool svgNaturalSize(const std::string& svg, float& w, float& h);
 // The colour of an SVG document that draws one rectangle without a stroke or rounded corners
 // over the whole of its w x h (fill "#rgb" or "#rrggbb", with fill-opacity or opacity);
