@@ -3,9 +3,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -95,6 +97,15 @@ bool readFile(const std::string& path, std::string& out) {
 }
 
 }  // namespace
+
+std::string diskKeepProblem(int error, const std::filesystem::path& folder) {
+    const std::string where = folder.string();
+    if (error == ENOSPC || error == EDQUOT)
+        return "the picture cache is full (" + where +
+               "): pictures are made anew at every launch until there is room";
+    return "the picture cache cannot be written (" + where + ": " + std::strerror(error) +
+           "): pictures are made anew at every launch";
+}
 
 bool svgNaturalSize(const std::string& svg, float& w, float& h) {
     const std::size_t open = svg.find("<svg");
@@ -377,6 +388,12 @@ std::uint64_t PictureCache::beginFrame() {
         for (PictureBaker::Baked& b : baker_->collect(frameStart_))
             arrived_.push_back(std::move(b));
     installArrived(frameStart_ + std::chrono::microseconds(static_cast<long>(budgetMs_ * 1000)));
+    if (baker_ && !keepFailureTold_) {
+        if (const int error = baker_->keepError()) {
+            keepFailureTold_ = true;
+            log_.info(diskKeepProblem(error, baker_->disk().folder()));
+        }
+    }
     return generation_;
 }
 
