@@ -152,6 +152,7 @@ int runInWindow(rt::Runtime& runtime, const Options& options, rt::LocalAdNetwork
     window.layers.push_back(&cards);
     window.layers.push_back(&gate);          // above the ads
     window.opensAddresses = !players.any();  // a played run starts no browser
+    window.opened = [&runtime] { runtime.localRatePrompt().countLaunch(); };
     // For the benchmark beside an empty SDL program (bench/): what each frame cost, and a
     // scene to start in instead of the menu.
     if (const char* file = std::getenv("SCOOP_FRAME_STATS")) window.frameStatsFile = file;
@@ -213,7 +214,9 @@ int main(int argc, char** argv) {
     if (language != "en") runtime.trace("language " + language);
     const std::unique_ptr<rt::Preferences> prefs = openPreferences(options, runtime.log());
     runtime.setPrefs(prefs.get());
-    runtime.localRatePrompt().countLaunch();
+    // A launch is counted toward the rate prompt once the game is on screen: a run that
+    // finds no display to open a window on is not one.
+    if (options.headless) runtime.localRatePrompt().countLaunch();
     scenes::registerGameScenes(runtime.scenes());
     std::string replay = "scoop-studio";
     for (int i = 1; i < argc; ++i) replay += std::string(" ") + argv[i];

@@ -13,6 +13,7 @@
 #include "runtime/LocalAdNetwork.h"
 #include "runtime/SpriteRenderer.h"
 #include "runtime/Text.h"
+#include "shell/SceneIndex.h"
 
 namespace autoplay {
 namespace {
@@ -20,8 +21,6 @@ namespace {
 constexpr std::size_t kMaxObjects = 50000;  // far above any scene of the game
 constexpr int kFps = 60;
 constexpr double kLookEverySeconds = 0.5;  // of game time, between two looks at the scene
-constexpr std::size_t kHeapSlackBytes = 48 * 1024;
-constexpr int kHeapVisitsToJudge = 3;
 
 }  // namespace
 
@@ -31,6 +30,8 @@ Monkey::Monkey(rt::Runtime& runtime, std::FILE* out, MonkeySettings settings)
         if (level == rt::LogLevel::Error && line.starts_with("check failed"))
             fail(std::string(line));
     });
+    // All the room for the readings is made now, before the first one is taken.
+    if (settings_.reportHeap) heap_.resize(static_cast<std::size_t>(scene::kCount));
 }
 
 Monkey::~Monkey() {
@@ -180,14 +181,13 @@ void Monkey::checkFrame() {
              std::to_string(scene));
     const double now = runtime_.time().unscaledTime;
     if (settings_.reportHeap && runtime_.sceneLoadCount() != sceneLoads_) {
-        HeapAtEntry& h = heap_[scene];
 #ifdef __EMSCRIPTEN__
         const std::size_t inUse = static_cast<std::size_t>(::mallinfo().uordblks);
 #else
         const std::size_t inUse = ::mallinfo2().uordblks;
 #endif
-        if (h.visits++ == 0) h.first = inUse;
-        h.last = inUse;
+        if (scene >= 0 && static_cast<std::size_t>(scene) < heap_.size())
+            heap_[static_cast<std::size_t>(scene)].add(inUse);
     }
     if (runtime_.sceneLoadCount() != sceneLoads_) {
         sceneLoads_ = runtime_.sceneLoadCount();
@@ -312,16 +312,27 @@ void Monkey::stop() {
 void Monkey::finish() {
     if (finished_) return;
     finished_ = true;
-    for (const auto& [scene, h] : heap_)
-        std::fprintf(out_, "monkey: heap entering scene %d: %zu KB first, %zu KB last, %d visits\n",
-                     scene, h.first / 1024, h.last / 1024, h.visits);
-    // A scene played again and again must not grow the heap: what its first visits pay once
-    // (the first ads loaded, the first sounds made) stays well under the slack.
-    for (const auto& [scene, h] : heap_)
-        if (!failed_ && h.visits >= kHeapVisitsToJudge && h.last > h.first + kHeapSlackBytes)
-            tellFailure("check failed: the heap grew by " +
-                        std::to_string((h.last - h.first) / 1024) +
-                        " KB from the first to the last entry of scene " + std::to_string(scene));
+    // A scene played again and again must not grow the heap (autoplay/HeapTrend.h).
+    for (std::size_t scene = 0; scene < heap_.size(); ++scene) {
+        const HeapReadings& h = heap_[scene];
+        if (h.visits() == 0) continue;
+        const HeapTrend t = heapTrend(h.kept());
+        std::fprintf(out_,
+                     "monkey: heap entering scene %zu: %zu KB first, %zu KB last, %zu visits; "
+                     "medians of the thirds %zu, %zu, %zu KB\n",
+                     scene, h.first() / 1024, h.last() / 1024, h.visits(), t.first / 1024,
+                     t.middle / 1024, t.last / 1024);
+    }
+    for (std::size_t scene = 0; scene < heap_.size(); ++scene) {
+        const HeapReadings& h = heap_[scene];
+        const HeapTrend t = heapTrend(h.kept());
+        if (!failed_ && t.grows)
+            tellFailure("check failed: the heap grew steadily over " + std::to_string(h.visits()) +
+                        " entries of scene " + std::to_string(scene) +
+                        ": the medians of their thirds stand at " + std::to_string(t.first / 1024) +
+                        ", " + std::to_string(t.middle / 1024) + " and " +
+                        std::to_string(t.last / 1024) + " KB");
+    }
     std::string scenes;
     for (int s : visited_) scenes += (scenes.empty() ? "" : " ") + std::to_string(s);
     std::fprintf(

@@ -25,7 +25,9 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "autoplay/HeapTrend.h"
 #include "runtime/Math.h"
 #include "runtime/Runtime.h"
 #include "runtime/SplitMix.h"
@@ -38,9 +40,9 @@ struct MonkeySettings {
     std::string replay;  // the command line that replays this run, printed on failure
     // Of game time without change while the child plays on and no panel is waiting.
     double quietFailSeconds = 60;
-    // Print, at the end, the heap in use each time a scene was entered (first and last visit),
-    // and fail when a scene entered three times or more grew it by more than 48 KB: a scene
-    // played again and again must not grow it.
+    // Print, at the end, the heap in use each time a scene was entered (first and last visit,
+    // and the medians of the thirds of its visits), and fail when it grows steadily over the
+    // visits of a scene (autoplay/HeapTrend.h): a scene played again and again must not grow it.
     bool reportHeap = false;
 };
 
@@ -102,12 +104,8 @@ private:
     double lastLookAt_ = -1;
     double quietFor_ = 0;  // game time of the child playing since the last change
     bool actedThisFrame_ = false;
-    struct HeapAtEntry {
-        std::size_t first = 0, last = 0;
-        int visits = 0;
-    };
-    std::map<int, HeapAtEntry> heap_;
-    bool checking_ = false;  // a frame has run since the first call
+    std::vector<HeapReadings> heap_;  // the heap in use at each entry, by scene index
+    bool checking_ = false;           // a frame has run since the first call
     bool finished_ = false;
     bool failed_ = false;
 };

@@ -1,6 +1,7 @@
 #include "runtime/Preferences.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -206,6 +207,10 @@ bool replaceFileAtomically(const std::filesystem::path& target, std::string_view
         setReason(reason, "cannot create " + temp.string() + ": " + errnoText(errno));
         return false;
     }
+    // The new file keeps the mode of the one it replaces (a file kept private stays so).
+    struct stat before {};
+    if (::stat(target.c_str(), &before) == 0 && S_ISREG(before.st_mode))
+        ::fchmod(fd, before.st_mode & 07777);
     const std::size_t limit = std::min(content.size(), crashAfterBytes);
     std::size_t written = 0;
     while (written < limit) {
@@ -282,34 +287,60 @@ FilePreferences::FilePreferences(std::filesystem::path file, Log& log)
     load();
 }
 
+namespace {
+
+// Where the file's content really lives: the file itself, or what its link (or chain of links)
+// points at. People keep their configuration files as links into a folder of their own; a save
+// must reach the target, not replace the link with a plain file.
+std::filesystem::path followLinks(std::filesystem::path path) {
+    for (int hop = 0; hop < 40; ++hop) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) return path;
+        const std::filesystem::path to = std::filesystem::read_symlink(path, ec);
+        if (ec) return path;
+        path = to.is_absolute() ? to : path.parent_path() / to;
+    }
+    return path;  // a loop of links: status() tells so
+}
+
+}  // namespace
+
 void FilePreferences::load() {
+    target_ = followLinks(file_);
     std::error_code ec;
-    const auto status = std::filesystem::status(file_, ec);
+    const auto status = std::filesystem::status(target_, ec);
     if (status.type() == std::filesystem::file_type::not_found) return;  // a first launch
 
-    if (!ec && !std::filesystem::is_regular_file(status) &&
-        !std::filesystem::is_directory(status)) {
-        // A device, a pipe, a socket: nothing of ours. It is neither read, nor moved, nor
-        // written over (replacing a device node with a file would break the system).
+    // What is not a regular file is nothing of ours: it is neither read, nor moved, nor
+    // written over. A folder holds someone's files; replacing a device node with a file would
+    // break the system.
+    auto leaveAlone = [this](const std::string& what) {
         writable_ = false;
-        log_.info("preferences: " + file_.string() +
-                  " is not a regular file; it is left alone and nothing is saved in this run");
+        log_.info("preferences: " + file_.string() + " " + what +
+                  "; it is left alone and nothing is saved in this run");
+    };
+    if (ec) return leaveAlone("cannot be looked at (" + ec.message() + ")");
+    if (std::filesystem::is_directory(status)) return leaveAlone("is a folder, not a file");
+    if (!std::filesystem::is_regular_file(status)) return leaveAlone("is not a regular file");
+
+    // A file its owner made read-only is read and never written: the mark is theirs to lift.
+    const bool readOnly = (status.permissions() & std::filesystem::perms::owner_write) ==
+                          std::filesystem::perms::none;
+    const std::string problem = readFile();
+    if (readOnly) {
+        writable_ = false;
+        log_.info("preferences: " + file_.string() + " is read-only" +
+                  (problem.empty() ? std::string() : ": " + problem + "; starting empty") +
+                  "; it is left as it is and nothing is saved in this run");
         return;
     }
-    std::string problem;
-    if (ec) {
-        problem = "cannot read it (" + ec.message() + ")";
-    } else if (std::filesystem::is_directory(status)) {
-        problem = "cannot read it (it is a folder)";
-    } else {
-        problem = readFile();
-        if (problem.empty()) return;
-    }
+    if (problem.empty()) return;
 
-    // Keep the damaged file for whoever wants to look at it, under a name not yet taken.
+    // Keep the damaged file for whoever wants to look at it, under a name not yet taken, in
+    // its own folder (the link, if any, stays and points at the new file after a save).
     std::filesystem::path aside;
     for (int n = 0; n < 1000 && aside.empty(); ++n) {
-        std::filesystem::path candidate = file_;
+        std::filesystem::path candidate = target_;
         candidate += n == 0 ? std::string(".bad") : ".bad." + std::to_string(n);
         std::error_code unused;
         if (std::filesystem::symlink_status(candidate, unused).type() ==
@@ -317,7 +348,7 @@ void FilePreferences::load() {
             aside = candidate;
     }
     std::error_code moved;
-    if (!aside.empty()) std::filesystem::rename(file_, aside, moved);
+    if (!aside.empty()) std::filesystem::rename(target_, aside, moved);
     if (aside.empty() || moved) {
         writable_ = false;
         log_.info("preferences: " + file_.string() + ": " + problem +
@@ -332,7 +363,7 @@ void FilePreferences::load() {
 
 std::string FilePreferences::readFile() {
     // Read at most one byte past the limit: a file that big is damaged, however well formed.
-    std::ifstream in(file_, std::ios::binary);
+    std::ifstream in(target_, std::ios::binary);
     if (!in) return std::string("cannot read it (") + std::strerror(errno) + ")";
     std::string text(preferences::kMaxFileBytes + 1, '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
@@ -363,14 +394,14 @@ void FilePreferences::save() {
     // A missing folder is made first; when it cannot be, that is the reason to tell (the
     // write that follows would only say the file's name does not exist).
     std::error_code ec;
-    const std::filesystem::path folder = file_.parent_path();
+    const std::filesystem::path folder = target_.parent_path();
     if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
         ec.clear();
         std::filesystem::create_directories(folder, ec);
         if (ec) reason = "its folder " + folder.string() + " could not be made: " + ec.message();
     }
     if (reason.empty() &&
-        preferences::replaceFileAtomically(file_, preferences::serialize(values()), &reason)) {
+        preferences::replaceFileAtomically(target_, preferences::serialize(values()), &reason)) {
         dirty_ = false;
         return;
     }

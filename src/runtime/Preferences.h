@@ -5,13 +5,19 @@
 // FilePreferences keeps them in a plain text file and never loses what was stored:
 // - every setInt/deleteKey that changes something replaces the whole file atomically: the new
 //   content goes to "<file>.tmp", which is flushed and synced, renamed over the file, and the
-//   folder is synced; a crash or power cut at any moment leaves the old or the new file;
-// - a file that cannot be read or parsed (an empty one, one over 64 KB too) is reported in one
-//   log line, renamed aside to
-//   "<file>.bad" (".bad.1", ".bad.2", ... when that name is taken; never deleted) and the store
-//   starts empty; if it cannot be moved aside, it is left alone and nothing is written over it
-//   for the rest of the process; only a regular file or a folder is ever moved aside: anything
-//   else at that path (a device, a pipe) is left alone, in one log line, and nothing is saved;
+//   folder is synced; a crash or power cut at any moment leaves the old or the new file; the
+//   new file keeps the old one's mode;
+// - a file that is a symbolic link (or a chain of them) is read and written at its target: the
+//   temporary file is made in the target's folder and renamed over the target, so the link
+//   stays a link (one to a missing file makes the target at the first save);
+// - a regular file with no write permission for its owner (0444) is read and never written,
+//   said in one log line;
+// - a regular file that cannot be read or parsed (an empty one, one over 64 KB too) is
+//   reported in one log line, renamed aside to "<file>.bad" (".bad.1", ".bad.2", ... when that
+//   name is taken; never deleted) and the store starts empty; if it cannot be moved aside, it
+//   is left alone and nothing is written over it for the rest of the process;
+// - anything else at that path (a folder, a device, a pipe, a loop of links) is not ours: it is
+//   left alone, neither read nor moved nor written over, in one log line, and nothing is saved;
 // - a failed write is reported in one log line; the value stays in memory.
 //
 // File format (UTF-8 text, one entry per line, "\n" line ends):
@@ -78,6 +84,7 @@ private:
     void save();
 
     std::filesystem::path file_;
+    std::filesystem::path target_;  // the file, or what its links point at: read and written
     Log& log_;
     bool writable_ = true;
     bool dirty_ = false;  // the last save failed: the file lags behind memory

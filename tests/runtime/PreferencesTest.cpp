@@ -249,14 +249,159 @@ TEST_F(PreferencesFile, WhatIsNeitherAFileNorAFolderIsLeftAlone) {
     }
 }
 
-TEST_F(PreferencesFile, UnreadablePathIsMovedAside) {
-    fs::create_directory(file_);
+// What may stand at the preference path, and what is left on disk after a launch that saves
+// two values. Nothing that is not a plain file of ours is renamed, replaced or written into; a
+// link keeps being a link and its target gets the values; a read-only file keeps its content
+// and its mark.
+TEST_F(PreferencesFile, EveryKindOfPathLeavesTheRightThingOnDisk) {
+    const std::string saved = "scoop-studio preferences 1\nConsentSet=0\nStartPolicy=100\nend\n";
+    const std::string older = "scoop-studio preferences 1\nStartPolicy=7\nend\n";
+    struct PathCase {
+        const char* what;
+        std::function<void()> make;
+        int startPolicyRead;   // what the store reads before the save (-1: nothing)
+        const char* toldLine;  // a part of the one line told, or "" for no line at all
+        std::function<void()> leftOnDisk;
+    };
+    auto link = [&](const fs::path& to) { fs::create_symlink(to, file_); };
+    const fs::path elsewhere = "dotfiles";  // the user's own folder of kept files
+    const std::vector<PathCase> cases = {
+        {"a folder with the user's files in it",
+         [&] {
+             fs::create_directory(file_);
+             writeAll(file_ / "notes.txt", "mine");
+         },
+         -1, "is a folder",
+         [&] {
+             EXPECT_TRUE(fs::is_directory(file_));
+             EXPECT_EQ(readAll(file_ / "notes.txt"), "mine");
+             EXPECT_EQ(std::distance(fs::directory_iterator(file_), fs::directory_iterator()), 1);
+             EXPECT_EQ(entries(), std::vector<fs::path>{"preferences.txt"}) << "nothing renamed";
+         }},
+        {"a link to a file in another folder",
+         [&] {
+             fs::create_directory(dir_ / elsewhere);
+             writeAll(dir_ / elsewhere / "prefs", older);
+             fs::permissions(dir_ / elsewhere / "prefs", fs::perms(0600));
+             link(dir_ / elsewhere / "prefs");
+         },
+         7, "",
+         [&] {
+             EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file_))) << "the link was replaced";
+             EXPECT_EQ(fs::read_symlink(file_), dir_ / elsewhere / "prefs");
+             EXPECT_EQ(readAll(dir_ / elsewhere / "prefs"), saved);
+             EXPECT_EQ(fs::status(dir_ / elsewhere / "prefs").permissions(), fs::perms(0600))
+                 << "the target's mode was not kept";
+             EXPECT_EQ(
+                 std::distance(fs::directory_iterator(dir_ / elsewhere), fs::directory_iterator()),
+                 1)
+                 << "a temporary file was left beside the target";
+         }},
+        {"a relative link through a second link",
+         [&] {
+             fs::create_directory(dir_ / elsewhere);
+             writeAll(dir_ / elsewhere / "prefs", older);
+             fs::create_symlink("prefs", dir_ / elsewhere / "current");
+             link(elsewhere / "current");
+         },
+         7, "",
+         [&] {
+             EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file_)));
+             EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir_ / elsewhere / "current")));
+             EXPECT_EQ(readAll(dir_ / elsewhere / "prefs"), saved);
+         }},
+        {"a link to a file not made yet",
+         [&] {
+             fs::create_directory(dir_ / elsewhere);
+             link(dir_ / elsewhere / "prefs");
+         },
+         -1, "",
+         [&] {
+             EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file_)));
+             EXPECT_EQ(readAll(dir_ / elsewhere / "prefs"), saved);
+             EXPECT_EQ(readAll(file_), saved);
+         }},
+        {"a read-only file",
+         [&] {
+             writeAll(file_, older);
+             fs::permissions(file_, fs::perms(0444));
+         },
+         7, "is read-only",
+         [&] {
+             EXPECT_EQ(readAll(file_), older);
+             EXPECT_EQ(fs::status(file_).permissions(), fs::perms(0444));
+             EXPECT_EQ(entries(), std::vector<fs::path>{"preferences.txt"});
+         }},
+        {"a private file",
+         [&] {
+             writeAll(file_, older);
+             fs::permissions(file_, fs::perms(0600));
+         },
+         7, "",
+         [&] {
+             EXPECT_EQ(readAll(file_), saved);
+             EXPECT_EQ(fs::status(file_).permissions(), fs::perms(0600));
+         }},
+        {"a device, through a link", [&] { link("/dev/null"); }, -1, "not a regular file",
+         [&] {
+             EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file_)));
+             EXPECT_EQ(fs::status(file_).type(), fs::file_type::character);
+         }},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(file_.c_str(), 0644), 0); }, -1, "not a regular file",
+         [&] {
+             EXPECT_EQ(fs::symlink_status(file_).type(), fs::file_type::fifo);
+             EXPECT_EQ(entries(), std::vector<fs::path>{"preferences.txt"});
+         }},
+        {"a loop of links",
+         [&] {
+             link(dir_ / "other");
+             fs::create_symlink(file_, dir_ / "other");
+         },
+         -1, "left alone",
+         [&] {
+             EXPECT_EQ(fs::read_symlink(file_), dir_ / "other");
+             EXPECT_EQ(fs::read_symlink(dir_ / "other"), file_);
+             EXPECT_EQ(entries(), (std::vector<fs::path>{"other", "preferences.txt"}));
+         }},
+    };
+    for (const PathCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        lines_.clear();
+        {
+            FilePreferences prefs(file_, log_);
+            EXPECT_EQ(prefs.getInt("StartPolicy", -1), c.startPolicyRead);
+            prefs.setInt("StartPolicy", 100);
+            prefs.setInt("ConsentSet", 0);
+            EXPECT_EQ(prefs.getInt("StartPolicy"), 100) << "kept in memory in any case";
+        }
+        if (*c.toldLine == '\0') {
+            EXPECT_TRUE(lines_.empty()) << lines_.front();
+        } else {
+            ASSERT_EQ(lines_.size(), 1u);
+            EXPECT_NE(lines_[0].find(c.toldLine), std::string::npos) << lines_[0];
+            EXPECT_NE(lines_[0].find(file_.string()), std::string::npos) << lines_[0];
+        }
+        c.leftOnDisk();
+        std::error_code ec;
+        fs::permissions(file_, fs::perms(0644), ec);
+        for (const auto& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
+    }
+}
+
+// A damaged file behind a link is moved aside in the target's folder, and the link then leads
+// to the new file.
+TEST_F(PreferencesFile, ADamagedFileBehindALinkIsMovedAsideWhereItIs) {
+    fs::create_directory(dir_ / "dotfiles");
+    writeAll(dir_ / "dotfiles" / "prefs", "junk\n");
+    fs::create_symlink(dir_ / "dotfiles" / "prefs", file_);
     FilePreferences prefs(file_, log_);
     ASSERT_EQ(lines_.size(), 1u);
-    EXPECT_NE(lines_[0].find("cannot read"), std::string::npos) << lines_[0];
-    EXPECT_TRUE(fs::is_directory(file_.string() + ".bad"));
+    EXPECT_EQ(readAll(dir_ / "dotfiles" / "prefs.bad"), "junk\n");
     prefs.setInt("a", 1);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file_)));
     EXPECT_EQ(FilePreferences(file_, log_).getInt("a"), 1);
+    EXPECT_EQ(entries(), std::vector<fs::path>({"dotfiles", "preferences.txt"}));
 }
 
 TEST_F(PreferencesFile, DamagedFileThatCannotBeMovedIsNeverOverwritten) {

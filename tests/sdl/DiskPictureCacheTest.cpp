@@ -1,12 +1,17 @@
 // The disk cache of pictures stays under its size cap: the pictures unused longest go first,
 // a picture read counts as used, and files that are not pictures are never removed.
 #include "runtime/sdl/DiskPictureCache.h"
+#include "runtime/sdl/PictureCache.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -118,6 +123,100 @@ TEST(DiskPictureCache, AFolderOfNothingPrunesNothing) {
     const rt::sdl::DiskPictureCache disk(gone);  // made on the way
     EXPECT_EQ(disk.prune(0), 0u);
     fs::remove_all(gone.parent_path());
+}
+
+}  // namespace
+
+namespace {
+
+rt::sdl::Pixels somePixels() {
+    rt::sdl::Pixels p;
+    p.w = 64;
+    p.h = 64;
+    p.rgba.assign(64 * 64 * 4, 0x7f);
+    return p;
+}
+
+// A disk that is full (/dev/full says so at every write) or a folder that cannot be written:
+// the picture is not kept, libpng prints nothing of its own, and the reason is told back.
+TEST(DiskPictureCacheWrites, AWriteThatFailsIsQuietAndTellsWhy) {
+    std::FILE* full = std::fopen("/dev/full", "wb");
+    ASSERT_NE(full, nullptr);
+    testing::internal::CaptureStderr();
+    const bool written = rt::sdl::encodePng(full, somePixels());
+    const bool closed = std::fclose(full) == 0;
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(written && closed) << "a full disk took the picture";
+    EXPECT_EQ(printed, "") << "libpng printed its own lines";
+
+    const fs::path blocker = fs::path(testing::TempDir()) / "scoop-cache-blocker";
+    std::ofstream(blocker) << "a file where the cache folder should be";
+    testing::internal::CaptureStderr();
+    int error = 0;
+    EXPECT_FALSE(rt::sdl::writePng(blocker / "picture.png", somePixels(), &error));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(error, ENOTDIR);
+    fs::remove(blocker);
+}
+
+TEST(DiskPictureCacheWrites, AFullCacheIsToldInOneLineOfOurs) {
+    struct Case {
+        int error;
+        const char* told;
+    };
+    for (const Case& c : {Case{ENOSPC, "the picture cache is full (/c/pictures)"},
+                          Case{EDQUOT, "the picture cache is full (/c/pictures)"},
+                          Case{EACCES, "the picture cache cannot be written (/c/pictures: "},
+                          Case{ENOTDIR, "the picture cache cannot be written (/c/pictures: "}}) {
+        const std::string line = rt::sdl::diskKeepProblem(c.error, "/c/pictures");
+        EXPECT_EQ(line.rfind(c.told, 0), 0u) << line;
+        EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    }
+}
+
+// However many pictures cannot be kept, the window's cache says so once, in its own words, and
+// nothing of libpng's reaches standard error. Files are limited to 1 KB here (as a full disk
+// refuses what does not fit), so every picture's PNG fails part-way through.
+TEST(DiskPictureCacheWrites, PicturesThatCannotBeKeptAreToldOnce) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    const fs::path folder = fs::path(testing::TempDir()) / "scoop-cache-refusing";
+    fs::remove_all(folder);
+    rt::Log log;
+    std::vector<std::string> lines;
+    log.addSink([&](rt::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    testing::internal::CaptureStderr();
+    {
+        rt::sdl::PictureCache cache(renderer, SCOOP_ASSET_DIR, log);
+        cache.setScale(0.05f);
+        cache.setDiskCache(folder);
+        rlimit before{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        rlimit small = before;
+        small.rlim_cur = 1024;
+        void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        for (const char* name : {"bg/kitchen", "bg/menu", "bg/parlour"}) {
+            cache.beginFrame();
+            cache.picture(name, 600, 400);
+            cache.waitForWorkers();
+        }
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldHandler);
+        cache.beginFrame();
+        cache.beginFrame();
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("the picture cache cannot be written (" + folder.string() + ": ", 0),
+              0u)
+        << lines[0];
+    for (const auto& f : fs::directory_iterator(folder))
+        EXPECT_EQ(f.path().string().find(".part"), std::string::npos) << "a piece was left";
+    fs::remove_all(folder);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }
 
 }  // namespace

@@ -256,3 +256,69 @@ TEST(ScenePictures, ALaterLaunchKnowsThePicturesOfTheSceneThatComesNext) {
 }
 
 }  // namespace
+
+namespace {
+
+// Broken picture files are drawn as plain boxes, said in one line each, and leave nothing
+// behind: in the sanitizer build the leak check at exit holds the picture threads to it too.
+TEST(BrokenPictures, AreBoxesWithOneLineEachAndLeakNothing) {
+    const fs::path folder = fs::path(testing::TempDir()) / "scoop-broken-pictures";
+    fs::remove_all(folder);
+    fs::create_directories(folder / "broken");
+    struct Case {
+        const char* name;
+        std::string text;
+        bool drawn;  // the loader makes something of it
+    };
+    const std::string head = "<svg xmlns='http://www.w3.org/2000/svg' ";
+    const std::vector<Case> cases = {
+        {"empty", "", false},
+        {"garbage", std::string("\x01\x02\xff garbage\n", 13), false},
+        {"png", "\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR", false},
+        {"html", "<?xml version='1.0'?><html><body>not a picture</body></html>", false},
+        {"cut before the tag ends", "<?xml version='1.0'?><sv", false},
+        {"no size", head + "><rect width='10' height='10'/></svg>", false},
+        {"zero size", head + "width='0' height='0'></svg>", false},
+        {"size in per cent", head + "width='100%' height='100%'></svg>", false},
+        {"a broken number", head + "width='.' height='.'></svg>", false},
+        {"cut inside a shape", head + "width='40' height='40'><rect x='0' width='4", true},
+        {"an unknown element", head + "width='40' height='40'><blob/></svg>", true},
+    };
+    for (const Case& c : cases) {
+        std::ofstream out(folder / "broken" / (std::string(c.name) + ".svg"), std::ios::binary);
+        out << c.text;
+    }
+    SoftwareTarget target;
+    ASSERT_TRUE(target.renderer) << SDL_GetError();
+    rt::Log log;
+    std::vector<std::string> lines;
+    log.addSink([&](rt::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    {
+        rt::sdl::PictureCache cache(target.renderer, folder.string(), log);
+        cache.setScale(0.05f);
+        // Asked for in several frames and sizes, as a scene would.
+        for (int frame = 0; frame < 3; ++frame) {
+            cache.beginFrame();
+            for (const Case& c : cases)
+                cache.look(std::string("broken/") + c.name, 40.f + 10.f * static_cast<float>(frame),
+                           40);
+            cache.waitForWorkers();
+        }
+        cache.beginFrame();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const auto look = cache.look(std::string("broken/") + c.name, 40, 40);
+            EXPECT_FALSE(look.coming);
+            EXPECT_EQ(look.texture != nullptr, c.drawn);
+            const std::size_t told =
+                std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+                    return line.find(std::string("'broken/") + c.name + "'") != std::string::npos;
+                });
+            EXPECT_EQ(told, c.drawn ? 0u : 1u);
+        }
+    }
+    EXPECT_EQ(lines.size(), 9u);
+    fs::remove_all(folder);
+}
+
+}  // namespace

@@ -296,6 +296,50 @@ TEST(Render, TheBarsBesideThePictureAreFilledInEveryFrame) {
     SDL_FreeSurface(out);
 }
 
+// A window larger than the renderer's largest texture (32767 x 32767 on a big desktop) gets a
+// still layer of that largest size, drawn scaled: the picture looks as it does with a full
+// layer, and no texture larger than the renderer makes is ever asked for.
+TEST(Render, AStillLayerOverTheLargestTextureIsMadeSmallerAndDrawnScaled) {
+    Scene0 s;
+    s.frames(120);
+    struct Drawn {
+        std::vector<Uint32> pixels;
+        SDL_Point layer;
+    };
+    const SDL_Rect picture{0, 0, 900, 600};
+    auto draw = [&](int limit) {
+        SDL_Surface* out =
+            SDL_CreateRGBSurfaceWithFormat(0, 900, 600, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* renderer = out ? SDL_CreateSoftwareRenderer(out) : nullptr;
+        Drawn drawn;
+        if (!renderer) return drawn;
+        {
+            rt::sdl::SceneRenderer scene(renderer, SCOOP_ASSET_DIR, s.h.rt().log());
+            if (limit) scene.setLayerLimit(limit);
+            for (int i = 0; i < 60; ++i) {  // long enough for the still items to join the layer
+                scene.prepare(s.h.rt(), s.particles, picture);
+                scene.draw(s.h.rt(), s.particles, picture, true);
+                SDL_RenderPresent(renderer);
+            }
+            drawn.layer = scene.layerSize();
+            drawn.pixels = pixels(out);
+        }
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(out);
+        return drawn;
+    };
+    const Drawn full = draw(0);
+    const Drawn capped = draw(450);
+    ASSERT_FALSE(full.pixels.empty());
+    EXPECT_EQ(full.layer.x, 900);
+    EXPECT_EQ(full.layer.y, 600);
+    EXPECT_EQ(capped.layer.x, 450) << "the layer is not at the largest texture's size";
+    EXPECT_EQ(capped.layer.y, 300);
+    EXPECT_GT(distinctColours(capped.pixels), 40u) << "the scaled layer drew a blank picture";
+    // Drawn at half the size and scaled up: the edges soften, nothing moves or goes missing.
+    EXPECT_LT(clearlyChangedShare(full.pixels, capped.pixels), 0.03);
+}
+
 TEST(Render, AFilledImageShowsItsFillAmount) {
     Scene0 s;
     auto& go = s.h.rt().createObject("Bar");

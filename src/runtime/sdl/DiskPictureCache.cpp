@@ -2,6 +2,8 @@
 
 #ifndef __EMSCRIPTEN__
 #include <png.h>
+
+#include <cerrno>
 #endif
 
 #include <algorithm>
@@ -46,10 +48,20 @@ bool readPng(const std::filesystem::path& file, Pixels& out) {
 
 namespace {
 
+// libpng's own handlers print every error and warning on standard error ("libpng error: Write
+// Error", a dozen times on a full disk): ours say nothing, and the failure comes back as false.
+[[noreturn]] void quietError(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+void quietWarning(png_structp, png_const_charp) {}
+
+}  // namespace
+
 // Fast to read back above all: no row filter and the quickest deflate. Our flat cartoon
 // pictures still pack small (a full-screen background in about 100 KB).
 bool encodePng(std::FILE* out, const Pixels& pixels) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, quietError, quietWarning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
     if (!info || setjmp(png_jmpbuf(png))) {  // libpng's errors come back here
@@ -72,9 +84,10 @@ bool encodePng(std::FILE* out, const Pixels& pixels) {
     return true;
 }
 
-}  // namespace
-
-bool writePng(const std::filesystem::path& file, const Pixels& pixels) {
+bool writePng(const std::filesystem::path& file, const Pixels& pixels, int* error) {
+    int unused = 0;
+    int& why = error ? *error : unused;
+    why = 0;
     if (pixels.w <= 0 || pixels.h <= 0 ||
         pixels.rgba.size() < static_cast<std::size_t>(pixels.w) * 4 * pixels.h)
         return false;
@@ -82,13 +95,21 @@ bool writePng(const std::filesystem::path& file, const Pixels& pixels) {
     std::filesystem::path temporary = file;
     temporary += ".part" + std::to_string(serial++);
     std::FILE* out = std::fopen(temporary.c_str(), "wb");
-    if (!out) return false;
+    if (!out) {
+        why = errno;
+        return false;
+    }
+    errno = 0;
     const bool written = encodePng(out, pixels);
+    if (!written) why = errno;
     const bool closed = std::fclose(out) == 0;
+    if (!closed && why == 0) why = errno;
     std::error_code ec;
     if (written && closed) std::filesystem::rename(temporary, file, ec);
+    if (ec) why = ec.value();
     if (!written || !closed || ec) {
         std::filesystem::remove(temporary, ec);
+        if (why == 0) why = EIO;
         return false;
     }
     return true;
@@ -98,7 +119,7 @@ bool writePng(const std::filesystem::path& file, const Pixels& pixels) {
 bool readPng(const std::filesystem::path&, Pixels&) {
     return false;
 }
-bool writePng(const std::filesystem::path&, const Pixels&) {
+bool writePng(const std::filesystem::path&, const Pixels&, int*) {
     return false;
 }
 #endif
@@ -149,9 +170,10 @@ bool DiskPictureCache::load(const std::string& name, int width, const std::strin
 }
 
 bool DiskPictureCache::keep(const std::string& name, int width, const std::string& svg,
-                            const Pixels& pixels) const {
+                            const Pixels& pixels, int* error) const {
+    if (error) *error = 0;
     if (folder_.empty()) return false;
-    return writePng(fileFor(name, width, svg), pixels);
+    return writePng(fileFor(name, width, svg), pixels, error);
 }
 
 std::size_t DiskPictureCache::prune(std::uintmax_t capBytes) const {

@@ -9,6 +9,7 @@
 // any thread may do either.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -32,12 +33,14 @@ public:
     static std::filesystem::path defaultFolder();
 
     bool enabled() const { return !folder_.empty(); }
+    const std::filesystem::path& folder() const { return folder_; }
     std::filesystem::path fileFor(const std::string& name, int width, const std::string& svg) const;
     // The picture as kept, exactly `width` pixels wide; false when there is none.
     bool load(const std::string& name, int width, const std::string& svg, Pixels& out) const;
-    // Keeps the picture; false when it could not be written.
-    bool keep(const std::string& name, int width, const std::string& svg,
-              const Pixels& pixels) const;
+    // Keeps the picture; false when it could not be written, with the reason's errno in
+    // `error` (ENOSPC: the disk is full).
+    bool keep(const std::string& name, int width, const std::string& svg, const Pixels& pixels,
+              int* error = nullptr) const;
 
     // What the pictures may take on disk: a few window sizes' worth of every picture.
     static constexpr std::uintmax_t kSizeCap = 192ull * 1024 * 1024;
@@ -50,6 +53,12 @@ private:
 };
 
 bool readPng(const std::filesystem::path& file, Pixels& out);
-bool writePng(const std::filesystem::path& file, const Pixels& pixels);
+// Writes the file quietly (libpng prints nothing); false and errno's reason in `error` when it
+// could not be written.
+bool writePng(const std::filesystem::path& file, const Pixels& pixels, int* error = nullptr);
+#ifndef __EMSCRIPTEN__
+// The PNG into an open file; false when it could not be written.
+bool encodePng(std::FILE* out, const Pixels& pixels);
+#endif
 
 }  // namespace rt::sdl

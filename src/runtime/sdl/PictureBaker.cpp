@@ -160,7 +160,12 @@ void PictureBaker::work() {
             lock.unlock();
             done_.notify_all();
         }
-        if (fresh) disk_.keep(job.key.first, job.key.second, *job.svg, toKeep);
+        int error = 0;
+        if (fresh && !disk_.keep(job.key.first, job.key.second, *job.svg, toKeep, &error) &&
+            error != 0) {
+            int none = 0;
+            keepError_.compare_exchange_strong(none, error);
+        }
         lock.lock();
         --busy_;
         if (job.ahead) {

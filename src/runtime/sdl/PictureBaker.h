@@ -13,6 +13,7 @@
 // are joined) with the baker; jobs not yet begun are dropped.
 #include <SDL.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -48,6 +49,9 @@ public:
     PictureBaker& operator=(const PictureBaker&) = delete;
 
     const DiskPictureCache& disk() const { return disk_; }
+    // The errno of the first picture that could not be kept on disk (ENOSPC: the disk is
+    // full); 0 while every one was.
+    int keepError() const { return keepError_.load(); }
 
     // Main thread. Starts making the picture, ahead of anything asked for ahead of time.
     void request(const Key& key, std::shared_ptr<const std::string> svg);
@@ -71,6 +75,7 @@ private:
     Baked make(const Job& job, bool& fresh) const;
 
     const DiskPictureCache disk_;
+    std::atomic<int> keepError_{0};
     std::mutex mutex_;
     std::condition_variable wake_, done_;
     std::deque<Job> queue_;                  // guarded by mutex_

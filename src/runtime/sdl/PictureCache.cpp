@@ -3,8 +3,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -95,22 +98,34 @@ bool readFile(const std::string& path, std::string& out) {
 
 }  // namespace
 
+std::string diskKeepProblem(int error, const std::filesystem::path& folder) {
+    const std::string where = folder.string();
+    if (error == ENOSPC || error == EDQUOT)
+        return "the picture cache is full (" + where +
+               "): pictures are made anew at every launch until there is room";
+    return "the picture cache cannot be written (" + where + ": " + std::strerror(error) +
+           "): pictures are made anew at every launch";
+}
+
 bool svgNaturalSize(const std::string& svg, float& w, float& h) {
     const std::size_t open = svg.find("<svg");
     if (open == std::string::npos) return false;
     const std::size_t close = svg.find('>', open);
     const std::string tag = svg.substr(open, close == std::string::npos ? 400 : close - open);
     std::smatch m;
-    static const std::regex width(R"(\swidth\s*=\s*["']([0-9.]+))");
-    static const std::regex height(R"(\sheight\s*=\s*["']([0-9.]+))");
+    // A size in per cent is of nothing yet: the loader makes it zero.
+    static const std::regex width(R"(\swidth\s*=\s*["']([0-9.]+)(?![0-9.]|\s*%))");
+    static const std::regex height(R"(\sheight\s*=\s*["']([0-9.]+)(?![0-9.]|\s*%))");
     static const std::regex viewBox(
         R"(viewBox\s*=\s*["']\s*[-0-9.]+[\s,]+[-0-9.]+[\s,]+([0-9.]+)[\s,]+([0-9.]+))");
+    // A broken number (".", "1.2.3") reads as what it starts with, or as none: never throws.
+    auto number = [](const std::string& text) { return std::strtof(text.c_str(), nullptr); };
     float fw = 0, fh = 0;
-    if (std::regex_search(tag, m, width)) fw = std::stof(m[1]);
-    if (std::regex_search(tag, m, height)) fh = std::stof(m[1]);
+    if (std::regex_search(tag, m, width)) fw = number(m[1]);
+    if (std::regex_search(tag, m, height)) fh = number(m[1]);
     if ((fw <= 0 || fh <= 0) && std::regex_search(tag, m, viewBox)) {
-        fw = std::stof(m[1]);
-        fh = std::stof(m[2]);
+        fw = number(m[1]);
+        fh = number(m[2]);
     }
     if (fw <= 0 || fh <= 0) return false;
     w = fw;
@@ -211,8 +226,13 @@ PictureCache::Entry& PictureCache::entry(std::string_view name) {
                   ": drawing a plain box");
         return e;
     }
+    // A document without a size of its own is not a picture: SDL_image's SVG loader can only
+    // refuse it, and its IMG_LoadSizedSVG_RW keeps the parsed image it refuses (16 bytes a
+    // call, on the picture threads). Refused here, it never reaches the loader.
     if (!svgNaturalSize(svg, e.naturalW, e.naturalH)) {
-        e.naturalW = e.naturalH = 100;
+        e.missing = true;
+        log_.info("picture '" + std::string(name) + "' could not be read: drawing a plain box");
+        return e;
     }
     e.plain = svgPlainColour(svg, e.naturalW, e.naturalH);
     e.svg = std::make_shared<const std::string>(std::move(svg));
@@ -368,6 +388,12 @@ std::uint64_t PictureCache::beginFrame() {
         for (PictureBaker::Baked& b : baker_->collect(frameStart_))
             arrived_.push_back(std::move(b));
     installArrived(frameStart_ + std::chrono::microseconds(static_cast<long>(budgetMs_ * 1000)));
+    if (baker_ && !keepFailureTold_) {
+        if (const int error = baker_->keepError()) {
+            keepFailureTold_ = true;
+            log_.info(diskKeepProblem(error, baker_->disk().folder()));
+        }
+    }
     return generation_;
 }
 

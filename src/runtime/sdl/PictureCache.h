@@ -159,9 +159,14 @@ private:
     DiskPictureCache disk_{{}};
     std::unique_ptr<ScenePictureLog> scenes_;
     std::unique_ptr<PictureBaker> baker_;
+    bool keepFailureTold_ = false;  // a picture could not be kept on disk: said once
 };
 
-// Reads width and height (else the viewBox) of an SVG document; false when it has neither.
+// The one line told when a picture could not be kept on disk, for errno `error`: "the picture
+// cache is full (...)" on a full disk or quota, else what stops it.
+std::string diskKeepProblem(int error, const std::filesystem::path& folder);
+// Reads width and height (else the viewBox) of an SVG document; false when it has neither (a
+// size in per cent is none), or when they are not above zero.
 bool svgNaturalSize(const std::string& svg, float& w, float& h);
 // The colour of an SVG document that draws one rectangle without a stroke or rounded corners
 // over the whole of its w x h (fill "#rgb" or "#rrggbb", with fill-opacity or opacity);

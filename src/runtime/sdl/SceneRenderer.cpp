@@ -24,6 +24,9 @@ constexpr float kParticleDegrees = 6;
 // cache takes to remake a picture shown steadily at a new size, so the layer holds the final
 // raster.
 constexpr int kStillFrames = 30;
+// The still layer's largest side when the renderer names no limit (SDL's software renderer):
+// far above any screen, far below a window of 32767 x 32767 (4 GB at full size).
+constexpr int kLayerMaxSide = 8192;
 
 Uint8 channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
@@ -431,28 +434,64 @@ bool SceneRenderer::drawStillLayer(const SDL_Rect& picture, std::size_t first, b
         if (inLayer_[i]) sig.add(i), sig.add(itemLooks_[i].signature);
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    if (!layer_ || layerW_ != outW || layerH_ != outH) {
+    // The layer is the output's size up to the largest texture the renderer makes; above it
+    // (a window of 32767 x 32767) it is made smaller and drawn scaled.
+    const int limit = layerLimit();
+    const float scale =
+        std::min({1.f, static_cast<float>(limit) / static_cast<float>(std::max(outW, 1)),
+                  static_cast<float>(limit) / static_cast<float>(std::max(outH, 1))});
+    const int wantW =
+        std::clamp(static_cast<int>(std::ceil(static_cast<float>(outW) * scale)), 1, limit);
+    const int wantH =
+        std::clamp(static_cast<int>(std::ceil(static_cast<float>(outH) * scale)), 1, limit);
+    if (!layer_ || layerW_ != wantW || layerH_ != wantH) {
         if (layer_) SDL_DestroyTexture(layer_);
         layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                   outW, outH);
-        layerW_ = outW, layerH_ = outH;
+                                   wantW, wantH);
+        layerW_ = wantW, layerH_ = wantH;
         layerSignature_ = 0;
         if (!layer_) return false;
+        SDL_SetTextureScaleMode(layer_, scale < 1 ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     }
     if (layerSignature_ != sig.value() || layerSignature_ == 0) {
         if (SDL_SetRenderTarget(renderer_, layer_) != 0) return false;
+        // Drawn in output pixels, made smaller by the renderer on the way in.
+        SDL_RenderSetScale(renderer_, scale, scale);
         SDL_RenderSetClipRect(renderer_, &picture);
         if (fill) fillBackground(picture);
         for (std::size_t i = first; i < items_.size(); ++i)
             if (inLayer_[i]) drawItem(items_[i], particles);
+        SDL_RenderSetScale(renderer_, 1, 1);
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderSetClipRect(renderer_, &picture);
         layerSignature_ = sig.value();
         ++layerDraws_;
     }
     SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);  // the view's background is opaque
-    SDL_RenderCopy(renderer_, layer_, &picture, &picture);
+    if (scale >= 1) {
+        SDL_RenderCopy(renderer_, layer_, &picture, &picture);
+        return true;
+    }
+    const int left = static_cast<int>(std::floor(static_cast<float>(picture.x) * scale));
+    const int top = static_cast<int>(std::floor(static_cast<float>(picture.y) * scale));
+    const int right = std::min(
+        wantW, static_cast<int>(std::ceil(static_cast<float>(picture.x + picture.w) * scale)));
+    const int bottom = std::min(
+        wantH, static_cast<int>(std::ceil(static_cast<float>(picture.y + picture.h) * scale)));
+    const SDL_Rect from{left, top, std::max(1, right - left), std::max(1, bottom - top)};
+    SDL_RenderCopy(renderer_, layer_, &from, &picture);
     return true;
+}
+
+int SceneRenderer::layerLimit() const {
+    SDL_RendererInfo info{};
+    int side = kLayerMaxSide;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        if (info.max_texture_width > 0) side = std::min(side, info.max_texture_width);
+        if (info.max_texture_height > 0) side = std::min(side, info.max_texture_height);
+    }
+    if (layerLimitForTests_ > 0) side = std::min(side, layerLimitForTests_);
+    return side;
 }
 
 void SceneRenderer::prepareFrame(const Runtime& runtime) {

@@ -11,7 +11,9 @@
 // being made so anew in every frame. On every renderer that draws into textures, the items
 // that have looked the same for 30 frames and touch nothing drawn one by one under them are
 // drawn once into a still layer of the output's size, copied in opaque in every frame and
-// drawn again only when one of them changes; the other items are drawn over it in order.
+// drawn again only when one of them changes; the other items are drawn over it in order. Over
+// the renderer's largest texture (at most 8192 pixels a side) the layer is made smaller and
+// drawn scaled.
 //
 // prepare() collects the frame and returns a signature of everything it would draw: when the
 // signature is the one of the last drawn frame, the picture would not change, and the window
@@ -62,6 +64,11 @@ public:
     void drawFlat(SDL_Texture* texture, const SDL_FRect& at, Color color, bool opaque = false);
 
     PictureCache& pictures() { return pictures_; }
+
+    // For tests: the still layer is made no wider or taller than `side`, as on a renderer whose
+    // largest texture is that big; its size now (0 x 0 before it is first made).
+    void setLayerLimit(int side) { layerLimitForTests_ = side; }
+    SDL_Point layerSize() const { return {layerW_, layerH_}; }
     TextCache& texts() { return texts_; }
     // How many times the still layer has been drawn (again): a diagnostic of its cost.
     int stillLayerDraws() const { return layerDraws_; }
@@ -151,7 +158,10 @@ private:
     std::vector<SDL_Rect> bounds_;     // items_'s boundsOf, from the first drawn
     std::vector<char> hidden_;         // items_'s: covered whole by an opaque picture over it
     std::vector<SDL_Rect> covers_;     // what the opaque pictures over an item cover
-    SDL_Texture* layer_ = nullptr;     // the still layer: the output's size
+    // The largest side of the still layer: the renderer's largest texture, at most 8192.
+    int layerLimit() const;
+    int layerLimitForTests_ = 0;
+    SDL_Texture* layer_ = nullptr;  // the still layer: the output's size, or less (layerLimit)
     int layerW_ = 0, layerH_ = 0;
     std::uint64_t layerSignature_ = 0;  // of what it holds
     int layerDraws_ = 0;

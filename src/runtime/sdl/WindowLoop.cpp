@@ -18,10 +18,66 @@
 #include <string>
 #include <utility>
 
+#include <unistd.h>
+
 #include "runtime/sdl/Letterbox.h"
 #include "runtime/sdl/WindowFrames.h"
 
 namespace rt::sdl {
+namespace {
+
+// What the system's libraries print while SDL looks for a display ("XDG_RUNTIME_DIR is invalid
+// or not set", say) is held back until the game has said what it found: its own line comes
+// first, theirs follow as they were.
+class HeldBackErrors {
+public:
+    HeldBackErrors() {
+#ifndef __EMSCRIPTEN__
+        std::fflush(stderr);
+        file_ = std::tmpfile();
+        if (!file_) return;
+        saved_ = ::dup(STDERR_FILENO);
+        if (saved_ < 0 || ::dup2(::fileno(file_), STDERR_FILENO) < 0) {
+            if (saved_ >= 0) ::close(saved_);
+            saved_ = -1;
+            std::fclose(file_);
+            file_ = nullptr;
+        }
+#endif
+    }
+    ~HeldBackErrors() {
+        release();
+    }
+    HeldBackErrors(const HeldBackErrors&) = delete;
+    HeldBackErrors& operator=(const HeldBackErrors&) = delete;
+
+    // Standard error is the terminal's again: `ownLine` is written to it, then what was held
+    // back.
+    void release(const std::string& ownLine = {}) {
+        if (saved_ < 0) {
+            std::fputs(ownLine.c_str(), stderr);
+            return;
+        }
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+        saved_ = -1;
+        std::fputs(ownLine.c_str(), stderr);
+        std::rewind(file_);
+        char buffer[4096];
+        std::size_t n = 0;
+        while ((n = std::fread(buffer, 1, sizeof buffer, file_)) > 0)
+            std::fwrite(buffer, 1, n, stderr);
+        std::fclose(file_);
+        file_ = nullptr;
+    }
+
+private:
+    std::FILE* file_ = nullptr;
+    int saved_ = -1;
+};
+
+}  // namespace
 
 bool showsOnADisplay() {
     // Without a display (or with one that cannot be opened) SDL falls back to drivers that
@@ -64,24 +120,25 @@ int runWindow(Runtime& runtime, const WindowSettings& settings) {
         SDL_setenv("SDL_VIDEO_X11_WMCLASS", settings.appId.c_str(), 0);
         SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", settings.appId.c_str(), 0);
     }
+    HeldBackErrors systemLines;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr,
-                     "scoop-studio: no display to open a window on (%s); "
-                     "run with --headless instead\n",
-                     SDL_GetError());
+        systemLines.release(std::string("scoop-studio: no display to open a window on (") +
+                            SDL_GetError() + "); run with --headless instead\n");
         return 1;
     }
     // Pictures into a folder need no display: that run may go on off-screen.
     if (settings.loop.screenshotDir.empty() && !showsOnADisplay()) {
-        std::fprintf(stderr,
-                     "scoop-studio: no display to open a window on (SDL fell back to its %s "
-                     "driver, which shows nothing); run with --headless instead\n",
-                     SDL_GetCurrentVideoDriver());
+        systemLines.release(std::string("scoop-studio: no display to open a window on (SDL fell "
+                                        "back to its ") +
+                            SDL_GetCurrentVideoDriver() +
+                            " driver, which shows nothing); run with --headless instead\n");
         SDL_Quit();
         return 1;
     }
+    systemLines.release();
     int exitCode = 0;
     if (std::unique_ptr<Screen> screen = openScreen(runtime, settings)) {
+        if (settings.opened) settings.opened();
         WindowFrames frames(runtime, settings, std::move(screen));
 #ifdef __EMSCRIPTEN__
         pageStarted();

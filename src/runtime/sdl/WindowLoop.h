@@ -36,6 +36,9 @@ struct WindowSettings {
     // In a web page, where runWindow never returns: called with the window's exit code when
     // the run ends; returns the run's own (the page is told it).
     std::function<int(int)> ended;
+    // Called once the window is open, before the first frame: what counts a launch (a run that
+    // finds no display to open one on is none).
+    std::function<void()> opened;
 };
 
 // The window's first size: 3:2, most of the display's usable area, 360 to 1500 wide (1200 x
