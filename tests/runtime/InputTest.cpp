@@ -142,6 +142,33 @@ TEST(Pointer, PositionFollowsThePointerInScreenPixels) {
     EXPECT_EQ(0.f, p.h.rt().input().pointerPosition().y);
 }
 
+// A drag carried off the picture into the letterbox bars: the pointer the game sees stays on
+// the picture's nearest edge (the picture is 1500 x 1000 screen pixels), so a dragged thing
+// stops at the edge instead of leaving the picture.
+TEST(Pointer, ADragIntoTheLetterboxStaysOnThePicturesEdge) {
+    const struct {
+        const char* name;
+        rt::Vec2 screen, seen;
+    } cases[] = {
+        {"LeftBar", {-300, 400}, {0, 400}},        {"RightBar", {1800, 400}, {1500, 400}},
+        {"AboveThePicture", {600, -90}, {600, 0}}, {"BelowThePicture", {600, 1250}, {600, 1000}},
+        {"OffACorner", {-50, 1400}, {0, 1000}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pair p;
+        p.h.pressAt({0, 0, 0});
+        p.h.rt().input().pointerMove(c.screen);
+        p.h.frame();
+        EXPECT_EQ(c.seen.x, p.h.rt().input().pointerPosition().x);
+        EXPECT_EQ(c.seen.y, p.h.rt().input().pointerPosition().y);
+        p.h.rt().input().pointerUp(c.screen);
+        p.h.frame();
+        EXPECT_EQ(c.seen.x, p.h.rt().input().pointerPosition().x);
+        EXPECT_EQ(c.seen.y, p.h.rt().input().pointerPosition().y);
+    }
+}
+
 TEST(Pointer, PressedObjectDestroyedWhileHeldGetsNothingMore) {
     Pair p;
     p.h.pressAt({0, 0, 0});

@@ -18,13 +18,16 @@ namespace {
 
 using testing_support::Harness;
 
+// The preference the game keeps its launches under (the README and the privacy text name it).
+constexpr const char* kLaunchCount = "LaunchCount";
+
 struct Fixture {
     Harness h;
     rt::LocalRatePrompt& prompt = h.rt().localRatePrompt();
     Fixture() {
         h.rt().scenes().add(3, "3.Test", [](rt::Runtime&) {});
         h.rt().scenes().add(4, "4.Test", [](rt::Runtime&) {});
-        h.rt().prefs().setInt(rt::LocalRatePrompt::kLaunchKey, 2);  // a returning player
+        h.rt().prefs().setInt(kLaunchCount, 2);  // a returning player
         h.load(3);
         prompt.rateAddress = "https://example.org/test";
     }
@@ -100,7 +103,7 @@ TEST(RatePrompt, FitsTheViewOfTheScenesCamera) {
             cam.transform().setPosition(v.eye);
             cam.addComponent<rt::Camera>().orthographicSize = v.size;
         });
-        h.rt().prefs().setInt(rt::LocalRatePrompt::kLaunchKey, 2);
+        h.rt().prefs().setInt(kLaunchCount, 2);
         h.load(3);
         auto& prompt = h.rt().localRatePrompt();
         prompt.eventsBeforePrompt = 0;
@@ -130,7 +133,7 @@ TEST(RatePrompt, NeverInTheChildsFirstSession) {
         SCOPED_TRACE(launches);
         Harness h;
         h.rt().scenes().add(3, "3.Test", [](rt::Runtime&) {});
-        h.rt().prefs().setInt(rt::LocalRatePrompt::kLaunchKey, launches);
+        h.rt().prefs().setInt(kLaunchCount, launches);
         h.load(3);
         auto& prompt = h.rt().localRatePrompt();
         prompt.eventsBeforePrompt = 0;
@@ -164,11 +167,11 @@ TEST(RatePrompt, TheLaunchCountFromTheFileIsCheckedAndSaturates) {
           CountCase{std::numeric_limits<int>::min(), 0, 1}}) {
         SCOPED_TRACE(c.stored);
         Harness h;
-        h.rt().prefs().setInt(rt::LocalRatePrompt::kLaunchKey, c.stored);
+        h.rt().prefs().setInt(kLaunchCount, c.stored);
         auto& prompt = h.rt().localRatePrompt();
         EXPECT_EQ(prompt.launches(), c.launchesBefore);
         prompt.countLaunch();
-        EXPECT_EQ(h.rt().prefs().getInt(rt::LocalRatePrompt::kLaunchKey), c.storedAfter);
+        EXPECT_EQ(h.rt().prefs().getInt(kLaunchCount), c.storedAfter);
     }
 }
 
@@ -189,7 +192,7 @@ struct PlayScene {
     rt::LocalRatePrompt& prompt = h.rt().localRatePrompt();
     enum class Start { Tween, ChainedTween, DelayedTween, Sequence };
     explicit PlayScene(Start how) {
-        h.rt().prefs().setInt(rt::LocalRatePrompt::kLaunchKey, 2);
+        h.rt().prefs().setInt(kLaunchCount, 2);
         h.rt().scenes().add(3, "3.Test", [how](rt::Runtime& rt) {
             auto& cam = rt.createObject("Main Camera");
             cam.addComponent<rt::Camera>().orthographicSize = 500;

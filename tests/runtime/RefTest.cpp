@@ -59,13 +59,16 @@ TEST_F(RefTest, ListElementsAreNamedByIndexOrByTheList) {
     rt::Refs<rt::GameObject> plain("Tray.plain", rt::Refs<rt::GameObject>::Naming::ListName);
     EXPECT_EQ(pieces.at(0).need(), &prop);
     EXPECT_EQ(pieces.at(1).need(), nullptr);
-    EXPECT_EQ(pieces.at(5).need(), nullptr);  // past the end reads as missing
+    EXPECT_EQ(pieces.at(2).need(), nullptr);  // the first one past the end reads as missing
+    EXPECT_EQ(pieces.at(5).need(), nullptr);
     plain = {nullptr};
     EXPECT_EQ(plain.at(0).need(), nullptr);
+    EXPECT_EQ(plain.at(1).need(), nullptr);  // just past the end: named by its index
     EXPECT_EQ(plain.at(2).need(), nullptr);
     EXPECT_EQ(lines, (std::vector<std::string>{
-                         "missing reference: Tray.pieces 1", "missing reference: Tray.pieces 5",
-                         "missing reference: Tray.plain", "missing reference: Tray.plain 2"}));
+                         "missing reference: Tray.pieces 1", "missing reference: Tray.pieces 2",
+                         "missing reference: Tray.pieces 5", "missing reference: Tray.plain",
+                         "missing reference: Tray.plain 1", "missing reference: Tray.plain 2"}));
 }
 
 // Each kind of step on a missing target: logged once when the chain is built, and the call

@@ -91,6 +91,8 @@ TEST_F(TranslationTest, EveryLanguageShowsItsOwnWordsForTheGrownUps) {
         EXPECT_EQ(rt::translate("Rate"), c.rate) << c.language;
         EXPECT_NE(rt::translate("Do you like this game?"), "Do you like this game?") << c.language;
         EXPECT_EQ(rt::translate("a text nobody translated"), "a text nobody translated");
+        // An empty label stays empty: gettext would answer it with the catalogue's header.
+        EXPECT_EQ(rt::translate(""), "") << c.language;
     }
 }
 

@@ -191,6 +191,33 @@ TEST_F(FriendScene, ACelebrationKeepsItsStickerOnceAndRunsThenAtTheEnd) {
     EXPECT_EQ(scenes::stickers::earnedCount(h_.rt().prefs()), 1);
 }
 
+TEST_F(FriendScene, TheCelebrationsFanfareFollowsTheSoundSwitchAlone) {
+    // The sound switch decides; the music switch and the vibration setting have no say.
+    const struct {
+        bool soundOff, musicOn, vibrate, fanfare;
+    } cases[] = {
+        {false, false, false, true},
+        {false, true, true, true},
+        {true, true, true, false},
+        {true, false, false, false},
+    };
+    AudioManager* registry = AudioManager::instance.get();
+    ASSERT_NE(registry, nullptr);
+    for (const auto& c : cases) {
+        registry->isSoundMute = c.soundOff;
+        registry->isBgPlaying = c.musicOn;
+        registry->canVibrate = c.vibrate;
+        const auto before = static_cast<std::ptrdiff_t>(h_.traces().size());
+        celebrate(h_.rt(), "Cone");
+        h_.frame();
+        const bool played = std::find(h_.traces().begin() + before, h_.traces().end(),
+                                      "sound fanfare") != h_.traces().end();
+        EXPECT_EQ(played, c.fanfare) << "sound off " << c.soundOff << ", music on " << c.musicOn
+                                     << ", vibrate " << c.vibrate;
+        h_.seconds(kCelebrationSeconds + 0.5);
+    }
+}
+
 TEST_F(FriendScene, AnUnknownStickerIsOneLineAndTheCelebrationStillEnds) {
     bool thenRan = false;
     celebrate(h_.rt(), "Pizza", [&] { thenRan = true; });

@@ -51,8 +51,9 @@ TEST(FixedStep, AOneHundredTwentyHertzDisplayAlternatesNoneAndOne) {
 
 TEST(FixedStep, AStallCatchesUpAFewStepsAndNoMore) {
     FixedStep clock;
-    EXPECT_EQ(clock.advance(2.0), FixedStep::kMaxSteps);  // a window dragged for 2 s
-    EXPECT_LT(clock.owed(), FixedStep::kStep);
+    // A window dragged for 2 s catches up at most 0.1 s of game time: six steps of 1/60 s.
+    EXPECT_EQ(clock.advance(2.0), 6);
+    EXPECT_LT(clock.owed(), 1.0 / 60);
     EXPECT_EQ(clock.advance(1.0 / 60), 1) << "the stall was carried into the next frame";
     EXPECT_EQ(clock.advance(-1), 0) << "a clock that went back is no time";
     EXPECT_EQ(clock.advance(0), 0);

@@ -127,7 +127,12 @@ TEST(ParticleSim, TheSameRunDrawsTheSameEffect) {
         }
         return out;
     };
-    EXPECT_EQ(positions(), positions());
+    const std::vector<float> first = positions();
+    // All 25 of the burst are still flying after 12 frames of their 1 s lives, and moving.
+    ASSERT_EQ(first.size(), 2u * 25);
+    EXPECT_TRUE(
+        std::any_of(first.begin(), first.end(), [](float v) { return v != 100 && v != 50; }));
+    EXPECT_EQ(positions(), first);
 }
 
 TEST(ParticleSim, AnEmitterThatIsGoneOrHiddenLosesItsParticlesAtOnce) {

@@ -179,6 +179,38 @@ TEST(Render, StillItemsOverAMovingOneKeepTheirOrder) {
     EXPECT_LT(clearlyChangedShare(pixels(fresh.render(s.h.rt(), s.particles)), last), 0.005);
 }
 
+// Something that keeps moving is drawn one by one over the still layer, which is then drawn
+// once and kept: the layer is not drawn again in every frame because of it.
+TEST(Render, AThingThatKeepsMovingNeverJoinsTheStillLayer) {
+    Scene0 s;
+    ASSERT_TRUE(s.pictures.ok());
+    auto& go = s.h.rt().createObject("Moving");
+    go.transform().setLocalScale({0.01f, 0.01f, 0.01f});
+    auto& canvas = go.addComponent<rt::Canvas>();
+    canvas.sortingLayerName = "Overlay";
+    auto& img = go.addComponent<rt::Image>();
+    img.size = {120, 120};
+    img.color = rt::Color::rgb(0xff0000);
+    auto drawsOver = [&](int frames, float step) {
+        const int before = s.pictures.sceneRenderer()->stillLayerDraws();
+        for (int i = 0; i < frames; ++i) {
+            const rt::Vec3 p = go.transform().position();
+            go.transform().setPosition({p.x > 5 ? -5 : p.x + step, 0, 0});
+            s.frames(1);
+            s.picture();
+        }
+        return s.pictures.sceneRenderer()->stillLayerDraws() - before;
+    };
+    drawsOver(90, 0.03f);  // long enough for the rest of the menu to be still
+    // A second at a steady glide of 3 pixels a frame, then one at a crawl of 1.
+    for (const float step : {0.03f, 0.01f}) {
+        const int draws = drawsOver(60, step);
+        EXPECT_LT(draws, 10) << "the still layer was drawn " << draws
+                             << " times in 60 frames of a thing moving " << step * 100
+                             << " px a frame";
+    }
+}
+
 // What an opaque picture covers whole is not drawn; what sticks out of it still shows.
 TEST(Render, APictureCoveredWholeIsLeftOutAndOneThatSticksOutShows) {
     Scene0 s;

@@ -106,6 +106,22 @@ TEST_F(SettingControllerTest, OpeningFreezesEverythingAndClosingResumesWithOneCl
     EXPECT_TRUE(music().isPlaying());
 }
 
+// The click that opened the panel waits, paused with everything else; closing the panel stops
+// it and plays the click afresh, so the child hears one whole click and not the paused rest.
+TEST_F(SettingControllerTest, ClosingStopsThePausedClickThenPlaysItAfresh) {
+    h_.audio().setClipLength("Clicked", 5);  // still sounding when the panel closes
+    panel().SettingBtnClicked();
+    h_.seconds(1);
+    h_.audio().clear();
+    panel().ClosePanels();
+    std::vector<std::string> clicked;
+    for (const auto& e : h_.audio().events())
+        if (e.clip == "Clicked")
+            clicked.push_back(std::string(e.started ? "start" : "stop") +
+                              (e.audible ? " heard" : ""));
+    EXPECT_EQ(clicked, (std::vector<std::string>{"stop", "start heard"}));
+}
+
 TEST_F(SettingControllerTest, MusicSwitchedOffInThePanelStaysOffAcrossScenes) {
     panel().SettingBtnClicked();
     panel().SoundMusicBtnClicked(1);

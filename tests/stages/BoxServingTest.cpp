@@ -138,6 +138,25 @@ TEST(BoxServing, TheServedTubShowsWhatWasMadeInThisRun) {
     }
 }
 
+// A second visit of the box scene begins a new box: what the first visit made is not served
+// for it. Here the child fills the whole box once, then comes back, pours strawberry only and
+// goes on to the serving.
+TEST(BoxServing, ANewVisitOfTheBoxSceneBeginsANewBox) {
+    Serving t;
+    fillAndStampTheBox(t.h);
+    t.h.load(scene::IceCreamBox);
+    ASSERT_TRUE(t.h.runUntil(
+        [&] { return t.h.object("StrawberryCream").getComponent<rt::Button>()->interactable; }, 5));
+    t.h.click("StrawberryCream");
+    t.h.seconds(2);
+    t.open();
+    for (std::size_t i = 0; i < kFlavours.size(); ++i) {
+        const std::string f = kFlavours[i];
+        EXPECT_EQ(shownNamed(t.h, f + "Cream1"), f == "Strawberry") << f;
+        EXPECT_FALSE(shownNamed(t.h, f + "Print")) << f << ": nothing was stamped this visit";
+    }
+}
+
 TEST(BoxServing, AToppingStaysWhereItWasDroppedUntilTheBiteThatEatsIt) {
     Serving t;
     t.open();

@@ -149,6 +149,30 @@ TEST(ConeFeeding, QuickTapsWaitTheirTurn) {
               "desserts/scoop_mango_bite1");
 }
 
+// A child's double tap right on the line between two bands: each tap counts a bite in both
+// bands (their edges belong to both), and every bite counted is a mouthful for the friend.
+TEST(ConeFeeding, ADoubleTapOnTheLineBetweenTwoBandsFeedsEveryBiteItCounts) {
+    ConePlay p;
+    p.eating();
+    auto* feeding = p.h.rt().findObjectOfType<ConeFeeding>();
+    ASSERT_NE(feeding, nullptr);
+    const rt::Rect upper = p.h.object("Cone1").getComponent<rt::SpriteRenderer>()->bounds();
+    const rt::Rect lower = p.h.object("Cone2").getComponent<rt::SpriteRenderer>()->bounds();
+    const rt::Vec3 onTheLine{upper.center.x, upper.center.y - upper.half.y, 0};
+    ASSERT_TRUE(upper.contains({onTheLine.x, onTheLine.y}) &&
+                lower.contains({onTheLine.x, onTheLine.y}))
+        << "the bands meet";
+    p.h.pressAt(onTheLine);
+    p.h.releaseAt(onTheLine);
+    p.h.pressAt(onTheLine);  // a frame later
+    p.h.releaseAt(onTheLine);
+    EXPECT_EQ(p.cone->bites, 4);
+    ASSERT_TRUE(p.h.runUntil([&] { return feeding->eaten() == 4; }, 8))
+        << "eaten " << feeding->eaten() << " of 4";
+    p.h.seconds(2);
+    EXPECT_EQ(feeding->eaten(), 4);
+}
+
 }  // namespace
 
 namespace {

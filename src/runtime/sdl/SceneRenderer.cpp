@@ -448,6 +448,7 @@ bool SceneRenderer::drawStillLayer(const SDL_Rect& picture, std::size_t first, b
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderSetClipRect(renderer_, &picture);
         layerSignature_ = sig.value();
+        ++layerDraws_;
     }
     SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);  // the view's background is opaque
     SDL_RenderCopy(renderer_, layer_, &picture, &picture);

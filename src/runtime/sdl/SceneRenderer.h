@@ -63,6 +63,8 @@ public:
 
     PictureCache& pictures() { return pictures_; }
     TextCache& texts() { return texts_; }
+    // How many times the still layer has been drawn (again): a diagnostic of its cost.
+    int stillLayerDraws() const { return layerDraws_; }
 
 private:
     // To a 1/256 of a pixel: a rounding error of the float scales never moves an edge across
@@ -152,6 +154,7 @@ private:
     SDL_Texture* layer_ = nullptr;     // the still layer: the output's size
     int layerW_ = 0, layerH_ = 0;
     std::uint64_t layerSignature_ = 0;  // of what it holds
+    int layerDraws_ = 0;
     View view_;
     Color background_;
 };
