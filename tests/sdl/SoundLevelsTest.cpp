@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -179,11 +180,14 @@ std::vector<Uint32> quickBites(std::uint64_t seed, int n, double gap) {
 }
 
 TEST(SoundVariants, QuickRepeatsVaryAPauseBringsTheSoundBackAndTheSeedDecides) {
-    const std::vector<Uint32> quick = quickBites(7, 10, 0.3);
-    ASSERT_EQ(quick.size(), 10u);
+    const std::vector<Uint32> quick = quickBites(7, 40, 0.3);
+    ASSERT_EQ(quick.size(), 40u);
     for (std::size_t i = 1; i < quick.size(); ++i)
         EXPECT_NE(quick[i], quick[i - 1]) << "bite " << i + 1 << " is the one before it again";
-    EXPECT_EQ(quickBites(7, 10, 0.3), quick) << "the same seed, other bites";
+    const std::set<Uint32> versions(quick.begin(), quick.end());
+    EXPECT_GE(versions.size(), 4u) << "forty quick bites in only " << versions.size()
+                                   << " versions: the bite itself and three variants";
+    EXPECT_EQ(quickBites(7, 40, 0.3), quick) << "the same seed, other bites";
     // Spaced out, every bite is the bite itself.
     const std::vector<Uint32> slow = quickBites(7, 4, 2.0);
     ASSERT_EQ(slow.size(), 4u);
