@@ -147,6 +147,7 @@ public:
     Input& input() { return input_; }
     Log& log() { return log_; }
     Random& random() { return random_; }
+    const Random& random() const { return random_; }
     Tweens& tweens() { return tweens_; }
     Sequences& sequences() { return *sequences_; }
     Timers& timers() { return timers_; }

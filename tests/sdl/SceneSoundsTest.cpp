@@ -141,7 +141,7 @@ protected:
 
 TEST_F(PlannedMixer, MakesTheScenesSoundsAheadAndFreesTheOthersOnceSilent) {
     learnARoute();
-    std::size_t everything = 0;
+    std::size_t everything = 0, music = 0;
     {
         rt::sdl::SdlAudio all(log);
         ASSERT_TRUE(all.ok()) << "the dummy audio driver did not open: " << SDL_GetError();
@@ -149,6 +149,10 @@ TEST_F(PlannedMixer, MakesTheScenesSoundsAheadAndFreesTheOthersOnceSilent) {
         for (const std::string& name : rt::sdl::designedSoundNames())
             EXPECT_TRUE(all.ready(name)) << "no scene shown yet: every sound is made";
         everything = all.keptBytes();
+        // The music, the longest by far, is wanted in every scene: the rest is what a plan
+        // saves (16-bit mono samples, as the mixer is opened).
+        music = rt::sdl::soundFrames("music", all.sampleRate()) * sizeof(Sint16);
+        ASSERT_LT(music, everything);
     }
     rt::sdl::SdlAudio audio(log, folder);
     ASSERT_TRUE(audio.ok());
@@ -157,7 +161,7 @@ TEST_F(PlannedMixer, MakesTheScenesSoundsAheadAndFreesTheOthersOnceSilent) {
     for (const char* name : {"music", "Clicked", "friend-yum", "van horn", "water", "sizzle"})
         EXPECT_TRUE(audio.ready(name)) << name << " was not made ahead";
     for (const char* name : {"oven", "box", "vo_shower"}) EXPECT_FALSE(audio.ready(name)) << name;
-    EXPECT_LT(audio.keptBytes(), everything / 2);
+    EXPECT_LT(audio.keptBytes() - music, (everything - music) / 2);
 
     // The water loops on into the stove: kept while it sounds, let go at a later change.
     rt::AudioSource& water = source(audio, "water", true);

@@ -19,7 +19,9 @@ SdlAudio::SdlAudio(Log& log, const std::filesystem::path& cacheFolder)
         return;
     }
     subsystem_ = true;
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // Mono: every sound is made mono, so a stereo mix would only hold each sample twice.
+    if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 1, 1024, nullptr,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
         // The subsystem is let go with the rest at the end: closing it here, with no device
         // open, can take a tenth of a second before the first frame.
         log_.info(std::string("no audio device: ") + Mix_GetError());
@@ -191,12 +193,39 @@ void SdlAudio::dropWaiting(const AudioSource& source) {
                    waiting_.end());
 }
 
+std::string SdlAudio::clipToPlay(const AudioSource& source) {
+    const std::string& name = source.clip.name;
+    if (!variesOnRepeat(name) || source.loop) return name;
+    const Runtime& game = source.runtime();
+    if (!varietySeeded_) {
+        variety_.seed(game.random().currentSeed() ^ 0x5eed5011d5ull);
+        varietySeeded_ = true;
+    }
+    constexpr double kQuickSuccession = 1.5;  // seconds
+    const double now = game.time().unscaledTime;
+    LastStart& last = lastStarts_[name];
+    const bool again = now - last.at < kQuickSuccession;
+    last.at = now;
+    if (!again) {
+        last.variant = 0;
+        return name;
+    }
+    // Any variant but the one just heard.
+    int k = variety_.range(0, kSoundVariants);
+    if (k >= last.variant) ++k;
+    last.variant = k;
+    const std::string variant = soundVariant(name, k);
+    if (readyClip(variant)) return variant;
+    bank_->request(variant);  // for the next time
+    return name;
+}
+
 void SdlAudio::sourceStarted(const AudioSource& source) {
     if (!open_ || source.clip.name.empty()) return;
     scenes_.played(source.runtime().activeSceneIndex(), source.clip.name);
     dropWaiting(source);
     pump();
-    if (Clip* c = readyClip(source.clip.name)) {
+    if (Clip* c = readyClip(clipToPlay(source))) {
         startNow(source, *c);
         return;
     }

@@ -6,6 +6,10 @@
 // synthesised on the sound bank's worker (SoundSynth.h); a name without a sound of its own
 // plays a pop.
 //
+// A bite, a pop or a click set off again within 1.5 s plays as one of its variants, a little
+// lower or higher than the last (made when first wanted; until then the sound itself plays).
+// The device is opened mono: every sound is mono, and SDL spreads it over the speakers.
+//
 // Only the sounds the scene shown may play are made and kept (SceneSoundLog.h): when the
 // scene changes, its sounds and those of the scenes that follow it are asked for, and the
 // others let go once they are silent. A scene not seen before, or no scene shown yet, wants
@@ -22,6 +26,7 @@
 #include "runtime/Audio.h"
 #include "runtime/Handle.h"
 #include "runtime/Log.h"
+#include "runtime/SplitMix.h"
 #include "runtime/sdl/SceneSoundLog.h"
 #include "runtime/sdl/SoundBank.h"
 
@@ -96,6 +101,16 @@ private:
     std::vector<bool> channelTaken_;
     bool paused_ = false;
     float listenerVolume_ = 1;
+    // A short sound started again within a moment plays as one of its variants (SoundSynth.h),
+    // drawn from a source seeded by the game's seed: the same run hears the same sounds.
+    struct LastStart {
+        double at = -1e9;  // real seconds of the game
+        int variant = 0;
+    };
+    std::map<std::string, LastStart, std::less<>> lastStarts_;
+    SplitMix variety_{0};
+    bool varietySeeded_ = false;
+    std::string clipToPlay(const AudioSource& source);
 };
 
 }  // namespace rt::sdl

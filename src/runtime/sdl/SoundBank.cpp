@@ -1,6 +1,7 @@
 #include "runtime/sdl/SoundBank.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -24,8 +25,12 @@ Sint16 toSample(float v) {
 }  // namespace
 
 MadeSound makeSound(const std::string& name, const DeviceFormat& device) {
+    return deviceSound(name, synthesizeSound(name, device.rate), device);
+}
+
+MadeSound deviceSound(const std::string& name, const SynthSound& sound,
+                      const DeviceFormat& device) {
     MadeSound made{name, {}};
-    const SynthSound sound = synthesizeSound(name, device.rate);
     const std::size_t frames = sound.samples.size();
     const auto channels = static_cast<std::size_t>(std::max(1, device.channels));
     SDL_AudioCVT cvt;
@@ -93,7 +98,7 @@ void SoundBank::request(const std::string& name) {
     if (std::find(asked_.begin(), asked_.end(), name) != asked_.end()) return;
     asked_.push_back(name);
 #ifdef __EMSCRIPTEN__
-    done_.push_back(makeSound(name, device_));
+    steps_.emplace_back(name, device_.rate);
 #else
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -110,7 +115,11 @@ void SoundBank::forget(const std::string& name) {
     auto it = std::find(asked_.begin(), asked_.end(), name);
     if (it == asked_.end()) return;
     asked_.erase(it);
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+    steps_.erase(std::remove_if(steps_.begin(), steps_.end(),
+                                [&name](const SoundMaking& m) { return m.name() == name; }),
+                 steps_.end());
+#else
     std::lock_guard<std::mutex> lock(mutex_);  // held to the end
     queue_.erase(std::remove(queue_.begin(), queue_.end(), name), queue_.end());
 #endif
@@ -124,6 +133,18 @@ bool SoundBank::asked(const std::string& name) const {
 }
 
 std::vector<MadeSound> SoundBank::collect() {
+#ifdef __EMSCRIPTEN__
+    // One thread: sounds are made here, for a few milliseconds a frame (the music a section
+    // at a time), in the order asked.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(6);
+    while (!steps_.empty()) {
+        if (steps_.front().step()) {
+            done_.push_back(deviceSound(steps_.front().name(), steps_.front().take(), device_));
+            steps_.pop_front();
+        }
+        if (std::chrono::steady_clock::now() >= until) break;
+    }
+#endif
     std::vector<MadeSound> out;
     std::lock_guard<std::mutex> lock(mutex_);
     out.swap(done_);
@@ -131,6 +152,14 @@ std::vector<MadeSound> SoundBank::collect() {
 }
 
 void SoundBank::waitUntilIdle() {
+#ifdef __EMSCRIPTEN__
+    for (SoundMaking& m : steps_) {
+        while (!m.step()) {
+        }
+        done_.push_back(deviceSound(m.name(), m.take(), device_));
+    }
+    steps_.clear();
+#endif
     std::unique_lock<std::mutex> lock(mutex_);
     idle_.wait(lock, [this] { return stop_ || (queue_.empty() && !busy_); });
 }

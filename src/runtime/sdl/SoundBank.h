@@ -1,8 +1,9 @@
 #pragma once
 // The game's synthesised sounds, made on a worker thread of their own so that no frame waits
-// for them: the main thread asks for sounds by name (the first asked are made first) and
-// collects the finished ones each frame. Each sound is made once, as 16-bit samples in the
-// device's format, ready for the mixer.
+// for them (on the web page, which has one thread, a few milliseconds of each frame make them,
+// the music a section at a time): the main thread asks for sounds by name (the first asked are made
+// first) and collects the finished ones each frame. Each sound is made once, as 16-bit samples in
+// the device's format, ready for the mixer.
 //
 // Ownership: a request is copied into the queue under the lock; the worker makes the sound
 // with no lock held and nothing shared, then moves the finished bytes into the done list under
@@ -21,6 +22,8 @@
 #include <thread>
 #include <vector>
 
+#include "runtime/sdl/SoundSynth.h"
+
 namespace rt::sdl {
 
 struct DeviceFormat {
@@ -37,6 +40,8 @@ struct MadeSound {
 
 // Makes the sound `name` in the device's format (any thread: it shares nothing).
 MadeSound makeSound(const std::string& name, const DeviceFormat& device);
+// A sound already made, in the device's format.
+MadeSound deviceSound(const std::string& name, const SynthSound& sound, const DeviceFormat& device);
 
 class SoundFiles;
 
@@ -77,6 +82,7 @@ private:
     bool busy_ = false;              // guarded by mutex_
     std::string making_;             // guarded by mutex_: the sound being made, while busy_
     bool stop_ = false;              // guarded by mutex_
+    std::deque<SoundMaking> steps_;  // the web page's: being made a step a frame
     std::thread worker_;             // last: starts once everything above exists
 };
 

@@ -547,40 +547,252 @@ std::vector<float> voPutStrawberry(int r) {
     return voiceCue(r, {71, 74, 76, 79});
 }
 
-// The gentle tune: eight bars at 100 beats a minute, melody on a soft bell over a bass,
-// with a light tick on the off-beats. Notes that ring past the end sound at the beginning.
-std::vector<float> music(int rate) {
-    const float beat = 0.6f;
-    const float len = 32 * beat;
-    Track t(rate, len, true);
-    struct Note {
-        float beat, beats;
-        int midi;
-    };
-    const Note melody[] = {
-        {0, 1, 76},  {1, 1, 79},       {2, 1, 81},       {3, 1, 79},                     // C
-        {4, 1, 74},  {5, .5f, 74},     {5.5f, .5f, 76},  {6, 1, 74},       {7, 1, 71},   // G
-        {8, 1, 72},  {9, 1, 76},       {10, 2, 81},                                      // Am
-        {12, 1, 81}, {13, .5f, 79},    {13.5f, .5f, 77}, {14, 1, 76},      {15, 1, 72},  // F
-        {16, 1, 76}, {17, 1, 79},      {18, 1, 84},      {19, 1, 79},                    // C
-        {20, 1, 83}, {21, .5f, 81},    {21.5f, .5f, 79}, {22, 2, 74},                    // G
-        {24, 1, 81}, {25, 1, 77},      {26, 1, 79},      {27, 1, 71},                    // F G
-        {28, 2, 72}, {30.5f, .5f, 67}, {31, .5f, 69},    {31.5f, .5f, 71},               // C
-    };
-    for (const Note& n : melody)
-        t.bell(n.beat * beat, std::max(0.5f, n.beats * beat * 1.6f), midiToHz(n.midi), 0.32f, 2.6f,
-               {1.f, 0.3f, 0.1f, 0.05f});
-    const int roots[] = {48, 43, 45, 41, 48, 43, 41, 48};
-    for (int bar = 0; bar < 8; ++bar) {
-        const float at = static_cast<float>(bar) * 4 * beat;
-        int root = roots[bar];
-        t.bell(at, 2 * beat, midiToHz(root), 0.3f, 1.6f, {1.f, 0.25f});
-        if (bar == 6) root = 43;  // the F bar turns to G half-way
-        t.bell(at + 2 * beat, 2 * beat, midiToHz(root + 12), 0.22f, 1.8f, {1.f, 0.25f});
+// ---- The background music ----
+//
+// A calm piece of 52 bars at 100 beats a minute (124.8 s) before it comes round again, in
+// sections: the theme, a variation of it, a bridge, the theme on a rounder voice with a
+// counter-melody, a quiet interlude of broken chords, the bridge again and a short return
+// that leads into the beginning. A soft pulse (a low thump on beats one and three, a hushed
+// shaker between) keeps it moving without a hard beat; the melody stays between G4 and C6
+// and every voice has only a few soft harmonics, so nothing is sharp in a child's room.
+// Notes that ring past the end sound at the beginning: the loop has no seam.
+
+constexpr float kBeat = 0.6f;
+constexpr int kBars = 52;
+
+struct Chord {
+    int root;          // MIDI note of the bass
+    int third, fifth;  // semitones above the root
+};
+constexpr Chord kC{48, 4, 7}, kG{43, 4, 7}, kAm{45, 3, 7}, kF{41, 4, 7}, kEm{40, 3, 7},
+    kDm{38, 3, 7};
+
+struct Note {
+    float beat, beats;
+    int midi;
+};
+
+// The theme, eight bars over C G Am F C G F-G C.
+constexpr Note kTheme[] = {
+    {0, 1, 76},  {1, 1, 79},       {2, 1, 81},       {3, 1, 79},                     // C
+    {4, 1, 74},  {5, .5f, 74},     {5.5f, .5f, 76},  {6, 1, 74},       {7, 1, 71},   // G
+    {8, 1, 72},  {9, 1, 76},       {10, 2, 81},                                      // Am
+    {12, 1, 81}, {13, .5f, 79},    {13.5f, .5f, 77}, {14, 1, 76},      {15, 1, 72},  // F
+    {16, 1, 76}, {17, 1, 79},      {18, 1, 84},      {19, 1, 79},                    // C
+    {20, 1, 83}, {21, .5f, 81},    {21.5f, .5f, 79}, {22, 2, 74},                    // G
+    {24, 1, 81}, {25, 1, 77},      {26, 1, 79},      {27, 1, 71},                    // F G
+    {28, 2, 72}, {30.5f, .5f, 67}, {31, .5f, 69},    {31.5f, .5f, 71},               // C
+};
+constexpr Chord kThemeChords[8] = {kC, kG, kAm, kF, kC, kG, kF, kC};
+constexpr Chord kBridgeChords[8] = {kAm, kEm, kF, kC, kDm, kAm, kF, kG};
+constexpr Chord kInterludeChords[8] = {kF, kC, kDm, kAm, kF, kC, kG, kG};
+constexpr Chord kReturnChords[4] = {kC, kAm, kF, kG};
+
+bool inScale(int midi) {
+    const int pc = ((midi % 12) + 12) % 12;
+    return pc == 0 || pc == 2 || pc == 4 || pc == 5 || pc == 7 || pc == 9 || pc == 11;
+}
+
+bool inChord(int midi, const Chord& c) {
+    const int d = (((midi - c.root) % 12) + 12) % 12;
+    return d == 0 || d == c.third || d == c.fifth;
+}
+
+// A melody of our own over the chords: chord notes on the strong beats, steps of the scale
+// between, moving mostly by step and never leaving G4..C6; the seed decides the rest.
+std::vector<Note> madeMelody(const Chord* chords, int bars, std::uint64_t seed) {
+    SplitMix rng(seed);
+    // Rhythms of one bar, in beats: calm ones, mostly quarters and halves.
+    static const std::vector<std::vector<float>> rhythms = {
+        {1, 1, 1, 1},   {2, 1, 1}, {1, 1, 2},          {1, .5f, .5f, 2},
+        {1.5f, .5f, 2}, {2, 2},    {1, 1, 1, .5f, .5f}};
+    std::vector<Note> out;
+    int note = 76;
+    for (int bar = 0; bar < bars; ++bar) {
+        const Chord& c = chords[bar];
+        const auto& rhythm =
+            bar == bars - 1 ? rhythms[5] : rhythms[static_cast<std::size_t>(rng.range(0, 7))];
+        float at = 0;
+        for (float len : rhythm) {
+            const bool strong = at == 0 || at == 2;
+            int best = note;
+            // The nearest fitting note in the direction drawn, a step or two away.
+            const int dir = rng.range(0, 2) == 0 ? -1 : 1;
+            for (int step = 1; step <= 5; ++step) {
+                const int cand = note + dir * step;
+                if (cand < 67 || cand > 84 || !inScale(cand)) continue;
+                if (strong && !inChord(cand, c)) continue;
+                best = cand;
+                break;
+            }
+            if (best == note && strong && !inChord(note, c))
+                for (int step = 1; step <= 6 && best == note; ++step)
+                    for (int cand : {note - step, note + step})
+                        if (cand >= 67 && cand <= 84 && inChord(cand, c)) {
+                            best = cand;
+                            break;
+                        }
+            note = best;
+            out.push_back({static_cast<float>(bar) * 4 + at, len, note});
+            at += len;
+        }
     }
-    for (int b = 0; b < 32; ++b)
-        t.bell((static_cast<float>(b) + 0.5f) * beat, 0.05f, 3000, 0.04f, 90, {1.f});
-    return t.finish(0.6f);
+    return out;
+}
+
+// The melody's voices: a soft bell, or a rounder one with hardly any harmonics.
+enum class Voice { Bell, Round };
+
+void melodyNotes(Track& t, float startBeat, const std::vector<Note>& notes, float amp,
+                 Voice voice) {
+    for (const Note& n : notes) {
+        const float at = (startBeat + n.beat) * kBeat;
+        const float len = std::max(0.5f, n.beats * kBeat * 1.6f);
+        if (voice == Voice::Bell)
+            t.bell(at, len, midiToHz(n.midi), amp, 2.6f, {1.f, 0.3f, 0.1f, 0.05f});
+        else
+            t.bell(at, len, midiToHz(n.midi), amp, 2.6f, {1.f, 0.12f});
+    }
+}
+
+// How a section is accompanied: held chords over a bass of halves; a bass walking in
+// quarters; chords broken into eighths over a held bass; or broken slowly with no thump.
+enum class Backing { Held, Walking, Broken, Quiet };
+
+void accompany(Track& t, float startBeat, const Chord* chords, int bars, Backing backing,
+               SplitMix& rng) {
+    for (int bar = 0; bar < bars; ++bar) {
+        const Chord& c = chords[bar];
+        const float at = (startBeat + static_cast<float>(bar) * 4) * kBeat;
+        const int mid = c.root + 12;
+        const int tones[] = {mid, mid + c.third, mid + c.fifth, mid + 12};
+        switch (backing) {
+            case Backing::Held:
+                t.bell(at, 2 * kBeat, midiToHz(c.root), 0.3f, 1.6f, {1.f, 0.25f});
+                t.bell(at + 2 * kBeat, 2 * kBeat, midiToHz(c.root + 7), 0.2f, 1.8f, {1.f, 0.25f});
+                for (int k = 0; k < 3; ++k)
+                    t.bell(at + 0.02f * static_cast<float>(k), 3.6f * kBeat, midiToHz(tones[k]),
+                           0.06f, 0.9f, {1.f, 0.15f});
+                break;
+            case Backing::Walking: {
+                const int walk[] = {0, 7, 12, 7};
+                for (int b = 0; b < 4; ++b)
+                    t.bell(at + static_cast<float>(b) * kBeat, kBeat * 1.2f,
+                           midiToHz(c.root + walk[b]), 0.24f, 2.4f, {1.f, 0.3f});
+                break;
+            }
+            case Backing::Broken:
+            case Backing::Quiet: {
+                const bool quiet = backing == Backing::Quiet;
+                t.bell(at, 4 * kBeat, midiToHz(c.root), quiet ? 0.18f : 0.26f, 0.8f, {1.f, 0.2f});
+                const int steps = quiet ? 6 : 8;  // the quiet one in triplet quarters
+                const float each = 4.f / static_cast<float>(steps) * kBeat;
+                for (int e = 0; e < steps; ++e)
+                    t.bell(at + static_cast<float>(e) * each, 0.9f,
+                           midiToHz(tones[quiet ? (e % 3) : (e * 3 + bar) % 4]),
+                           quiet ? 0.11f : 0.09f, 3.2f, {1.f, 0.2f});
+                break;
+            }
+        }
+        // The pulse: a round thump on one and three, a hushed shaker on the off-beats.
+        for (int b = 0; b < 4; ++b) {
+            const float beatAt = at + static_cast<float>(b) * kBeat;
+            if (backing != Backing::Quiet && b % 2 == 0) t.glide(beatAt, 0.18f, 120, 55, 0.22f, 22);
+            t.noise(
+                beatAt + 0.5f * kBeat, 0.05f, 2500, 5000, 0.035f,
+                [](float s) { return std::exp(-70 * s) * std::min(1.f, s * 400); }, rng);
+        }
+    }
+}
+
+// One section of the piece: its chords (a bar each), its melody, how it is accompanied.
+struct MusicPart {
+    const Chord* chords;
+    int bars;
+    std::vector<Note> melody;
+    float amp;
+    Voice voice;
+    Backing backing;
+    std::vector<Note> counter;  // long notes under the melody
+};
+
+std::vector<MusicPart> musicParts() {
+    const std::vector<Note> theme(std::begin(kTheme), std::end(kTheme));
+    // The variation: the theme with every other bar a step higher where the chord allows.
+    std::vector<Note> varied;
+    for (const Note& n : theme) {
+        const int up = inScale(n.midi + 2) && n.midi + 2 <= 84 ? n.midi + 2 : n.midi;
+        const int bar = static_cast<int>(n.beat / 4);
+        const bool lift = bar % 2 == 1 && inChord(up, kThemeChords[bar]);
+        varied.push_back({n.beat, n.beats, lift ? up : n.midi});
+    }
+    // The counter-melody of the third theme: the chords' third and fifth, two beats each.
+    std::vector<Note> counter;
+    for (int bar = 0; bar < 8; ++bar) {
+        const Chord& c = kThemeChords[bar];
+        counter.push_back({static_cast<float>(bar) * 4, 2, c.root + 24 + c.third});
+        counter.push_back({static_cast<float>(bar) * 4 + 2, 2, c.root + 24 + c.fifth});
+    }
+    return {
+        {kThemeChords, 8, theme, 0.32f, Voice::Bell, Backing::Held, {}},
+        {kThemeChords, 8, varied, 0.3f, Voice::Bell, Backing::Walking, {}},
+        {kBridgeChords,
+         8,
+         madeMelody(kBridgeChords, 8, 0xb41d6e),
+         0.3f,
+         Voice::Bell,
+         Backing::Held,
+         {}},
+        {kThemeChords, 8, theme, 0.34f, Voice::Round, Backing::Broken, counter},
+        {kInterludeChords, 8, {}, 0, Voice::Bell, Backing::Quiet, {}},
+        {kBridgeChords,
+         8,
+         madeMelody(kBridgeChords, 8, 0xb41d6f),
+         0.28f,
+         Voice::Round,
+         Backing::Walking,
+         {}},
+        {kReturnChords,
+         4,
+         madeMelody(kReturnChords, 4, 0x4e7a),
+         0.3f,
+         Voice::Bell,
+         Backing::Held,
+         {}},
+    };
+}
+
+// The piece made a section at a time, so a thread that must not stop for long (the web
+// page's only one) can make it over several frames.
+class MusicMaking {
+public:
+    explicit MusicMaking(int rate) : track_(rate, kBars * 4 * kBeat, true), parts_(musicParts()) {}
+    // Makes the next section; true once the whole piece is made.
+    bool step() {
+        if (next_ < parts_.size()) {
+            const MusicPart& p = parts_[next_++];
+            accompany(track_, beat_, p.chords, p.bars, p.backing, rng_);
+            melodyNotes(track_, beat_, p.melody, p.amp, p.voice);
+            melodyNotes(track_, beat_, p.counter, 0.12f, Voice::Round);
+            beat_ += static_cast<float>(p.bars) * 4;
+        }
+        return next_ >= parts_.size();
+    }
+    std::vector<float> finish() { return track_.finish(0.6f); }
+
+private:
+    Track track_;
+    std::vector<MusicPart> parts_;
+    std::size_t next_ = 0;
+    float beat_ = 0;
+    SplitMix rng_{0x5c00b};
+};
+
+std::vector<float> music(int rate) {
+    MusicMaking making(rate);
+    while (!making.step()) {
+    }
+    return making.finish();
 }
 
 using Maker = std::vector<float> (*)(int);
@@ -600,7 +812,7 @@ constexpr float cueSeconds(int notes) {
 
 const std::map<std::string, Design, std::less<>>& designs() {
     static const std::map<std::string, Design, std::less<>> table = {
-        {"music", {music, true, 32 * 0.6f}},
+        {"music", {music, true, kBars * 4 * kBeat}},
         {"Clicked", {click, false, 0.09f}},
         {"play", {playChirp, false, 0.42f}},
         {"wow", {wowChime, false, 1.6f}},
@@ -660,6 +872,86 @@ int clampRate(int sampleRate) {
     return std::clamp(sampleRate, 8000, 192000);
 }
 
+// The level each sound is made at: the RMS of its loudest 400 ms, in dB of full scale. As
+// played (times its source's volume: the registry's music 0.45, its loops 0.7-0.8, the jump
+// 0.8, the kitchen board's 0.9, everything else 1) the short effects and the friend's voice
+// sit together near -14 dBFS, so none startles and none is lost; the long ambient sounds
+// (water, oven, machine, cream, sprinkles, sizzle, pour) a few dB under them; the music
+// under all.
+float madeLevelDb(std::string_view name) {
+    static const std::map<std::string_view, float, std::less<>> levels = {
+        {"music", -19.f},      {"water", -16.f},   {"cream", -16.f},  {"sprinkle", -16.f},
+        {"oven", -15.f},       {"machine", -15.f}, {"sizzle", -17.f}, {"pour", -17.f},
+        {"flour_pour", -17.f}, {"jump", -12.f},
+    };
+    auto it = levels.find(name);
+    return it != levels.end() ? it->second : -14.f;
+}
+
+// The RMS of the loudest `window` samples (all of them when the sound is shorter).
+double loudestRms(const std::vector<float>& s, std::size_t window) {
+    if (s.empty()) return 0;
+    window = std::min(window, s.size());
+    double sum = 0, best = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        sum += static_cast<double>(s[i]) * s[i];
+        if (i >= window) sum -= static_cast<double>(s[i - window]) * s[i - window];
+        if (i + 1 >= window) best = std::max(best, sum);
+    }
+    return std::sqrt(std::max(0.0, best) / static_cast<double>(window));
+}
+
+// Brings the sound to its level. Where that would take a peak past full scale, the peaks are
+// rounded off above 0.7 instead (a soft knee that never reaches 1): a crunch or a stamp keeps
+// its body without a click of clipping.
+void setLevel(std::vector<float>& s, int rate, float levelDb) {
+    const double rms = loudestRms(s, static_cast<std::size_t>(0.4 * rate));
+    if (rms <= 0) return;
+    const auto gain = static_cast<float>(std::pow(10.0, levelDb / 20.0) / rms);
+    constexpr float kKnee = 0.7f;
+    for (float& v : s) {
+        const float x = v * gain;
+        const float a = std::fabs(x);
+        v = a <= kKnee
+                ? x
+                : std::copysign(kKnee + (1 - kKnee) * std::tanh((a - kKnee) / (1 - kKnee)), x);
+    }
+}
+
+// Variants of a short sound a child sets off again and again: the same sound a little lower or
+// higher (about a semitone either way), so ten bites in a row do not grate. Variant 0 is the
+// sound itself.
+constexpr float kVariantPitch[kSoundVariants + 1] = {1.f, 0.944f, 1.059f, 1.12f};
+
+struct NameParts {
+    std::string_view base;
+    int variant = 0;
+};
+
+NameParts splitName(std::string_view name) {
+    const std::size_t tilde = name.rfind('~');
+    if (tilde == std::string_view::npos || tilde + 2 != name.size()) return {name, 0};
+    const int k = name.back() - '0';
+    if (k < 1 || k > kSoundVariants || !variesOnRepeat(name.substr(0, tilde))) return {name, 0};
+    return {name.substr(0, tilde), k};
+}
+
+std::size_t repitchedFrames(std::size_t n, float pitch) {
+    return n < 2 ? n : static_cast<std::size_t>(static_cast<double>(n - 1) / pitch) + 1;
+}
+
+// Read faster (higher) or slower (lower), by linear interpolation.
+std::vector<float> repitched(const std::vector<float>& s, float pitch) {
+    std::vector<float> out(repitchedFrames(s.size(), pitch));
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double at = static_cast<double>(i) * pitch;
+        const auto j = static_cast<std::size_t>(at);
+        const auto f = static_cast<float>(at - static_cast<double>(j));
+        out[i] = j + 1 < s.size() ? s[j] * (1 - f) + s[j + 1] * f : s[std::min(j, s.size() - 1)];
+    }
+    return out;
+}
+
 }  // namespace
 
 const std::vector<std::string>& designedSoundNames() {
@@ -675,18 +967,72 @@ bool hasDesignedSound(std::string_view name) {
     return designs().count(name) > 0;
 }
 
+bool variesOnRepeat(std::string_view name) {
+    static const std::vector<std::string_view> varied = {
+        "Clicked", "bite", "box", "pop", "jump", "chop", "click_wood", "click_bubble", "scissors"};
+    return std::find(varied.begin(), varied.end(), name) != varied.end();
+}
+
+std::string soundVariant(std::string_view name, int variant) {
+    std::string out(name);
+    if (variant >= 1 && variant <= kSoundVariants && variesOnRepeat(name))
+        out += "~" + std::to_string(variant);
+    return out;
+}
+
+struct SoundMaking::State {
+    NameParts parts;
+    const Design* design;
+    int rate;
+    std::unique_ptr<MusicMaking> music;  // the piece, made a section a step
+    std::vector<float> samples;
+    bool made = false;
+};
+
+SoundMaking::SoundMaking(std::string name, int sampleRate)
+    : name_(std::move(name)), state_(std::make_unique<State>()) {
+    State& st = *state_;
+    st.parts = splitName(name_);
+    st.design = &designFor(st.parts.base);
+    st.rate = clampRate(sampleRate);
+    if (st.design->make == music) st.music = std::make_unique<MusicMaking>(st.rate);
+}
+
+SoundMaking::~SoundMaking() = default;
+SoundMaking::SoundMaking(SoundMaking&&) noexcept = default;
+SoundMaking& SoundMaking::operator=(SoundMaking&&) noexcept = default;
+
+bool SoundMaking::step() {
+    State& st = *state_;
+    if (st.made) return true;
+    if (st.music && !st.music->step()) return false;
+    st.samples = st.music ? st.music->finish() : st.design->make(st.rate);
+    setLevel(st.samples, st.rate,
+             madeLevelDb(hasDesignedSound(st.parts.base) ? st.parts.base : "pop"));
+    if (st.parts.variant > 0) st.samples = repitched(st.samples, kVariantPitch[st.parts.variant]);
+    st.made = true;
+    return true;
+}
+
+SynthSound SoundMaking::take() {
+    return {std::move(state_->samples), state_->design->loops};
+}
+
 SynthSound synthesizeSound(std::string_view name, int sampleRate) {
-    const Design& d = designFor(name);
-    return {d.make(clampRate(sampleRate)), d.loops};
+    SoundMaking making{std::string(name), sampleRate};
+    while (!making.step()) {
+    }
+    return making.take();
 }
 
 std::size_t soundFrames(std::string_view name, int sampleRate) {
-    const Design& d = designFor(name);
+    const NameParts parts = splitName(name);
+    const Design& d = designFor(parts.base);
     const float rate = static_cast<float>(clampRate(sampleRate));
     // As Track sizes its buffer and foldSeam shortens it.
-    const auto n = static_cast<std::size_t>(d.trackSeconds * rate);
-    if (d.seamSeconds <= 0) return n;
-    return n - std::min(n / 2, static_cast<std::size_t>(d.seamSeconds * rate));
+    auto n = static_cast<std::size_t>(d.trackSeconds * rate);
+    if (d.seamSeconds > 0) n -= std::min(n / 2, static_cast<std::size_t>(d.seamSeconds * rate));
+    return parts.variant > 0 ? repitchedFrames(n, kVariantPitch[parts.variant]) : n;
 }
 
 }  // namespace rt::sdl
