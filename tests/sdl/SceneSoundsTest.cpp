@@ -2,6 +2,7 @@
 // only those of the scene shown and the scenes after it (on the dummy driver).
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -22,9 +23,11 @@ using rt::sdl::SceneSoundLog;
 class SceneSounds : public testing::Test {
 protected:
     void SetUp() override {
+        // The process too: two checkouts may run their tests on one machine at once.
         folder = fs::path(testing::TempDir()) /
                  ("scoop-sounds-" +
-                  std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                  std::to_string(::getpid()));
         fs::remove_all(folder);
     }
     void TearDown() override { fs::remove_all(folder); }
