@@ -6,6 +6,7 @@
 
 #include "runtime/Image.h"
 #include "runtime/SpriteRenderer.h"
+#include "scenes/friend/Friend.h"
 #include "shell/SceneIndex.h"
 #include "stages/StagePlay.h"
 
@@ -113,6 +114,33 @@ TEST(DeliveryLoads, OnlyWhatWasLoadedRidesAndTheTruckWaitsWithoutHonking) {
     EXPECT_FALSE(active(h, "StrawberriesInBed"));
     EXPECT_FALSE(active(h, "GrapesInBed"));
     EXPECT_EQ(h.audio().audibleStarts("van horn"), 0);
+}
+
+// The truck drives in and away below the friend, who stands on the pavement: the truck (drawn
+// above the street's people) and its loads never pass over it, frame by frame.
+TEST(DeliveryLoads, TheTruckAndItsLoadsNeverPassOverTheFriend) {
+    for (const Delivery& d : kDeliveries) {
+        SCOPED_TRACE(d.van);
+        Harness h(true);
+        h.load(d.scene);
+        h.frame();
+        const rt::Rect friendBox = scenes::kit::friendBounds(h.rt());
+        ASSERT_GT(friendBox.half.y, 0);
+        const auto clear = [&] {
+            if (spriteBounds(h, d.picture).overlaps(friendBox)) return false;
+            for (const char* good : d.goods)
+                if (active(h, inBed(good)) && spriteBounds(h, inBed(good)).overlaps(friendBox))
+                    return false;
+            return true;
+        };
+        for (int f = 0; f < 120; ++f, h.frame()) ASSERT_TRUE(clear()) << "driving in, frame " << f;
+        for (const char* good : d.goods) drop(h, good, "van");
+        for (int f = 0; f < 360 && !active(h, "NextButton"); ++f, h.frame())
+            ASSERT_TRUE(clear()) << "loading and driving away, frame " << f << " truck top "
+                                 << spriteBounds(h, d.picture).top() << " friend bottom "
+                                 << friendBox.bottom();
+        EXPECT_TRUE(active(h, "NextButton"));
+    }
 }
 
 // The banner shows at the top of the picture, centred, half its width and 7.5 % of its height:
