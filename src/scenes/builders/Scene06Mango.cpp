@@ -18,8 +18,8 @@ void buildMangoScene(rt::Runtime& rt) {
                       .cutter = "tools/blender_mango",
                       // The blender's blade spins at the bottom of its jug.
                       .blade = "tools/blender_blade_mango",
-                      .bladeSize = {110, 110},
-                      .bladeAt = {0, -120, 0},
+                      .bladeSize = {100, 100},
+                      .bladeAt = {0, -100, 0},
                       .bladeMotion = rt::Motion::Spin,
                       .bladeSpeed = 2}});
 }
