@@ -2,6 +2,7 @@
 // truck honks once as it leaves full, and the goal board stands clear of the banner's place.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "runtime/Image.h"
@@ -94,6 +95,14 @@ TEST(DeliveryLoads, WhatWasLoadedIsInTheTruckWhenItLeavesAndRidesAwayWithIt) {
         h.seconds(0.5);
         EXPECT_LT(h.object(d.van).transform().localPosition().x, 220) << "it is leaving";
         for (int i = 0; i < 3; ++i) expectRidingInTheBed(h, d, d.goods[i], pictures[i]);
+        // Side by side, each seen: the bed is about 400 units long, so three loads stand at
+        // least 100 units (one world unit) apart.
+        for (int i = 0; i < 3; ++i)
+            for (int j = i + 1; j < 3; ++j)
+                EXPECT_GE(std::abs(spriteBounds(h, inBed(d.goods[i])).center.x -
+                                   spriteBounds(h, inBed(d.goods[j])).center.x),
+                          1.0f)
+                    << d.goods[i] << " and " << d.goods[j];
         waitUntilActive(h, "NextButton", 3);
         for (int i = 0; i < 3; ++i) {
             EXPECT_TRUE(active(h, inBed(d.goods[i])));

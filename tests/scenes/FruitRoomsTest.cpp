@@ -10,6 +10,7 @@
 
 #include "runtime/Image.h"
 #include "runtime/SpriteRenderer.h"
+#include "runtime/Transform.h"
 #include "scenes/friend/Friend.h"
 #include "shell/SceneIndex.h"
 #include "support/Harness.h"
@@ -25,14 +26,21 @@ bool partOfTheFriend(Harness& h, const rt::GameObject& o) {
     return f && (&o == f || o.transform().isChildOf(f->transform()));
 }
 
-// Every picture the scene puts on an image or a sprite, in any panel, shown or not, but the
-// friend's own (the friend is the same in every scene).
+// Every picture of the object and everything under it, shown or not.
+void collect(Harness& h, const rt::Transform& t, std::set<std::string>& out) {
+    const rt::GameObject& o = t.gameObject();
+    if (partOfTheFriend(h, o)) return;  // the friend is the same in every scene
+    if (const auto* i = o.getComponent<rt::Image>(); i && !i->sprite.empty())
+        out.insert(i->sprite.name);
+    if (const auto* r = o.getComponent<rt::SpriteRenderer>(); r && !r->sprite.empty())
+        out.insert(r->sprite.name);
+    for (const rt::Transform* c : t.children()) collect(h, *c, out);
+}
+
+// Every picture the scene puts on an image or a sprite, in any panel, shown or not.
 std::set<std::string> pictures(Harness& h) {
     std::set<std::string> out;
-    for (const rt::Image* i : h.rt().findObjectsOfType<rt::Image>())
-        if (!i->sprite.empty() && !partOfTheFriend(h, i->gameObject())) out.insert(i->sprite.name);
-    for (const rt::SpriteRenderer* s : h.rt().findObjectsOfType<rt::SpriteRenderer>())
-        if (!s->sprite.empty() && !partOfTheFriend(h, s->gameObject())) out.insert(s->sprite.name);
+    for (const rt::Transform* root : h.rt().roots()) collect(h, *root, out);
     return out;
 }
 
