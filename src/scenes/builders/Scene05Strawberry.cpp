@@ -1,11 +1,27 @@
-// Scene 5, the strawberries: washed, cut and creamed; on to the mango scene.
+// Scene 5, the strawberries: washed, cut and creamed in the strawberry-patch kitchen; on to
+// the mango scene.
 #include "scenes/families/FruitProcessingScene.h"
 
 namespace scenes {
 
 void buildStrawberryScene(rt::Runtime& rt) {
     buildFruitProcessingScene(
-        rt, {"strawberry", "Strawberry", {80, 80}, {83, 80}, &StrawberryWashing::CreamDone});
+        rt, {.fruit = "strawberry",
+             .pieceName = "Strawberry",
+             .pieceSize = {80, 80},
+             .cutSize = {83, 80},
+             .creamDone = &StrawberryWashing::CreamDone,
+             .room = {.background = "bg/strawberry_kitchen",
+                      .shelfProps = {"decor/sprinkle_jar", "decor/teapot_dots",
+                                     "decor/strawberry_plant", "decor/cupcake_stand"},
+                      .netHook = "decor/hook_strawberry",
+                      .cutter = "tools/chopper_strawberry",
+                      // The chopper's knife chops down onto the fruit from the top of its window.
+                      .blade = "tools/knife_strawberry",
+                      .bladeSize = {180, 75},
+                      .bladeAt = {0, 0, 0},
+                      .bladeMotion = rt::Motion::Bob,
+                      .bladeSpeed = 3}});
 }
 
 }  // namespace scenes

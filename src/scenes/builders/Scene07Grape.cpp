@@ -1,15 +1,27 @@
-// Scene 7, the grapes; then through the loading screen to the product selection.
+// Scene 7, the grapes, in the vineyard cellar; then through the loading screen to the product
+// selection.
 #include "scenes/families/FruitProcessingScene.h"
 
 namespace scenes {
 
 void buildGrapeScene(rt::Runtime& rt) {
-    buildFruitProcessingScene(rt, {"grape",
-                                   "Grape",
-                                   {72, 90},
-                                   {87, 80},
-                                   &StrawberryWashing::GrapeDone,
-                                   rt::Color::rgb(0xb98ee8)});
+    buildFruitProcessingScene(
+        rt, {.fruit = "grape",
+             .pieceName = "Grape",
+             .pieceSize = {72, 90},
+             .cutSize = {87, 80},
+             .creamDone = &StrawberryWashing::GrapeDone,
+             .cream = rt::Color::rgb(0xb98ee8),
+             .room = {.background = "bg/vineyard_cellar",
+                      .shelfProps = {"decor/grape_basket", "decor/juice_barrel",
+                                     "decor/cellar_lantern", "decor/watering_can"},
+                      .netHook = "decor/hook_cellar",
+                      .cutter = "tools/mill_grape",
+                      // The mill's toothed cutter turns in its round window.
+                      .blade = "tools/mill_cutter_grape",
+                      .bladeSize = {150, 150},
+                      .bladeMotion = rt::Motion::Spin,
+                      .bladeSpeed = 1.5f}});
 }
 
 }  // namespace scenes

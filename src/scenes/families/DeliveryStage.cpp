@@ -2,9 +2,11 @@
 
 #include "interaction/Drag.h"
 #include "runtime/Animator.h"
+#include "runtime/AudioSource.h"
 #include "runtime/SpriteRenderer.h"
 #include "scenes/Kit.h"
 #include "scenes/effects/Effects.h"
+#include "scenes/families/LoadsInBed.h"
 #include "scenes/panels/PlayHud.h"
 
 namespace scenes {
@@ -28,6 +30,15 @@ constexpr float kPavementY = -30;
 constexpr rt::Vec3 kHintAt{0, 250, 0};
 constexpr std::array<float, 3> kGoodsX{-230, 220, 670};
 constexpr float kIconHeight = 100;
+// The goal board stands below the banner's place (the middle half of the top edge, 75 units
+// high), at the top right, clear of it.
+constexpr rt::Vec3 kBoardAt{525, 330, 0};
+constexpr rt::Vec2 kBoardSize{420, 140};
+// The loads' places in the bed, side by side from the cab back, local to the van; each copy
+// stands on the bed's floor (local y -100) with its lower part behind the side.
+constexpr std::array<float, 3> kBedSlotsX{120, 225, 330};
+constexpr float kCargoScale = 0.75f;
+constexpr float kBedFloorY = -80;
 
 }  // namespace
 
@@ -58,10 +69,15 @@ DeliveryStage buildDeliveryStage(rt::Runtime& rt, const DeliveryArt& art) {
     // The icons' slots: a soft card behind the three faint icons at the top right.
     kit::prop(rt, hud.hud,
               {.name = "IconSlots",
-               .at = {525, 420, 0},
+               .at = kBoardAt,
                .art = "ui/panel",
-               .size = {420, 140},
+               .size = kBoardSize,
                .tint = {1, 1, 1, 0.85f}});
+    auto& bed = van.addComponent<LoadsInBed>();
+    bed.settledScale = kCargoScale;
+    auto& horn = van.addComponent<rt::AudioSource>();
+    horn.clip = {"van horn"};
+    bed.horn = &horn;
     for (std::size_t i = 0; i < art.goods.size(); ++i) {
         const DeliveryArt::Good& g = art.goods[i];
         rt::GameObject& good = kit::prop(rt, &delivery,
@@ -77,9 +93,19 @@ DeliveryStage buildDeliveryStage(rt::Runtime& rt, const DeliveryArt& art) {
         idle.motion = rt::Motion::Bob;
         idle.speed = 0.7f + 0.15f * static_cast<float>(i);
         stage.goods[i] = &good;
+        // Its copy in the bed, under the van's picture, so the side hides its lower part.
+        rt::GameObject& cargo = kit::prop(rt, &van,
+                                          {.name = g.name + "InBed",
+                                           .art = g.sprite,
+                                           .size = g.size,
+                                           .shown = false,
+                                           .worldSprite = true});
+        bed.loads.push_back({.good = &good,
+                             .cargo = &cargo,
+                             .slot = {kBedSlotsX[i], kBedFloorY + g.size.y * kCargoScale / 2, 0}});
         stage.icons[i] = &kit::prop(rt, hud.hud,
                                     {.name = g.iconName,
-                                     .at = {400 + 125 * static_cast<float>(i), 420, 0},
+                                     .at = {400 + 125 * static_cast<float>(i), kBoardAt.y, 0},
                                      .art = g.sprite,
                                      .size = g.size * (kIconHeight / g.size.y),
                                      .tint = {1, 1, 1, 0.3f}});

@@ -141,7 +141,9 @@ const Def kTub{.name = "container", .at = {170, -15, 0}, .collider = {600, 220},
 // floats in its water and the tub stands on the counter.
 const Def kTubArt{.name = "TubArt", .at = {0, -50, 0}, .art = "tools/wash_container", .size = {540, 300}};
 const Def kLane{.name = "TrolleyLane", .at = {250, -360, 0}};
-const Def kTrolley{.name = "Trolley", .at = {-1400, 0, 0}, .art = "goods/trolley", .size = {360, 288},
+// The trolley, the basket and the milk come in from the right, away from the friend (who
+// stands on the floor at the bottom left).
+const Def kTrolley{.name = "Trolley", .at = {1400, 0, 0}, .art = "goods/trolley", .size = {360, 288},
                    .collider = {440, 300}, .colliderOffset = {0, 30}};
 const Def kCrate{.name = "TrolleyCrate", .at = {0, 20, 0}, .art = "goods/crate_empty", .size = {240, 180}};
 const Def kNetRig{.name = "NetRig", .at = {-237, -216, 0}};
@@ -149,7 +151,7 @@ const Def kNet{.name = "net", .at = {1400, 596, 0}, .collider = {240, 180},
                .colliderOffset = {-125, -160}, .canvas = true, .canvasOrder = 2};
 // The net's pivot is the end of its handle; the round net hangs below and to the left. It
 // arrives at local x 470 and hangs there on its hook.
-const Def kNetHook{.name = "NetHook", .at = {470, 618, 0}, .art = "decor/hook", .size = {60, 70}};
+const Def kNetHook{.name = "NetHook", .at = {470, 618, 0}, .size = {60, 70}};
 const Def kNetArt{.name = "NetArt", .at = {-76, -97, 0}, .art = "tools/net", .size = {320, 170}, .turn = 52};
 
 // The cutter stands on the counter: a box with a window in front, where the pieces land
@@ -157,13 +159,13 @@ const Def kNetArt{.name = "NetArt", .at = {-76, -97, 0}, .art = "tools/net", .si
 // basket tips (the basket's lowest corner comes to rest at about local (250, 240)).
 const Def kCutter{.name = "Wash Container", .at = {-150, -40, 0}, .collider = {460, 460},
                   .colliderOffset = {70, 30}};
-const Def kCutterBody{.name = "CutterBody", .at = {70, 50, 0}, .art = "tools/cutter", .size = {460, 500}};
+const Def kCutterBody{.name = "CutterBody", .at = {70, 50, 0}, .size = {460, 500}};
 // Drawn 150 x 62; its own units are three canvas units, so that its chop (a bob of 12 of its
 // own units) travels 36 canvas units up and down.
-const Def kBlade{.name = "Blade", .at = {0, -50, 0}, .art = "tools/blade", .size = {50, 20.7f}, .scale = 3};
+const Def kBlade{.name = "Blade", .scale = 3};
 // The basket arrives on screen standing on the counter.
 const Def kBasketRig{.name = "BasketRig", .at = {-310, 42, 0}};
-const Def kBasket{.name = "basket", .at = {-1300, -192, 0}, .art = "tools/basket", .size = {260, 190},
+const Def kBasket{.name = "basket", .at = {1300, -192, 0}, .art = "tools/basket", .size = {260, 190},
                   .collider = {300, 240}, .canvas = true};
 
 const Def kJar{.name = "Container", .at = {-40, -150, 0}, .art = "tools/container", .size = {360, 414},
@@ -171,19 +173,37 @@ const Def kJar{.name = "Container", .at = {-40, -150, 0}, .art = "tools/containe
 // The milk rests upright at local z 81 and pours to the right at 0: its picture is turned back
 // by 81 degrees. Each bottle's lid is a plain object that turns as the bottle closes.
 const Def kMilkRig{.name = "MilkRig", .at = {144, -110, 0}};
-const Def kMilk{.name = "Milk", .at = {-1300, -219, 0}, .turn = 81, .collider = {180, 270},
+const Def kMilk{.name = "Milk", .at = {1300, -219, 0}, .turn = 81, .collider = {180, 270},
                 .colliderOffset = {3, 20}};
-const Def kCarton{.name = "MilkArt", .at = {20, 0, 0}, .art = "goods/milk_carton", .size = {144, 240}, .turn = -81};
+// The white spotted milk bottle the child loaded onto the milk van.
+const Def kMilkBottle{.name = "MilkArt", .at = {20, 0, 0}, .art = "goods/milk_bottle", .size = {121, 242}, .turn = -81};
 const Def kMilkCap{.name = "MilkCap", .at = {0, 108, 0}, .size = {44, 22}};
 const Def kEssenceRig{.name = "EssenceRig", .at = {-187, -174, 0}};
 const Def kEssenceCap{.name = "EssenceCap", .at = {0, 96, 0}, .size = {34, 28}};
 // clang-format on
 
+// The room's two wall shelves (drawn in its background, their tops at y 204) and the four
+// places on them, left to right; each panel puts the room's things on them in its own order.
+constexpr float kShelfTop = 204;
+constexpr std::array<float, 4> kShelfX{-640, -500, 500, 640};
+constexpr rt::Vec2 kShelfPropSize{120, 140};
+
+void shelves(rt::Runtime& rt, rt::GameObject& panel, const FruitRoom& room, std::size_t first) {
+    for (std::size_t i = 0; i < kShelfX.size(); ++i)
+        kit::prop(rt, &panel,
+                  {.name = "ShelfThing" + std::to_string(i + 1),
+                   .at = {kShelfX[i], kShelfTop + kShelfPropSize.y / 2, 0},
+                   .art = room.shelfProps[(first + i) % room.shelfProps.size()],
+                   .size = kShelfPropSize});
+}
+
 // The net waits at the top, is dragged down onto the trolley (bottom left), its fruit hops in,
 // and it is then dragged over the tub (middle).
 void buildWashingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager& m) {
-    rt::GameObject& root = kit::panel(rt, nullptr, {.name = "WashingPanel", .art = "bg/kitchen"});
+    rt::GameObject& root =
+        kit::panel(rt, nullptr, {.name = "WashingPanel", .art = scene.room.background});
     m.WashingPanel = &root;
+    shelves(rt, root, scene.room, 0);
     rt::GameObject& tub = kit::prop(rt, &root, kTub);
     kit::prop(rt, &tub, kTubArt);
     m.Container = &tub;
@@ -207,7 +227,9 @@ void buildWashingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager&
         m.JumpStrawberries.emplace_back(&piece);
     }
     rt::GameObject& netRig = kit::prop(rt, &root, kNetRig);
-    kit::prop(rt, &netRig, kNetHook);  // where the net hangs until it is taken
+    Def hook = kNetHook;  // where the net hangs until it is taken
+    hook.art = scene.room.netHook;
+    kit::prop(rt, &netRig, hook);
     rt::GameObject& net = draggable(rt, &netRig, kNet);
     kit::prop(rt, &net, kNetArt);
     m.Net = &net;
@@ -219,14 +241,17 @@ void buildWashingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager&
 // The basket arrives at the bottom left and is dragged onto the cutter; it tips over it from
 // the upper right.
 void buildCuttingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager& m) {
-    rt::GameObject& root =
-        kit::panel(rt, nullptr, {.name = "CuttingPanel", .art = "bg/cooking", .shown = false});
+    rt::GameObject& root = kit::panel(
+        rt, nullptr, {.name = "CuttingPanel", .art = scene.room.background, .shown = false});
     m.CuttingPanel = &root;
+    shelves(rt, root, scene.room, 1);
     rt::GameObject& cutter = kit::prop(rt, &root, kCutter);
     StrawberryWashing& cutting = receiver(cutter, m);
     m.washContainer = &cutter;
     // The pieces go in as the cutter's second child, over its body and under the puree.
-    kit::prop(rt, &cutter, kCutterBody);
+    Def body = kCutterBody;
+    body.art = scene.room.cutter;
+    kit::prop(rt, &cutter, body);
     // Inside the window's frame.
     m.puree = &kit::prop(rt, &cutter,
                          {.name = "Puree",
@@ -235,10 +260,16 @@ void buildCuttingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager&
                           .size = {208, 118},
                           .tint = kClear});
     // The blade chops up and down in the window once the machine runs.
-    rt::GameObject& blade = kit::prop(rt, &cutter, kBlade);
+    // Its own units are three canvas units, so that a knife's chop (a bob of 12 of its own
+    // units) travels 36 canvas units up and down.
+    Def bladeDef = kBlade;
+    bladeDef.art = scene.room.blade;
+    bladeDef.at = scene.room.bladeAt;
+    bladeDef.size = scene.room.bladeSize * (1 / kBlade.scale);
+    rt::GameObject& blade = kit::prop(rt, &cutter, bladeDef);
     auto& chop = blade.addComponent<rt::Animator>();
-    chop.motion = rt::Motion::Bob;
-    chop.speed = 3;
+    chop.motion = scene.room.bladeMotion;
+    chop.speed = scene.room.bladeSpeed;
     chop.setEnabled(false);
     m.Blade = &blade;
 
@@ -273,9 +304,14 @@ void buildCuttingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager&
 // The milk waits at the left and pours from the upper left; the essence waits at the right and
 // pours from the upper right.
 void buildCreamPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager& m) {
-    rt::GameObject& root =
-        kit::panel(rt, nullptr, {.name = "CreamPanel", .art = "bg/parlour", .shown = false});
+    rt::GameObject& root = kit::panel(
+        rt, nullptr, {.name = "CreamPanel", .art = scene.room.background, .shown = false});
     m.CreamPanel = &root;
+    shelves(rt, root, scene.room, 2);
+    // The milk stands behind the glass jar as it slides in past it.
+    rt::GameObject& milk = draggable(rt, &kit::prop(rt, &root, kMilkRig), kMilk);
+    m.cap1 = &kit::prop(rt, &kit::prop(rt, &milk, kMilkBottle), kMilkCap);
+    m.milk = &milk;
     rt::GameObject& jar = kit::prop(rt, &root, kJar);
     StrawberryWashing& creamer = receiver(jar, m);
     // What is poured in shows: the level rises with the milk, then with the essence.
@@ -291,9 +327,6 @@ void buildCreamPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager& m
                           .art = art("tools", "container_" + scene.fruit),
                           .size = {360, 414},
                           .tint = kClear});
-    rt::GameObject& milk = draggable(rt, &kit::prop(rt, &root, kMilkRig), kMilk);
-    m.cap1 = &kit::prop(rt, &kit::prop(rt, &milk, kCarton), kMilkCap);
-    m.milk = &milk;
     rt::GameObject& essence = draggable(rt, &kit::prop(rt, &root, kEssenceRig),
                                         {.name = "Essence",
                                          .at = {1300, -6, 0},

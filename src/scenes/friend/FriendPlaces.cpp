@@ -15,8 +15,8 @@ struct Place {
 // clang-format off
 const Place kPlaces[] = {
     {scene::Selection,     {.at = {-405, -262, 0}, .scale = 0.7f}},
-    {scene::FruitDelivery, {.at = {-670, -222, 0}, .scale = 0.55f}},
-    {scene::MilkDelivery,  {.at = {-670, -222, 0}, .scale = 0.55f}},
+    {scene::FruitDelivery, {.at = {-670, -95, 0}, .scale = 0.55f}},
+    {scene::MilkDelivery,  {.at = {-670, -95, 0}, .scale = 0.55f}},
     {scene::Strawberry,    {.at = {-600, -470, 0}, .scale = 0.8f}},
     {scene::Mango,         {.at = {-600, -470, 0}, .scale = 0.8f}},
     {scene::Grape,         {.at = {-600, -470, 0}, .scale = 0.8f}},
