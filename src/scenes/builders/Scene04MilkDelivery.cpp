@@ -2,6 +2,7 @@
 #include "runtime/Button.h"
 #include "scenes/Kit.h"
 #include "scenes/families/DeliveryStage.h"
+#include "scenes/effects/EndMoment.h"
 #include "stages/ingredients/MilkVan.h"
 
 namespace scenes {
@@ -38,6 +39,9 @@ void buildMilkDelivery(rt::Runtime& rt) {
     van.Fireworks = stage.fireworks;
     van.Ribbons = stage.ribbons;
     stage.nextbtn->getComponent<rt::Button>()->onClick(kit::bind(van, &MilkVan::NextBtn));
+    kit::momentBeforeWayOn(*stage.nextbtn, {.pictures = {{"goods/milk_carton", {180, 300}},
+                                                         {"goods/milk_bottle", {150, 300}},
+                                                         {"goods/essence_bottle", {159, 300}}}});
 }
 
 }  // namespace scenes

@@ -1,4 +1,5 @@
 // Scene 6, the mangoes; on to the grape scene.
+#include "scenes/effects/EndMoment.h"
 #include "scenes/families/FruitProcessingScene.h"
 
 namespace scenes {
@@ -10,6 +11,9 @@ void buildMangoScene(rt::Runtime& rt) {
                                    {93, 80},
                                    &StrawberryWashing::MangoDone,
                                    rt::Color::rgb(0xffc94d)});
+    kit::momentBeforeWayOn(rt, "CreamDoneButton",
+                           {.pictures = {{"tools/container_mango", {300, 345}}},
+                            .sticker = "MangoCream"});
 }
 
 }  // namespace scenes

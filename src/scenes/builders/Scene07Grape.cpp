@@ -1,4 +1,5 @@
 // Scene 7, the grapes; then through the loading screen to the product selection.
+#include "scenes/effects/EndMoment.h"
 #include "scenes/families/FruitProcessingScene.h"
 
 namespace scenes {
@@ -10,6 +11,9 @@ void buildGrapeScene(rt::Runtime& rt) {
                                    {87, 80},
                                    &StrawberryWashing::GrapeDone,
                                    rt::Color::rgb(0xb98ee8)});
+    kit::momentBeforeWayOn(rt, "CreamDoneButton",
+                           {.pictures = {{"tools/container_grape", {300, 345}}},
+                            .sticker = "GrapeCream"});
 }
 
 }  // namespace scenes

@@ -16,6 +16,7 @@
 #include "scenes/Kit.h"
 #include "scenes/effects/Effects.h"
 #include "scenes/families/DessertScene.h"
+#include "scenes/effects/EndMoment.h"
 #include "stages/desserts/BoxRecord.h"
 #include "stages/desserts/IceCreamBox.h"
 
@@ -288,6 +289,7 @@ void buildStampingPanel(rt::Runtime& rt, IceCreamBox& c) {
                                         .shown = false});
     kit::hint(rt, &done, {.name = "CompleteHint", .from = {}, .to = {}, .shown = true});
     c.CompleteBtn = &done;
+    kit::momentBeforeWayOn(done, {.pictures = {{"desserts/dessert_box", {420, 345}}}});
 }
 
 }  // namespace

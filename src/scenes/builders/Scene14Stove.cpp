@@ -6,6 +6,7 @@
 #include "minigames/ShowPerTap.h"
 #include "scenes/families/CookingKit.h"
 #include "scenes/families/KitchenTouches.h"
+#include "scenes/effects/EndMoment.h"
 
 namespace scenes {
 namespace {
@@ -301,6 +302,8 @@ void meatMixer(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
               .reveal = &red});
     red.transform().setParent(&b.filling->transform(), true);
     ck::sparklesOn(s, *b.bowl);
+    s.task->beforeNext = kit::momentFirst(
+        {.pictures = {{"kitchen/taco_shell", {320, 200}}, {"kitchen/meat", {300, 200}}}});
     ck::stir(rt, s,
              {.bowl = *b.bowl,
               .touch = 2,

@@ -9,6 +9,7 @@
 #include "minigames/ShownWith.h"
 #include "scenes/families/CookingKit.h"
 #include "scenes/families/KitchenTouches.h"
+#include "scenes/effects/EndMoment.h"
 
 namespace scenes {
 namespace {
@@ -204,6 +205,9 @@ void boilCorn(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
                                         .size = {190, 44},
                                         .tint = kCorn});
     ck::sparklesOn(s, *b.water);
+    s.task->beforeNext = kit::momentFirst({.pictures = {{"kitchen/pot", {330, 260}},
+                                                        {"kitchen/sauce_jar", {165, 220}},
+                                                        {"kitchen/corn", {132, 240}}}});
     b.bubbles->transform().setParent(&cornIn.transform(), true);
     b.bubbles->setActive(true);
     ck::bob(*b.bubbles, 10, 0.7f);

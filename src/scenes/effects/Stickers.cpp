@@ -6,10 +6,14 @@ namespace scenes::stickers {
 namespace {
 
 constexpr Sticker kStickers[] = {
+    {.name = "StrawberryCream", .art = "stickers/strawberry_cream"},
+    {.name = "MangoCream", .art = "stickers/mango_cream"},
+    {.name = "GrapeCream", .art = "stickers/grape_cream"},
     {.name = "ChocolateCone", .art = "stickers/chocolate_cone"},
     {.name = "Cone", .art = "stickers/cone"},
     {.name = "Cup", .art = "stickers/cup"},
     {.name = "Box", .art = "stickers/box"},
+    {.name = "Memory", .art = "stickers/memory"},
     {.name = "StoveDish", .art = "stickers/stove_dish"},
     {.name = "BoilingDish", .art = "stickers/boiling_dish"},
 };
