@@ -10,6 +10,7 @@
 #include "scenes/effects/Celebration.h"
 #include "scenes/effects/Effects.h"
 #include "scenes/friend/Friend.h"
+#include "scenes/effects/MadeRecorder.h"
 #include "shell/SceneIndex.h"
 
 namespace scenes::dessert {
@@ -38,6 +39,7 @@ Frame addFrame(rt::Runtime& rt) {
     image.setFillAmount(0);
     f.cutScene = &wipe;
     f.ribbons = &kit::effect(rt, nullptr, "Ribbons", {0, 520, 0}, effects::ribbons());
+    stickers::recordMaking(rt);  // what goes into the dessert, for its sticker
     return f;
 }
 
