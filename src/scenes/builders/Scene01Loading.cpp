@@ -61,8 +61,7 @@ void buildLoadingScreen(rt::Runtime& rt) {
               {.name = "BarBack",
                .at = kBarAt,
                .art = "ui/bar_back",
-               .size = {940, 96},
-               .takesPresses = true});
+               .size = {940, 96}});  // a bubble drifting behind it can still be popped
     auto& fill =
         *kit::prop(rt, &screen,
                    {.name = "BarFill", .at = kBarAt, .art = "ui/bar_fill", .size = {kBarWidth, 64}})
