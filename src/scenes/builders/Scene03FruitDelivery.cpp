@@ -1,8 +1,8 @@
 // Scene 3, the fruit delivery: strawberries, mangoes and grapes onto the fruit van.
 #include "runtime/Button.h"
 #include "scenes/Kit.h"
-#include "scenes/families/DeliveryStage.h"
 #include "scenes/effects/EndMoment.h"
+#include "scenes/families/DeliveryStage.h"
 #include "stages/ingredients/FruitVan.h"
 
 namespace scenes {

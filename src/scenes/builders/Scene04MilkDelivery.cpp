@@ -1,8 +1,8 @@
 // Scene 4, the milk delivery: essence, milk packs and bottles onto the milk van.
 #include "runtime/Button.h"
 #include "scenes/Kit.h"
-#include "scenes/families/DeliveryStage.h"
 #include "scenes/effects/EndMoment.h"
+#include "scenes/families/DeliveryStage.h"
 #include "stages/ingredients/MilkVan.h"
 
 namespace scenes {

@@ -7,9 +7,9 @@ namespace scenes {
 void buildStrawberryScene(rt::Runtime& rt) {
     buildFruitProcessingScene(
         rt, {"strawberry", "Strawberry", {80, 80}, {83, 80}, &StrawberryWashing::CreamDone});
-    kit::momentBeforeWayOn(rt, "CreamDoneButton",
-                           {.pictures = {{"tools/container_strawberry", {300, 345}}},
-                            .sticker = "StrawberryCream"});
+    kit::momentBeforeWayOn(
+        rt, "CreamDoneButton",
+        {.pictures = {{"tools/container_strawberry", {300, 345}}}, .sticker = "StrawberryCream"});
 }
 
 }  // namespace scenes

@@ -11,9 +11,9 @@ void buildMangoScene(rt::Runtime& rt) {
                                    {93, 80},
                                    &StrawberryWashing::MangoDone,
                                    rt::Color::rgb(0xffc94d)});
-    kit::momentBeforeWayOn(rt, "CreamDoneButton",
-                           {.pictures = {{"tools/container_mango", {300, 345}}},
-                            .sticker = "MangoCream"});
+    kit::momentBeforeWayOn(
+        rt, "CreamDoneButton",
+        {.pictures = {{"tools/container_mango", {300, 345}}}, .sticker = "MangoCream"});
 }
 
 }  // namespace scenes

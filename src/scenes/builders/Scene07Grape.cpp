@@ -11,9 +11,9 @@ void buildGrapeScene(rt::Runtime& rt) {
                                    {87, 80},
                                    &StrawberryWashing::GrapeDone,
                                    rt::Color::rgb(0xb98ee8)});
-    kit::momentBeforeWayOn(rt, "CreamDoneButton",
-                           {.pictures = {{"tools/container_grape", {300, 345}}},
-                            .sticker = "GrapeCream"});
+    kit::momentBeforeWayOn(
+        rt, "CreamDoneButton",
+        {.pictures = {{"tools/container_grape", {300, 345}}}, .sticker = "GrapeCream"});
 }
 
 }  // namespace scenes

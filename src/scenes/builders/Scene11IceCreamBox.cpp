@@ -15,8 +15,8 @@
 #include "runtime/Image.h"
 #include "scenes/Kit.h"
 #include "scenes/effects/Effects.h"
-#include "scenes/families/DessertScene.h"
 #include "scenes/effects/EndMoment.h"
+#include "scenes/families/DessertScene.h"
 #include "stages/desserts/BoxRecord.h"
 #include "stages/desserts/IceCreamBox.h"
 

@@ -17,8 +17,8 @@
 #include "runtime/SpriteRenderer.h"
 #include "scenes/Kit.h"
 #include "scenes/PersistentObjects.h"
-#include "scenes/friend/FriendPlaces.h"
 #include "scenes/effects/StickerOnShow.h"
+#include "scenes/friend/FriendPlaces.h"
 #include "shell/RouteButton.h"
 #include "shell/SceneIndex.h"
 

@@ -4,9 +4,9 @@
 #include "interaction/KnobTurner.h"
 #include "minigames/MainScript.h"
 #include "minigames/ShowPerTap.h"
+#include "scenes/effects/EndMoment.h"
 #include "scenes/families/CookingKit.h"
 #include "scenes/families/KitchenTouches.h"
-#include "scenes/effects/EndMoment.h"
 
 namespace scenes {
 namespace {

@@ -7,9 +7,9 @@
 #include "minigames/BowlChoice.h"
 #include "minigames/MainScriptP.h"
 #include "minigames/ShownWith.h"
+#include "scenes/effects/EndMoment.h"
 #include "scenes/families/CookingKit.h"
 #include "scenes/families/KitchenTouches.h"
-#include "scenes/effects/EndMoment.h"
 
 namespace scenes {
 namespace {

@@ -72,12 +72,10 @@ protected:
             rt::GameObject* o = self.get();
             if (!o) return;
             // It takes presses once it has popped in to its whole size.
-            rt::tween::scale(*o, size, kWayOnPopSeconds)
-                .ease(rt::Ease::OutBack)
-                .onComplete([self] {
-                    if (rt::GameObject* w = self.get())
-                        if (auto* b = w->getComponent<rt::Button>()) b->setEnabled(true);
-                });
+            rt::tween::scale(*o, size, kWayOnPopSeconds).ease(rt::Ease::OutBack).onComplete([self] {
+                if (rt::GameObject* w = self.get())
+                    if (auto* b = w->getComponent<rt::Button>()) b->setEnabled(true);
+            });
         });
     }
 

@@ -38,8 +38,9 @@ std::function<void(std::function<void()>)> momentFirst(MomentDef def);
 
 // The moment of an end whose way on is a button the scene's own steps show: the moment plays
 // the first time `wayOn` is shown, and the way on waits for it: it is drawn at no size and
-// takes no press until the moment is over, then pops in (0.35 s) and takes presses. `wayOn` must be hidden when this is
-// called. The name form finds the object by name; one log line when there is none.
+// takes no press until the moment is over, then pops in (0.35 s) and takes presses. `wayOn` must be
+// hidden when this is called. The name form finds the object by name; one log line when there is
+// none.
 void momentBeforeWayOn(rt::GameObject& wayOn, MomentDef def);
 void momentBeforeWayOn(rt::Runtime& rt, const std::string& wayOn, MomentDef def);
 

@@ -37,7 +37,8 @@ void MadeRecorder::update() {
             if (const int cream = scenes::stickers::creamOf(art))
                 made.creams[static_cast<std::size_t>(k)] = cream;
         } else if (stuckTopping(o.name())) {
-            if (const int bit = scenes::stickers::toppingOf(art); bit >= 0) made.toppings |= 1u << bit;
+            if (const int bit = scenes::stickers::toppingOf(art); bit >= 0)
+                made.toppings |= 1u << bit;
         }
     }
 }

@@ -26,9 +26,9 @@ protected:
             return;
         }
         stickers::keep(rt.prefs(), sticker);
-        rt::GameObject& picture = prop(
-            rt, &gameObject(),
-            {.name = "ShownSticker", .at = {0, 60, 0}, .art = s->art, .size = {260, 260}});
+        rt::GameObject& picture =
+            prop(rt, &gameObject(),
+                 {.name = "ShownSticker", .at = {0, 60, 0}, .art = s->art, .size = {260, 260}});
         picture.transform().setLocalScale({0, 0, 0});
         rt::Sequence(gameObject())
             .wait(0.4f)

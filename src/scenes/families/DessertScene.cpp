@@ -9,8 +9,8 @@
 #include "scenes/Kit.h"
 #include "scenes/effects/Celebration.h"
 #include "scenes/effects/Effects.h"
-#include "scenes/friend/Friend.h"
 #include "scenes/effects/MadeRecorder.h"
+#include "scenes/friend/Friend.h"
 #include "shell/SceneIndex.h"
 
 namespace scenes::dessert {

@@ -193,11 +193,12 @@ StickerBook& addStickerBook(rt::Runtime& rt, rt::GameObject& canvas) {
     // The count: one star per place, filled for each sticker earned.
     const float first = -kStarGap * static_cast<float>(all.size() - 1) / 2;
     for (std::size_t i = 0; i < all.size(); ++i) {
-        rt::GameObject& star = kit::prop(rt, &box,
-                                         {.name = "StickerStar" + std::to_string(i + 1),
-                                          .at = {first + kStarGap * static_cast<float>(i), kStarsY, 0},
-                                          .art = "icons/star_empty",
-                                          .size = {kStar, kStar}});
+        rt::GameObject& star =
+            kit::prop(rt, &box,
+                      {.name = "StickerStar" + std::to_string(i + 1),
+                       .at = {first + kStarGap * static_cast<float>(i), kStarsY, 0},
+                       .art = "icons/star_empty",
+                       .size = {kStar, kStar}});
         book.stars.push_back(star.getComponent<rt::Image>());
     }
     kit::button(rt, &box,
