@@ -43,11 +43,11 @@ struct Drawing {
 constexpr Drawing kDrawings[] = {
     {.sticker = "Cone",
      .holder = "desserts/cone",
-     .holderAt = {0, -45, 0},
-     .holderSize = {64, 100},
+     .holderAt = {0, -52, 0},
+     .holderSize = {60, 94},
      .holderInFront = false,
-     .scoopAt = {{{0, 8, 0}, {0, 36, 0}, {0, 64, 0}}},
-     .scoopSize = {74, 65}},
+     .scoopAt = {{{0, -2, 0}, {0, 24, 0}, {0, 50, 0}}},
+     .scoopSize = {68, 60}},
     {.sticker = "Cup",
      .holder = "desserts/cup",
      .holderAt = {0, -48, 0},
@@ -63,9 +63,9 @@ constexpr Drawing kDrawings[] = {
      .scoopAt = {{{-48, 0, 0}, {0, 8, 0}, {48, 0, 0}}},
      .scoopSize = {62, 54}},
 };
-// Where the toppings go, over the top of the scoops, in the order of their bits.
-constexpr std::array<rt::Vec3, st::kToppingArt.size()> kToppingAt{
-    {{-34, 78, 0}, {0, 88, 0}, {34, 78, 0}, {-52, 52, 0}, {52, 52, 0}, {0, 60, 0}}};
+// Where the toppings go on the top scoop (from its middle), in the order of their bits.
+constexpr std::array<rt::Vec3, st::kToppingArt.size()> kToppingOnTop{
+    {{-22, 18, 0}, {0, 26, 0}, {22, 18, 0}, {-30, 2, 0}, {30, 2, 0}, {0, 8, 0}}};
 constexpr rt::Vec2 kToppingSize{30, 30};
 
 const Drawing* drawingOf(const std::string& sticker) {
@@ -113,7 +113,7 @@ void StickerBook::draw(Place& place) {
         if (made.toppings & (1u << i))
             scenes::kit::prop(rt, &drawing,
                               {.name = place.sticker + "Topping" + std::to_string(i + 1),
-                               .at = kToppingAt[i],
+                               .at = d->scoopAt.back() + kToppingOnTop[i],
                                .art = st::kToppingArt[i],
                                .size = kToppingSize});
 }
