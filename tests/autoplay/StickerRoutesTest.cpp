@@ -111,3 +111,23 @@ TEST(StickerRoutes, TheBookShowsTheStickersOfEveryRoutePlayedAndARelaunchKeepsTh
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StickerRoutes, TheServedBoxsStickerHoldsTheFlavoursPouredAndItsToppings) {
+    std::string pattern = (fs::temp_directory_path() / "scoop-box-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    {
+        Launch launch(fs::path(pattern) / "preferences.txt");
+        launch.playRoute("box");
+        const st::Made made = st::made(launch.h.rt().prefs(), "Box");
+        // The tub's three columns, as poured: mango, strawberry, grape.
+        EXPECT_EQ(made.creams[0], st::kMango);
+        EXPECT_EQ(made.creams[1], st::kStrawberry);
+        EXPECT_EQ(made.creams[2], st::kGrape);
+        EXPECT_NE(made.toppings, 0u) << "the toppings put on the served box";
+    }
+    fs::remove_all(pattern);
+}
+
+}  // namespace

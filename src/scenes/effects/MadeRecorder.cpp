@@ -17,8 +17,10 @@ int scoopIndex(std::string_view name) {
     return k >= 0 && k < scenes::stickers::kScoops ? k : -1;
 }
 
-// A topping stuck on the dessert: "<part>Topping<n>" (the tray's own are "<Kind>Topping").
+// A topping stuck on the dessert: "<part>Topping<n>", or "Topping" on a served box's scoop (the
+// tray's own are "<Kind>Topping").
 bool stuckTopping(std::string_view name) {
+    if (name == "Topping") return true;
     const std::size_t at = name.rfind("Topping");
     return at != std::string_view::npos && at + 7 < name.size() &&
            std::isdigit(static_cast<unsigned char>(name[at + 7]));

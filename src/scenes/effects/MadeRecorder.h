@@ -1,8 +1,8 @@
 #pragma once
 // Watches a dessert being made and notes what went into it, for its sticker (Stickers.h): the
 // cream of each scoop ("Scoop1".."Scoop3", bottom to top, by their pictures) and the kinds of
-// topping stuck on the dessert (pictures of objects named "...Topping<n>"). What it has seen
-// stays noted when the dessert is eaten. It only reads the scene, never changes it.
+// topping stuck on the dessert (pictures of objects named "...Topping<n>", or "Topping"). What it
+// has seen stays noted when the dessert is eaten. It only reads the scene, never changes it.
 #include <string_view>
 
 #include "runtime/Component.h"
