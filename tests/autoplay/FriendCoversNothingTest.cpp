@@ -64,9 +64,11 @@ TEST(FriendCoversNothing, OnEveryRouteNothingPressableRestsUnderTheFriend) {
             };
             for (const rt::BoxCollider2D* c : h.rt().findObjectsOfType<rt::BoxCollider2D>())
                 if (c->enabled()) check(c->gameObject(), c->worldBounds());
+            // A button that takes no press now (a spoon held at the mouth while the friend
+            // chews) is not pressable.
             for (const rt::Button* b : h.rt().findObjectsOfType<rt::Button>())
                 if (const auto* img = b->gameObject().getComponent<rt::Image>();
-                    b->enabled() && img)
+                    b->enabled() && b->interactable && img)
                     check(b->gameObject(), img->bounds());
         }
         EXPECT_EQ(player.exitCode(), 0);

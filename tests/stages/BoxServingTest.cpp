@@ -58,6 +58,7 @@ void fillAndStampTheBox(Harness& h) {
         EXPECT_NE(artOf(h, f + "Print").find(kFruits[i]), std::string::npos)
             << artOf(h, f + "Print");
     }
+    waitUntilPressable(h, "CompleteButton", 3);
     h.click("CompleteButton");
     h.frame();
     ASSERT_EQ(LoadingScene::sceneInd, scene::Finale);

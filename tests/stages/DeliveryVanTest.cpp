@@ -161,6 +161,7 @@ TEST(FruitVan, ALoadedKindCanNoLongerBeDraggedAndTheVanLeavesOnlyAfterTheThirdLo
     EXPECT_EQ(h.audio().audibleStarts("wow"), 1);
     EXPECT_TRUE(h.object("Ribbons").getComponent<rt::ParticleSystem>()->isPlaying());
 
+    waitUntilPressable(h, "NextButton", 3);
     h.click("NextButton");
     h.frame();
     EXPECT_EQ(h.rt().activeSceneIndex(), scene::MilkDelivery) << "straight on, no loading screen";

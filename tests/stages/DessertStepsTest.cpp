@@ -11,6 +11,7 @@
 #include "interaction/HintHand.h"
 #include "runtime/Image.h"
 #include "runtime/Preferences.h"
+#include "scenes/effects/Stickers.h"
 #include "scenes/friend/Friend.h"
 #include "shell/LoadingScene.h"
 #include "shell/SceneIndex.h"
@@ -337,7 +338,7 @@ TEST(DessertScenes, TheLastSpoonfulLeavesACleanCupAndEarnsItsSticker) {
     for (const char* scoop : {"Scoop1", "Scoop2", "Scoop3"}) EXPECT_FALSE(active(s.h, scoop));
     EXPECT_TRUE(active(s.h, "Cup"));
     EXPECT_FALSE(active(s.h, "CompleteButton")) << "not during the celebration";
-    EXPECT_EQ(s.h.rt().prefs().getInt("Sticker.Cup"), 1);
+    EXPECT_TRUE(scenes::stickers::earned(s.h.rt().prefs(), "Cup"));
     waitUntilActive(s.h, "CompleteButton", 5);
 }
 

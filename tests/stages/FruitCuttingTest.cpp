@@ -122,6 +122,7 @@ TEST(FruitCutting, TheCreamDoneButtonsChainTheScenesAndTheGrapeSceneGoesThroughT
         p.washing();
         p.cutting();
         p.cream();
+        waitUntilPressable(p.h, "CreamDoneButton", 3);
         p.h.audio().clear();
         p.h.click("CreamDoneButton");
         EXPECT_EQ(p.h.audio().audibleStarts("play"), 1) << "scene " << c.scene;

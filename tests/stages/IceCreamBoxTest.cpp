@@ -255,6 +255,7 @@ TEST(IceCreamBox, CompleteGoesThroughTheLoadingScreenToServingTheBox) {
     b.openStamping();
     for (const char* stamp : {"MangoStamp", "StrawberryStamp", "GrapeStamp"}) b.press(stamp);
     waitUntilActive(b.h, "CompleteButton", 4);
+    waitUntilPressable(b.h, "CompleteButton", 3);
     b.press("CompleteButton");
     b.h.frame();
     EXPECT_EQ(b.h.rt().activeSceneIndex(), scene::Loading);
@@ -317,6 +318,7 @@ TEST(IceCreamBox, CompletePlaysThePressSound) {
     b.openStamping();
     for (const char* stamp : {"MangoStamp", "StrawberryStamp", "GrapeStamp"}) b.press(stamp);
     waitUntilActive(b.h, "CompleteButton", 4);
+    waitUntilPressable(b.h, "CompleteButton", 3);
     const int clicks = b.h.audio().audibleStarts("Clicked");
     b.press("CompleteButton");
     EXPECT_EQ(b.h.audio().audibleStarts("Clicked"), clicks + 1);

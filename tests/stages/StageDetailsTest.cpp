@@ -42,6 +42,7 @@ TEST(StageDetails, EachVanDrivesInOverOnePointSixSecondsAndItsNextButtonClicks) 
             h.seconds(1.3);
         }
         waitUntilActive(h, "NextButton", 4);
+        waitUntilPressable(h, "NextButton", 3);
         h.audio().clear();
         h.click("NextButton");
         EXPECT_EQ(starts(h, "Clicked"), 1);

@@ -67,8 +67,20 @@ inline double waitUntilActive(Harness& h, const std::string& name, double limit 
         h, [&] { return active(h, name); }, limit);
 }
 
+// Steps frames until the button `name` takes a press: shown, and its button enabled (the way on
+// out of a stage waits for the stage's end moment before it does).
+inline double waitUntilPressable(Harness& h, const std::string& name, double limit = 30) {
+    return waitFor(
+        h,
+        [&] {
+            const auto* b = h.object(name).getComponent<rt::Button>();
+            return active(h, name) && b && b->enabled();
+        },
+        limit);
+}
+
 inline void clickWhenShown(Harness& h, const std::string& name) {
-    waitUntilActive(h, name);
+    waitUntilPressable(h, name);
     h.click(name);
 }
 

@@ -500,6 +500,26 @@ std::vector<float> fanfare(int rate) {
     return t.finish(0.8f);
 }
 
+// An end's moment: a quick rising run of soft bells that lands on a ringing high note.
+std::vector<float> momentTada(int rate) {
+    Track t(rate, 1.3f, false);
+    const int notes[] = {67, 71, 74, 79, 83};
+    for (int i = 0; i < 5; ++i)
+        t.bell(0.07f * static_cast<float>(i), 0.35f, midiToHz(notes[i]), 0.35f, 6,
+               {1.f, 0.3f, 0.1f});
+    t.bell(0.35f, 0.9f, midiToHz(86), 0.45f, 3.5f, {1.f, 0.35f, 0.12f});
+    t.bell(0.35f, 0.9f, midiToHz(91), 0.2f, 3.5f, {1.f});
+    return t.finish(0.7f);
+}
+
+// A bubble popped on the loading screen: a soft, round plop, lower and gentler than a click.
+std::vector<float> bubblePop(int rate) {
+    Track t(rate, 0.16f, false);
+    t.glide(0, 0.12f, 520, 900, 0.5f, 30);
+    t.bell(0.02f, 0.12f, 1800, 0.08f, 30, {1.f});
+    return t.finish(0.45f);
+}
+
 // The spoken cues as little sung motifs: a voice-like glide with vibrato per note, so a child
 // hears "this is the blower" as its own tune without words.
 std::vector<float> voiceCue(int rate, std::initializer_list<int> notes) {
@@ -832,6 +852,9 @@ const std::map<std::string, Design, std::less<>>& designs() {
         {"friend-oops", {friendOops, false, 0.62f}},
         {"friend-hooray", {friendHooray, false, 0.8f}},
         {"fanfare", {fanfare, false, 1.9f}},
+        // An end's moment, and the loading screen's bubbles.
+        {"moment-tada", {momentTada, false, 1.3f}},
+        {"bubble-pop", {bubblePop, false, 0.16f}},
         // The kitchen's effects board.
         {"sizzle", {sizzle, false, 2.8f}},
         {"chop", {chop, false, 0.2f}},

@@ -1,11 +1,12 @@
 // Scene 1: the loading screen that every routed transition passes through. A little scene of
 // its own: the friend carries a scoop along the bar as it fills, while sprinkles fall behind
-// the title.
+// the title and bubbles drift down that the child may pop.
 #include "runtime/Canvas.h"
 #include "runtime/Runtime.h"
 #include "runtime/Translation.h"
 #include "scenes/Kit.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/effects/PoppingBubbles.h"
 #include "scenes/friend/FollowFill.h"
 #include "scenes/friend/Friend.h"
 #include "shell/LoadingScene.h"
@@ -47,6 +48,7 @@ void buildLoadingScreen(rt::Runtime& rt) {
     kit::mainCamera(rt);
     kit::background(rt, "bg/loading");
     addSprinkles(rt);
+    kit::addPoppingBubbles(rt, 2);  // the wait is play: a tap pops a bubble
     auto& screen = kit::canvas(rt, "LoadingCanvas", 0);
     kit::label(rt, &screen,
                {.name = "LoadingTitle",
@@ -59,8 +61,7 @@ void buildLoadingScreen(rt::Runtime& rt) {
               {.name = "BarBack",
                .at = kBarAt,
                .art = "ui/bar_back",
-               .size = {940, 96},
-               .takesPresses = true});
+               .size = {940, 96}});  // a bubble drifting behind it can still be popped
     auto& fill =
         *kit::prop(rt, &screen,
                    {.name = "BarFill", .at = kBarAt, .art = "ui/bar_fill", .size = {kBarWidth, 64}})

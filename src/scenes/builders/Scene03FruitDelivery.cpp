@@ -1,6 +1,7 @@
 // Scene 3, the fruit delivery: strawberries, mangoes and grapes onto the fruit van.
 #include "runtime/Button.h"
 #include "scenes/Kit.h"
+#include "scenes/effects/EndMoment.h"
 #include "scenes/families/DeliveryStage.h"
 #include "stages/ingredients/FruitVan.h"
 
@@ -38,6 +39,9 @@ void buildFruitDelivery(rt::Runtime& rt) {
     van.fireworks = stage.fireworks;
     van.Ribbons = stage.ribbons;
     stage.nextbtn->getComponent<rt::Button>()->onClick(kit::bind(van, &FruitVan::NextBtn));
+    kit::momentBeforeWayOn(*stage.nextbtn, {.pictures = {{"goods/crate_strawberry", {300, 225}},
+                                                         {"goods/crate_mango", {300, 225}},
+                                                         {"goods/crate_grape", {300, 225}}}});
 }
 
 }  // namespace scenes

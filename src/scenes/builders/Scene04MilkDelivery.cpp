@@ -1,6 +1,7 @@
 // Scene 4, the milk delivery: essence, milk packs and bottles onto the milk van.
 #include "runtime/Button.h"
 #include "scenes/Kit.h"
+#include "scenes/effects/EndMoment.h"
 #include "scenes/families/DeliveryStage.h"
 #include "stages/ingredients/MilkVan.h"
 
@@ -38,6 +39,9 @@ void buildMilkDelivery(rt::Runtime& rt) {
     van.Fireworks = stage.fireworks;
     van.Ribbons = stage.ribbons;
     stage.nextbtn->getComponent<rt::Button>()->onClick(kit::bind(van, &MilkVan::NextBtn));
+    kit::momentBeforeWayOn(*stage.nextbtn, {.pictures = {{"goods/milk_carton", {180, 300}},
+                                                         {"goods/milk_bottle", {150, 300}},
+                                                         {"goods/essence_bottle", {159, 300}}}});
 }
 
 }  // namespace scenes

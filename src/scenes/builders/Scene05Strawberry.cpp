@@ -1,5 +1,6 @@
 // Scene 5, the strawberries: washed, cut and creamed in the strawberry-patch kitchen; on to
 // the mango scene.
+#include "scenes/effects/EndMoment.h"
 #include "scenes/families/FruitProcessingScene.h"
 
 namespace scenes {
@@ -22,6 +23,9 @@ void buildStrawberryScene(rt::Runtime& rt) {
                       .bladeAt = {0, 0, 0},
                       .bladeMotion = rt::Motion::Bob,
                       .bladeSpeed = 3}});
+    kit::momentBeforeWayOn(
+        rt, "CreamDoneButton",
+        {.pictures = {{"tools/container_strawberry", {300, 345}}}, .sticker = "StrawberryCream"});
 }
 
 }  // namespace scenes

@@ -1,4 +1,5 @@
 // Scene 6, the mangoes, in the sunny beach hut; on to the grape scene.
+#include "scenes/effects/EndMoment.h"
 #include "scenes/families/FruitProcessingScene.h"
 
 namespace scenes {
@@ -22,6 +23,9 @@ void buildMangoScene(rt::Runtime& rt) {
                       .bladeAt = {0, -100, 0},
                       .bladeMotion = rt::Motion::Spin,
                       .bladeSpeed = 2}});
+    kit::momentBeforeWayOn(
+        rt, "CreamDoneButton",
+        {.pictures = {{"tools/container_mango", {300, 345}}}, .sticker = "MangoCream"});
 }
 
 }  // namespace scenes

@@ -1,5 +1,6 @@
 // Scene 7, the grapes, in the vineyard cellar; then through the loading screen to the product
 // selection.
+#include "scenes/effects/EndMoment.h"
 #include "scenes/families/FruitProcessingScene.h"
 
 namespace scenes {
@@ -22,6 +23,9 @@ void buildGrapeScene(rt::Runtime& rt) {
                       .bladeSize = {150, 150},
                       .bladeMotion = rt::Motion::Spin,
                       .bladeSpeed = 1.5f}});
+    kit::momentBeforeWayOn(
+        rt, "CreamDoneButton",
+        {.pictures = {{"tools/container_grape", {300, 345}}}, .sticker = "GrapeCream"});
 }
 
 }  // namespace scenes

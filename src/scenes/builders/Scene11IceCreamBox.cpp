@@ -15,6 +15,7 @@
 #include "runtime/Image.h"
 #include "scenes/Kit.h"
 #include "scenes/effects/Effects.h"
+#include "scenes/effects/EndMoment.h"
 #include "scenes/families/DessertScene.h"
 #include "stages/desserts/BoxRecord.h"
 #include "stages/desserts/IceCreamBox.h"
@@ -288,6 +289,7 @@ void buildStampingPanel(rt::Runtime& rt, IceCreamBox& c) {
                                         .shown = false});
     kit::hint(rt, &done, {.name = "CompleteHint", .from = {}, .to = {}, .shown = true});
     c.CompleteBtn = &done;
+    kit::momentBeforeWayOn(done, {.pictures = {{"desserts/dessert_box", {420, 345}}}});
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "runtime/SpriteRenderer.h"
 #include "scenes/Kit.h"
 #include "scenes/PersistentObjects.h"
+#include "scenes/effects/StickerOnShow.h"
 #include "scenes/friend/FriendPlaces.h"
 #include "shell/RouteButton.h"
 #include "shell/SceneIndex.h"
@@ -262,6 +263,7 @@ void buildMemoryMatch(rt::Runtime& rt) {
     kit::effect(rt, &win, "WinStars", {0, 110, 0}, starBurst())
         .gameObject()
         .addComponent<BurstOnShow>();
+    kit::stickerOnShow(win, "Memory");
     for (Check* check : checks) {
         check->fail = &fail;
         check->nextButton = &win;

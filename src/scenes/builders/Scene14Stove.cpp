@@ -7,6 +7,7 @@
 #include "minigames/MainScript.h"
 #include "minigames/ShowPerTap.h"
 #include "minigames/TakesOver.h"
+#include "scenes/effects/EndMoment.h"
 #include "scenes/families/CookingKit.h"
 #include "scenes/families/KitchenTouches.h"
 
@@ -319,6 +320,8 @@ void meatMixer(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
               .reveal = &red});
     red.transform().setParent(&b.filling->transform(), true);
     ck::sparklesOn(s, *b.bowl);
+    s.task->beforeNext = kit::momentFirst(
+        {.pictures = {{"kitchen/taco_shell", {320, 200}}, {"kitchen/meat", {300, 200}}}});
     ck::stir(rt, s,
              {.bowl = *b.bowl,
               .touch = 2,

@@ -8,6 +8,7 @@
 #include "minigames/MainScriptP.h"
 #include "minigames/ShownWith.h"
 #include "minigames/TakesOver.h"
+#include "scenes/effects/EndMoment.h"
 #include "scenes/families/CookingKit.h"
 #include "scenes/families/KitchenTouches.h"
 
@@ -216,6 +217,9 @@ void boilCorn(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
                                         .size = {82, 150},
                                         .turn = 90});
     ck::sparklesOn(s, *b.water);
+    s.task->beforeNext = kit::momentFirst({.pictures = {{"kitchen/pot", {330, 260}},
+                                                        {"kitchen/sauce_jar", {165, 220}},
+                                                        {"kitchen/corn", {132, 240}}}});
     b.bubbles->transform().setParent(&cornIn.transform(), true);
     b.bubbles->setActive(true);
     ck::bob(*b.bubbles, 10, 0.7f);

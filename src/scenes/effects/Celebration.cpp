@@ -4,6 +4,7 @@
 #include "runtime/AudioSource.h"
 #include "runtime/Sequence.h"
 #include "scenes/Kit.h"
+#include "scenes/effects/MadeRecorder.h"
 #include "scenes/effects/Stickers.h"
 #include "scenes/friend/Friend.h"
 
@@ -34,7 +35,7 @@ rt::EmitterSettings confetti(float direction) {
 void celebrate(rt::Runtime& rt, const std::string& sticker, std::function<void()> then) {
     const stickers::Sticker* s = stickers::find(sticker);
     if (s)
-        stickers::keep(rt.prefs(), sticker);
+        stickers::keep(rt.prefs(), sticker, stickers::madeHere(rt, sticker));
     else
         rt.log().info("unknown sticker: " + sticker);
 

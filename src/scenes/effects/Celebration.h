@@ -10,11 +10,12 @@ namespace scenes::kit {
 
 // A dessert's (or dish's) end: confetti from both sides over the whole picture, the friend
 // dances, a fanfare, then the sticker `sticker` flies to the sticker book corner and is kept
-// (preference key "Sticker.<sticker>" = 1, once). `then` runs when it is over (may be empty),
-// about 2.8 s later on scaled time; not at all when the scene is left first. The celebration
+// (preference key "Sticker.<sticker>", with what went into the dessert: Stickers.h). `then` runs
+// when it is over (may be empty), about 2.8 s later on scaled time; not at all when the scene is
+// left first. The celebration
 // ("Celebration") takes no presses. An unknown sticker is one log line: the celebration runs
 // without it.
-// Stickers: "ChocolateCone", "Cone", "Cup", "Box", "StoveDish", "BoilingDish".
+// Stickers given here: "ChocolateCone", "Cone", "Cup", "Box", "StoveDish", "BoilingDish".
 void celebrate(rt::Runtime& rt, const std::string& sticker, std::function<void()> then = {});
 
 // How long a celebration lasts, in seconds of scaled time.

@@ -9,6 +9,7 @@
 #include "scenes/Kit.h"
 #include "scenes/effects/Celebration.h"
 #include "scenes/effects/Effects.h"
+#include "scenes/effects/MadeRecorder.h"
 #include "scenes/friend/Friend.h"
 #include "shell/SceneIndex.h"
 
@@ -38,6 +39,7 @@ Frame addFrame(rt::Runtime& rt) {
     image.setFillAmount(0);
     f.cutScene = &wipe;
     f.ribbons = &kit::effect(rt, nullptr, "Ribbons", {0, 520, 0}, effects::ribbons());
+    stickers::recordMaking(rt);  // what goes into the dessert, for its sticker
     return f;
 }
 

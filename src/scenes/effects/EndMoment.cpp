@@ -1,0 +1,183 @@
+#include "scenes/effects/EndMoment.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "audio/AudioManager.h"
+#include "runtime/Animator.h"
+#include "runtime/AudioSource.h"
+#include "runtime/Button.h"
+#include "runtime/Component.h"
+#include "runtime/Handle.h"
+#include "runtime/Sequence.h"
+#include "runtime/Transform.h"
+#include "runtime/Tweens.h"
+#include "scenes/Kit.h"
+#include "scenes/effects/Celebration.h"
+#include "scenes/effects/Effects.h"
+#include "scenes/effects/Stickers.h"
+#include "scenes/friend/Friend.h"
+
+namespace scenes::kit {
+namespace {
+
+constexpr int kOrder = 30;  // above the scene and its heads-up display, below the settings
+constexpr rt::Vec3 kMiddle{0, 60, 0};
+constexpr float kPopSeconds = 0.5f;
+constexpr float kOutSeconds = 0.6f;
+constexpr float kHoldSeconds = kMomentSeconds - kPopSeconds - kOutSeconds;
+constexpr float kJumpHeight = 60;
+constexpr float kWayOnPopSeconds = 0.35f;
+
+void chime(rt::GameObject& layer) {
+    const AudioManager* registry = AudioManager::instance.get();
+    if (registry && registry->isSoundMute) return;
+    auto& s = layer.addComponent<rt::AudioSource>();
+    s.clip = rt::AudioClip{"moment-tada"};
+    s.play();
+}
+
+// The friend hops up once; it cheers at the stage's own "wow", heard a frame later.
+void friendJumps(rt::Runtime& rt) {
+    rt::GameObject* f = findFriend(rt);
+    if (!f || !f->activeInHierarchy()) return;
+    // The hop is in canvas units; the friend's own position is in its parent's units (world
+    // units for a friend standing on its own canvas).
+    const rt::Transform* parent = f->transform().parent();
+    const float perCanvasUnit = parent ? kCanvasScale / parent->lossyScale().y : kCanvasScale;
+    if (!(perCanvasUnit > 0) || !std::isfinite(perCanvasUnit)) return;
+    rt::tween::localJump(*f, f->transform().localPosition(), kJumpHeight * perCanvasUnit, 1,
+                         kPopSeconds);
+}
+
+// An end without a "wow" of its own still has the friend cheer.
+void friendCheers(rt::Runtime& rt) {
+    if (friendLook(rt) != FriendLook::Cheering) friendCue(rt, FriendCue::Cheer);
+}
+
+// Holds its way on back until the moment shown with its first showing is over.
+class MomentBeforeWayOn : public rt::Component {
+public:
+    MomentDef def;
+
+protected:
+    void onEnable() override {
+        if (played_) return;
+        played_ = true;
+        rt::GameObject& wayOn = gameObject();
+        const rt::Vec3 size = wayOn.transform().localScale();
+        wayOn.transform().setLocalScale({0, 0, 0});
+        if (auto* b = wayOn.getComponent<rt::Button>()) b->setEnabled(false);
+        playMoment(runtime(), def, [self = rt::Handle<rt::GameObject>(&wayOn), size] {
+            rt::GameObject* o = self.get();
+            if (!o) return;
+            // It takes presses once it has popped in to its whole size.
+            rt::tween::scale(*o, size, kWayOnPopSeconds).ease(rt::Ease::OutBack).onComplete([self] {
+                if (rt::GameObject* w = self.get())
+                    if (auto* b = w->getComponent<rt::Button>()) b->setEnabled(true);
+            });
+        });
+    }
+
+private:
+    bool played_ = false;
+};
+
+}  // namespace
+
+void playMoment(rt::Runtime& rt, const MomentDef& def, std::function<void()> then) {
+    const stickers::Sticker* sticker = nullptr;
+    if (!def.sticker.empty()) {
+        sticker = stickers::find(def.sticker);
+        if (sticker)
+            stickers::keep(rt.prefs(), def.sticker);
+        else
+            rt.log().info("unknown sticker: " + def.sticker);
+    }
+
+    rt::GameObject& layer = canvas(rt, "EndMoment", kOrder);
+    constexpr float kGap = 40;
+    float across = 0;
+    for (const MomentPicture& p : def.pictures) across += p.size.x + kGap;
+    across = std::max(0.f, across - kGap);
+    rt::GameObject& glow = prop(rt, &layer,
+                                {.name = "MomentGlow",
+                                 .at = kMiddle,
+                                 .art = "ui/moment_glow",
+                                 .size = {std::max(760.f, across + 260), 760}});
+    glow.transform().setLocalScale({0, 0, 0});
+    glow.addComponent<rt::Animator>().motion = rt::Motion::Spin;
+    glow.getComponent<rt::Animator>()->speed = 0.08f;
+    std::vector<rt::GameObject*> shown;
+    float left = -across / 2;
+    for (std::size_t i = 0; i < def.pictures.size(); ++i) {
+        const MomentPicture& picture = def.pictures[i];
+        rt::GameObject& p = prop(rt, &layer,
+                                 {.name = "MomentPicture" + std::to_string(i + 1),
+                                  .at = kMiddle + rt::Vec3{left + picture.size.x / 2, 0, 0},
+                                  .art = picture.art,
+                                  .size = picture.size});
+        left += picture.size.x + kGap;
+        p.transform().setLocalScale({0, 0, 0});
+        shown.push_back(&p);
+    }
+    rt::EmitterSettings burst = effects::stars(rt::Color::rgb(0xffd23f));
+    burst.count = 70;
+    burst.speed = 700;
+    effect(rt, &layer, "MomentStars", kMiddle, burst).play();
+    chime(layer);
+    friendJumps(rt);
+
+    rt::Sequence steps(layer);
+    steps.scale(glow, 1, kPopSeconds, rt::Ease::OutBack);
+    for (rt::GameObject* p : shown) steps.with().scale(*p, 1, kPopSeconds, rt::Ease::OutBack);
+    steps.call([&rt] { friendCheers(rt); }).wait(kHoldSeconds);
+    if (sticker) {
+        // What was made goes into the book, like a dessert's sticker.
+        rt::GameObject& book = prop(rt, &layer,
+                                    {.name = "MomentBook",
+                                     .at = kStickerBookCorner,
+                                     .art = "ui/sticker_book",
+                                     .size = {150, 150}});
+        book.transform().setLocalScale({0, 0, 0});
+        steps.scale(book, 1, kOutSeconds / 3, rt::Ease::OutBack)
+            .with()
+            .scale(glow, 0, kOutSeconds / 3, rt::Ease::InBack);
+        for (rt::GameObject* p : shown)
+            steps.with()
+                .localMove(*p, kStickerBookCorner, kOutSeconds, rt::Ease::InOutQuad)
+                .with()
+                .scale(*p, 0.2f, kOutSeconds, rt::Ease::InOutQuad);
+    } else {
+        steps.scale(glow, 0, kOutSeconds, rt::Ease::InBack);
+        for (rt::GameObject* p : shown) steps.with().scale(*p, 0, kOutSeconds, rt::Ease::InBack);
+    }
+    rt::Handle<rt::GameObject> owner(&layer);
+    steps
+        .call([&rt, owner, then = std::move(then)] {
+            if (rt::GameObject* o = owner.get()) rt.destroy(*o);
+            if (then) then();
+        })
+        .start();
+}
+
+std::function<void(std::function<void()>)> momentFirst(MomentDef def) {
+    return [def = std::move(def)](std::function<void()> then) {
+        playMoment(rt::Runtime::get(), def, std::move(then));
+    };
+}
+
+void momentBeforeWayOn(rt::GameObject& wayOn, MomentDef def) {
+    wayOn.addComponent<MomentBeforeWayOn>().def = std::move(def);
+}
+
+void momentBeforeWayOn(rt::Runtime& rt, const std::string& wayOn, MomentDef def) {
+    rt::GameObject* o = rt.findIncludingInactive(wayOn);
+    if (!o) {
+        rt.log().info("no way on for the end's moment: " + wayOn);
+        return;
+    }
+    momentBeforeWayOn(*o, std::move(def));
+}
+
+}  // namespace scenes::kit
