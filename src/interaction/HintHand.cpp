@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "interaction/CarryToDrop.h"
 #include "interaction/Drag.h"
 #include "runtime/BoxCollider2D.h"
 #include "runtime/Easing.h"
@@ -100,6 +101,8 @@ void HintHand::onEnable() {
     cycleTime_ = 0;
     nudgeLeft_ = 0;
     settled_ = 0;
+    thingStill_ = 0;
+    thingWait_ = 0;
     shown_ = false;
     if (rt::GameObject* t = target.get()) targetAt_ = t->transform().position();
     if (shownGesture() != HintGesture::Path) transform().setLocalPosition(from);
@@ -138,6 +141,55 @@ bool HintHand::waitsForTarget(float dt) {
     return settled_ < kSettleSeconds;
 }
 
+// While the child carries the thing, the hand rests: the child is doing what it shows.
+bool HintHand::thingInHand() const {
+    const rt::GameObject* c = carried_.get();
+    if (!c) return false;
+    if (const Drag* d = c->getComponent<Drag>(); d && d->isColide) return true;
+    const auto* t = c->getComponent<CarryToDrop>();
+    return t && t->carried();
+}
+
+rt::GameObject* HintHand::findThing() const {
+    if (thing.ref().serial) {
+        rt::GameObject* t = thing.get();
+        return t && t->activeInHierarchy() ? t : nullptr;
+    }
+    const rt::Transform* parent = transform().parent();
+    if (!parent) return nullptr;
+    const rt::Vec3 start = parent->transformPoint(from);
+    rt::GameObject* found = nullptr;
+    float nearest = 1e9f;
+    for (rt::BoxCollider2D* c : runtime().findObjectsOfType<rt::BoxCollider2D>()) {
+        rt::GameObject& o = c->gameObject();
+        if (!o.getComponent<Drag>() && !o.getComponent<CarryToDrop>()) continue;
+        if (!c->worldBounds().contains({start.x, start.y})) continue;
+        const rt::Vec3 at = o.transform().position();
+        const float far = std::hypot(at.x - start.x, at.y - start.y);
+        if (far < nearest) nearest = far, found = &o;
+    }
+    return found;
+}
+
+// A drag hint starts once its thing is there and stands still (a tray that has slid in); one
+// whose thing does not come shows its gesture alone after a while.
+bool HintHand::waitsForThing(float dt) {
+    if (shown_ || shownGesture() != HintGesture::Drag || !carries) return false;
+    const rt::GameObject* t = findThing();
+    if (!t) {
+        thingStill_ = 0;
+        thingWait_ += dt;
+        return thingWait_ < kThingWaitSeconds;
+    }
+    const rt::Vec3 at = t->transform().position();
+    const bool still =
+        t == waitedThing_.get() && std::hypot(at.x - thingAt_.x, at.y - thingAt_.y) <= kStillWithin;
+    waitedThing_ = const_cast<rt::GameObject*>(t);
+    thingAt_ = at;
+    thingStill_ = still ? thingStill_ + dt : 0;
+    return thingStill_ < kSettleSeconds;
+}
+
 bool HintHand::holdsTurn() {
     syncTurns(runtime());
     if (!turns.best || ticket_ < turns.bestTicket) {
@@ -150,7 +202,14 @@ bool HintHand::holdsTurn() {
 void HintHand::update() {
     const float dt = runtime().time().deltaTime;
     const bool wasShown = shown_;
-    shown_ = !waitsForTarget(dt) && holdsTurn();
+    // A hand that is its own picture is hidden by hiding that picture (as a stage may do).
+    const auto* own = gameObject().getComponent<rt::Image>();
+    const bool pictureShown = !own || own->enabled();
+    // Both are asked every frame: each keeps its own clock.
+    const bool forTarget = waitsForTarget(dt);
+    const bool forThing = waitsForThing(dt);
+    const bool waits = forTarget || forThing;
+    shown_ = !waits && pictureShown && !thingInHand() && holdsTurn();
     if (!shown_) {
         // Waiting for its target or its turn: hidden, ready to start from the beginning.
         cycleTime_ = 0;
@@ -163,6 +222,8 @@ void HintHand::update() {
     }
     const float cycle = std::max(0.05f, glideSeconds + restSeconds);
     if (!wasShown) {
+        // Drawn above what its parent holds: the thing it points at is often a sibling.
+        transform().setAsLastSibling();
         cycleTime_ = 0;
         startGlide();
     } else {
@@ -190,28 +251,23 @@ void HintHand::update() {
 
 // At the start of every glide: what the hand carries, and the copy of it under the hand.
 void HintHand::startGlide() {
-    carried_.reset();
     rt::GameObject* g = ghost.get();
     if (shownGesture() != HintGesture::Drag || !carries) {
+        carried_.reset();
         if (g) g->setActive(false);
         return;
     }
     const rt::Transform* parent = transform().parent();
     if (!parent) return;
     const rt::Vec3 start = parent->transformPoint(from);
-    rt::GameObject* found = thing.get();
-    if (!found && !thing.ref().serial) {
-        float nearest = 1e9f;
-        for (Drag* d : runtime().findObjectsOfType<Drag>()) {
-            const auto* c = d->gameObject().getComponent<rt::BoxCollider2D>();
-            if (!c || !c->worldBounds().contains({start.x, start.y})) continue;
-            const rt::Vec3 at = d->transform().position();
-            const float far = std::hypot(at.x - start.x, at.y - start.y);
-            if (far < nearest) nearest = far, found = &d->gameObject();
-        }
-    }
+    rt::GameObject* found = findThing();
+    // Nothing under `from` just now (the thing gliding home after a drop elsewhere): the hand
+    // keeps carrying what it carried, from where it took it.
+    const bool again = !found && carried_;
+    if (again) found = carried_.get();
     Picture picture;
     if (!found || !found->activeInHierarchy() || !pictureOf(*found, picture)) {
+        carried_.reset();
         if (g) g->setActive(false);
         return;
     }
@@ -224,10 +280,12 @@ void HintHand::startGlide() {
     img->sprite = picture.sprite;
     img->size = {2 * picture.box.half.x / sx, 2 * picture.box.half.y / sy};
     img->raycastTarget = false;
-    const rt::Vec3 centre =
-        parent->inverseTransformPoint({picture.box.center.x, picture.box.center.y, start.z});
-    ghostOffset_ = centre - from;
-    ghostOffset_.z = 0;
+    if (!again) {
+        const rt::Vec3 centre =
+            parent->inverseTransformPoint({picture.box.center.x, picture.box.center.y, start.z});
+        ghostOffset_ = centre - from;
+        ghostOffset_.z = 0;
+    }
     g->transform().setLocalPosition(ghostOffset_);
     g->transform().setLocalScale({1, 1, 1});
     g->setActive(true);

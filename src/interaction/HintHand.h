@@ -10,7 +10,9 @@
 // The hand never takes a press.
 //
 // One hint at a time: of all the hands shown in the scene (active and ready), only the one
-// shown first draws; the others keep their place, drawn at size 0, until it is hidden. A hand
+// shown first draws; the others keep their place, drawn at size 0, until it is hidden. As it
+// starts to draw, the hand goes to the end of its parent's children, above its siblings. While
+// the child carries the hand's thing, the hand rests (hidden). A hand
 // with a `target` waits, hidden, until the target is shown and has stood still a moment (a van
 // that has stopped), and then starts its gesture from the beginning.
 #include <cstdint>
@@ -46,8 +48,10 @@ public:
     // hand's picture; when unset, a child whose name ends in "Ghost" (none: no copy).
     rt::Handle<rt::GameObject> ghost;
     static constexpr const char* kGhostSuffix = "Ghost";
-    // What a drag carries. Unset: the draggable thing (a Drag) whose collider holds `from`,
-    // looked for at the start of every glide. `carries` false: nothing (a knife's stroke).
+    // What a drag carries. Unset: the thing a child carries (a Drag or a CarryToDrop) whose
+    // collider holds `from`, looked for at the start of every glide. The hand waits, hidden,
+    // until the thing is there and has stood still a moment (a tray sliding in), or shows its
+    // gesture alone after kThingWaitSeconds without one. `carries` false: nothing (a stroke).
     rt::Handle<rt::GameObject> thing;
     bool carries = true;
     // Where the thing goes, when it comes and goes (a van): the hand waits for it.
@@ -58,8 +62,9 @@ public:
     static constexpr float kPressFraction = 0.4f;  // of a tap's press time, down and up
     static constexpr float kGhostAlpha = 0.5f;     // the carried copy's opacity
     static constexpr float kSettleSeconds = 0.3f;  // a target stands still this long: it is there
-    static constexpr float kNudgeGrowth = 1.3f;    // the hand's size while a nudge plays
-    static constexpr int kNudgeCycles = 2;         // a nudge plays the gesture this many times
+    static constexpr float kThingWaitSeconds = 1.5f;  // a drag without its thing, then shows
+    static constexpr float kNudgeGrowth = 1.3f;       // the hand's size while a nudge plays
+    static constexpr int kNudgeCycles = 2;            // a nudge plays the gesture this many times
 
     // The gesture this hand shows, `Auto` resolved.
     HintGesture shownGesture() const;
@@ -84,6 +89,9 @@ protected:
 private:
     bool waitsForTarget(float dt);
     bool holdsTurn();
+    bool thingInHand() const;
+    bool waitsForThing(float dt);
+    rt::GameObject* findThing() const;
     void showTap(float t, float size);
     void showDrag(float t, float size);
     void startGlide();
@@ -91,8 +99,12 @@ private:
     void findChildren();
 
     float cycleTime_ = 0;
-    float nudgeLeft_ = 0;  // seconds
-    float settled_ = 0;    // seconds the target has stood still
+    float nudgeLeft_ = 0;   // seconds
+    float settled_ = 0;     // seconds the target has stood still
+    float thingStill_ = 0;  // seconds the thing has stood still
+    float thingWait_ = 0;   // seconds a drag has waited for a thing that is not there
+    rt::Vec3 thingAt_{};
+    rt::Handle<rt::GameObject> waitedThing_;
     rt::Vec3 targetAt_{};
     rt::Vec3 ghostOffset_{};  // from the fingertip to the carried copy's centre
     bool shown_ = false;

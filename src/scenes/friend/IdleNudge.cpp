@@ -37,8 +37,10 @@ void IdleNudge::update() {
     }
     const rt::Input& input = runtime().input();
     IdleHint* hint = waiting();
-    if (input.pointerHeld() || input.pointerWentDown() || !hint) {
+    // A new hint is a new step: the wait for it starts now.
+    if (input.pointerHeld() || input.pointerWentDown() || !hint || hint != last_.get()) {
         idle_ = 0;
+        last_ = hint;
         return;
     }
     const float before = idle_;

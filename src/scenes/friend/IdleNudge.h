@@ -6,7 +6,7 @@
 // scaled time, the hint plays again, bigger; at kPointAfter the friend points at what it is
 // about, and the wait starts over. One nudge at a time: the friend points only once the hint's
 // nudge is over. A touch (or a finger held down) starts the wait over; so does a moment in
-// which the child cannot act (no hint ready: the scene is busy).
+// which the child cannot act (no hint ready: the scene is busy), and a new hint (a new step).
 #include <vector>
 
 #include "interaction/IdleHint.h"
@@ -36,5 +36,6 @@ private:
     float idle_ = 0;
     float scanIn_ = 0;
     int points_ = 0;
-    std::vector<rt::Handle<IdleHint>> others_;  // the scene's hints that are not hands
+    std::vector<rt::Handle<IdleHint>> others_;
+    rt::Handle<IdleHint> last_;  // the hint waited for  // the scene's hints that are not hands
 };
