@@ -17,6 +17,8 @@
 #include "runtime/Image.h"
 #include "runtime/Preferences.h"
 #include "runtime/SpriteRenderer.h"
+#include "scenes/Kit.h"
+#include "scenes/PersistentObjects.h"
 #include "scenes/friend/Friend.h"
 #include "scenes/friend/IdleNudge.h"
 #include "shell/SceneIndex.h"
@@ -100,28 +102,34 @@ TEST(IdleNudge, InEveryPlaySceneTheHintPlaysAgainAndThenTheFriendPointsAtIt) {
             << "no hint waits for the child";
         double t0 = h.rt().time().time;
         const auto since = [&] { return h.rt().time().time - t0; };
-        double nudged = -1, pointed = -1;
-        bool both = false;
+        // Two rounds: the hint at 8 s, the point at 14 s, and again from there.
+        std::vector<double> nudges, points;
+        bool both = false, wasNudging = false;
+        int pointsBefore = nudge->points();
         IdleHint* waited = nudge->waiting();
-        while (since() < kPointAfter + 5 && pointed < 0) {
+        while (since() < 2 * kPointAfter + 2) {
             h.frame();
             IdleHint* hint = nudge->waiting();
             ASSERT_NE(hint, nullptr) << "at " << since() << " s the child can no longer act";
             if (hint != waited) {  // the next step (the memory match's intro ends): a new wait
-                ASSERT_LT(nudged, 0) << "a nudge for a step that was over";
+                ASSERT_TRUE(nudges.empty()) << "a nudge for a step that was over";
                 waited = hint;
                 t0 = h.rt().time().time - Harness::kFrame;
             }
-            if (hint->nudging() && nudged < 0) nudged = since();
-            if (look(h) == FriendLook::Pointing) {
-                pointed = since();
-                both = hint->nudging();
-            }
+            if (hint->nudging() && !wasNudging) nudges.push_back(since());
+            wasNudging = hint->nudging();
+            if (nudge->points() != pointsBefore) points.push_back(since());
+            pointsBefore = nudge->points();
+            both = both || (hint->nudging() && look(h) == FriendLook::Pointing);
         }
-        EXPECT_NEAR(nudged, kHintAfter, 0.1);
-        EXPECT_NEAR(pointed, kPointAfter, 0.1);
+        ASSERT_EQ(nudges.size(), 2u);
+        ASSERT_EQ(points.size(), 2u);
+        EXPECT_NEAR(nudges[0], kHintAfter, 0.1);
+        EXPECT_NEAR(points[0], kPointAfter, 0.1);
+        EXPECT_NEAR(nudges[1], kPointAfter + kHintAfter, 0.1);
+        EXPECT_NEAR(points[1], 2 * kPointAfter, 0.1);
         EXPECT_FALSE(both) << "two nudges at once";
-        EXPECT_EQ(nudge->points(), 1);
+        EXPECT_EQ(look(h), FriendLook::Pointing);
 
         // A touch: the friend stops pointing, and the wait starts over.
         const rt::Vec3 spot = emptySpot(h);
@@ -137,6 +145,38 @@ TEST(IdleNudge, InEveryPlaySceneTheHintPlaysAgainAndThenTheFriendPointsAtIt) {
         }
         EXPECT_NEAR(again, kHintAfter, 0.1);
     }
+}
+
+// One nudge at a time: a hint whose nudge plays long (a slow gesture) keeps the friend from
+// pointing until it is over.
+TEST(IdleNudge, TheFriendPointsOnlyOnceTheHintsNudgeIsOver) {
+    constexpr int kSlowScene = 45;
+    Harness h(true);
+    h.rt().scenes().add(kSlowScene, "slow hint", [](rt::Runtime& rt) {
+        scenes::addPersistentObjects(rt);
+        scenes::kit::mainCamera(rt);
+        scenes::kit::friendChar(rt, {.at = {-500, -300, 0}});
+        rt.createObject("IdleNudge").addComponent<IdleNudge>();
+        rt::GameObject& panel = scenes::kit::panel(rt, nullptr, {.name = "Panel"});
+        rt::GameObject& hand = scenes::kit::hint(
+            rt, &panel, {.name = "Slow", .from = {300, 0, 0}, .to = {300, 0, 0}, .shown = true});
+        hand.getComponent<HintHand>()->glideSeconds = 4.5f;  // a nudge of two rounds: 10 s
+    });
+    h.load(kSlowScene);
+    IdleNudge* nudge = nudgeOf(h);
+    ASSERT_TRUE(h.runUntil([&] { return nudge->waiting() != nullptr; }, 2));
+    const double t0 = h.rt().time().time;
+    double over = -1, pointed = -1;
+    while (pointed < 0 && h.rt().time().time - t0 < 25) {
+        h.frame();
+        IdleHint* hint = nudge->waiting();
+        ASSERT_NE(hint, nullptr);
+        if (look(h) == FriendLook::Pointing) pointed = h.rt().time().time - t0;
+        if (hint->nudging()) over = h.rt().time().time - t0;
+        ASSERT_FALSE(hint->nudging() && look(h) == FriendLook::Pointing);
+    }
+    EXPECT_NEAR(over, kHintAfter + 10, 0.1);  // past the 14 s of a quick hint
+    EXPECT_NEAR(pointed, over, 0.1);
 }
 
 TEST(IdleNudge, AFingerHeldDownIsATouchThatKeepsTheNudgeAway) {
