@@ -1,7 +1,7 @@
 #pragma once
 // A hint hand that goes round and round (stir here): its fingertip circles `centre` on an
 // ellipse of radii `radii`, local to the hand's parent, once every `roundSeconds`. It takes the
-// place of the hand's glide (the HintHand on the same object is switched off).
+// place of the hand's glide (the HintHand on the same object shows the gesture `Path`).
 #include "runtime/Component.h"
 #include "runtime/Math.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A hint hand that goes from one choice to the next (any of these): it presses on each of
 // `points` in turn (local to the hand's parent), `secondsEach` at each. It takes the place of
-// the hand's glide (the HintHand on the same object is switched off).
+// the hand's glide (the HintHand on the same object shows the gesture `Path`).
 #include <vector>
 
 #include "runtime/Component.h"

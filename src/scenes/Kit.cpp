@@ -116,6 +116,10 @@ rt::GameObject& hint(rt::Runtime& rt, rt::GameObject* parent, const HintDef& def
                                    .size = kRippleSize,
                                    .tint = kRippleTint,
                                    .shown = false});
+    // The carried copy draws below the hand's picture.
+    rt::GameObject& ghost =
+        prop(rt, &o, {.name = def.name + HintHand::kGhostSuffix, .art = "", .shown = false});
+    picture(ghost, "", {}, false);
     prop(rt, &o,
          {.name = def.name + "Picture",
           .at = kFingertipToCentre,
@@ -126,8 +130,24 @@ rt::GameObject& hint(rt::Runtime& rt, rt::GameObject* parent, const HintDef& def
     hand.to = def.to;
     hand.gesture = def.gesture;
     hand.ripple = &ripple;
+    hand.ghost = &ghost;
+    if (def.thing) hand.thing = def.thing;
+    if (def.target) hand.target = def.target;
+    hand.carries = def.carries;
     if (!def.shown) o.setActive(false);
     return o;
+}
+
+void hintGhost(rt::Runtime& rt, rt::GameObject& hand) {
+    rt::GameObject& ghost = prop(
+        rt, &hand, {.name = hand.name() + HintHand::kGhostSuffix, .shown = false, .canvas = true});
+    picture(ghost, "", {}, false);
+    if (const auto* own = hand.getComponent<rt::Canvas>()) {
+        auto* c = ghost.getComponent<rt::Canvas>();
+        c->sortingLayerName = own->sortingLayerName;
+        c->sortingOrder = own->sortingOrder - 1;
+    }
+    if (auto* h = hand.getComponent<HintHand>()) h->ghost = &ghost;
 }
 
 rt::ParticleSystem& effect(rt::Runtime& rt, rt::GameObject* parent, const std::string& name,

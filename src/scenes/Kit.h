@@ -111,16 +111,22 @@ struct PanelDef {
 rt::GameObject& panel(rt::Runtime& rt, rt::GameObject* parent, const PanelDef& def);
 
 // A hint hand (HintHand.h), local to the parent. A drag hint's fingertip glides from `from` (the
-// thing) to `to` (where it goes); a tap hint presses on `from` with a ripple. `Auto` is a tap when
-// both points are the same. Hidden at start unless `shown`.
+// thing) to `to` (where it goes) carrying a faded copy of the thing; a tap hint presses on `from`
+// with a ripple. `Auto` is a tap when both points are the same. Hidden at start unless `shown`.
 struct HintDef {
     std::string name{};
     rt::Vec3 from{};
     rt::Vec3 to{};
     bool shown = false;
     HintGesture gesture = HintGesture::Auto;
+    rt::GameObject* thing = nullptr;   // what a drag carries; null: the draggable under `from`
+    rt::GameObject* target = nullptr;  // the hand waits until it is shown and stands still
+    bool carries = true;               // false: a stroke that carries nothing
 };
 rt::GameObject& hint(rt::Runtime& rt, rt::GameObject* parent, const HintDef& def);
+// Gives a hand made of one picture (a HintHand on an object with its own canvas) the faded
+// copy of what it carries, drawn just below the hand.
+void hintGhost(rt::Runtime& rt, rt::GameObject& hand);
 
 // A particle effect. It plays when a step calls play() on it; add BurstOnShow to its object
 // (interaction/BurstOnShow.h) for a burst each time the object is shown.

@@ -10,6 +10,7 @@
 
 #include "interaction/BurstOnShow.h"
 #include "interaction/RandomizePosition.h"
+#include "minigames/CardWiggle.h"
 #include "minigames/Check.h"
 #include "minigames/PinnedLeftEdge.h"
 #include "minigames/SparkleOnMatch.h"
@@ -268,6 +269,10 @@ void buildMemoryMatch(rt::Runtime& rt) {
         check->fail = &fail;
         check->nextButton = &win;
     }
+    // For a child who waits, a card that could be turned wiggles (the scene's idle nudge).
+    auto& wiggle = board.addComponent<CardWiggle>();
+    wiggle.cards = cards;
+    wiggle.covers = {&popUp, &fail, &win};
 }
 
 }  // namespace scenes

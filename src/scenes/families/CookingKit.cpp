@@ -256,7 +256,7 @@ StirSpot& stir(rt::Runtime& rt, const Step& step, const Stir& s) {
     spot.onTurn = s.sound;
     const rt::Vec3 at = onScreen(s.bowl);
     rt::GameObject& h = hand(rt, step, s.bowl.name() + "StirHint", at, at);
-    if (auto* glide = h.getComponent<HintHand>()) glide->setEnabled(false);
+    if (auto* glide = h.getComponent<HintHand>()) glide->gesture = HintGesture::Path;
     auto& circle = h.addComponent<CircleHint>();
     circle.centre = at + rt::Vec3{0, 50, 0};  // round the top of what is in the bowl
     circle.radii = {90, 34};
@@ -298,7 +298,10 @@ SwipeSpot& swipe(rt::Runtime& rt, const Step& step, const Swipe& s) {
     // Across the thing, a knife's stroke: from above left to below right.
     rt::GameObject& h = hand(rt, step, s.thing.name() + "SwipeHint", at + rt::Vec3{-110, 60, 0},
                              at + rt::Vec3{110, -40, 0});
-    if (auto* glide = h.getComponent<HintHand>()) glide->glideSeconds = 0.6f;
+    if (auto* glide = h.getComponent<HintHand>()) {
+        glide->glideSeconds = 0.6f;
+        glide->carries = false;  // the stroke goes across the thing, which stays
+    }
     for (int k = 0; k < spot.swipes; ++k) setHint(*step.task, s.firstTouch + k, h, 0);
     return spot;
 }
@@ -316,6 +319,7 @@ FlickSpot& flick(rt::Runtime& rt, const Step& step, const Flick& f) {
     if (auto* glide = h.getComponent<HintHand>()) {
         glide->glideSeconds = 0.35f;  // quick: a flick
         glide->restSeconds = 0.8f;
+        glide->carries = false;
     }
     setHint(*step.task, f.touch, h, 0);
     return spot;
@@ -376,7 +380,7 @@ void tourHint(rt::Runtime& rt, const Step& step, int touch,
     if (choices.empty()) return;
     const rt::Vec3 first = onScreen(*choices.front());
     rt::GameObject& h = hand(rt, step, choices.front()->name() + "ChoiceHint", first, first);
-    if (auto* glide = h.getComponent<HintHand>()) glide->setEnabled(false);
+    if (auto* glide = h.getComponent<HintHand>()) glide->gesture = HintGesture::Path;
     auto& tour = h.addComponent<TourHint>();
     for (const rt::GameObject* c : choices) tour.points.push_back(onScreen(*c));
     setHint(*step.task, touch, h, 0);

@@ -116,9 +116,14 @@ DeliveryStage buildDeliveryStage(rt::Runtime& rt, const DeliveryArt& art) {
     // A hand glides from the middle good down to the bed of the van where it stops.
     const rt::Vec3 middleGood = kDeliveryOrigin + rt::Vec3{kGoodsX[1], kPavementY + 60, 0};
     const rt::Vec3 vanStop = kDeliveryOrigin + rt::Vec3{220 + 220, kVanStart.y - 20, 0};  // its bed
-    kit::hint(
-        rt, &hint,
-        {.name = "HintHand", .from = middleGood - kHintAt, .to = vanStop - kHintAt, .shown = true});
+    // It carries a faded copy of that good, and waits until the van has stopped.
+    kit::hint(rt, &hint,
+              {.name = "HintHand",
+               .from = middleGood - kHintAt,
+               .to = vanStop - kHintAt,
+               .shown = true,
+               .thing = stage.goods[1],
+               .target = &van});
     stage.hint = &hint;
 
     // The one look of "finished, on we go": the round arrow button, pulsing gently.

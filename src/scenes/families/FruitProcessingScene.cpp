@@ -74,6 +74,7 @@ void indicators(rt::Runtime& rt, rt::GameObject& panel, const Indicator (&table)
         auto& glide = hand.addComponent<HintHand>();
         glide.from = i.from + kFingertipToCentre;
         glide.to = i.to + kFingertipToCentre;
+        kit::hintGhost(rt, hand);
         m.*i.field = &hand;
     }
 }

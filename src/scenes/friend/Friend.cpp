@@ -73,6 +73,10 @@ void friendCue(rt::Runtime& rt, FriendCue cue) {
     if (FriendCharacter* f = character(rt)) f->cue(cue);
 }
 
+void friendPointAt(rt::Runtime& rt, rt::Vec3 world) {
+    if (FriendCharacter* f = character(rt)) f->pointAt(world);
+}
+
 rt::Vec3 friendMouth(rt::Runtime& rt) {
     if (FriendCharacter* f = character(rt)) return f->mouthPosition();
     return {};
@@ -100,6 +104,10 @@ const char* lookName(FriendLook look) {
             return "sleepy";
         case FriendLook::Dancing:
             return "dancing";
+        case FriendLook::Waving:
+            return "waving";
+        case FriendLook::Pointing:
+            return "pointing";
     }
     return "?";
 }

@@ -42,9 +42,13 @@ struct FriendDef {
 // there is removed first, so a scene may move the friend its play scene placed.
 rt::GameObject& friendChar(rt::Runtime& rt, const FriendDef& def);
 
-enum class FriendCue { Happy, Oops, Cheer, OpenMouth, Chew, Dance };
+// Wave: hello, as a play scene starts (a look only, without a sound).
+enum class FriendCue { Happy, Oops, Cheer, OpenMouth, Chew, Dance, Wave };
 // Tells the scene's friend to react; nothing happens in a scene without a friend.
 void friendCue(rt::Runtime& rt, FriendCue cue);
+// The friend points at a world point for a while, its eyes on it (a look only, without a
+// sound): "there, try that". It does not wake the sleepy friend's clock: only a touch does.
+void friendPointAt(rt::Runtime& rt, rt::Vec3 world);
 // World position of the friend's mouth (feeding target); {0,0,0} with no friend in the scene.
 rt::Vec3 friendMouth(rt::Runtime& rt);
 
@@ -60,6 +64,8 @@ enum class FriendLook {
     Chewing,
     Sleepy,
     Dancing,
+    Waving,
+    Pointing,
 };
 const char* lookName(FriendLook look);
 // The scene's friend's look; Idle with no friend.

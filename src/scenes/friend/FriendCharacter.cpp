@@ -40,6 +40,7 @@ constexpr CueLook kCues[] = {
     {.cue = FriendCue::OpenMouth, .look = FriendLook::MouthOpen, .seconds = 1.2f, .sound = nullptr},
     {.cue = FriendCue::Chew, .look = FriendLook::Chewing, .seconds = 1.4f, .sound = "friend-yum"},
     {.cue = FriendCue::Dance, .look = FriendLook::Dancing, .seconds = 3.0f, .sound = nullptr},
+    {.cue = FriendCue::Wave, .look = FriendLook::Waving, .seconds = 1.8f, .sound = nullptr},
 };
 
 // The scene's sounds the friend answers: the registry's and the kitchen board's.
@@ -80,6 +81,13 @@ void FriendCharacter::cue(FriendCue cue) {
     }
 }
 
+void FriendCharacter::pointAt(rt::Vec3 world) {
+    if (reaction_.left > 0 && holdsOn(reaction_.look)) return;
+    pointAt_ = world;
+    reaction_ = {FriendLook::Pointing, kPointSeconds};
+    show(chooseLook());
+}
+
 void FriendCharacter::say(const char* sound) {
     if (const AudioManager* registry = AudioManager::instance.get())
         if (registry->isSoundMute) return;
@@ -114,7 +122,10 @@ void FriendCharacter::update() {
     const float dt = runtime().time().deltaTime;
     clock_ += dt;
     const rt::Input& input = runtime().input();
-    if (input.pointerHeld() || input.pointerWentDown()) untouched_ = 0;
+    if (input.pointerHeld() || input.pointerWentDown()) {
+        untouched_ = 0;
+        if (reaction_.look == FriendLook::Pointing) reaction_.left = 0;  // the child is on it
+    }
     untouched_ += dt;
     if (reaction_.left > 0) reaction_.left = std::max(0.f, reaction_.left - dt);
 
@@ -238,6 +249,11 @@ void FriendCharacter::show(FriendLook look) {
     switch (look) {
         case FriendLook::Idle:
         case FriendLook::Watching:
+        case FriendLook::Pointing:
+            break;
+        case FriendLook::Waving:
+            eyeArt = "friend/eyes_happy";
+            pupilsShown = false;
             break;
         case FriendLook::Blink:
             eyeArt = "friend/eyes_closed";
@@ -312,6 +328,30 @@ void FriendCharacter::animate() {
             squash = 0.97f + 0.02f * std::sin(t * 1.1f);
             leftTurn = -6, rightTurn = held ? 110 : 6;
             break;
+        case FriendLook::Waving: {
+            // Hello: the paw on the side it faces goes up and waves, with a little hop.
+            lift = 10 * std::fabs(std::sin(t * 5));
+            const float wave = 145 + 15 * std::sin(t * 11);
+            if (facingLeft)
+                leftTurn = -wave;
+            else if (!held)
+                rightTurn = wave;
+            break;
+        }
+        case FriendLook::Pointing: {
+            // The paw on the thing's side reaches up and out towards it, the eyes on it.
+            const rt::Vec3 from = pupils ? pupils->transform().position() : transform().position();
+            const float dx = pointAt_.x - from.x, dy = pointAt_.y - from.y;
+            const float len = std::max(0.001f, std::hypot(dx, dy));
+            look = {9 * dx / len, 6 * dy / len, 0};
+            sway = std::clamp(-dx * 1.5f, -5.f, 5.f);
+            const float reach = 140 + 8 * std::sin(t * 6);  // up and out, a gentle jab
+            if (dx < 0)
+                leftTurn = -reach;
+            else if (!held)
+                rightTurn = reach;
+            break;
+        }
         case FriendLook::Watching:
         case FriendLook::MouthOpen:
             if (const Drag* d = carried_.get()) {

@@ -31,7 +31,10 @@ public:
     static constexpr float kSleepyAfter = 15;   // seconds without a touch
     static constexpr float kMouthReach = 1.6f;  // world units from the mouth: it opens
 
+    static constexpr float kPointSeconds = 2.5f;
+
     void cue(scenes::kit::FriendCue cue);
+    void pointAt(rt::Vec3 world);
     scenes::kit::FriendLook look() const { return look_; }
     rt::Vec3 mouthPosition() const;
     // The world box it takes (kReach, and what it holds).
@@ -78,6 +81,7 @@ private:
     std::vector<rt::Handle<Drag>> draggables_;
     rt::Handle<Drag> carried_;
     rt::Vec3 carriedFrom_{};
+    rt::Vec3 pointAt_{};  // world: what it points at
     bool carriedMoved_ = false;
     bool near_ = false;  // the carried thing is near the mouth
     std::vector<Release> releases_;

@@ -1,6 +1,7 @@
 #include "scenes/friend/FriendPlaces.h"
 
 #include "scenes/friend/Friend.h"
+#include "scenes/friend/IdleNudge.h"
 #include "shell/SceneIndex.h"
 
 namespace scenes::kit {
@@ -39,6 +40,7 @@ void placeSceneFriend(rt::Runtime& rt) {
     for (const Place& p : kPlaces)
         if (p.scene == rt.activeSceneIndex()) {
             friendChar(rt, p.def);
+            rt.createObject("IdleNudge").addComponent<IdleNudge>();
             return;
         }
 }

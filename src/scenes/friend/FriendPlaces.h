@@ -6,8 +6,8 @@
 
 namespace scenes::kit {
 
-// Places the friend for the scene being built (Runtime::activeSceneIndex); nothing for a
-// scene without a place.
+// Places the friend for the scene being built (Runtime::activeSceneIndex), with the scene's
+// hello and idle nudge (IdleNudge.h); nothing for a scene without a place.
 void placeSceneFriend(rt::Runtime& rt);
 
 }  // namespace scenes::kit
