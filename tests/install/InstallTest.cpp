@@ -403,10 +403,17 @@ TEST_F(Installed, TheListingRatesItsAdsAndShowsTheGamesOwnScreenshots) {
              std::string("<display_length compare=\"ge\">"),
          })
         EXPECT_NE(metainfo.find(part), std::string::npos) << part << " missing:\n" << metainfo;
-    // The ads are declared, as more than none.
+    // The ads are declared, as more than none (this is the edition with ads), and the words
+    // say what the game keeps and that nothing leaves the computer; the other edition's words
+    // about ads are left out.
     const std::regex ads(
         R"re(<content_attribute id="money-advertising">(mild|moderate|intense)<)re");
     EXPECT_TRUE(std::regex_search(metainfo, ads)) << metainfo;
+    for (const char* words : {"that its privacy note\n      was seen", "the stickers won",
+                              "nothing leaves the\n      computer", "It shows advertising"})
+        EXPECT_NE(metainfo.find(words), std::string::npos) << words << " missing:\n" << metainfo;
+    EXPECT_EQ(metainfo.find("It shows no advertising"), std::string::npos) << metainfo;
+    EXPECT_EQ(metainfo.find("<!-- edition"), std::string::npos) << metainfo;
     const std::regex notes(R"re(<release version="[^"]+" date="[^"]+">\s*<description>)re");
     EXPECT_TRUE(std::regex_search(metainfo, notes)) << "the release has no notes";
 
