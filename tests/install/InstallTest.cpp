@@ -359,7 +359,10 @@ TEST_F(Installed, TheCopyrightFileGivesEveryLicenceItNames) {
         const std::string name = license.substr(0, license.find('\n'));
         if (p.count("Files")) {
             EXPECT_EQ(p.count("Copyright"), 1u) << p.at("Files");
-            EXPECT_NE(p.at("Copyright").find("Scoop Studio"), std::string::npos);
+            // The studio's own, but for the font notice the web page carries.
+            if (p.at("Files").find("Quicksand") == std::string::npos) {
+                EXPECT_NE(p.at("Copyright").find("Scoop Studio"), std::string::npos);
+            }
             files[p.at("Files")] = name;
             if (license.find("/usr/share/common-licenses/" + name) != std::string::npos)
                 texts[name] = "common";
