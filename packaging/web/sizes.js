@@ -43,7 +43,9 @@ const paragraph =
 // The paragraph wrapped at 96 columns, as the README's other paragraphs are.
 const lines = [];
 let line = '';
-for (const word of paragraph.split(' ')) {
+// A code span is one word: it is never broken over two lines.
+const words = paragraph.replace(/`[^`]*`/g, (span) => span.replace(/ /g, '\u00a0')).split(' ');
+for (const word of words.map((w) => w.replace(/\u00a0/g, ' '))) {
   if (line && line.length + 1 + word.length > 96) {
     lines.push(line);
     line = word;

@@ -393,7 +393,7 @@ async function main() {
     fs.appendFileSync(path.join(raw, 'index.js'), '\n// rebuilt\n');
     const iconDir = path.join(rebuilt, 'icons');
     fs.mkdirSync(iconDir);
-    for (const i of ['icon-192.png', 'icon-512.png']) fs.copyFileSync(path.join(webDir, i), path.join(iconDir, i));
+    for (const i of ['icon-192.png', 'icon-512.png', 'icon-maskable-512.png']) fs.copyFileSync(path.join(webDir, i), path.join(iconDir, i));
     const next = path.join(rebuilt, 'web');
     childProcess.execFileSync('node', [path.join(SOURCE, 'packaging/web/finish-page.js'), raw, next, iconDir],
                               {stdio: 'ignore'});

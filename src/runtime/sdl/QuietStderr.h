@@ -14,7 +14,7 @@ public:
     QuietStderr& operator=(const QuietStderr&) = delete;
 
 private:
-    int saved_ = -1;
+    [[maybe_unused]] int saved_ = -1;  // no terminal to keep quiet in a web page
 };
 
 }  // namespace rt::sdl
