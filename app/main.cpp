@@ -13,14 +13,20 @@
 #include "RunPlayers.h"
 #include "autoplay/MonkeyRuns.h"
 #include "runtime/DataFolder.h"
+#if SCOOP_ADS
 #include "runtime/LocalAdNetwork.h"
+#else
+#include "runtime/NoAdNetwork.h"
+#endif
 #include "runtime/Preferences.h"
 #include "runtime/RatePrompt.h"
 #include "runtime/Runtime.h"
 #include "runtime/Translation.h"
 #include "runtime/headless/RecordingAudio.h"
 #include "runtime/headless/RecordingDevice.h"
+#if SCOOP_ADS
 #include "runtime/sdl/AdCards.h"
+#endif
 #include "runtime/sdl/BasePath.h"
 #include "runtime/sdl/FrameLoop.h"
 #include "runtime/sdl/GateCard.h"
@@ -30,6 +36,15 @@
 #include "shell/StoreListing.h"
 
 namespace {
+
+// The two editions of the game from one source: the development edition shows our local
+// stand-in's test ads (banner, cards); the edition families get has no ads at all, and no ad
+// picture is compiled into it.
+#if SCOOP_ADS
+using EditionAds = rt::LocalAdNetwork;
+#else
+using EditionAds = rt::NoAdNetwork;
+#endif
 
 // With --stamps, a trace line starts with the frame it happened in and the game time then,
 // in fixed-width columns: "[000123    2.050] sound pop".
@@ -136,20 +151,24 @@ int runHeadless(rt::Runtime& runtime, const Options& options, rt::RecordingDevic
     return players.finish();
 }
 
-// The game in a window, with SDL sound, touch and device services, and the local ads drawn
-// as test cards.
-int runInWindow(rt::Runtime& runtime, const Options& options, rt::LocalAdNetwork& ads,
+// The game in a window, with SDL sound, touch and device services, and (in the edition with
+// ads) the local ads drawn as test cards.
+int runInWindow(rt::Runtime& runtime, const Options& options, [[maybe_unused]] EditionAds& ads,
                 RunPlayers& players, const std::string& dataDir) {
     // A child's game deals anew on every launch; headless and played runs stay repeatable.
     if (!players.any()) runtime.random().seed(std::random_device{}());
+#if SCOOP_ADS
     rt::sdl::AdCards cards(ads);
+#endif
     rt::sdl::GateCard gate(runtime.parentalGate());
     rt::sdl::WindowSettings window;
     window.loop = frameLoopSettings(options, players, dataDir);
     window.offline = options.offline;
     window.fullscreen = options.fullscreen;
     window.appId = SCOOP_APP_ID;
+#if SCOOP_ADS
     window.layers.push_back(&cards);
+#endif
     window.layers.push_back(&gate);          // above the ads
     window.opensAddresses = !players.any();  // a played run starts no browser
     window.opened = [&runtime] { runtime.localRatePrompt().countLaunch(); };
@@ -196,16 +215,20 @@ int main(int argc, char** argv) {
     rt::RecordingDevice device;
     if (options.offline) device.setReachability(rt::Reachability::NotReachable);
     runtime.setDevice(&device);
-    rt::LocalAdNetwork ads;
+    EditionAds ads;
     runtime.setAds(&ads);
     // The stand-ins' records are for tests; a game that runs for hours keeps only a few.
     constexpr std::size_t kRecords = 16;
     device.recordLimit = kRecords;
-    ads.setRecordLimit(kRecords);
     if (auto* audio = dynamic_cast<rt::RecordingAudio*>(&runtime.audio()))
         audio->setRecordLimit(kRecords);
+#if SCOOP_ADS
+    ads.setRecordLimit(kRecords);
     ads.setTrace([&runtime](std::string_view line) { runtime.trace(line); });
-    // The rate prompt's rate button opens the same store listing as the menus' rate buttons.
+#endif
+    // The game's own listing (a build setting); the rate prompt's rate button opens the same
+    // one as the menus' rate buttons.
+    shell::setStoreListing(SCOOP_STORE_LISTING);
     runtime.localRatePrompt().rateAddress = shell::storeListing();
     attachLog(runtime, options.log, options.trace, options.stamps);
     if (data.found()) runtime.trace("data folder " + data.path.string());

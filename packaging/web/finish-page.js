@@ -5,11 +5,13 @@
 //   - a web app manifest and a service worker whose cache is named by the build's hash, so the
 //     game can be put on a home screen and played with no network, and a new build replaces
 //     the old cache as a whole;
+//   - the page's own words (page-words.js) with their translations from po/, so the page
+//     speaks (and sets its lang to) the language the game speaks;
 //   - .gz (and .br when brotli is given) copies of everything, for the server to send as is.
 //
 // usage: node finish-page.js FROM_DIR TO_DIR ICON_DIR [BROTLI_COMMAND]
 //   FROM_DIR  the compiler's index.html, index.js, index.wasm, index.data
-//   ICON_DIR  icon-192.png and icon-512.png, drawn from the game's icon
+//   ICON_DIR  icon-192.png, icon-512.png and icon-maskable-512.png, drawn from the game's icon
 'use strict';
 const childProcess = require('child_process');
 const crypto = require('crypto');
@@ -38,10 +40,15 @@ for (const kind of ['js', 'wasm', 'data']) {
   write(name, bytes);
   parts[kind] = {name, size: bytes.length};
 }
-const icons = ['icon-192.png', 'icon-512.png'];
+const icons = ['icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
 for (const icon of icons) write(icon, fs.readFileSync(path.join(iconDir, icon)));
 
 const manifest = JSON.stringify({
+  // The app's identity on a phone, the same whatever its start address becomes.
+  id: './?app=studio.scoop.frozendesserts',
+  // The language of the manifest's own words: the catalogue's source language.
+  lang: 'en',
+  dir: 'ltr',
   name: 'Scoop Studio',
   short_name: 'Scoop Studio',
   description: 'Make frozen desserts step by step, by touch.',
@@ -54,6 +61,7 @@ const manifest = JSON.stringify({
   icons: [
     {src: 'icon-192.png', sizes: '192x192', type: 'image/png', purpose: 'any'},
     {src: 'icon-512.png', sizes: '512x512', type: 'image/png', purpose: 'any'},
+    {src: 'icon-maskable-512.png', sizes: '512x512', type: 'image/png', purpose: 'maskable'},
   ],
 }, null, 2) + '\n';
 write('manifest.webmanifest', manifest);
@@ -69,7 +77,41 @@ if (!scriptTag.test(html)) {
 html = html.replace(scriptTag, '');
 const files = {js: parts.js.name, wasm: parts.wasm.name, data: parts.data.name};
 const sizes = {js: parts.js.size, wasm: parts.wasm.size, data: parts.data.size};
+// The page's words and their translations, language by language, from the catalogues of
+// po/LINGUAS (a word a catalogue leaves untranslated or fuzzy stays English there).
+const poDir = path.join(__dirname, '..', '..', 'po');
+const pageWords = [...fs.readFileSync(path.join(__dirname, 'page-words.js')).toString()
+                       .matchAll(/N_\('([^']+)'\)/g)].map((m) => m[1]);
+const unquote = (lines) => lines.map((l) => JSON.parse(l.replace(/^(msgid|msgstr) /, ''))).join('');
+function catalogue(file) {
+  const entries = {};
+  for (const block of fs.readFileSync(file).toString().split(/\n\s*\n/)) {
+    const lines = block.split('\n').filter((l) => l && !l.startsWith('#~'));
+    if (lines.some((l) => l.startsWith('#,') && l.includes('fuzzy'))) continue;
+    const id = lines.findIndex((l) => l.startsWith('msgid '));
+    const str = lines.findIndex((l) => l.startsWith('msgstr '));
+    if (id < 0 || str < id) continue;
+    const msgid = unquote(lines.slice(id, str).filter((l) => !l.startsWith('#')));
+    const msgstr = unquote(lines.slice(str).filter((l) => !l.startsWith('#')));
+    if (msgid && msgstr) entries[msgid] = msgstr;
+  }
+  return entries;
+}
+const translations = {};
+for (const language of fs.readFileSync(path.join(poDir, 'LINGUAS')).toString().split(/\s+/)) {
+  if (!language) continue;
+  const entries = catalogue(path.join(poDir, `${language}.po`));
+  translations[language] = {};
+  for (const word of pageWords) if (entries[word]) translations[language][word] = entries[word];
+}
+for (const word of pageWords) {
+  if (!html.includes(`aria-label="${word}"`)) {
+    console.error(`finish-page: shell.html has no aria-label "${word}" (packaging/web/page-words.js)`);
+    process.exit(1);
+  }
+}
 const fill = {
+  '@SCOOP_PAGE_WORDS@': JSON.stringify(translations),
   '@SCOOP_JS@': files.js,
   '@SCOOP_WASM@': files.wasm,
   '@SCOOP_DATA@': files.data,

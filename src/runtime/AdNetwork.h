@@ -161,6 +161,9 @@ public:
     // Called by the runtime once a frame with that frame's real seconds: runs the completions
     // and events that are due. What they post runs in a later dispatch at the earliest.
     virtual void dispatch(double realSeconds) = 0;
+    // False for a game built without ads: its network never becomes ready, and the game does
+    // not announce an ad that cannot come.
+    virtual bool servesAds() const { return true; }
 };
 
 }  // namespace rt

@@ -16,6 +16,7 @@
 #include <system_error>
 
 #include "runtime/Log.h"
+#include "runtime/XdgFolders.h"
 
 namespace rt {
 
@@ -267,14 +268,8 @@ bool replaceFileAtomically(const std::filesystem::path& target, std::string_view
 }
 
 std::filesystem::path defaultFile() {
-    std::filesystem::path base;
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/') {
-        base = xdg;
-    } else if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
-        base = std::filesystem::path(home) / ".config";
-    } else {
-        return {};
-    }
+    const std::filesystem::path base = xdg::configHome();
+    if (base.empty()) return {};
     return base / "scoop-studio" / "preferences.txt";
 }
 

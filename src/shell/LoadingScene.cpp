@@ -1,6 +1,7 @@
 #include "shell/LoadingScene.h"
 
 #include "ads/MobAdsNetwork.h"
+#include "runtime/AdNetwork.h"
 #include "runtime/Device.h"
 #include "runtime/ProcessReset.h"
 #include "runtime/Ref.h"
@@ -37,7 +38,8 @@ void LoadingScene::start() {
         game.audioListener().setPaused(false);
         game.audioListener().setVolume(1);
     }
-    if (rt::isReachable(runtime().device().reachability()))
+    // The edition without ads keeps the screen's own notice: no ad can come.
+    if (runtime().ads().servesAds() && rt::isReachable(runtime().device().reachability()))
         if (auto* notice = rt::need(loadingAd, "LoadingScene.loadingAd"))
             notice->text = N_("LOADING AD...");
     FillBarFilling();

@@ -359,7 +359,10 @@ TEST_F(Installed, TheCopyrightFileGivesEveryLicenceItNames) {
         const std::string name = license.substr(0, license.find('\n'));
         if (p.count("Files")) {
             EXPECT_EQ(p.count("Copyright"), 1u) << p.at("Files");
-            EXPECT_NE(p.at("Copyright").find("Scoop Studio"), std::string::npos);
+            // The studio's own, but for the font notice the web page carries.
+            if (p.at("Files").find("Quicksand") == std::string::npos) {
+                EXPECT_NE(p.at("Copyright").find("Scoop Studio"), std::string::npos);
+            }
             files[p.at("Files")] = name;
             if (license.find("/usr/share/common-licenses/" + name) != std::string::npos)
                 texts[name] = "common";
@@ -403,10 +406,17 @@ TEST_F(Installed, TheListingRatesItsAdsAndShowsTheGamesOwnScreenshots) {
              std::string("<display_length compare=\"ge\">"),
          })
         EXPECT_NE(metainfo.find(part), std::string::npos) << part << " missing:\n" << metainfo;
-    // The ads are declared, as more than none.
+    // The ads are declared, as more than none (this is the edition with ads), and the words
+    // say what the game keeps and that nothing leaves the computer; the other edition's words
+    // about ads are left out.
     const std::regex ads(
         R"re(<content_attribute id="money-advertising">(mild|moderate|intense)<)re");
     EXPECT_TRUE(std::regex_search(metainfo, ads)) << metainfo;
+    for (const char* words : {"that its privacy note\n      was seen", "the stickers won",
+                              "nothing leaves the\n      computer", "It shows advertising"})
+        EXPECT_NE(metainfo.find(words), std::string::npos) << words << " missing:\n" << metainfo;
+    EXPECT_EQ(metainfo.find("It shows no advertising"), std::string::npos) << metainfo;
+    EXPECT_EQ(metainfo.find("<!-- edition"), std::string::npos) << metainfo;
     const std::regex notes(R"re(<release version="[^"]+" date="[^"]+">\s*<description>)re");
     EXPECT_TRUE(std::regex_search(metainfo, notes)) << "the release has no notes";
 

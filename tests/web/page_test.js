@@ -205,6 +205,14 @@ async function checkServedFiles(origin) {
         ['192x192', '512x512'].every((size) => icons.some((i) => i.sizes === size &&
             fs.readFileSync(path.join(webDir, i.src)).subarray(1, 4).toString() === 'PNG')),
         'the manifest names the game, fullscreen, landscape, with 192 and 512 pixel PNG icons');
+  const maskable = icons.find((i) => i.purpose === 'maskable');
+  check(typeof manifest.id === 'string' && manifest.id.length > 0 && manifest.lang === 'en' &&
+        maskable && maskable.sizes === '512x512' &&
+        fs.readFileSync(path.join(webDir, maskable.src)).subarray(1, 4).toString() === 'PNG' &&
+        manifest.icons.filter((i) => i.purpose === 'maskable').length === 1,
+        `the manifest has an id, its lang and one maskable 512 pixel icon (${JSON.stringify(
+            {id: manifest.id, lang: manifest.lang, maskable})})`);
+  check(/<html lang="en">/.test(html), 'the page starts in English, the language of its source');
   return files;
 }
 
@@ -385,7 +393,7 @@ async function main() {
     fs.appendFileSync(path.join(raw, 'index.js'), '\n// rebuilt\n');
     const iconDir = path.join(rebuilt, 'icons');
     fs.mkdirSync(iconDir);
-    for (const i of ['icon-192.png', 'icon-512.png']) fs.copyFileSync(path.join(webDir, i), path.join(iconDir, i));
+    for (const i of ['icon-192.png', 'icon-512.png', 'icon-maskable-512.png']) fs.copyFileSync(path.join(webDir, i), path.join(iconDir, i));
     const next = path.join(rebuilt, 'web');
     childProcess.execFileSync('node', [path.join(SOURCE, 'packaging/web/finish-page.js'), raw, next, iconDir],
                               {stdio: 'ignore'});
@@ -421,7 +429,25 @@ async function main() {
     });
     await german.goto(`${base}?args=--trace`, {waitUntil: 'load', timeout: STEP_SECONDS * 1000});
     check(await germanLines.waitFor('language de', 30), 'a German browser gets the German words');
+    const germanPage = await german.evaluate(() => ({
+      lang: document.documentElement.lang,
+      turn: document.getElementById('turn').getAttribute('aria-label'),
+      again: document.querySelector('#again button').getAttribute('aria-label'),
+    }));
+    check(germanPage.lang === 'de' && germanPage.turn === 'Das Handy drehen' &&
+          germanPage.again === 'Nochmal spielen',
+          `the page's own words and its lang are German too (${JSON.stringify(germanPage)})`);
     await german.close();
+    // A language with a regional catalogue, asked for by the flag: the page follows the game.
+    const brazilian = await newPhonePage(fresh);
+    await brazilian.goto(`${base}?args=--lang%20pt_BR`, {waitUntil: 'load', timeout: STEP_SECONDS * 1000});
+    const brazilianPage = await brazilian.evaluate(() => ({
+      lang: document.documentElement.lang,
+      turn: document.getElementById('turn').getAttribute('aria-label'),
+    }));
+    check(brazilianPage.lang === 'pt-BR' && brazilianPage.turn === 'Vire o celular',
+          `--lang pt_BR: the page speaks Brazilian Portuguese (${JSON.stringify(brazilianPage)})`);
+    await brazilian.close();
     await fresh.close();
 
     // For the record: timings and bytes on the wire, with compression, then on a slow network.

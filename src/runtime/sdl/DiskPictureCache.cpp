@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "runtime/XdgFolders.h"
+
 namespace rt::sdl {
 namespace {
 
@@ -135,13 +137,9 @@ std::filesystem::path DiskPictureCache::defaultFolder() {
 #ifdef __EMSCRIPTEN__
     return {};  // a web page keeps no pictures
 #endif
-    std::filesystem::path base;
-    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg)
-        base = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home)
-        base = std::filesystem::path(home) / ".cache";
-    else
-        return {};
+    // A relative $XDG_CACHE_HOME is ignored, as the XDG rules say.
+    const std::filesystem::path base = xdg::cacheHome();
+    if (base.empty()) return {};
     return base / "scoop-studio" / "pictures";
 }
 

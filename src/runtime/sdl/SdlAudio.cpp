@@ -4,27 +4,43 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "runtime/AudioSource.h"
 #include "runtime/Runtime.h"
+#include "runtime/sdl/QuietStderr.h"
 #include "runtime/sdl/SoundSynth.h"
 
 namespace rt::sdl {
 
 SdlAudio::SdlAudio(Log& log, const std::filesystem::path& cacheFolder)
     : log_(log), scenes_(cacheFolder) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log_.info(std::string("no audio device: ") + SDL_GetError());
-        return;
+    // The sound libraries' own complaints stay out of the terminal; without a device the
+    // player reads one line of ours, and the reason goes to the game's log.
+    bool opened = false;
+    std::string reason;
+    {
+        const QuietStderr quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            reason = SDL_GetError();
+        } else {
+            subsystem_ = true;
+            // The subsystem is let go with the rest at the end: closing it here, with no
+            // device open, can take a tenth of a second before the first frame.
+            // Mono: every sound is made mono, so a stereo mix would only hold each sample
+            // twice.
+            if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 1, 1024, nullptr,
+                                    SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) == 0)
+                opened = true;
+            else
+                reason = Mix_GetError();
+        }
     }
-    subsystem_ = true;
-    // Mono: every sound is made mono, so a stereo mix would only hold each sample twice.
-    if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 1, 1024, nullptr,
-                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
-        // The subsystem is let go with the rest at the end: closing it here, with no device
-        // open, can take a tenth of a second before the first frame.
-        log_.info(std::string("no audio device: ") + Mix_GetError());
+    if (!opened) {
+        std::fputs("scoop-studio: no sound device: playing silent\n", stderr);
+        log_.info("no audio device: " + reason);
         return;
     }
     open_ = true;

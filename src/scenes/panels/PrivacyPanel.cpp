@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "audio/AudioManager.h"
+#include "runtime/AdNetwork.h"
 #include "runtime/Canvas.h"
 #include "runtime/Ref.h"
 #include "runtime/Translation.h"
@@ -23,25 +24,37 @@ void fillNote(rt::Runtime& rt, rt::GameObject& panel, const std::function<void()
                 .text = N_("Privacy"),
                 .fontSize = 80,
                 .color = kit::kPanelInk});
-    // A paragraph a sentence, each with room for two lines (translations run longer).
-    const char* paragraphs[] = {
-        N_("Scoop Studio keeps two small settings on this device, only so that it knows this "
-           "note has been seen."),
-        N_("It collects nothing about you."),
-        N_("Between scenes it shows advertisements."),
-        N_("Grown-ups can read this note again in the settings."),
+    // A paragraph a sentence, with room for two lines (translations run longer) or, for the
+    // first, three. What the game keeps between launches is in its preference file, one key
+    // family a thing: the note seen (StartPolicy, ConsentSet), the launch count of the rating
+    // question (LaunchCount) and the stickers won (Sticker.<name>). Nothing else is written.
+    const bool showsAds = rt.ads().servesAds();
+    struct Paragraph {
+        const char* text;
+        float height;
     };
-    float y = 175;
+    const Paragraph paragraphs[] = {
+        {N_("On this device it keeps only that this note was seen, how often the game was "
+            "started (for the rating question) and the stickers won."),
+         144},
+        {N_("It collects nothing about you."), 96},
+        {showsAds ? N_("Between scenes it shows advertisements.")
+                  : N_("It shows no advertisements and sends nothing anywhere: nothing leaves "
+                       "this device."),
+         96},
+        {N_("Grown-ups can read this note again in the settings."), 96},
+    };
+    float top = 250;  // under the title, down to the OK button
     int n = 0;
-    for (const char* paragraph : paragraphs) {
+    for (const Paragraph& paragraph : paragraphs) {
         kit::label(rt, &box,
                    {.name = "PrivacyText" + std::to_string(++n),
-                    .at = {0, y, 0},
-                    .text = paragraph,
+                    .at = {0, top - paragraph.height / 2, 0},
+                    .text = paragraph.text,
                     .fontSize = 34,
-                    .size = {1050, 96},
+                    .size = {1050, paragraph.height},
                     .color = kit::kPanelInk});
-        y -= 100;
+        top -= paragraph.height + 4;
     }
     // clang-format off
     const kit::ButtonDef buttons[] = {
