@@ -385,7 +385,8 @@ TEST_F(PreferencesFile, EveryKindOfPathLeavesTheRightThingOnDisk) {
         c.leftOnDisk();
         std::error_code ec;
         // Never through a link: one case links to /dev/null, whose mode is the system's.
-        if (fs::is_regular_file(fs::symlink_status(file_))) fs::permissions(file_, fs::perms(0644), ec);
+        if (fs::is_regular_file(fs::symlink_status(file_)))
+            fs::permissions(file_, fs::perms(0644), ec);
         for (const auto& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
     }
 }
