@@ -33,6 +33,10 @@ const char* usageText() {
            "  --events N    how many gestures the random child makes (default 1000)\n"
            "  --monkey-from SCENE  with --autoplay: play the route into scene SCENE first,\n"
            "                      then let the random child play\n"
+           "  --monkey-all  with --monkey and --headless: the random child starts in every\n"
+           "                scene in turn (the autoplay leads it there, a fresh launch each\n"
+           "                time) and makes --events gestures in each; round after round\n"
+           "                while --seconds lasts, one round without it\n"
            "  --heap-report  with --monkey, the heap in use at every scene entry, at the end\n"
            "  -h, --help    show this help and exit\n"
            "  --version     show the version and exit\n";
@@ -55,6 +59,10 @@ std::string flagsThatNeedOthers(const std::vector<std::string>& args, const Opti
     if (given(args, "--route") && !o.autoplay) return "--route needs --autoplay";
     if (given(args, "--events") && !o.monkeySeed) return "--events needs --monkey";
     if (o.heapReport && !o.monkeySeed) return "--heap-report needs --monkey";
+    if (o.monkeyAll && !(o.monkeySeed && o.headless))
+        return "--monkey-all needs --monkey and --headless";
+    if (o.monkeyAll && (o.autoplay || o.monkeyFrom))
+        return "--monkey-all chooses its own routes: no --autoplay or --monkey-from";
     return {};
 }
 
@@ -104,6 +112,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.route = *v;
         } else if (a == "--heap-report") {
             o.heapReport = true;
+        } else if (a == "--monkey-all") {
+            o.monkeyAll = true;
         } else if (a == "--monkey" || a == "--events" || a == "--monkey-from") {
             const std::string* v = value(a.c_str());
             if (!v) break;

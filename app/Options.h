@@ -22,8 +22,9 @@ struct Options {
     std::optional<std::uint64_t> monkeySeed;  // a random child plays, from this seed
     long events = 1000;                       // how many gestures it makes
     std::optional<int> monkeyFrom;  // with --autoplay: the route leads to this scene first
-    bool heapReport = false;        // the random child reports the heap at every scene entry
-    bool listMonkeyRuns = false;    // prints the random child's run in every scene, for ctest
+    bool monkeyAll = false;   // the child starts in every scene of the table in turn, --events each
+    bool heapReport = false;  // the random child reports the heap at every scene entry
+    bool listMonkeyRuns = false;  // prints the random child's run in every scene, for ctest
     bool help = false;
     bool version = false;
     std::string error;  // non-empty when the flags could not be read

@@ -20,6 +20,10 @@ public:
     bool beforeFrame();
     // A quit asked for by the game starts it again (the random child plays on).
     bool relaunchesOnQuit() const { return monkeyTurn(); }
+    // With --monkey-all: the child is done in this scene; the game is to be started afresh for
+    // the next one. relaunched() sets the lead to it up.
+    bool startOverAsked() const { return startOver_; }
+    void relaunched();
     // An exception escaped the game: the run fails with it (the monkey prints the replay).
     void failWith(const std::string& what);
     // Ends the run (time limit, window closed) and says how it went: 0 for success.
@@ -34,4 +38,12 @@ private:
     std::optional<int> monkeyFrom_;
     bool leadDone_ = false;
     bool leadFailed_ = false;
+    // --monkey-all: the table's scenes in turn, this many gestures in each.
+    bool everyScene_ = false;
+    long perScene_ = 0;
+    bool untilTimeIsUp_ = false;
+    std::size_t leg_ = 0;     // the scene of the table being played
+    long legStart_ = 0;       // gestures started before this leg
+    bool startOver_ = false;  // this leg is done
+    void startLeg();
 };

@@ -135,11 +135,13 @@ rt::sdl::FrameLoopSettings frameLoopSettings(const Options& options, RunPlayers&
 int runHeadless(rt::Runtime& runtime, const Options& options, rt::RecordingDevice& device,
                 RunPlayers& players, const std::string& dataDir) {
     rt::sdl::FrameLoopSettings settings = frameLoopSettings(options, players, dataDir);
-    settings.quitAsked = [&device] { return device.quitRequests > 0; };
+    settings.quitAsked = [&] { return device.quitRequests > 0 || players.startOverAsked(); };
     settings.relaunch = [&] {
-        // The random child closed the game and starts it again: a fresh process's state.
+        // The random child closed the game (or is done in this scene, with --monkey-all) and
+        // starts it again: a fresh process's state.
         if (!players.relaunchesOnQuit()) return false;
         device.quitRequests = 0;
+        players.relaunched();
         return true;
     };
     settings.resetProcess = scenes::resetProcessState;

@@ -60,6 +60,9 @@ public:
     int exitCode() const { return failed_ ? 1 : 0; }
     std::uint64_t digest() const { return digest_; }
     const std::set<int>& scenesVisited() const { return visited_; }
+    // Gestures started so far; no gesture is half done (a finger still down, say).
+    long gesturesStarted() const { return sent_; }
+    bool betweenGestures() const { return queue_.empty(); }
     // Ends the run now with the usual last line.
     void stop();
 

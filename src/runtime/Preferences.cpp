@@ -18,6 +18,13 @@
 #include "runtime/Log.h"
 #include "runtime/XdgFolders.h"
 
+#ifdef __EMSCRIPTEN__
+// Written into the page's script when it is built: the page allows no eval.
+EM_JS(void, scoop_store_files, (), {
+    if (Module.storeFiles) Module.storeFiles();
+});
+#endif
+
 namespace rt {
 
 // ---- in memory ----
@@ -262,7 +269,7 @@ bool replaceFileAtomically(const std::filesystem::path& target, std::string_view
 #ifdef __EMSCRIPTEN__
     // In a web page the file lives in memory until the page has copied it into the
     // browser's storage (packaging/web/shell.html).
-    emscripten_run_script("if (Module.storeFiles) Module.storeFiles();");
+    scoop_store_files();
 #endif
     return true;
 }

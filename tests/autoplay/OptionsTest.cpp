@@ -26,6 +26,10 @@ TEST(Options, FlagsWithoutWhatTheyNeedAreRefused) {
         {{"--monkey", "3", "--events", "5"}, ""},
         {{"--heap-report"}, "--heap-report needs --monkey"},
         {{"--monkey", "3", "--heap-report"}, ""},
+        {{"--monkey-all"}, "--monkey-all needs --monkey and --headless"},
+        {{"--monkey", "3", "--monkey-all"}, "--monkey-all needs --monkey and --headless"},
+        {{"--headless", "--monkey", "3", "--monkey-all", "--autoplay"}, "no --autoplay"},
+        {{"--headless", "--monkey", "3", "--monkey-all", "--events", "9", "--heap-report"}, ""},
     };
     for (const FlagCase& c : cases) {
         std::string line;

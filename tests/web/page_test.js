@@ -153,6 +153,13 @@ async function endedLook(page) {
 async function newPhonePage(context) {
   const page = await context.newPage();
   await page.setViewport(PHONE);
+  // Whatever the server's Content-Security-Policy refuses the page, kept for the checks.
+  await page.evaluateOnNewDocument(() => {
+    window.scoopRefused = [];
+    document.addEventListener('securitypolicyviolation', (e) => {
+      window.scoopRefused.push(`${e.violatedDirective} ${e.blockedURI}`);
+    });
+  });
   return page;
 }
 
@@ -216,6 +223,50 @@ async function checkServedFiles(origin) {
   return files;
 }
 
+// The server keeps to the page's folder and says little of itself: every answer carries
+// nosniff, a Content-Security-Policy and a Referrer-Policy, the version is not shown, hidden
+// files and links out of the folder are not served, and, started by root, its workers are
+// not root.
+async function checkHardenedServer(origin, server) {
+  const page = await get(`${origin}/index.html`, {});
+  const hashed = await get(`${origin}/${pageFiles(webDir).wasm}`, {});
+  const missing = await get(`${origin}/no-such-file`, {});
+  for (const [what, res] of [['the page', page], ['a hashed file', hashed], ['a missing file', missing]]) {
+    check(res.headers['x-content-type-options'] === 'nosniff' &&
+          /default-src 'self'/.test(res.headers['content-security-policy'] || '') &&
+          /object-src 'none'/.test(res.headers['content-security-policy'] || '') &&
+          res.headers['referrer-policy'] === 'no-referrer',
+          `${what} goes with nosniff, a Content-Security-Policy and a Referrer-Policy ` +
+          `(${res.headers['x-content-type-options']}; ${res.headers['referrer-policy']})`);
+  }
+  check(page.headers.server === 'nginx', `the server does not show its version (${page.headers.server})`);
+  const outside = fs.mkdtempSync(path.join(os.tmpdir(), 'scoop-outside-'));
+  fs.writeFileSync(path.join(outside, 'secret.txt'), 'not part of the page\n');
+  const hidden = path.join(webDir, '.scoop-test-hidden');
+  const link = path.join(webDir, 'scoop-test-link.txt');
+  fs.writeFileSync(hidden, 'hidden\n');
+  fs.symlinkSync(path.join(outside, 'secret.txt'), link);
+  try {
+    const dot = await get(`${origin}/.scoop-test-hidden`, {});
+    check(dot.status === 404, `a hidden file is not served (${dot.status})`);
+    const out = await get(`${origin}/scoop-test-link.txt`, {});
+    check(out.status === 403 || out.status === 404,
+          `a link out of the page's folder is not followed (${out.status})`);
+  } finally {
+    fs.rmSync(hidden, {force: true});
+    fs.rmSync(link, {force: true});
+    fs.rmSync(outside, {recursive: true, force: true});
+  }
+  if (process.getuid && process.getuid() === 0) {
+    const ps = childProcess.execFileSync('ps', ['-eo', 'user=,pid=,ppid=,args=']).toString();
+    const rows = ps.split('\n').map((l) => l.trim().split(/\s+/)).filter((r) => r.length > 3);
+    const masters = rows.filter((r) => r[2] === String(server.pid)).map((r) => r[1]);
+    const workers = rows.filter((r) => masters.includes(r[2]) && r.slice(3).join(' ').includes('worker'));
+    check(workers.length > 0 && workers.every((r) => r[0] !== 'root'),
+          `started by root, the server's workers run as ${[...new Set(workers.map((r) => r[0]))].join(', ') || 'nobody found'}`);
+  }
+}
+
 // The service worker has the whole build in its cache (one cache of ours, with every file).
 async function offlineCopy(page) {
   return page.evaluate(async (names) => {
@@ -248,6 +299,7 @@ async function main() {
   const origin = `http://127.0.0.1:${port}`;
   const base = `${origin}/index.html`;
   const files = await checkServedFiles(origin);
+  await checkHardenedServer(origin, server);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'scoop-web-test-'));
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
@@ -309,6 +361,9 @@ async function main() {
     const stored = await page.waitForFunction(() => Module.storedCopies > 0 && !Module.storing,
                                               {timeout: 10000}).then(() => true, () => false);
     check(stored, 'the preferences are copied into the browser\'s storage');
+    const refused = await page.evaluate(() => window.scoopRefused || []);
+    check(refused.length === 0,
+          `the page and its worker run under the server's Content-Security-Policy (refused: ${refused.join('; ') || 'nothing'})`);
     if (shotsDir) fs.writeFileSync(path.join(shotsDir, 'web-menu.png'), await page.screenshot());
 
     // An upright phone: the picture of a phone turning, and no game at a third of its size.
@@ -385,6 +440,7 @@ async function main() {
     // A rebuild with one changed file, served in the old one's place: the page picks up the
     // new build whole, and only the new build's cache is left.
     rebuilt = fs.mkdtempSync(path.join(os.tmpdir(), 'scoop-web-rebuilt-'));
+    fs.chmodSync(rebuilt, 0o755);  // readable by the server's workers, as build/ is
     const raw = path.join(rebuilt, 'raw');
     fs.mkdirSync(raw);
     for (const f of ['index.html', 'index.js', 'index.wasm', 'index.data']) {

@@ -4,8 +4,6 @@
 #include <SDL.h>
 #include <emscripten.h>
 
-#include <string>
-
 // Called by the page when the browser goes back: the same key as a phone's back button.
 extern "C" EMSCRIPTEN_KEEPALIVE void scoop_page_back() {
     SDL_Event e{};
@@ -19,27 +17,31 @@ extern "C" EMSCRIPTEN_KEEPALIVE void scoop_page_back() {
     SDL_PushEvent(&e);
 }
 
+// The page's own functions (packaging/web/shell.html), called when the page has them. Written
+// into the page's script when it is built, never made from text as it runs: the page's
+// Content-Security-Policy allows no eval.
+EM_JS(void, scoop_call_page_started, (), {
+    if (Module.onGameStarted) Module.onGameStarted();
+});
+EM_JS(void, scoop_call_page_ended, (int code), {
+    if (Module.onGameEnded) Module.onGameEnded(code);
+});
+EM_JS(void, scoop_call_page_vibrate, (), {
+    if (Module.vibrate) Module.vibrate();
+});
+
 namespace rt::sdl {
-namespace {
-
-// Calls one of the page's own functions (packaging/web/shell.html), when the page has it.
-void callPage(const std::string& name, const std::string& argument = "") {
-    const std::string script = "if (Module." + name + ") Module." + name + "(" + argument + ");";
-    emscripten_run_script(script.c_str());
-}
-
-}  // namespace
 
 void pageStarted() {
-    callPage("onGameStarted");
+    scoop_call_page_started();
 }
 
 void pageRunEnded(int exitCode) {
-    callPage("onGameEnded", std::to_string(exitCode));
+    scoop_call_page_ended(exitCode);
 }
 
 void pageVibrate() {
-    callPage("vibrate");
+    scoop_call_page_vibrate();
 }
 
 }  // namespace rt::sdl
