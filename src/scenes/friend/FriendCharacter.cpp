@@ -94,6 +94,10 @@ rt::Vec3 FriendCharacter::mouthPosition() const {
     return transform().position();
 }
 
+rt::Vec3 FriendCharacter::restingMouthPosition() const {
+    return transform().transformPoint({0, kMouthY, 0});
+}
+
 rt::Rect FriendCharacter::bounds() const {
     // The room the friend takes whatever it does, short of dancing: its body and ears, the
     // arms out to the sides or up in a cheer, and a hop above it; plus what it holds.

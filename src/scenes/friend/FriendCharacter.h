@@ -27,13 +27,16 @@ public:
 
     // Half its width and its height (canvas units at scale 1) with arms out and a hop.
     static constexpr rt::Vec2 kReach{140, 310};
-    static constexpr float kEyeY = 165;         // canvas units above the feet
+    static constexpr float kEyeY = 165;  // canvas units above the feet
+    static constexpr float kMouthY = 112;
     static constexpr float kSleepyAfter = 15;   // seconds without a touch
     static constexpr float kMouthReach = 1.6f;  // world units from the mouth: it opens
 
     void cue(scenes::kit::FriendCue cue);
     scenes::kit::FriendLook look() const { return look_; }
     rt::Vec3 mouthPosition() const;
+    // Where its mouth is when it stands still (no bob, hop or squash): where food is held.
+    rt::Vec3 restingMouthPosition() const;
     // The world box it takes (kReach, and what it holds).
     rt::Rect bounds() const;
 

@@ -23,12 +23,11 @@ const Place kPlaces[] = {
     {scene::Cone,          {.at = {-600, -470, 0}, .scale = 0.8f}},
     {scene::IceCreamCup,   {.at = {-600, -470, 0}, .scale = 0.8f}},
     {scene::IceCreamBox,   {.at = {-600, -470, 0}, .scale = 0.8f}},
-    {scene::Finale,        {.at = {-660, -470, 0}, .scale = 0.7f}},
-    {scene::MemoryMatch,   {.at = {-662, -470, 0}, .scale = 0.65f}},
-    {scene::Stove,         {.at = {-655, -470, 0}, .scale = 0.75f}},
-    {scene::Stove2,        {.at = {-655, -470, 0}, .scale = 0.75f}},
-    {scene::Boiling,       {.at = {-655, -470, 0}, .scale = 0.75f}},
-    {scene::Boiling2,      {.at = {-655, -470, 0}, .scale = 0.75f}},
+    {scene::MemoryMatch,   {.at = {-590, -440, 0}, .scale = 0.9f}},
+    {scene::Stove,         {.at = {-640, -470, 0}, .scale = 0.75f}},
+    {scene::Stove2,        {.at = {-640, -470, 0}, .scale = 0.75f}},
+    {scene::Boiling,       {.at = {-640, -470, 0}, .scale = 0.75f}},
+    {scene::Boiling2,      {.at = {-640, -470, 0}, .scale = 0.75f}},
 };
 // clang-format on
 
