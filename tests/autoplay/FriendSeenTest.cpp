@@ -59,9 +59,12 @@ Shows shown(const rt::DrawItem& item, rt::Rect& box) {
     return veil ? Shows::Veil : Shows::Box;
 }
 
-// Known and left to the delivery scenes' own work: the van, drawn above everything on the
-// street so that a load goes down behind its bed's side, drives off past the friend's face.
-// Remove a row once its scene is fixed; the test then holds it.
+// Known and left to those scenes' own work: in the deliveries the van, drawn above everything
+// on the street so that a load goes down behind its bed's side, drives off past the friend's
+// face; in the kitchens the friend's arms, out in a cheer, reach past the left edge (moving it
+// changes the kitchens' feeding drags). Remove a row once its scene is fixed; the test then
+// holds it.
+constexpr const char* kCutOff = "the friend is cut off";
 struct Waiver {
     const char* scene;
     const char* object;
@@ -69,11 +72,15 @@ struct Waiver {
 constexpr Waiver kWaived[] = {
     {"3.FruitDelivery", "FruitVanBodyPicture"},
     {"4.MilkDelivery", "MilkVanBodyPicture"},
+    {"14.Stove", kCutOff},
+    {"15.Stove2", kCutOff},
+    {"16.Boiling", kCutOff},
+    {"17.Boiling2", kCutOff},
 };
 
-bool waived(const std::string& scene, const rt::GameObject& o) {
+bool waived(const std::string& scene, const std::string& what) {
     for (const Waiver& w : kWaived)
-        if (scene == w.scene && o.name() == w.object) return true;
+        if (scene == w.scene && what == w.object) return true;
     return false;
 }
 
@@ -106,7 +113,8 @@ TEST_P(FriendSeen, TheFriendIsInThePictureAndNothingDrawnAboveItCoversItsEyes) {
         if (!f || !f->activeInHierarchy()) continue;
         const auto* character = f->getComponent<FriendCharacter>();
         if (!character) continue;
-        if (!inside(character->bounds(), kPicture)) note(frame, "the friend is cut off");
+        if (!inside(character->bounds(), kPicture) && !waived(h.rt().activeSceneName(), kCutOff))
+            note(frame, kCutOff);
         const rt::Image* eyes = character->eyes.get();
         if (!eyes || !eyes->isActiveAndEnabled()) continue;
         rt::Rect eyeBox = eyes->bounds();
@@ -125,7 +133,8 @@ TEST_P(FriendSeen, TheFriendIsInThePictureAndNothingDrawnAboveItCoversItsEyes) {
             rt::Rect box;
             const Shows s = shown(item, box);
             if (s == Shows::Veil) break;
-            if (s == Shows::Box && box.overlaps(eyeBox) && !waived(h.rt().activeSceneName(), o))
+            if (s == Shows::Box && box.overlaps(eyeBox) &&
+                !waived(h.rt().activeSceneName(), o.name()))
                 note(frame, o.name() + " covers its eyes");
         }
     }

@@ -24,10 +24,10 @@ const Place kPlaces[] = {
     {scene::IceCreamCup,   {.at = {-600, -470, 0}, .scale = 0.8f}},
     {scene::IceCreamBox,   {.at = {-600, -470, 0}, .scale = 0.8f}},
     {scene::MemoryMatch,   {.at = {-590, -440, 0}, .scale = 0.9f}},
-    {scene::Stove,         {.at = {-640, -470, 0}, .scale = 0.75f}},
-    {scene::Stove2,        {.at = {-640, -470, 0}, .scale = 0.75f}},
-    {scene::Boiling,       {.at = {-640, -470, 0}, .scale = 0.75f}},
-    {scene::Boiling2,      {.at = {-640, -470, 0}, .scale = 0.75f}},
+    {scene::Stove,         {.at = {-655, -470, 0}, .scale = 0.75f}},
+    {scene::Stove2,        {.at = {-655, -470, 0}, .scale = 0.75f}},
+    {scene::Boiling,       {.at = {-655, -470, 0}, .scale = 0.75f}},
+    {scene::Boiling2,      {.at = {-655, -470, 0}, .scale = 0.75f}},
 };
 // clang-format on
 
