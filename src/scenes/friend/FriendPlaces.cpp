@@ -13,7 +13,7 @@ struct Place {
 
 // clang-format off
 const Place kPlaces[] = {
-    {scene::Selection,     {.at = {-405, -262, 0}, .scale = 0.7f}},
+    {scene::Selection,     {.at = {-470, -286, 0}, .scale = 0.7f}},
     {scene::FruitDelivery, {.at = {-670, -222, 0}, .scale = 0.55f}},
     {scene::MilkDelivery,  {.at = {-670, -222, 0}, .scale = 0.55f}},
     {scene::Strawberry,    {.at = {-600, -470, 0}, .scale = 0.8f}},
