@@ -29,6 +29,7 @@ public:
     static constexpr rt::Vec2 kReach{140, 310};
     static constexpr float kEyeY = 165;  // canvas units above the feet
     static constexpr float kMouthY = 112;
+    static constexpr rt::Vec2 kPaw{0, -88};     // the paw at the end of an arm, from its shoulder
     static constexpr float kSleepyAfter = 15;   // seconds without a touch
     static constexpr float kMouthReach = 1.6f;  // world units from the mouth: it opens
 

@@ -23,7 +23,8 @@ void fillNote(rt::Runtime& rt, rt::GameObject& panel, const std::function<void()
                 .text = N_("Privacy"),
                 .fontSize = 80,
                 .color = kit::kPanelInk});
-    // A paragraph a sentence, each with room for two lines (translations run longer).
+    // A paragraph a sentence, each with room for two lines (translations run longer), a margin
+    // of the board inside the frame on either side.
     const char* paragraphs[] = {
         N_("Scoop Studio keeps two small settings on this device, only so that it knows this "
            "note has been seen."),
@@ -31,18 +32,17 @@ void fillNote(rt::Runtime& rt, rt::GameObject& panel, const std::function<void()
         N_("Between scenes it shows advertisements."),
         N_("Grown-ups can read this note again in the settings."),
     };
-    float y = 175;
-    int n = 0;
-    for (const char* paragraph : paragraphs) {
+    // The first, the longest, gets room for three lines.
+    const float ys[] = {150, 45, -40, -135};
+    const float heights[] = {140, 96, 96, 96};
+    for (int n = 0; n < 4; ++n)
         kit::label(rt, &box,
-                   {.name = "PrivacyText" + std::to_string(++n),
-                    .at = {0, y, 0},
-                    .text = paragraph,
+                   {.name = "PrivacyText" + std::to_string(n + 1),
+                    .at = {0, ys[n], 0},
+                    .text = paragraphs[n],
                     .fontSize = 34,
-                    .size = {1050, 96},
+                    .size = {940, heights[n]},
                     .color = kit::kPanelInk});
-        y -= 100;
-    }
     // clang-format off
     const kit::ButtonDef buttons[] = {
         {.name = "PrivacyOkButton", .at = {0, -290, 0}, .art = "ui/yes", .size = {170, 170},
