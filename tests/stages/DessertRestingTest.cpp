@@ -176,3 +176,20 @@ TEST(DessertResting, AtThePartyEverythingStandsOnTheTable) {
     EXPECT_GT(spoon.bottom, cup.bottom) << "the spoon's handle ends inside its cup";
     EXPECT_LT(spoon.bottom, cup.top);
 }
+
+// Scene 8: the piping bags wait above the cone with room between their tops and the top edge
+// of the picture (y 5 in world units), turned as they are.
+TEST(DessertResting, ThePipingBagsKeepClearOfTheTopEdge) {
+    Harness h(true);
+    h.load(scene::ChocolateCone);
+    h.frame();
+    for (const char* bag : {"StrawberryCream", "MangoCream", "GrapeCream"}) {
+        SCOPED_TRACE(bag);
+        const Box b = boxOf(h, bag);
+        const float turn = std::fabs(h.object(bag).transform().eulerAngles().z) * 3.14159265f / 180;
+        // The top corner of a turned picture reaches this far above its middle.
+        const float reach =
+            (b.top - b.bottom) / 2 * std::cos(turn) + (b.right - b.left) / 2 * std::sin(turn);
+        EXPECT_LT((b.top + b.bottom) / 2 + reach, 5 - 0.2f);
+    }
+}

@@ -172,7 +172,7 @@ void buildMakingPanel(rt::Runtime& rt, ChocolateCone& c) {
         rt::GameObject& bag =
             kit::prop(rt, &panel,
                       {.name = creamNames[f],
-                       .at = {kConeAt.x + 170 * (static_cast<float>(f) - 1), 392, 0},
+                       .at = {kConeAt.x + 170 * (static_cast<float>(f) - 1), 380, 0},
                        .art = flavourArt("piping_bag", f),
                        .size = {102, 160},
                        .turn = -14 * (static_cast<float>(f) - 1)});
