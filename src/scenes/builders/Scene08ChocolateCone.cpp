@@ -58,7 +58,7 @@ constexpr float kFriendScale = 0.85f;
 constexpr rt::Vec3 kMouthFallback{560, -60, 0};
 constexpr rt::Vec3 kCornerButton{600, -370, 0};
 constexpr rt::Vec3 kOnCornerButton{-30, 20, 0};  // a hint's fingertip, the hand on the button
-constexpr float kLiftOutOfStand = 140;
+constexpr float kLiftOutOfStand = 90;  // just clear of the stand's ring
 // The cone and its stand draw on their own canvases at the order a dessert has, so the cone can
 // come in front of the friend while it is fed (DessertEating.h).
 constexpr int kWithTheDessert = 5;
