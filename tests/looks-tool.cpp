@@ -8,8 +8,9 @@
 //                                               picture in grey, the changed pixels in red)
 //
 // A pixel has changed when one of its channels moved by more than kChannelStep; a picture
-// passes while at most kTolerance of its pixels changed, so a font's hinting or a particle's
-// drift does not fail it, and a prop moved, recoloured or gone does.
+// passes while at most kTolerance of its pixels changed (a quarter of a percent, about a
+// 60 x 60 patch of the full picture), so a particle's drift or a font's hinting does not fail
+// it, and a prop moved, recoloured or gone (a jar on a shelf) does.
 #include <png.h>
 
 #include <cstdio>
@@ -21,7 +22,7 @@ namespace {
 
 constexpr int kShrink = 4;
 constexpr int kChannelStep = 60;  // of 255: above one palette step (51)
-constexpr double kTolerance = 0.01;
+constexpr double kTolerance = 0.0025;
 
 struct Picture {
     int w = 0, h = 0;
