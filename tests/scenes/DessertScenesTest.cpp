@@ -37,10 +37,16 @@ TEST(DessertScenes, TheSelectionOpensWithItsPagesWaitingAndBothPagingButtonsLock
     auto* s = h.rt().findObjectOfType<Selection>();
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(s->Scenes.size(), 4u);
-    for (const Object& page : s->Scenes) {
-        ASSERT_TRUE(page);
-        EXPECT_TRUE(testing_support::near({15, 0, 0}, page->transform().position()));
-    }
+    // The first page waits on the counter at the right, its dessert wholly in the picture, so
+    // the stall is never empty; the others wait one screen to the right.
+    for (const Object& page : s->Scenes) ASSERT_TRUE(page);
+    const rt::Vec3 first = s->Scenes.front()->transform().position();
+    EXPECT_GT(first.x, 0);
+    EXPECT_NEAR(first.y, 0, 1e-4);
+    const rt::Rect dessert = h.object("ChocolateConeChoice").getComponent<rt::Image>()->bounds();
+    EXPECT_LT(dessert.right(), 7.5f) << "the first dessert is in the picture as the scene opens";
+    for (std::size_t i = 1; i < s->Scenes.size(); ++i)
+        EXPECT_TRUE(testing_support::near({15, 0, 0}, s->Scenes[i]->transform().position()));
     ASSERT_TRUE(s->next && s->previous);
     EXPECT_FALSE(s->next->interactable) << "until the first page has arrived";
     EXPECT_FALSE(s->previous->interactable);
@@ -206,3 +212,41 @@ TEST(DessertScenes, AConeSceneWithoutItsSettingsLogsOnceAndTakesNoBites) {
 }
 
 }  // namespace
+
+namespace {
+
+float drawnAlpha(Harness& h, const char* name) {
+    return h.object(name).getComponent<rt::Image>()->color.a;
+}
+
+}  // namespace
+
+// The paging arrows lie on the counter's front below the desserts: no page slides under them.
+// An arrow shows only where it leads: no way back on the first page, no way on from the last.
+TEST(DessertScenes, TheSelectionsArrowsLieBesideTheDessertsAndShowOnlyWhereTheyLead) {
+    Harness h(true);
+    h.load(scene::Selection);
+    h.seconds(1.2);
+    EXPECT_EQ(drawnAlpha(h, "PreviousButton"), 0) << "no way back from the first page";
+    EXPECT_EQ(drawnAlpha(h, "NextButton"), 1);
+    const char* const choices[] = {"ChocolateConeChoice", "ConeChoice", "CupChoice", "BoxChoice"};
+    for (int page = 1; page < 4; ++page) {
+        SCOPED_TRACE(page);
+        ASSERT_TRUE(h.object("NextButton").getComponent<rt::Button>()->interactable);
+        h.click("NextButton");
+        for (int frame = 0; frame < 40; ++frame) {
+            h.frame();
+            for (const char* arrow : {"NextButton", "PreviousButton"}) {
+                const rt::Rect a = h.object(arrow).getComponent<rt::Image>()->bounds();
+                for (const char* c : choices)
+                    EXPECT_FALSE(a.overlaps(h.object(c).getComponent<rt::Image>()->bounds()))
+                        << arrow << " over " << c << " at frame " << frame;
+            }
+        }
+        EXPECT_EQ(drawnAlpha(h, "PreviousButton"), 1);
+    }
+    EXPECT_EQ(drawnAlpha(h, "NextButton"), 0) << "no way on from the last page";
+    h.click("PreviousButton");
+    h.seconds(0.7);
+    EXPECT_EQ(drawnAlpha(h, "NextButton"), 1);
+}

@@ -12,6 +12,7 @@
 #include "runtime/Preferences.h"
 #include "scenes/families/ConeFeeding.h"
 #include "scenes/friend/Friend.h"
+#include "support/Assertions.h"
 
 namespace {
 
@@ -131,6 +132,35 @@ TEST(ConeFeeding, TheMadeConeIsEatenBiteByBiteDownToItsStand) {
         if (t->gameObject().name() == "BiteMark" && mark) {
             EXPECT_EQ(mark->color.a, 0.f) << "a bite leaves crumbs, not a mark";
         }
+    }
+}
+
+// Each mouthful ends with what is left of the cone back in its stand, at its own size, as it
+// stood before the first bite; it is never left hanging above the stand.
+TEST(ConeFeeding, AfterEveryMouthfulTheConeIsBackInItsStand) {
+    ConePlay p;
+    p.eating();
+    auto* feeding = p.h.rt().findObjectOfType<ConeFeeding>();
+    ASSERT_NE(feeding, nullptr);
+    rt::GameObject* cone = feeding->dessert.get();
+    ASSERT_NE(cone, nullptr);
+    const rt::Vec3 inStand = cone->transform().localPosition();
+    for (int n = 1; n < 10; ++n) {
+        SCOPED_TRACE(n);
+        p.pressAt(p.coneCentre(1));
+        ASSERT_TRUE(p.h.runUntil([&] { return feeding->eaten() == n; }, 3));
+        bool away = false;
+        ASSERT_TRUE(p.h.runUntil(
+            [&] {
+                away = away || !testing_support::near(inStand, cone->transform().localPosition());
+                return testing_support::near(inStand, cone->transform().localPosition());
+            },
+            2));
+        EXPECT_TRUE(away) << "it went to the friend";
+        EXPECT_NEAR(cone->transform().localScale().x, 1, 1e-4) << "its own size again";
+        p.h.seconds(0.2);
+        EXPECT_TRUE(testing_support::near(inStand, cone->transform().localPosition()))
+            << "it stays in the stand until the next bite";
     }
 }
 

@@ -114,3 +114,82 @@ TEST(DessertResting, TheThingsOnATrayStandOnItsBoard) {
 }
 
 }  // namespace
+
+// Scene 11: between presses each stamp hangs by its knob from its hook (the knob's top, the top
+// of the stamp's picture, is inside the hook's picture), and a stamp that comes down lands with
+// its pad (the bottom 26 of the stamp's 200 high) on the middle of the print it shows.
+TEST(DessertResting, EachStampHangsOnItsHookAndPrintsWhereItsPadLands) {
+    const char* const flavours[] = {"Mango", "Strawberry", "Grape"};
+    for (const std::string f : flavours) {
+        SCOPED_TRACE(f);
+        Harness h(true);
+        h.load(scene::IceCreamBox);
+        h.seconds(2);
+        h.click("MangoCream");
+        h.click("StrawberryCream");
+        h.click("GrapeCream");
+        waitUntilActive(h, "NextButton", 10);
+        h.click("NextButton");
+        waitFor(
+            h, [&] { return h.object(f + "Stamp").getComponent<rt::Button>()->interactable; }, 4);
+        const Box stamp = boxOf(h, f + "StampPicture");
+        const Box hook = boxOf(h, f + "StampHook");
+        EXPECT_GT(stamp.top, hook.bottom) << "the knob hangs on the hook";
+        EXPECT_LT(stamp.top, hook.top);
+        const float knobX = (stamp.left + stamp.right) / 2;
+        EXPECT_GT(knobX, hook.left);
+        EXPECT_LT(knobX, hook.right);
+
+        h.click(f + "Stamp");
+        waitFor(
+            h, [&] { return active(h, f + "Box"); }, 2);
+        const Box down = boxOf(h, f + "StampPicture");
+        const Box print = boxOf(h, f + "Print");
+        const float padTop = down.bottom + (down.top - down.bottom) * 50 / 200;
+        const float padBottom = down.bottom + (down.top - down.bottom) * 24 / 200;
+        const float printY = (print.bottom + print.top) / 2;
+        EXPECT_GT(printY, padBottom) << "the print's middle is under the pad";
+        EXPECT_LT(printY, padTop);
+        EXPECT_NEAR((print.left + print.right) / 2, (down.left + down.right) / 2, 0.05f);
+    }
+}
+
+// Scene 12, the party: the tub, the friend's gift box and the spoon's paper cup stand on the
+// party table; the friend stands on its gift box and the spoon in its cup.
+TEST(DessertResting, AtThePartyEverythingStandsOnTheTable) {
+    Harness h(true);
+    h.load(scene::Finale);
+    h.seconds(1);
+    const Box table = boxOf(h, "PartyTable");
+    const float tableTop = table.top - (table.top - table.bottom) * 26 / 150;  // the cloth's top
+    for (const char* onTable : {"OpenTub", "TubFront", "GiftStep", "SpoonCup"}) {
+        SCOPED_TRACE(onTable);
+        EXPECT_NEAR(boxOf(h, onTable).bottom, tableTop, kOnIt);
+    }
+    const Box gift = boxOf(h, "GiftStep");
+    const rt::Vec3 feet = h.object("Friend").transform().position();
+    EXPECT_NEAR(feet.y, gift.top, kOnIt) << "the friend stands on its gift box";
+    EXPECT_GT(feet.x, gift.left);
+    EXPECT_LT(feet.x, gift.right);
+    const Box spoon = boxOf(h, "SpoonPicture");
+    const Box cup = boxOf(h, "SpoonCup");
+    EXPECT_GT(spoon.bottom, cup.bottom) << "the spoon's handle ends inside its cup";
+    EXPECT_LT(spoon.bottom, cup.top);
+}
+
+// Scene 8: the piping bags wait above the cone with room between their tops and the top edge
+// of the picture (y 5 in world units), turned as they are.
+TEST(DessertResting, ThePipingBagsKeepClearOfTheTopEdge) {
+    Harness h(true);
+    h.load(scene::ChocolateCone);
+    h.frame();
+    for (const char* bag : {"StrawberryCream", "MangoCream", "GrapeCream"}) {
+        SCOPED_TRACE(bag);
+        const Box b = boxOf(h, bag);
+        const float turn = std::fabs(h.object(bag).transform().eulerAngles().z) * 3.14159265f / 180;
+        // The top corner of a turned picture reaches this far above its middle.
+        const float reach =
+            (b.top - b.bottom) / 2 * std::cos(turn) + (b.right - b.left) / 2 * std::sin(turn);
+        EXPECT_LT((b.top + b.bottom) / 2 + reach, 5 - 0.2f);
+    }
+}

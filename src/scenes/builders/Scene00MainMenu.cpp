@@ -100,15 +100,16 @@ void buildMainMenu(rt::Runtime& rt) {
                 .text = N_("Settings"),
                 .fontSize = 80,
                 .color = kit::kPanelInk});
+    // Two rows fill the board: the music and sound switches, then rate and privacy.
     const SoundSwitches switches =
-        addSoundSwitches(rt, settingBox, {-300, -20, 0}, {-100, -20, 0}, 180,
+        addSoundSwitches(rt, settingBox, {-150, 85, 0}, {150, 85, 0}, 200,
                          kit::bind(menu, [](MainMenu& m) { m.SoundMusicBtnClicked(1); }),
                          kit::bind(menu, [](MainMenu& m) { m.SoundMusicBtnClicked(2); }));
     // clang-format off
     const kit::ButtonDef settingButtons[] = {
-        {.name = "RateButton", .at = {100, -20, 0}, .art = "ui/rate", .size = {180, 180},
+        {.name = "RateButton", .at = {-150, -185, 0}, .art = "ui/rate", .size = {200, 200},
          .onClick = kit::bind(menu, &MainMenu::RateBtnClicked)},
-        {.name = "PrivacyButton", .at = {300, -20, 0}, .art = "ui/privacy", .size = {180, 180},
+        {.name = "PrivacyButton", .at = {150, -185, 0}, .art = "ui/privacy", .size = {200, 200},
          .onClick = kit::bind(menu, &MainMenu::PolicyBtnClicked)},
         {.name = "SettingCloseButton", .at = {470, 370, 0}, .art = "ui/close", .size = {130, 130},
          .onClick = kit::bind(menu, &MainMenu::ClosePanels)},

@@ -9,13 +9,21 @@
 #include "runtime/Runtime.h"
 #include "scenes/Kit.h"
 #include "scenes/panels/PlayHud.h"
+#include "stages/desserts/PagingArrows.h"
 #include "stages/desserts/Selection.h"
 
 namespace scenes {
 namespace {
 
-// Every page waits one screen to the right (world x 15) until it slides into view.
+// Every page waits one screen to the right (world x 15) until it slides into view; the first
+// waits already on the counter at the right, so the stall is never empty as the child arrives.
 constexpr rt::Vec3 kWaitingPage{1500, 0, 0};
+constexpr rt::Vec3 kFirstPageWaits{500, 0, 0};
+// The paging arrows on the counter's front, below the desserts' plates: a page slides by above
+// them, never under them. The van drives between them.
+constexpr float kArrowY = -385;
+constexpr float kArrowX = 610;
+constexpr float kVanRange = 350;
 constexpr rt::Vec3 kStandAt{0, -200, 0};
 constexpr float kStandTop = -185;  // where a dessert stands on the plate
 
@@ -50,9 +58,8 @@ constexpr std::array<Page, 4> kPages{{
      .choose = &Selection::IceCreamBox},
 }};
 
-rt::GameObject& page(rt::Runtime& rt, const Page& p, Selection& selection) {
-    rt::GameObject& root =
-        kit::panel(rt, nullptr, {.name = p.name, .at = kWaitingPage, .order = 1});
+rt::GameObject& page(rt::Runtime& rt, const Page& p, Selection& selection, rt::Vec3 waits) {
+    rt::GameObject& root = kit::panel(rt, nullptr, {.name = p.name, .at = waits, .order = 1});
     kit::prop(rt, &root,
               {.name = std::string(p.name) + "Glow",
                .at = {0, 40, 0},
@@ -89,8 +96,8 @@ void iceCreamVan(rt::Runtime& rt) {
                                        .size = {520, 300}});
     van.transform().setLocalScale({kVanScale, kVanScale, 1});
     auto& mover = van.addComponent<MoveLeftRight>();
-    mover.Left_X_Pos = -560;
-    mover.Right_X_Pos = 560;
+    mover.Left_X_Pos = -kVanRange;
+    mover.Right_X_Pos = kVanRange;
     mover.tempScale = kVanScale;
     mover.MovingSpeed = 220;
     mover.tyre1 = &kit::prop(
@@ -125,12 +132,14 @@ void buildSelection(rt::Runtime& rt) {
     iceCreamVan(rt);
 
     auto& selection = rt.createObject("Selection").addComponent<Selection>();
-    for (const Page& p : kPages) selection.Scenes.emplace_back(&page(rt, p, selection));
+    for (const Page& p : kPages)
+        selection.Scenes.emplace_back(
+            &page(rt, p, selection, &p == &kPages.front() ? kFirstPageWaits : kWaitingPage));
 
     rt::GameObject& next =
         kit::button(rt, hud.hud,
                     {.name = "NextButton",
-                     .at = {610, 20, 0},
+                     .at = {kArrowX, kArrowY, 0},
                      .art = "ui/next",
                      .size = {170, 170},
                      .onClick = kit::bind(selection, [](Selection& s) { s.Movenext(true); }),
@@ -138,7 +147,7 @@ void buildSelection(rt::Runtime& rt) {
     rt::GameObject& previous =
         kit::button(rt, hud.hud,
                     {.name = "PreviousButton",
-                     .at = {-610, 20, 0},
+                     .at = {-kArrowX, kArrowY, 0},
                      .art = "ui/back",
                      .size = {170, 170},
                      .onClick = kit::bind(selection, [](Selection& s) { s.Movenext(false); }),
@@ -151,6 +160,10 @@ void buildSelection(rt::Runtime& rt) {
     unlock.button = selection.next;
     unlock.watched = selection.Scenes.front();
     unlock.arriveAt = {0, 0, 0};
+    auto& arrows = selection.gameObject().addComponent<PagingArrows>();
+    arrows.selection = &selection;
+    arrows.next = &next;
+    arrows.previous = &previous;
 }
 
 }  // namespace scenes

@@ -58,7 +58,7 @@ constexpr float kFriendScale = 0.85f;
 constexpr rt::Vec3 kMouthFallback{560, -60, 0};
 constexpr rt::Vec3 kCornerButton{600, -370, 0};
 constexpr rt::Vec3 kOnCornerButton{-30, 20, 0};  // a hint's fingertip, the hand on the button
-constexpr float kLiftOutOfStand = 140;
+constexpr float kLiftOutOfStand = 90;  // just clear of the stand's ring
 // The cone and its stand draw on their own canvases at the order a dessert has, so the cone can
 // come in front of the friend while it is fed (DessertEating.h).
 constexpr int kWithTheDessert = 5;
@@ -163,7 +163,8 @@ void buildMakingPanel(rt::Runtime& rt, ChocolateCone& c) {
         c.*layers[f] = &layer;
     }
 
-    // The piping bags wait above the cone; the pressed one wiggles while it pours.
+    // The piping bags wait above the cone, their nozzles over its top scoop and their tops clear
+    // of the top edge; the pressed one wiggles while it pours.
     const std::array<ChocolateCone::Ref ChocolateCone::*, 3> creams{
         &ChocolateCone::StrawberryCream, &ChocolateCone::MangoCream, &ChocolateCone::GrapeCream};
     const std::array<const char*, 3> creamNames{"StrawberryCream", "MangoCream", "GrapeCream"};
@@ -171,9 +172,9 @@ void buildMakingPanel(rt::Runtime& rt, ChocolateCone& c) {
         rt::GameObject& bag =
             kit::prop(rt, &panel,
                       {.name = creamNames[f],
-                       .at = {kConeAt.x + 170 * (static_cast<float>(f) - 1), 405, 0},
+                       .at = {kConeAt.x + 170 * (static_cast<float>(f) - 1), 380, 0},
                        .art = flavourArt("piping_bag", f),
-                       .size = {119, 187},
+                       .size = {102, 160},
                        .turn = -14 * (static_cast<float>(f) - 1)});
         auto& squeeze = bag.addComponent<rt::Animator>();
         squeeze.motion = rt::Motion::Wiggle;

@@ -26,7 +26,7 @@ constexpr std::array<rt::Vec3, 3> kScoopAt{{{0, 100, 0}, {0, 185, 0}, {0, 270, 0
 constexpr rt::Vec2 kScoopSize{180, 158};
 constexpr int kScoopBites = 2;  // pictures "_bite1", "_bite2", then gone
 constexpr int kWaffleBites = 1;
-constexpr float kLiftOutOfStand = 140;
+constexpr float kLiftOutOfStand = 90;  // just clear of the stand's ring
 constexpr rt::Vec3 kDropFrom{0, 320, 0};
 // The way on and the finish: on the counter's front at the right, clear of the wall's jars.
 constexpr rt::Vec3 kCornerButton{600, -370, 0};

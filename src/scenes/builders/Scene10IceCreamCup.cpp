@@ -36,6 +36,11 @@ constexpr rt::Vec3 kSpoonAway{-1500, kCounterTop + 30, 0};
 constexpr rt::Vec2 kSpoonSize{84, 264};
 constexpr rt::Vec3 kBowl{0, 84, 0};
 constexpr float kSpoonLying = -90;
+// Held up to the friend from below: the spoon's top (its spoonful) just at the friend's upper
+// lip, so nothing of it comes up to the eyes; on the way it comes down beside the face first.
+constexpr float kSpoonTopOverBowl = kSpoonSize.y / 2 - kBowl.y;
+constexpr float kLip = 8;
+constexpr rt::Vec3 kBesideMouth{-150, -80, 0};
 constexpr rt::Vec3 kFriendAt{560, kCounterTop - 15, 0};
 constexpr float kFriendScale = 0.85f;
 constexpr rt::Vec3 kMouthFallback{560, -60, 0};
@@ -75,7 +80,8 @@ DessertSteps::Show spoonfulToFriend(rt::GameObject& spoon, rt::GameObject& pictu
         rt::Runtime& rt = rt::Runtime::get();
         const rt::Transform* table = sp->transform().parent();
         const rt::Vec3 mouth =
-            table ? dessert::mouthIn(rt, table->gameObject(), mouthFallback) : mouthFallback;
+            (table ? dessert::mouthIn(rt, table->gameObject(), mouthFallback) : mouthFallback) -
+            rt::Vec3{0, kSpoonTopOverBowl - kLip, 0};
         // From the table's units to the spoon's own, where the picture moves.
         const rt::Vec3 from = sp->transform().localPosition() + kBowl;
         s.localRotate(*pic, {0, 0, 0}, 0.25f, rt::Ease::OutQuad)
@@ -96,7 +102,8 @@ DessertSteps::Show spoonfulToFriend(rt::GameObject& spoon, rt::GameObject& pictu
                 dessert::takeBite(*sc, kScoopBites);
                 kit::friendCue(rt::Runtime::get(), kit::FriendCue::OpenMouth);
             })
-            .localMove(*pic, mouth - from, 0.45f, rt::Ease::InOutQuad)
+            .localMove(*pic, mouth + kBesideMouth - from, 0.25f, rt::Ease::InOutQuad)
+            .localMove(*pic, mouth - from, 0.2f, rt::Ease::OutQuad)
             .call([carriedH] {
                 kit::friendCue(rt::Runtime::get(), kit::FriendCue::Chew);
                 if (rt::GameObject* c = carriedH.get()) c->setActive(false);

@@ -29,7 +29,18 @@ using dessert::kStrawberry;
 
 constexpr float kOffRight = 1700;  // trays wait here, off screen
 constexpr float kShelfY = 110;
-constexpr float kStampRailY = -437;  // a stamp comes down onto its print on the band
+// A stamp's pad (the bottom of its picture) is 63 below its middle. Between presses each stamp
+// hangs by its knob from a hook on the rack board above; pressed, it comes down so that its pad
+// lands on the middle of its print on the band.
+constexpr float kPadBelowMiddle = 63;
+constexpr float kPrintY = -320;  // on the tub's blue band
+constexpr float kStampRailY = kPrintY + kPadBelowMiddle - IceCreamBox::kStampDownY;
+constexpr rt::Vec2 kStampSize{160, 200};
+constexpr float kKnobTop = 90;  // above the stamp's middle
+constexpr rt::Vec2 kHookSize{72, 84};
+constexpr float kHookCurlX = 19;       // the hook's curl, right of its plate
+constexpr float kHookCurlBottom = 32;  // below its middle
+constexpr float kHookPlate = 16;       // its plate above its middle, on the rack board
 constexpr rt::Vec3 kTubAt{0, -290, 0};
 constexpr rt::Vec2 kTubSize{1000, 360};
 // The cream heaped in the tub, per column: a mound behind and one in front (canvas units).
@@ -38,7 +49,6 @@ constexpr float kFrontY = -185;
 constexpr rt::Vec2 kBackMound{280, 150};
 constexpr rt::Vec2 kFrontMound{300, 160};
 constexpr rt::Vec3 kLidAt{0, -144, 0};  // the lid's rim on the tub's rim
-constexpr float kPrintY = -320;         // on the tub's blue band
 constexpr float kHintY = 180;  // where a column's jar (first phase) and stamp (second) overlap
 constexpr rt::Vec3 kCornerButton{600, 360, 0};
 // A plain band on the wall behind the shelf and the stamp rail: the parlour's painted jars
@@ -258,18 +268,26 @@ void buildStampingPanel(rt::Runtime& rt, IceCreamBox& c) {
     rt::GameObject& rail =
         kit::prop(rt, &panel, {.name = "StampRail", .at = {kOffRight, kStampRailY, 0}, .art = ""});
     c.slide2 = &rail;
+    // The rack: a board with a hook over each stamp, the stamp's knob hanging on the hook.
+    const float hookY = IceCreamBox::kStampUpY + kKnobTop + kHookCurlBottom - 8;
     kit::prop(rt, &rail,
               {.name = "RailBoard",
-               .at = {railX, IceCreamBox::kStampUpY + 122, 0},
+               .at = {railX, hookY + kHookPlate, 0},
                .art = "desserts/tray",
                .size = {1000, 90}});
+    for (const Flavour& f : flavours())
+        kit::prop(rt, &rail,
+                  {.name = std::string(f.name) + "StampHook",
+                   .at = {f.x + railX - kHookCurlX, hookY, 0},
+                   .art = "decor/hook",
+                   .size = kHookSize});
     c.Stamps.assign(3, {});
     const std::array<std::size_t, 3> stampIndex{0, 1, 2};  // mango, strawberry, grape
     for (std::size_t i = 0; i < flavours().size(); ++i) {
         const Flavour& f = flavours()[i];
         rt::GameObject& s = pressable(rt, rail, std::string(f.name) + "Stamp",
                                       {f.x + railX, IceCreamBox::kStampUpY, 0}, "desserts/stamp",
-                                      {160, 200}, kit::bind(c, f.stamp));
+                                      kStampSize, kit::bind(c, f.stamp));
         // The sign goes on the picture, so it dims with it.
         kit::prop(rt, &s.transform().children().front()->gameObject(),
                   {.name = std::string(f.name) + "StampSign",

@@ -22,20 +22,24 @@
 namespace scenes {
 namespace {
 
-// The tub stands where it stood in scene 11, at the same size.
-constexpr rt::Vec3 kTubAt{0, -290, 0};
+// A party: the tub made in scene 11, at the same size, stands on a long party table under
+// bunting and balloons; the friend stands on a gift box on the table at the right, its mouth a
+// little above the tub's rim, and the spoon waits in a paper cup on the table at the left.
+constexpr float kTableTop = -410;  // canvas units: where things on the table stand
+constexpr rt::Vec2 kTableSize{1500, 150};
+constexpr rt::Vec3 kTubAt{0, kTableTop + 180, 0};  // the tub's bottom on the table
 constexpr rt::Vec2 kTubSize{1000, 360};
-constexpr rt::Vec3 kLidAt{0, -144, 0};
-constexpr float kPrintY = -320;
-constexpr float kBackY = -150;
-constexpr float kFrontY = -185;
+constexpr rt::Vec3 kLidAt{0, kTubAt.y + 146, 0};
+constexpr float kPrintY = kTubAt.y - 30;
+constexpr float kBackY = kTubAt.y + 140;
+constexpr float kFrontY = kTubAt.y + 105;
 constexpr rt::Vec2 kBackMound{280, 150};
 constexpr rt::Vec2 kFrontMound{300, 160};
-constexpr float kScoopY = -100;
+constexpr float kScoopY = kTubAt.y + 190;
 constexpr rt::Vec2 kScoopSize{220, 180};
 // Where drops land on a part: the scoop, the cream heaped round it and a little above
 // (canvas units); a topping sits no higher than the scoop's top.
-constexpr float kDropY = -90;
+constexpr float kDropY = kTubAt.y + 200;
 constexpr rt::Vec2 kDropHalf{150, 150};
 constexpr float kScoopTop = kScoopY + 70;
 
@@ -44,9 +48,22 @@ constexpr float kTrayInX = 0;
 constexpr float kTrayOutX = 1700;
 constexpr float kTrayTop = 150;  // things on a tray stand with their bottoms here
 constexpr rt::Vec3 kCornerButton{600, 360, 0};
-constexpr rt::Vec3 kSpoonAt{600, -230, 0};
+// The friend's gift box and where it stands on it, clear of the tub and of the trays above.
+constexpr rt::Vec2 kGiftSize{220, 130};
+constexpr rt::Vec3 kGiftAt{612, kTableTop + kGiftSize.y / 2 - 4, 0};
+constexpr rt::Vec3 kFriendAt{612, kTableTop + kGiftSize.y - 12, 0};
+constexpr float kFriendScale = 0.72f;
+// The spoon stands in its paper cup at the left end of the table.
+constexpr rt::Vec2 kCupSize{110, 130};
+constexpr rt::Vec3 kCupAt{-630, kTableTop + kCupSize.y / 2, 0};
+constexpr rt::Vec3 kSpoonAt{-630, kTableTop + 120, 0};
 constexpr rt::Vec2 kSpoonSize{70, 220};
-constexpr float kBowlFromMiddle = 85;                           // the spoon's bowl above its middle
+constexpr float kBowlFromMiddle = 85;  // the spoon's bowl above its middle
+// A spoonful is held up to the friend from below: the spoonful a little under the middle of its
+// mouth, the spoon's top no higher than its upper lip, never up at its eyes; on its way it
+// passes beside the face, lower.
+constexpr float kSpoonfulUnderMouth = 10;
+constexpr rt::Vec3 kApproach{-150, -90, 0};
 const int kSpoonLayerOrder = kit::FriendDef{}.canvasOrder + 1;  // above the friend
 
 struct Flavour {
@@ -251,19 +268,20 @@ void buildSpoon(rt::Runtime& rt, BoxServing& serving) {
     serving.spoonBowl = world({0, kBowlFromMiddle, 0});
     // Fed to the scene's friend; with no friend the spoonful is eaten over the spoon's cup.
     serving.mouth = [&rt] {
-        return kit::findFriend(rt) ? kit::friendMouth(rt)
-                                   : world(kSpoonAt) + world({0, kBowlFromMiddle, 0});
+        return kit::findFriend(rt)
+                   ? kit::friendRestingMouth(rt) - world({0, kSpoonfulUnderMouth, 0})
+                   : world(kSpoonAt) + world({0, kBowlFromMiddle, 0});
     };
+    serving.approach = world(kApproach);
     serving.mouthOpens = [&rt] { kit::friendCue(rt, kit::FriendCue::OpenMouth); };
     serving.chews = [&rt] { kit::friendCue(rt, kit::FriendCue::Chew); };
     serving.happy = [&rt] { kit::friendCue(rt, kit::FriendCue::Happy); };
     serving.celebrate = [&rt](std::function<void()> then) {
         kit::celebrate(rt, "Box", std::move(then));
     };
-    // The spoon rests in a cup on the floor beside the tub.
-    kit::prop(
-        rt, &panel,
-        {.name = "SpoonCup", .at = {600, -360, 0}, .art = "kitchen/bowl", .size = {208, 112}});
+    // The spoon stands in its paper cup on the table, the cup in front of its handle.
+    kit::prop(rt, &panel,
+              {.name = "SpoonCup", .at = kCupAt, .art = "decor/party_cup", .size = kCupSize});
 }
 
 }  // namespace
@@ -273,7 +291,15 @@ void buildServeBoxScene(rt::Runtime& rt) {
     rt::GameObject& hud = *frame.hud.hud;
     auto& serving = rt.createObject("ServeBox").addComponent<BoxServing>();
 
-    rt::GameObject& panel = kit::panel(rt, nullptr, {.name = "ServePanel", .art = "bg/playroom"});
+    rt::GameObject& panel = kit::panel(rt, nullptr, {.name = "ServePanel", .art = "bg/party"});
+    kit::prop(rt, &panel,
+              {.name = "PartyTable",
+               .at = {0, kTableTop - kTableSize.y / 2 + 26, 0},
+               .art = "decor/party_table",
+               .size = kTableSize});
+    kit::prop(rt, &panel,
+              {.name = "GiftStep", .at = kGiftAt, .art = "decor/gift_step", .size = kGiftSize});
+    kit::friendChar(rt, {.at = kFriendAt, .scale = kFriendScale, .facingLeft = true});
     buildTub(rt, panel, serving);
     buildTrays(rt, panel, serving);
     buildSpoon(rt, serving);

@@ -43,16 +43,19 @@ constexpr std::array<Face, Check::kPairsToWin> kFaces{{
 
 constexpr rt::Vec2 kCard{200, 250};        // canvas units: well above a fingertip
 constexpr rt::Vec2 kPictureBox{150, 170};  // the face picture fits inside
-constexpr float kColumnPitch = 230;
+constexpr float kColumnPitch = 215;
+// The grid and its board stand right of the middle: the friend has the floor at the left to
+// itself, clear of the board (its place is the scene's row in FriendPlaces).
+constexpr float kGridX = 150;
 constexpr std::array<float, 3> kRowY{255, -20, -295};
 constexpr std::array<int, 3> kRowCards{5, 4, 5};
 // The board under the grid, below every card's pictures.
-constexpr rt::Vec3 kBoardAt{0, -25, 0};
-constexpr rt::Vec2 kBoardSize{1240, 860};
+constexpr rt::Vec3 kBoardAt{kGridX, -25, 0};
+constexpr rt::Vec2 kBoardSize{1120, 860};
 constexpr int kBoardOrder = -5;
 
 // The time bar in world units: its full width is the time at the start.
-constexpr rt::Vec3 kBarAt{0.35f, 4.42f, 0};
+constexpr rt::Vec3 kBarAt{0.35f + kGridX * 0.01f, 4.42f, 0};
 constexpr rt::Vec2 kBarFill{Check::kBarStart, 0.33f};
 constexpr rt::Vec2 kBarTrack{5.64f, 0.55f};
 
@@ -63,7 +66,7 @@ std::vector<rt::Vec3> slots() {
         const int n = kRowCards[row];
         const float left = -kColumnPitch * static_cast<float>(n - 1) / 2;
         for (int i = 0; i < n; ++i)
-            out.push_back({left + kColumnPitch * static_cast<float>(i), kRowY[row], 0});
+            out.push_back({kGridX + left + kColumnPitch * static_cast<float>(i), kRowY[row], 0});
     }
     return out;
 }

@@ -104,7 +104,9 @@ void playMoment(rt::Runtime& rt, const MomentDef& def, std::function<void()> the
                                 {.name = "MomentGlow",
                                  .at = kMiddle,
                                  .art = "ui/moment_glow",
-                                 .size = {std::max(760.f, across + 260), 760}});
+                                 // No wider than the middle of the picture: the friend
+                                 // cheers beside it, its face clear of the rays.
+                                 .size = {std::clamp(across + 260, 760.f, 1100.f), 760}});
     glow.transform().setLocalScale({0, 0, 0});
     glow.addComponent<rt::Animator>().motion = rt::Motion::Spin;
     glow.getComponent<rt::Animator>()->speed = 0.08f;

@@ -1,5 +1,7 @@
 #include "scenes/families/DessertEating.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -17,6 +19,34 @@ constexpr float kBackSeconds = 0.4f;
 constexpr float kLiftSeconds = 0.25f;
 constexpr int kWithTheDessert = 5;   // the dessert canvas's order
 constexpr int kInFrontOfFriend = 7;  // the friend draws at 6
+// World units: the top of what is fed stops this far above the middle of the friend's mouth
+// (its upper lip), well below its eyes; what hangs below it stays this far above the bottom
+// edge of the picture, the dessert drawn a little smaller on its way when it is too tall.
+constexpr float kLip = 0.08f;
+constexpr float kScreenBottom = -5;
+constexpr float kAboveBottom = 0.1f;
+constexpr float kSmallest = 0.5f;
+// On its way it first comes down beside the friend, this far below the mouth and clear of the
+// face by this much, then goes up to the mouth: it never passes over the eyes.
+constexpr float kBelowFirst = 0.5f;
+constexpr float kBeside = 0.5f;
+constexpr float kBesideSeconds = 0.25f;
+
+// How far the shown pictures of `o` and everything below it reach up and down (world units).
+void reach(const rt::GameObject& o, float& top, float& bottom, float& half, bool& any) {
+    if (!o.activeInHierarchy()) return;
+    if (const auto* img = o.getComponent<rt::Image>();
+        img && img->enabled() && img->color.a > 0 && !(img->filled && img->fillAmount() <= 0)) {
+        const rt::Rect box = img->bounds();
+        top = any ? std::max(top, box.top()) : box.top();
+        bottom = any ? std::min(bottom, box.bottom()) : box.bottom();
+        const float x = o.transform().position().x;
+        half = std::max({half, std::fabs(box.left() - x), std::fabs(box.right() - x)});
+        any = true;
+    }
+    for (const rt::Transform* child : o.transform().children())
+        reach(child->gameObject(), top, bottom, half, any);
+}
 
 // The bite a picture shows: 0 for the whole part.
 int biteOf(const std::string& art, std::size_t* base) {
@@ -69,7 +99,7 @@ void takeBite(rt::GameObject& part, int bites) {
 
 rt::Vec3 mouthIn(rt::Runtime& rt, const rt::GameObject& space, rt::Vec3 fallback) {
     if (!kit::findFriend(rt)) return fallback;
-    return space.transform().inverseTransformPoint(kit::friendMouth(rt));
+    return space.transform().inverseTransformPoint(kit::friendRestingMouth(rt));
 }
 
 DessertSteps::Show feed(rt::GameObject& carried, rt::Vec3 rest, rt::Vec3 bitePoint,
@@ -82,26 +112,62 @@ DessertSteps::Show feed(rt::GameObject& carried, rt::Vec3 rest, rt::Vec3 bitePoi
         const rt::Transform* parent = c->transform().parent();
         const rt::Vec3 mouth =
             parent ? mouthIn(rt, parent->gameObject(), mouthFallback) : mouthFallback;
-        // Where `carried` stands when its bite point is at the mouth.
         const rt::Vec3 scale = c->transform().localScale();
-        const rt::Vec3 at = mouth - rt::scaled(bitePoint, scale);
+        // The dessert comes up to the mouth from below: the top of what is left of it at the
+        // lip, its bite point under the mouth; too tall to fit between the lip and the bottom
+        // of the picture, it is drawn smaller on the way.
+        rt::Vec3 at = mouth - rt::scaled(bitePoint, scale);
+        float shrink = 1;
+        float top = 0, bottom = 0, half = 0;
+        bool any = false;
+        reach(*c, top, bottom, half, any);
+        rt::Vec3 beside = at;
+        if (parent && any) {
+            const rt::Transform& p = *parent;
+            const float origin = c->transform().position().y;
+            const rt::Vec3 lipWorld = (kit::findFriend(rt) ? kit::friendRestingMouth(rt)
+                                                           : p.transformPoint(mouthFallback)) +
+                                      rt::Vec3{0, kLip, 0};
+            const float room = lipWorld.y - (kScreenBottom + kAboveBottom);
+            const float height = top - bottom;
+            if (height > room && height > 0) shrink = std::max(kSmallest, room / height);
+            // Where the origin stands, in world units, with its top at the lip.
+            const float originY = lipWorld.y - (top - origin) * shrink;
+            const rt::Vec3 local = p.inverseTransformPoint({0, originY, 0});
+            at = {mouth.x - bitePoint.x * scale.x * shrink, local.y, rest.z};
+            // Beside the face first, on the side it comes from, and lower.
+            const float perWorld =
+                std::fabs(p.inverseTransformPoint({1, 0, 0}).x - p.inverseTransformPoint({}).x);
+            const float side = rest.x < at.x ? -1.f : 1.f;
+            const float away = (half * shrink + kBeside) * perWorld;
+            beside = {at.x + side * away, at.y - kBelowFirst * perWorld, rest.z};
+        }
         const rt::Vec3 lifted = rest + rt::Vec3{0, lift, 0};
         s.call([handle] {
             if (rt::GameObject* o = handle.get()) setInFrontOfFriend(*o, true);
         });
         if (lift != 0) s.localMove(*c, lifted, kLiftSeconds, rt::Ease::OutQuad);
-        s.call([] { kit::friendCue(rt::Runtime::get(), kit::FriendCue::OpenMouth); })
-            .localMove(*c, {at.x, at.y, rest.z}, kToMouthSeconds, rt::Ease::InOutQuad)
-            .call([bite] {
-                kit::friendCue(rt::Runtime::get(), kit::FriendCue::Chew);
-                if (bite) bite();
-            })
-            .wait(kChewSeconds);
-        if (lift != 0) s.localMove(*c, lifted, kBackSeconds, rt::Ease::InOutQuad);
-        s.localMove(*c, rest, lift != 0 ? kLiftSeconds : kBackSeconds, rt::Ease::InOutQuad)
-            .call([handle] {
-                if (rt::GameObject* o = handle.get()) setInFrontOfFriend(*o, false);
-            });
+        s.call([] { kit::friendCue(rt::Runtime::get(), kit::FriendCue::OpenMouth); });
+        s.localMove(*c, beside, kBesideSeconds, rt::Ease::InOutQuad);
+        if (shrink < 1) s.with().scale(*c, scale * shrink, kBesideSeconds, rt::Ease::InOutQuad);
+        // Up to the mouth from below.
+        s.localMove(*c, {at.x, at.y, rest.z}, kToMouthSeconds - kBesideSeconds, rt::Ease::OutQuad);
+        s.call([bite] {
+             kit::friendCue(rt::Runtime::get(), kit::FriendCue::Chew);
+             if (bite) bite();
+         }).wait(kChewSeconds);
+        // Away from the face the way it came, down beside it first.
+        s.localMove(*c, beside, kBackSeconds / 2, rt::Ease::InQuad);
+        if (lift != 0)
+            s.localMove(*c, lifted, kBackSeconds / 2, rt::Ease::OutQuad);
+        else
+            s.localMove(*c, rest, kBackSeconds / 2, rt::Ease::OutQuad);
+        if (shrink < 1) s.with().scale(*c, scale, kBackSeconds / 2, rt::Ease::OutQuad);
+        // Back down into its stand, where it stays until the next mouthful.
+        if (lift != 0) s.localMove(*c, rest, kLiftSeconds, rt::Ease::InOutQuad);
+        s.call([handle] {
+            if (rt::GameObject* o = handle.get()) setInFrontOfFriend(*o, false);
+        });
     };
 }
 

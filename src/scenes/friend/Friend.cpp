@@ -45,7 +45,8 @@ rt::GameObject& friendChar(rt::Runtime& rt, const FriendDef& def) {
              .getComponent<rt::Image>();
     rt::GameObject& pupils =
         part(rt, body, "FriendPupils", {0, FriendCharacter::kEyeY, 0}, "friend/pupils", {140, 60});
-    auto& mouth = *part(rt, body, "FriendMouth", {0, 112, 0}, "friend/mouth_smile", {80, 56})
+    auto& mouth = *part(rt, body, "FriendMouth", {0, FriendCharacter::kMouthY, 0},
+                        "friend/mouth_smile", {80, 56})
                        .getComponent<rt::Image>();
     rt::GameObject* held = nullptr;
     if (!def.holding.empty())
@@ -79,6 +80,11 @@ void friendPointAt(rt::Runtime& rt, rt::Vec3 world) {
 
 rt::Vec3 friendMouth(rt::Runtime& rt) {
     if (FriendCharacter* f = character(rt)) return f->mouthPosition();
+    return {};
+}
+
+rt::Vec3 friendRestingMouth(rt::Runtime& rt) {
+    if (FriendCharacter* f = character(rt)) return f->restingMouthPosition();
     return {};
 }
 

@@ -51,6 +51,9 @@ void friendCue(rt::Runtime& rt, FriendCue cue);
 void friendPointAt(rt::Runtime& rt, rt::Vec3 world);
 // World position of the friend's mouth (feeding target); {0,0,0} with no friend in the scene.
 rt::Vec3 friendMouth(rt::Runtime& rt);
+// Where its mouth is when it stands still, not bobbing or hopping: where food is held up to
+// it, from below, clear of its eyes. {0,0,0} with no friend.
+rt::Vec3 friendRestingMouth(rt::Runtime& rt);
 
 // What the friend shows right now, for tests and the autoplay's checks.
 enum class FriendLook {

@@ -13,6 +13,7 @@ using scenes::kit::FriendLook;
 
 namespace {
 
+constexpr float kDegrees = 3.14159265f / 180;  // radians per degree
 constexpr float kBlinkEvery = 3.2f;
 constexpr float kBlinkFor = 0.14f;
 constexpr float kScanEvery = 0.5f;     // seconds between reads of the scene's draggables
@@ -100,6 +101,10 @@ void FriendCharacter::say(const char* sound) {
 rt::Vec3 FriendCharacter::mouthPosition() const {
     if (const rt::Image* m = mouth.get()) return m->transform().position();
     return transform().position();
+}
+
+rt::Vec3 FriendCharacter::restingMouthPosition() const {
+    return transform().transformPoint({0, kMouthY, 0});
 }
 
 rt::Rect FriendCharacter::bounds() const {
@@ -373,6 +378,14 @@ void FriendCharacter::animate() {
         p->transform().setLocalPosition({look.x, kEyeY + look.y, 0});
     if (rt::GameObject* a = leftArm.get()) a->transform().setLocalEulerAngles({0, 0, leftTurn});
     if (rt::GameObject* a = rightArm.get()) a->transform().setLocalEulerAngles({0, 0, rightTurn});
-    // What the paw holds stays upright however the arm turns.
-    if (rt::GameObject* h = held.get()) h->transform().setLocalEulerAngles({0, 0, -rightTurn});
+    // What the paw holds stays upright however the arm turns, gripped a third of the way up
+    // from its bottom: its middle stands that far above the paw, straight up on screen.
+    if (rt::GameObject* h = held.get()) {
+        h->transform().setLocalEulerAngles({0, 0, -rightTurn});
+        float grip = 0;
+        if (const auto* img = h->getComponent<rt::Image>()) grip = img->size.y / 6;
+        const float a = -rightTurn * kDegrees;
+        h->transform().setLocalPosition(
+            {kPaw.x - grip * std::sin(a), kPaw.y + grip * std::cos(a), 0});
+    }
 }

@@ -27,7 +27,9 @@ public:
 
     // Half its width and its height (canvas units at scale 1) with arms out and a hop.
     static constexpr rt::Vec2 kReach{140, 310};
-    static constexpr float kEyeY = 165;         // canvas units above the feet
+    static constexpr float kEyeY = 165;  // canvas units above the feet
+    static constexpr float kMouthY = 112;
+    static constexpr rt::Vec2 kPaw{0, -88};     // the paw at the end of an arm, from its shoulder
     static constexpr float kSleepyAfter = 15;   // seconds without a touch
     static constexpr float kMouthReach = 1.6f;  // world units from the mouth: it opens
 
@@ -37,6 +39,8 @@ public:
     void pointAt(rt::Vec3 world);
     scenes::kit::FriendLook look() const { return look_; }
     rt::Vec3 mouthPosition() const;
+    // Where its mouth is when it stands still (no bob, hop or squash): where food is held.
+    rt::Vec3 restingMouthPosition() const;
     // The world box it takes (kReach, and what it holds).
     rt::Rect bounds() const;
 

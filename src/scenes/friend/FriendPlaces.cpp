@@ -15,7 +15,7 @@ struct Place {
 // In the two kitchens the friend stands on its step stool at the counter's left end.
 // clang-format off
 const Place kPlaces[] = {
-    {scene::Selection,     {.at = {-405, -262, 0}, .scale = 0.7f}},
+    {scene::Selection,     {.at = {-470, -286, 0}, .scale = 0.7f}},
     {scene::FruitDelivery, {.at = {-670, -95, 0}, .scale = 0.55f}},
     {scene::MilkDelivery,  {.at = {-670, -95, 0}, .scale = 0.55f}},
     {scene::Strawberry,    {.at = {-600, -470, 0}, .scale = 0.8f}},
@@ -25,8 +25,7 @@ const Place kPlaces[] = {
     {scene::Cone,          {.at = {-600, -470, 0}, .scale = 0.8f}},
     {scene::IceCreamCup,   {.at = {-600, -470, 0}, .scale = 0.8f}},
     {scene::IceCreamBox,   {.at = {-600, -470, 0}, .scale = 0.8f}},
-    {scene::Finale,        {.at = {-660, -470, 0}, .scale = 0.7f}},
-    {scene::MemoryMatch,   {.at = {-662, -470, 0}, .scale = 0.65f}},
+    {scene::MemoryMatch,   {.at = {-590, -440, 0}, .scale = 0.9f}},
     {scene::Stove,         {.at = {-640, -393, 0}, .scale = 0.75f}},
     {scene::Stove2,        {.at = {-640, -393, 0}, .scale = 0.75f}},
     {scene::Boiling,       {.at = {-640, -393, 0}, .scale = 0.75f}},
@@ -37,10 +36,12 @@ const Place kPlaces[] = {
 }  // namespace
 
 void placeSceneFriend(rt::Runtime& rt) {
+    // Every play scene nudges a child who waits, whether the friend stands where this table
+    // says or where the scene's builder puts it.
+    rt.createObject("IdleNudge").addComponent<IdleNudge>();
     for (const Place& p : kPlaces)
         if (p.scene == rt.activeSceneIndex()) {
             friendChar(rt, p.def);
-            rt.createObject("IdleNudge").addComponent<IdleNudge>();
             return;
         }
 }

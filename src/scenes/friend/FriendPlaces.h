@@ -6,8 +6,9 @@
 
 namespace scenes::kit {
 
-// Places the friend for the scene being built (Runtime::activeSceneIndex), with the scene's
-// hello and idle nudge (IdleNudge.h); nothing for a scene without a place.
+// Places the friend for the scene being built (Runtime::activeSceneIndex), where the scene
+// has a place (its builder may place it itself), and adds the scene's hello and idle nudge
+// (IdleNudge.h).
 void placeSceneFriend(rt::Runtime& rt);
 
 }  // namespace scenes::kit

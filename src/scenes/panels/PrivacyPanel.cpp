@@ -52,7 +52,7 @@ void fillNote(rt::Runtime& rt, rt::GameObject& panel, const std::function<void()
                     .at = {0, top - paragraph.height / 2, 0},
                     .text = paragraph.text,
                     .fontSize = 34,
-                    .size = {1050, paragraph.height},
+                    .size = {1000, paragraph.height},
                     .color = kit::kPanelInk});
         top -= paragraph.height + 4;
     }

@@ -253,7 +253,8 @@ void BoxServing::Feed() {
     rt::Vec3 dip = p ? p->centre : spoonRest_;
     if (first && p) dip.x += p->half.x * 0.4f;  // the bite comes out of the scoop's right side
     const rt::Vec3 mouthAt = mouth ? mouth() : spoonRest_ + spoonBowl;
-    const rt::Vec3 nearMouth = (dip + mouthAt) * 0.5f;
+    const bool fromBelow = approach.x != 0 || approach.y != 0;
+    const rt::Vec3 nearMouth = fromBelow ? mouthAt + approach : (dip + mouthAt) * 0.5f;
 
     auto self = rt::Handle<BoxServing>(this);
     rt::Sequence s(gameObject());

@@ -69,6 +69,10 @@ public:
     // What the scene's friend does; set by the scene, an unset one is skipped (no friend: the
     // spoonful is eaten where `mouth` is unset, at the spoon's own place).
     std::function<rt::Vec3()> mouth;  // world: where a spoonful goes
+    // World offset from the mouth of the point the spoon passes on its way there (beside the
+    // face and below it, so the spoon comes up to the mouth from below); zero: halfway from
+    // the dip.
+    rt::Vec3 approach{};
     std::function<void()> mouthOpens, chews, happy;
     // The end's celebration: runs its argument when it is over.
     std::function<void(std::function<void()>)> celebrate;

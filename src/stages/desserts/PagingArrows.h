@@ -1,0 +1,23 @@
+#pragma once
+// The selection's paging arrows as a child sees them: an arrow that leads nowhere (back on the
+// first page, on from the last) is not drawn and takes no press, so every arrow on screen is a
+// way to page, in full colour once its slide has ended. Locking the buttons stays the
+// selection's own; this only shows or hides their pictures, from the page in view.
+#include <memory>
+
+#include "runtime/Component.h"
+#include "runtime/GameObject.h"
+#include "runtime/Handle.h"
+#include "stages/desserts/Selection.h"
+
+class PagingArrows : public rt::Component {
+public:
+    rt::Handle<Selection> selection;
+    rt::Handle<rt::GameObject> next;  // the buttons' objects, each with its UI image
+    rt::Handle<rt::GameObject> previous;
+
+    std::unique_ptr<Component> clone() const override;
+
+protected:
+    void update() override;
+};
