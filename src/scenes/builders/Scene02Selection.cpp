@@ -80,8 +80,8 @@ rt::GameObject& page(rt::Runtime& rt, const Page& p, Selection& selection) {
 
 // The van faces left: a positive x scale goes with driving left.
 void iceCreamVan(rt::Runtime& rt) {
-    constexpr float kVanScale = 0.55f;
-    rt::GameObject& street = kit::panel(rt, nullptr, {.name = "Street", .at = {0, -405, 0}});
+    constexpr float kVanScale = 0.5f;
+    rt::GameObject& street = kit::panel(rt, nullptr, {.name = "Street", .at = {0, -341, 0}});
     rt::GameObject& van = kit::button(rt, &street,
                                       {.name = "IceCreamVan",
                                        .at = {250, 0, 0},
@@ -130,7 +130,7 @@ void buildSelection(rt::Runtime& rt) {
     rt::GameObject& next =
         kit::button(rt, hud.hud,
                     {.name = "NextButton",
-                     .at = {610, 20, 0},
+                     .at = {600, 20, 0},
                      .art = "ui/next",
                      .size = {170, 170},
                      .onClick = kit::bind(selection, [](Selection& s) { s.Movenext(true); }),
@@ -138,7 +138,7 @@ void buildSelection(rt::Runtime& rt) {
     rt::GameObject& previous =
         kit::button(rt, hud.hud,
                     {.name = "PreviousButton",
-                     .at = {-610, 20, 0},
+                     .at = {-600, 20, 0},
                      .art = "ui/back",
                      .size = {170, 170},
                      .onClick = kit::bind(selection, [](Selection& s) { s.Movenext(false); }),
