@@ -6,11 +6,15 @@
 //   components get onPointerDown and then, while the pointer stays down, onPointerDrag once per
 //   frame and onPointerUp when it goes up (wherever that is);
 // - the back key is "down" during the frame that follows it.
+// - fingers (a touch screen) come with their id and go through Fingers.h first: one plays at a
+//   time while multi-touch is off, and a hand resting along the bottom presses nothing.
 // Screen points are pixels of the game's screen, (0, 0) top left. A point outside the picture
 // (the letterbox bars, beyond the window) counts at the nearest edge of the picture: an open
 // panel's veil takes it there, so nothing under a panel is ever pressed from outside.
+#include <cstdint>
 #include <vector>
 
+#include "runtime/Fingers.h"
 #include "runtime/Handle.h"
 #include "runtime/Math.h"
 
@@ -25,6 +29,19 @@ public:
     void pointerMove(Vec2 screen) { queue_.push_back({Kind::Move, screen}); }
     void pointerUp(Vec2 screen) { queue_.push_back({Kind::Up, screen}); }
     void backKey() { queue_.push_back({Kind::Back, {}}); }
+    void fingerDown(std::int64_t finger, Vec2 screen) {
+        queue_.push_back({Kind::FingerDown, screen, finger});
+    }
+    void fingerMove(std::int64_t finger, Vec2 screen) {
+        queue_.push_back({Kind::FingerMove, screen, finger});
+    }
+    void fingerUp(std::int64_t finger, Vec2 screen) {
+        queue_.push_back({Kind::FingerUp, screen, finger});
+    }
+    // The device's multi-touch switch (DeviceServices::setMultiTouch), on at start.
+    void setMultiTouch(bool enabled) { fingers_.setMultiTouch(enabled); }
+    bool multiTouch() const { return fingers_.multiTouch(); }
+    const Fingers& fingers() const { return fingers_; }
 
     Vec2 pointerPosition() const { return position_; }
     bool pointerHeld() const { return held_; }
@@ -35,13 +52,16 @@ public:
 
 private:
     friend class Runtime;
-    enum class Kind { Down, Move, Up, Back };
+    enum class Kind { Down, Move, Up, Back, FingerDown, FingerMove, FingerUp };
     struct Event {
         Kind kind;
         Vec2 screen;
+        std::int64_t finger = 0;
     };
     std::vector<Event> queue_;
     std::vector<Event> processing_;
+    std::vector<Fingers::Press> presses_;
+    Fingers fingers_;
     Vec2 position_{};
     bool held_ = false;
     bool wentDown_ = false;

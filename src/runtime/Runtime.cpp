@@ -37,7 +37,7 @@ Runtime::Runtime(RuntimeDefaults defaults)
     prefs_ = defaultPrefs_.get();
     ads_ = defaultAds_.get();
     ratePrompt_ = defaultRatePrompt_.get();
-    gatedDevice_ = std::make_unique<GatedDevice>(gate_, *device_);
+    gatedDevice_ = std::make_unique<GatedDevice>(gate_, *device_, input_);
     gate_.setTrace([this](std::string_view line) { trace(line); });
     gate_.setOpener([this](const std::string& address) {
         trace("open address " + address);
@@ -326,7 +326,7 @@ void Runtime::deliverPointer(GameObject& obj, void (Component::*hook)()) {
 void Runtime::runInputPass() {
     input_.wentDown_ = false;
     input_.backDown_ = false;
-    input_.processing_.swap(input_.queue_);
+    takeFingers();
     // Everything delivered here was set off by the player (PlayerCause.h).
     const player_cause::Scope cause(true);
     for (Input::Event ev : input_.processing_) {
@@ -377,12 +377,49 @@ void Runtime::runInputPass() {
             case Input::Kind::Back:
                 input_.backDown_ = true;
                 break;
+            case Input::Kind::FingerDown:
+            case Input::Kind::FingerMove:
+            case Input::Kind::FingerUp:
+                break;  // turned into pointer events by takeFingers()
         }
     }
     input_.processing_.clear();
     if (input_.held_)
         if (GameObject* obj = input_.captured_.get())
             deliverPointer(*obj, &Component::onPointerDrag);
+}
+
+void Runtime::takeFingers() {
+    // The queued events, in order, with the fingers' turned into the pointer's.
+    Fingers& fingers = input_.fingers_;
+    const double now = time_.unscaledTime;
+    fingers.settle(now);
+    input_.processing_.clear();
+    for (const Input::Event& ev : input_.queue_) {
+        std::vector<Fingers::Press>& presses = input_.presses_;
+        presses.clear();
+        switch (ev.kind) {
+            case Input::Kind::FingerDown:
+                fingers.down(ev.finger, ev.screen, now, screen_, presses);
+                break;
+            case Input::Kind::FingerMove:
+                fingers.move(ev.finger, ev.screen, now, screen_, presses);
+                break;
+            case Input::Kind::FingerUp:
+                fingers.up(ev.finger, ev.screen, presses);
+                break;
+            default:
+                input_.processing_.push_back(ev);
+                continue;
+        }
+        for (const Fingers::Press& p : presses) {
+            const Input::Kind kind = p.kind == Fingers::Press::Kind::Down   ? Input::Kind::Down
+                                     : p.kind == Fingers::Press::Kind::Move ? Input::Kind::Move
+                                                                            : Input::Kind::Up;
+            input_.processing_.push_back({kind, p.screen});
+        }
+    }
+    input_.queue_.clear();
 }
 
 Vec2 Runtime::insidePicture(Vec2 screen, float inset) const {
@@ -415,6 +452,10 @@ bool Runtime::routeToGate(const Input::Event& ev) {
         case Input::Kind::Back:
             gate_.back();
             return true;
+        case Input::Kind::FingerDown:
+        case Input::Kind::FingerMove:
+        case Input::Kind::FingerUp:
+            return false;
     }
     return false;
 }

@@ -200,6 +200,7 @@ private:
     void runStartPass();
     void runTriggerPass();
     void runInputPass();
+    void takeFingers();  // the queued input, fingers turned into the pointer (Fingers.h)
     // The nearest point of the picture, at least `inset` pixels in from its edges.
     Vec2 insidePicture(Vec2 screen, float inset) const;
     bool routeToGate(const Input::Event& ev);  // true when the parental gate took the event

@@ -122,6 +122,21 @@ TEST_F(PointerTest, WithMultiTouchOffOnlyTheFirstFingerCounts) {
     EXPECT_EQ(target->ups, 1);
 }
 
+TEST_F(PointerTest, AHandRestingAlongTheBottomKeepsNoFingerFromPlaying) {
+    pointer.setMultiTouch(false);
+    pointer.handle(finger(SDL_FINGERDOWN, 1, 0.5f, 0.97f));  // the wrist, along the bottom
+    h.seconds(1.2);
+    pointer.handle(finger(SDL_FINGERDOWN, 2, 0.5f, 0.5f));
+    h.frame();
+    pointer.handle(finger(SDL_FINGERUP, 2, 0.5f, 0.5f));
+    h.frame();
+    pointer.handle(finger(SDL_FINGERUP, 1, 0.5f, 0.97f));
+    h.frame();
+    EXPECT_EQ(target->downs, 1);
+    EXPECT_EQ(target->ups, 1);
+    EXPECT_FALSE(pointer.held());
+}
+
 TEST_F(PointerTest, WithMultiTouchOnANewFingerTakesThePointerOver) {
     pointer.setMultiTouch(true);
     pointer.handle(finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f));

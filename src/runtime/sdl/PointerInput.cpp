@@ -1,5 +1,7 @@
 #include "runtime/sdl/PointerInput.h"
 
+#include <algorithm>
+
 namespace rt::sdl {
 
 void PointerInput::setMapping(const Letterbox& pictureInWindow, float gamePixelsPerWindowPixel) {
@@ -12,27 +14,36 @@ Vec2 PointerInput::toGame(float windowX, float windowY) const {
     return {p.x * scale_, p.y * scale_};
 }
 
-void PointerInput::down(Vec2 game, Source source, SDL_FingerID finger) {
-    if (source_ != Source::None) up(last_);
-    source_ = source;
-    finger_ = finger;
-    last_ = game;
-    input_.pointerDown(game);
-}
-
-void PointerInput::move(Vec2 game) {
-    last_ = game;
-    input_.pointerMove(game);
-}
-
-void PointerInput::up(Vec2 game) {
-    source_ = Source::None;
-    last_ = game;
-    input_.pointerUp(game);
-}
-
 void PointerInput::cancel() {
-    if (source_ != Source::None) up(last_);
+    if (mouseHeld_) {
+        mouseHeld_ = false;
+        input_.pointerUp(mouseLast_);
+    }
+    for (const Finger& f : fingers_) input_.fingerUp(static_cast<std::int64_t>(f.id), f.last);
+    fingers_.clear();
+}
+
+bool PointerInput::handleFinger(const SDL_TouchFingerEvent& e, Uint32 type) {
+    if (e.touchId == SDL_MOUSE_TOUCHID) return false;
+    const Vec2 at = toGame(e.x * static_cast<float>(windowW_), e.y * static_cast<float>(windowH_));
+    const auto id = static_cast<std::int64_t>(e.fingerId);
+    auto it = std::find_if(fingers_.begin(), fingers_.end(),
+                           [&](const Finger& f) { return f.id == e.fingerId; });
+    if (type == SDL_FINGERDOWN) {
+        if (mouseHeld_ || it != fingers_.end()) return false;
+        fingers_.push_back({e.fingerId, at});
+        input_.fingerDown(id, at);
+        return true;
+    }
+    if (it == fingers_.end()) return false;
+    it->last = at;
+    if (type == SDL_FINGERMOTION) {
+        input_.fingerMove(id, at);
+    } else {
+        fingers_.erase(it);
+        input_.fingerUp(id, at);
+    }
+    return true;
 }
 
 bool PointerInput::handle(const SDL_Event& e) {
@@ -40,40 +51,29 @@ bool PointerInput::handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
                 return false;
-            if (source_ == Source::Finger) return false;
-            down(toGame(static_cast<float>(e.button.x), static_cast<float>(e.button.y)),
-                 Source::Mouse);
+            if (!fingers_.empty()) return false;
+            if (mouseHeld_) input_.pointerUp(mouseLast_);
+            mouseHeld_ = true;
+            mouseLast_ = toGame(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            input_.pointerDown(mouseLast_);
             return true;
         case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID || source_ != Source::Mouse) return false;
-            move(toGame(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseHeld_) return false;
+            mouseLast_ = toGame(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            input_.pointerMove(mouseLast_);
             return true;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
-                source_ != Source::Mouse)
+                !mouseHeld_)
                 return false;
-            up(toGame(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            mouseHeld_ = false;
+            mouseLast_ = toGame(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            input_.pointerUp(mouseLast_);
             return true;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return false;
-            const Vec2 at = toGame(e.tfinger.x * static_cast<float>(windowW_),
-                                   e.tfinger.y * static_cast<float>(windowH_));
-            const bool ours = source_ == Source::Finger && e.tfinger.fingerId == finger_;
-            if (e.type == SDL_FINGERDOWN) {
-                if (source_ == Source::Mouse) return false;
-                if (source_ == Source::Finger && !multiTouch_) return false;
-                down(at, Source::Finger, e.tfinger.fingerId);
-                return true;
-            }
-            if (!ours) return false;
-            if (e.type == SDL_FINGERMOTION)
-                move(at);
-            else
-                up(at);
-            return true;
-        }
+        case SDL_FINGERUP:
+            return handleFinger(e.tfinger, e.type);
         case SDL_KEYDOWN:
             if (e.key.repeat) return false;
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
