@@ -17,6 +17,7 @@
 
 class FlickSpot : public rt::Component {
 public:
+    bool takesAFinger() const override { return true; }
     using Object = rt::Handle<rt::GameObject>;
 
     rt::Handle<CookingTask> task;

@@ -5,7 +5,8 @@
 //   when the pointer is released over it), or an enabled collider, whose object's enabled
 //   components get onPointerDown and then, while the pointer stays down, onPointerDrag once per
 //   frame and onPointerUp when it goes up (wherever that is);
-// - the back key is "down" during the frame that follows it.
+// - the back key is "down" during the frame that follows it;
+// - other keys play by keyboard (KeyboardFocus.h): they make pointer presses of their own.
 // - fingers (a touch screen) come with their id and go through Fingers.h first: one plays at a
 //   time while multi-touch is off, and a hand resting along the bottom presses nothing.
 // Screen points are pixels of the game's screen, (0, 0) top left. A point outside the picture
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "runtime/Fingers.h"
+#include "runtime/GameKey.h"
 #include "runtime/Handle.h"
 #include "runtime/Math.h"
 
@@ -38,6 +40,9 @@ public:
     void fingerUp(std::int64_t finger, Vec2 screen) {
         queue_.push_back({Kind::FingerUp, screen, finger});
     }
+    // A key of the keyboard went down or up (KeyboardFocus.h; the parental gate while it is up).
+    void keyDown(GameKey key) { queue_.push_back({Kind::KeyDown, {}, 0, key}); }
+    void keyUp(GameKey key) { queue_.push_back({Kind::KeyUp, {}, 0, key}); }
     // The device's multi-touch switch (DeviceServices::setMultiTouch), on at start.
     void setMultiTouch(bool enabled) { fingers_.setMultiTouch(enabled); }
     bool multiTouch() const { return fingers_.multiTouch(); }
@@ -52,11 +57,12 @@ public:
 
 private:
     friend class Runtime;
-    enum class Kind { Down, Move, Up, Back, FingerDown, FingerMove, FingerUp };
+    enum class Kind { Down, Move, Up, Back, FingerDown, FingerMove, FingerUp, KeyDown, KeyUp };
     struct Event {
         Kind kind;
         Vec2 screen;
         std::int64_t finger = 0;
+        GameKey key = GameKey::Enter;
     };
     std::vector<Event> queue_;
     std::vector<Event> processing_;

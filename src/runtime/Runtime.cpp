@@ -111,6 +111,8 @@ void Runtime::performSceneLoad(int buildIndex) {
         if (!root->gameObject().keptAcrossLoads()) world_.destroyImmediate(root->gameObject());
     input_.captured_.reset();
     input_.pressedButton_.reset();
+    if (keyboard_.holding()) input_.held_ = false;  // the keys' press ends with its scene
+    keyboard_.reset();
     sceneIndex_ = buildIndex;
     sceneName_ = entry->name;
     ++sceneLoads_;
@@ -329,64 +331,117 @@ void Runtime::runInputPass() {
     takeFingers();
     // Everything delivered here was set off by the player (PlayerCause.h).
     const player_cause::Scope cause(true);
-    for (Input::Event ev : input_.processing_) {
-        if (routeToGate(ev)) continue;
-        // The letterbox around the picture holds nothing: a point there counts at the nearest
-        // edge of the picture, where an open panel's veil takes it, as it takes every press
-        // inside. Without the clamp a button reaching past the edge would take a press that
-        // passed the veil.
-        ev.screen = insidePicture(ev.screen, 0);
-        // Hit tests half a pixel in from the edge, so the point lies inside such a veil.
-        const Vec3 world = screenToWorld(insidePicture(ev.screen, 0.5f));
-        switch (ev.kind) {
-            case Input::Kind::Down: {
-                input_.position_ = ev.screen;
-                input_.held_ = true;
-                input_.wentDown_ = true;
-                input_.captured_.reset();
-                input_.pressedButton_.reset();
-                GameObject* target = topTargetAt(world);
-                if (!target) break;
-                if (auto* button = target->getComponent<Button>())
-                    if (button->enabled()) input_.pressedButton_ = button;
-                if (auto* col = target->getComponent<BoxCollider2D>())
-                    if (col->enabled()) {
-                        input_.captured_ = target;
-                        deliverPointer(*target, &Component::onPointerDown);
-                    }
-                break;
-            }
-            case Input::Kind::Move:
-                input_.position_ = ev.screen;
-                break;
-            case Input::Kind::Up: {
-                input_.position_ = ev.screen;
-                input_.held_ = false;
-                Handle<Button> pressed = input_.pressedButton_;
-                Handle<GameObject> captured = input_.captured_;
-                input_.pressedButton_.reset();
-                input_.captured_.reset();
-                if (Button* b = pressed.get()) {
-                    if (b->interactable && b->isActiveAndEnabled() &&
-                        b->hitBounds().contains({world.x, world.y}))
-                        b->click();
-                }
-                if (GameObject* obj = captured.get()) deliverPointer(*obj, &Component::onPointerUp);
-                break;
-            }
-            case Input::Kind::Back:
-                input_.backDown_ = true;
-                break;
-            case Input::Kind::FingerDown:
-            case Input::Kind::FingerMove:
-            case Input::Kind::FingerUp:
-                break;  // turned into pointer events by takeFingers()
+    for (const Input::Event& ev : input_.processing_) {
+        if (ev.kind != Input::Kind::KeyDown && ev.kind != Input::Kind::KeyUp) {
+            deliverInput(ev);
+            continue;
+        }
+        if (gate_.up()) {
+            if (ev.kind == Input::Kind::KeyDown) gateKey(ev.key);
+            continue;
+        }
+        // The keys' presses go in at once, so the next key sees what they did.
+        keyPresses_.clear();
+        keyboard_.key(*this, ev.key, ev.kind == Input::Kind::KeyDown, keyPresses_);
+        for (const KeyboardFocus::Press& p : keyPresses_) {
+            const Input::Kind kind = p.kind == KeyboardFocus::PressKind::Down ? Input::Kind::Down
+                                     : p.kind == KeyboardFocus::PressKind::Move
+                                         ? Input::Kind::Move
+                                         : Input::Kind::Up;
+            deliverInput({kind, p.screen});
         }
     }
     input_.processing_.clear();
     if (input_.held_)
         if (GameObject* obj = input_.captured_.get())
             deliverPointer(*obj, &Component::onPointerDrag);
+}
+
+void Runtime::deliverInput(Input::Event ev) {
+    if (routeToGate(ev)) return;
+    // The letterbox around the picture holds nothing: a point there counts at the nearest
+    // edge of the picture, where an open panel's veil takes it, as it takes every press
+    // inside. Without the clamp a button reaching past the edge would take a press that
+    // passed the veil.
+    ev.screen = insidePicture(ev.screen, 0);
+    // Hit tests half a pixel in from the edge, so the point lies inside such a veil.
+    const Vec3 world = screenToWorld(insidePicture(ev.screen, 0.5f));
+    switch (ev.kind) {
+        case Input::Kind::Down: {
+            input_.position_ = ev.screen;
+            input_.held_ = true;
+            input_.wentDown_ = true;
+            input_.captured_.reset();
+            input_.pressedButton_.reset();
+            GameObject* target = topTargetAt(world);
+            if (!target) break;
+            if (auto* button = target->getComponent<Button>())
+                if (button->enabled()) input_.pressedButton_ = button;
+            if (auto* col = target->getComponent<BoxCollider2D>())
+                if (col->enabled()) {
+                    input_.captured_ = target;
+                    deliverPointer(*target, &Component::onPointerDown);
+                }
+            break;
+        }
+        case Input::Kind::Move:
+            input_.position_ = ev.screen;
+            break;
+        case Input::Kind::Up: {
+            input_.position_ = ev.screen;
+            input_.held_ = false;
+            Handle<Button> pressed = input_.pressedButton_;
+            Handle<GameObject> captured = input_.captured_;
+            input_.pressedButton_.reset();
+            input_.captured_.reset();
+            if (Button* b = pressed.get()) {
+                if (b->interactable && b->isActiveAndEnabled() &&
+                    b->hitBounds().contains({world.x, world.y}))
+                    b->click();
+            }
+            if (GameObject* obj = captured.get()) deliverPointer(*obj, &Component::onPointerUp);
+            break;
+        }
+        case Input::Kind::Back:
+            input_.backDown_ = true;
+            break;
+        default:
+            break;  // fingers and keys are turned into the events above first
+    }
+}
+
+GameObject* Runtime::targetAt(Vec2 screen) const {
+    return topTargetAt(screenToWorld(insidePicture(screen, 0.5f)));
+}
+
+void Runtime::gateKey(GameKey key) {
+    using GK = ParentalGate::Key;
+    gate_.showFocus();
+    if (isDigit(key)) {
+        gate_.press(ParentalGate::digit(digitOf(key)));
+        return;
+    }
+    switch (key) {
+        case GameKey::Backspace:
+            gate_.press(GK::Erase);
+            break;
+        case GameKey::Enter:
+        case GameKey::Space:
+            gate_.press(gate_.focusedKey());
+            break;
+        case GameKey::Tab:
+        case GameKey::Right:
+        case GameKey::Down:
+            gate_.moveFocus(1);
+            break;
+        case GameKey::BackTab:
+        case GameKey::Left:
+        case GameKey::Up:
+            gate_.moveFocus(-1);
+            break;
+        default:
+            break;
+    }
 }
 
 void Runtime::takeFingers() {
@@ -452,9 +507,7 @@ bool Runtime::routeToGate(const Input::Event& ev) {
         case Input::Kind::Back:
             gate_.back();
             return true;
-        case Input::Kind::FingerDown:
-        case Input::Kind::FingerMove:
-        case Input::Kind::FingerUp:
+        default:
             return false;
     }
     return false;
