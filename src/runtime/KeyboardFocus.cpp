@@ -29,7 +29,8 @@ bool pressableArea(const GameObject& o, Rect& area) {
 Rect onScreen(const Runtime& rt, const Rect& world) {
     const Vec2 a = rt.worldToScreen({world.left(), world.top(), 0});
     const Vec2 b = rt.worldToScreen({world.right(), world.bottom(), 0});
-    return {{(a.x + b.x) / 2, (a.y + b.y) / 2}, {std::fabs(b.x - a.x) / 2, std::fabs(b.y - a.y) / 2}};
+    return {{(a.x + b.x) / 2, (a.y + b.y) / 2},
+            {std::fabs(b.x - a.x) / 2, std::fabs(b.y - a.y) / 2}};
 }
 
 }  // namespace
@@ -149,8 +150,8 @@ void KeyboardFocus::key(Runtime& rt, GameKey key, bool down, std::vector<Press>&
         out.push_back({PressKind::Down, heldAt_});
         return;
     }
-    const bool arrow = key == GameKey::Left || key == GameKey::Right || key == GameKey::Up ||
-                       key == GameKey::Down;
+    const bool arrow =
+        key == GameKey::Left || key == GameKey::Right || key == GameKey::Up || key == GameKey::Down;
     if (arrow && carrying_) {
         const float step = rt.screenSize().y * kStep;
         const Vec2 screen = rt.screenSize();

@@ -103,8 +103,8 @@ void ParentalGate::pointerUp(Vec2 at) {
 }
 
 void ParentalGate::moveFocus(int by) {
-    static constexpr Key kReading[] = {Key::Close, Key::D1, Key::D2,    Key::D3, Key::D4,
-                                       Key::D5,    Key::D6, Key::D7,    Key::D8, Key::D9,
+    static constexpr Key kReading[] = {Key::Close, Key::D1, Key::D2,   Key::D3, Key::D4,
+                                       Key::D5,    Key::D6, Key::D7,   Key::D8, Key::D9,
                                        Key::Erase, Key::D0, Key::Enter};
     constexpr int n = static_cast<int>(std::size(kReading));
     int at = 0;

@@ -344,10 +344,9 @@ void Runtime::runInputPass() {
         keyPresses_.clear();
         keyboard_.key(*this, ev.key, ev.kind == Input::Kind::KeyDown, keyPresses_);
         for (const KeyboardFocus::Press& p : keyPresses_) {
-            const Input::Kind kind = p.kind == KeyboardFocus::PressKind::Down ? Input::Kind::Down
-                                     : p.kind == KeyboardFocus::PressKind::Move
-                                         ? Input::Kind::Move
-                                         : Input::Kind::Up;
+            const Input::Kind kind = p.kind == KeyboardFocus::PressKind::Down   ? Input::Kind::Down
+                                     : p.kind == KeyboardFocus::PressKind::Move ? Input::Kind::Move
+                                                                                : Input::Kind::Up;
             deliverInput({kind, p.screen});
         }
     }
