@@ -22,6 +22,7 @@
 #include "runtime/headless/RecordingDevice.h"
 #include "runtime/sdl/AdCards.h"
 #include "runtime/sdl/BasePath.h"
+#include "runtime/sdl/FocusRing.h"
 #include "runtime/sdl/FrameLoop.h"
 #include "runtime/sdl/GateCard.h"
 #include "runtime/sdl/WindowLoop.h"
@@ -144,11 +145,13 @@ int runInWindow(rt::Runtime& runtime, const Options& options, rt::LocalAdNetwork
     if (!players.any()) runtime.random().seed(std::random_device{}());
     rt::sdl::AdCards cards(ads);
     rt::sdl::GateCard gate(runtime.parentalGate());
+    rt::sdl::FocusRing focus(runtime);
     rt::sdl::WindowSettings window;
     window.loop = frameLoopSettings(options, players, dataDir);
     window.offline = options.offline;
     window.fullscreen = options.fullscreen;
     window.appId = SCOOP_APP_ID;
+    window.layers.push_back(&focus);
     window.layers.push_back(&cards);
     window.layers.push_back(&gate);          // above the ads
     window.opensAddresses = !players.any();  // a played run starts no browser

@@ -1,6 +1,7 @@
 #include "runtime/sdl/PointerInput.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace rt::sdl {
 
@@ -21,6 +22,36 @@ void PointerInput::cancel() {
     }
     for (const Finger& f : fingers_) input_.fingerUp(static_cast<std::int64_t>(f.id), f.last);
     fingers_.clear();
+}
+
+std::optional<GameKey> gameKey(const SDL_Keysym& k) {
+    switch (k.sym) {
+        case SDLK_TAB:
+            return (k.mod & KMOD_SHIFT) ? GameKey::BackTab : GameKey::Tab;
+        case SDLK_LEFT:
+            return GameKey::Left;
+        case SDLK_RIGHT:
+            return GameKey::Right;
+        case SDLK_UP:
+            return GameKey::Up;
+        case SDLK_DOWN:
+            return GameKey::Down;
+        case SDLK_RETURN:
+        case SDLK_RETURN2:
+        case SDLK_KP_ENTER:
+            return GameKey::Enter;
+        case SDLK_SPACE:
+            return GameKey::Space;
+        case SDLK_BACKSPACE:
+        case SDLK_KP_BACKSPACE:
+            return GameKey::Backspace;
+        default:
+            break;
+    }
+    if (k.sym >= SDLK_0 && k.sym <= SDLK_9) return digitKey(k.sym - SDLK_0);
+    if (k.sym >= SDLK_KP_1 && k.sym <= SDLK_KP_9) return digitKey(k.sym - SDLK_KP_1 + 1);
+    if (k.sym == SDLK_KP_0) return GameKey::Digit0;
+    return std::nullopt;
 }
 
 bool PointerInput::handleFinger(const SDL_TouchFingerEvent& e, Uint32 type) {
@@ -75,12 +106,25 @@ bool PointerInput::handle(const SDL_Event& e) {
         case SDL_FINGERUP:
             return handleFinger(e.tfinger, e.type);
         case SDL_KEYDOWN:
-            if (e.key.repeat) return false;
+        case SDL_KEYUP: {
+            const bool down = e.type == SDL_KEYDOWN;
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+                if (!down || e.key.repeat) return false;
                 input_.backKey();
                 return true;
             }
-            return false;
+            const std::optional<GameKey> key = gameKey(e.key.keysym);
+            if (!key) return false;
+            // A held arrow carries on (the keyboard's carry); other keys do not repeat.
+            const bool arrow = *key == GameKey::Left || *key == GameKey::Right ||
+                               *key == GameKey::Up || *key == GameKey::Down;
+            if (e.key.repeat && !arrow) return true;
+            if (down)
+                input_.keyDown(*key);
+            else
+                input_.keyUp(*key);
+            return true;
+        }
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) cancel();
             return false;

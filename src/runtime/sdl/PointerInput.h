@@ -8,16 +8,22 @@
 //   finger while the mouse is.
 // - Nothing needs hovering: moves are only passed on while the pointer is down.
 // - Escape and the Android back key are the back key (held keys do not repeat it).
+// - Tab (with Shift: back), the arrows, Enter, Space, Backspace and the digits are the game's
+//   own keys (runtime/GameKey.h), down and up; only a held arrow repeats.
 // - Window points go through the letterbox into the game's screen pixels.
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "runtime/Input.h"
 #include "runtime/sdl/Letterbox.h"
 
 namespace rt::sdl {
+
+// The game's key for a key of the keyboard; none for the others.
+std::optional<GameKey> gameKey(const SDL_Keysym& key);
 
 class PointerInput {
 public:
