@@ -27,22 +27,31 @@ class Button;
 
 class Input {
 public:
-    void pointerDown(Vec2 screen) { queue_.push_back({Kind::Down, screen}); }
-    void pointerMove(Vec2 screen) { queue_.push_back({Kind::Move, screen}); }
-    void pointerUp(Vec2 screen) { queue_.push_back({Kind::Up, screen}); }
+    void pointerDown(Vec2 screen) { queuePointer({Kind::Down, screen}); }
+    void pointerMove(Vec2 screen) { queuePointer({Kind::Move, screen}); }
+    void pointerUp(Vec2 screen) { queuePointer({Kind::Up, screen}); }
     void backKey() { queue_.push_back({Kind::Back, {}}); }
     void fingerDown(std::int64_t finger, Vec2 screen) {
-        queue_.push_back({Kind::FingerDown, screen, finger});
+        queuePointer({Kind::FingerDown, screen, finger});
     }
     void fingerMove(std::int64_t finger, Vec2 screen) {
-        queue_.push_back({Kind::FingerMove, screen, finger});
+        queuePointer({Kind::FingerMove, screen, finger});
     }
     void fingerUp(std::int64_t finger, Vec2 screen) {
-        queue_.push_back({Kind::FingerUp, screen, finger});
+        queuePointer({Kind::FingerUp, screen, finger});
     }
     // A key of the keyboard went down or up (KeyboardFocus.h; the parental gate while it is up).
-    void keyDown(GameKey key) { queue_.push_back({Kind::KeyDown, {}, 0, key}); }
-    void keyUp(GameKey key) { queue_.push_back({Kind::KeyUp, {}, 0, key}); }
+    void keyDown(GameKey key) {
+        queue_.push_back({Kind::KeyDown, {}, 0, key});
+        ++keyEvents_;
+    }
+    void keyUp(GameKey key) {
+        queue_.push_back({Kind::KeyUp, {}, 0, key});
+        ++keyEvents_;
+    }
+    // How many pointer or finger events, and key events, have been queued since the start.
+    std::uint64_t pointerEventsQueued() const { return pointerEvents_; }
+    std::uint64_t keyEventsQueued() const { return keyEvents_; }
     // The device's multi-touch switch (DeviceServices::setMultiTouch), on at start.
     void setMultiTouch(bool enabled) { fingers_.setMultiTouch(enabled); }
     bool multiTouch() const { return fingers_.multiTouch(); }
@@ -64,7 +73,12 @@ private:
         std::int64_t finger = 0;
         GameKey key = GameKey::Enter;
     };
+    void queuePointer(const Event& e) {
+        queue_.push_back(e);
+        ++pointerEvents_;
+    }
     std::vector<Event> queue_;
+    std::uint64_t pointerEvents_ = 0, keyEvents_ = 0;
     std::vector<Event> processing_;
     std::vector<Fingers::Press> presses_;
     Fingers fingers_;
