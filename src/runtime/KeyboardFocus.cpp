@@ -60,7 +60,7 @@ std::vector<GameObject*> KeyboardFocus::order(const Runtime& rt) const {
                      [](const Item& a, const Item& b) { return a.at.y < b.at.y; });
     std::vector<GameObject*> out;
     for (std::size_t i = 0; i < items.size();) {
-        std::size_t j = i;
+        std::size_t j = i + 1;  // a row holds at least its first thing
         while (j < items.size() && items[j].at.y - items[i].at.y < row) ++j;
         std::stable_sort(items.begin() + static_cast<std::ptrdiff_t>(i),
                          items.begin() + static_cast<std::ptrdiff_t>(j),

@@ -16,14 +16,7 @@
 
 #include "autoplay/Autoplay.h"
 #include "autoplay/Routes.h"
-#include "interaction/CarryToDrop.h"
 #include "interaction/Drag.h"
-#include "minigames/Check.h"
-#include "minigames/FlickSpot.h"
-#include "minigames/HoldSpot.h"
-#include "minigames/StirSpot.h"
-#include "minigames/SwipeSpot.h"
-#include "minigames/TapSpot.h"
 #include "runtime/BoxCollider2D.h"
 #include "runtime/Button.h"
 #include "runtime/Image.h"
@@ -71,15 +64,11 @@ std::string inMargin(const Fraction& f) {
     return "";
 }
 
-// Every component of the game that a press on its object's collider sets going.
-template <class T>
-bool has(const rt::GameObject& o) {
-    const T* c = o.getComponent<T>();
-    return c && c->enabled();
-}
+// A thing a press on its collider sets going: one of its components takes a finger.
 bool takesAFinger(const rt::GameObject& o) {
-    return has<Drag>(o) || has<CarryToDrop>(o) || has<Check>(o) || has<FlickSpot>(o) ||
-           has<HoldSpot>(o) || has<StirSpot>(o) || has<SwipeSpot>(o) || has<TapSpot>(o);
+    for (const auto& c : o.components())
+        if (c->alive() && c->enabled() && c->takesAFinger()) return true;
+    return false;
 }
 
 // Left where it is, knowingly: the fruit scenes' basket arrives in the cutting panel with its
