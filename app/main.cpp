@@ -28,6 +28,7 @@
 #include "runtime/sdl/AdCards.h"
 #endif
 #include "runtime/sdl/BasePath.h"
+#include "runtime/sdl/FocusRing.h"
 #include "runtime/sdl/FrameLoop.h"
 #include "runtime/sdl/GateCard.h"
 #include "runtime/sdl/WindowLoop.h"
@@ -163,11 +164,13 @@ int runInWindow(rt::Runtime& runtime, const Options& options, [[maybe_unused]] E
     rt::sdl::AdCards cards(ads);
 #endif
     rt::sdl::GateCard gate(runtime.parentalGate());
+    rt::sdl::FocusRing focus(runtime);
     rt::sdl::WindowSettings window;
     window.loop = frameLoopSettings(options, players, dataDir);
     window.offline = options.offline;
     window.fullscreen = options.fullscreen;
     window.appId = SCOOP_APP_ID;
+    window.layers.push_back(&focus);
 #if SCOOP_ADS
     window.layers.push_back(&cards);
 #endif

@@ -4,12 +4,19 @@
 // as a child would: pointer presses, drags and releases, and the back key, queued into the
 // runtime's input. A gesture takes a few frames; the driver asks a player for its next move
 // only when the last gesture is over.
+//
+// By keys (a route that plays by keyboard) the same gestures are made with the keyboard only,
+// as a person at a keyboard would (runtime/KeyboardFocus.h): Tab until the ring is on the
+// thing, Enter to press (and, for a thing that takes a finger, again to let go), the arrows to
+// carry it; the parental gate's answer typed in digits and Enter; Escape for the back key. No
+// pointer event is made.
 #include <deque>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "runtime/GameKey.h"
 #include "runtime/Math.h"
 #include "runtime/Runtime.h"
 
@@ -17,8 +24,9 @@ namespace autoplay {
 
 class Actions {
 public:
-    explicit Actions(rt::Runtime& runtime, std::string route = "main")
-        : runtime_(runtime), route_(std::move(route)) {}
+    explicit Actions(rt::Runtime& runtime, std::string route = "main", bool byKeys = false)
+        : runtime_(runtime), route_(std::move(route)), byKeys_(byKeys) {}
+    bool byKeys() const { return byKeys_; }
 
     // The name of the route being played (Routes.h): players choose their moves by it.
     const std::string& route() const { return route_; }
@@ -64,17 +72,42 @@ public:
     void pump();
 
 private:
-    enum class Kind { Down, Move, Up, Back, Idle };
+    enum class Kind {
+        Down,
+        Move,
+        Up,
+        Back,
+        Idle,
+        // By keys:
+        FocusOn,  // Tab until the ring is on `name` (no frame once it is)
+        KeyDown,  // `key` goes down
+        KeyUp,    // and comes up
+        LetGo,    // Enter again if the keys still hold a thing (no frame otherwise)
+        CarryTo,  // an arrow a frame until the held point is at `world`
+    };
     struct Event {
         Kind kind;
         rt::Vec3 world;
+        std::string name = {};
+        rt::GameKey key = rt::GameKey::Enter;
     };
     void push(Kind kind, rt::Vec3 world = {}) { queue_.push_back({kind, world}); }
+    void pushKey(rt::GameKey key) {
+        queue_.push_back({Kind::KeyDown, {}, {}, key});
+        queue_.push_back({Kind::KeyUp, {}, {}, key});
+    }
+    // The gestures by keys: the thing focused and pressed, carried through `points`, held
+    // still for `holdFrames`, and let go.
+    void keysGesture(std::string_view name, const std::vector<rt::Vec3>& points, int holdFrames);
+    // One event's keys; false when it made none this frame (the next event goes now).
+    bool pumpKeys(const Event& e);
 
     rt::Runtime& runtime_;
     std::string route_;
+    bool byKeys_ = false;
     bool routeFinished_ = false;
     std::deque<Event> queue_;  // one event per frame
+    int focusTries_ = 0;
 };
 
 }  // namespace autoplay

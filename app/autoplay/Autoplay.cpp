@@ -6,7 +6,10 @@
 namespace autoplay {
 
 Autoplay::Autoplay(rt::Runtime& runtime, std::FILE* out, const Route& route)
-    : runtime_(runtime), out_(out), route_(route), actions_(runtime, route.name) {
+    : runtime_(runtime),
+      out_(out),
+      route_(route),
+      actions_(runtime, route.plays.empty() ? route.name : route.plays, route.byKeys) {
     registerPlayers(players_);
 }
 

@@ -7,6 +7,21 @@
 namespace autoplay {
 
 void Actions::tapGateKey(rt::ParentalGate::Key key) {
+    if (byKeys_) {
+        // Typed: a digit, Backspace, Enter (the gate's focus starts on OK), Escape to close.
+        using K = rt::ParentalGate::Key;
+        if (key == K::Close) {
+            push(Kind::Back);
+        } else if (key == K::Erase) {
+            pushKey(rt::GameKey::Backspace);
+        } else if (key == K::Enter) {
+            pushKey(rt::GameKey::Enter);
+        } else {
+            pushKey(rt::digitKey(static_cast<int>(key)));
+        }
+        push(Kind::Idle);
+        return;
+    }
     const rt::Vec2 centre = rt::ParentalGate::box(key).centre();
     const rt::Vec2 screen = runtime_.screenSize();
     const rt::Vec3 at = runtime_.screenToWorld({centre.x * screen.x / rt::ParentalGate::kWidth,

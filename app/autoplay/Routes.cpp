@@ -10,6 +10,11 @@ const std::vector<Route>& allRoutes() {
         // The main line goes 2, 8, 2, 11 on its way; it ends as soon as scene 12 opens.
         {.name = "main", .visits = {scene::Finale}},
         {.name = "cone", .visits = {scene::Selection, scene::Cone, scene::Selection}},
+        // The cone's line from the menu to its end, played by keyboard only.
+        {.name = "keys",
+         .visits = {scene::Selection, scene::Cone, scene::Selection},
+         .plays = "cone",
+         .byKeys = true},
         {.name = "cup", .visits = {scene::Selection, scene::IceCreamCup, scene::Selection}},
         {.name = "box",
          .visits = {scene::Selection, scene::IceCreamBox, scene::Finale, scene::Selection}},

@@ -14,6 +14,9 @@ struct Route {
     std::string name;
     std::vector<int> visits;   // build indices, in the order they must be entered
     bool endsInScene = false;  // complete only when a player declares it done
+    // The line whose moves the players make (Actions::route()); empty: the route's own name.
+    std::string plays = {};
+    bool byKeys = false;  // every move made with the keyboard only (Actions.h)
 };
 
 // Every route, the main line first.

@@ -11,6 +11,7 @@
 
 class CarryToDrop : public rt::Component {
 public:
+    bool takesAFinger() const override { return true; }
     std::function<void(rt::Vec3 world)> onDrop;
     bool ready = true;
 

@@ -19,6 +19,7 @@ class SettingController;
 // unset flag is false and an unset reference is empty.
 class Drag : public rt::Component {
 public:
+    bool takesAFinger() const override { return true; }
     rt::Vec3 originalScale{};        // local scale at scene start: the size while carried
     rt::Vec3 originalPosition{};     // world position at the press: where a release returns to
     bool isColide = false;           // true while the object is being carried

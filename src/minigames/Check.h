@@ -35,6 +35,7 @@
 
 class Check : public rt::Component {
 public:
+    bool takesAFinger() const override { return true; }
     static constexpr float kBarStart = 5.39f;        // world units
     static constexpr float kBarStepPerCard = 9e-5f;  // per frame
     static constexpr int kPairsToWin = 7;

@@ -12,19 +12,34 @@ void FlickSpot::onPointerDown() {
     if (flipped_ || !gesture::earlierDone(task, touch)) return;
     down_ = true;
     pressAt_ = gesture::fingerWorld(*this);
+    flickFrom_ = pressAt_;
     pressTime_ = runtime().time().time;
 }
 
 void FlickSpot::onPointerDrag() {
     if (!down_) return;
-    const rt::Vec3 d = gesture::fingerWorld(*this) - pressAt_;
+    const rt::Vec3 d = gesture::fingerWorld(*this) - flickFrom_;
     if (runtime().time().time - pressTime_ > withinSeconds) {
-        // Too slow for a flick: this press starts over from where the finger is now.
-        pressAt_ = gesture::fingerWorld(*this);
+        // Too slow for a flick: the flick's timing starts over from where the finger is now
+        // (the drag as a whole still counts when the finger lets go).
+        flickFrom_ = gesture::fingerWorld(*this);
         pressTime_ = runtime().time().time;
         return;
     }
     if (d.y < rise || std::fabs(d.x) > d.y) return;
+    flip();
+}
+
+void FlickSpot::onPointerUp() {
+    if (!down_) return;
+    down_ = false;
+    const rt::Vec3 d = gesture::fingerWorld(*this) - pressAt_;
+    const bool tap = std::hypot(d.x, d.y) <= tapSlop;
+    const bool dragUp = d.y >= dragRise && std::fabs(d.x) <= d.y;
+    if (tap || dragUp) flip();
+}
+
+void FlickSpot::flip() {
     down_ = false;
     flipped_ = true;
     if (auto* c = gameObject().getComponent<rt::BoxCollider2D>()) c->setEnabled(false);
@@ -44,8 +59,4 @@ void FlickSpot::onPointerDrag() {
             if (auto* t = rt::need(task, "FlickSpot.task")) t->Done(touch);
         })
         .start();
-}
-
-void FlickSpot::onPointerUp() {
-    down_ = false;
 }

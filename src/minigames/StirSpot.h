@@ -16,6 +16,7 @@
 
 class StirSpot : public rt::Component {
 public:
+    bool takesAFinger() const override { return true; }
     using Object = rt::Handle<rt::GameObject>;
 
     rt::Handle<CookingTask> task;

@@ -15,6 +15,7 @@
 
 class SwipeSpot : public rt::Component {
 public:
+    bool takesAFinger() const override { return true; }
     using Object = rt::Handle<rt::GameObject>;
 
     rt::Handle<CookingTask> task;

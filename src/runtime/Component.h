@@ -38,6 +38,10 @@ public:
     Component() = default;
     ~Component() override;
 
+    // True for a component that acts on a press on its object's collider (a thing picked up,
+    // tapped, held, stroked): the keyboard's focus goes to such things (KeyboardFocus.h).
+    virtual bool takesAFinger() const { return false; }
+
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
     Runtime& runtime() const;

@@ -1,15 +1,18 @@
 #pragma once
 // The device as the game sees it: every service goes straight to the backend's device, except
 // opening an address, which raises the parental gate (ParentalGate.h). Only a passed gate
-// hands the address on. An empty address opens nothing and raises no gate.
+// hands the address on. An empty address opens nothing and raises no gate. The multi-touch
+// switch also reaches the runtime's own fingers (Fingers.h), which keep the one-finger rule.
 #include "runtime/Device.h"
+#include "runtime/Input.h"
 #include "runtime/ParentalGate.h"
 
 namespace rt {
 
 class GatedDevice : public DeviceServices {
 public:
-    GatedDevice(ParentalGate& gate, DeviceServices& inner) : gate_(gate), inner_(&inner) {}
+    GatedDevice(ParentalGate& gate, DeviceServices& inner, Input& input)
+        : gate_(gate), inner_(&inner), input_(input) {}
     void setInner(DeviceServices& inner) { inner_ = &inner; }
     DeviceServices& inner() const { return *inner_; }
 
@@ -19,12 +22,16 @@ public:
     }
     void quit() override { inner_->quit(); }
     void setScreenNeverSleeps(bool never) override { inner_->setScreenNeverSleeps(never); }
-    void setMultiTouch(bool enabled) override { inner_->setMultiTouch(enabled); }
+    void setMultiTouch(bool enabled) override {
+        input_.setMultiTouch(enabled);
+        inner_->setMultiTouch(enabled);
+    }
     void vibrate() override { inner_->vibrate(); }
 
 private:
     ParentalGate& gate_;
     DeviceServices* inner_;
+    Input& input_;
 };
 
 }  // namespace rt

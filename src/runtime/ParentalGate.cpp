@@ -1,5 +1,7 @@
 #include "runtime/ParentalGate.h"
 
+#include <iterator>
+
 #include "runtime/Translation.h"
 
 namespace rt {
@@ -79,6 +81,8 @@ void ParentalGate::ask(std::string address) {
     typed_.clear();
     pressing_ = false;
     pressed_.reset();
+    focus_ = Key::Enter;
+    focusShown_ = false;
     up_ = true;
     ++shown_;
     trace("parental gate up");
@@ -96,6 +100,18 @@ void ParentalGate::pointerUp(Vec2 at) {
     pressing_ = false;
     pressed_.reset();
     if (began && keyAt(at) == began) press(*began);
+}
+
+void ParentalGate::moveFocus(int by) {
+    static constexpr Key kReading[] = {Key::Close, Key::D1, Key::D2,   Key::D3, Key::D4,
+                                       Key::D5,    Key::D6, Key::D7,   Key::D8, Key::D9,
+                                       Key::Erase, Key::D0, Key::Enter};
+    constexpr int n = static_cast<int>(std::size(kReading));
+    int at = 0;
+    for (int i = 0; i < n; ++i)
+        if (kReading[i] == focus_) at = i;
+    focus_ = kReading[((at + by) % n + n) % n];
+    focusShown_ = true;
 }
 
 void ParentalGate::back() {

@@ -81,6 +81,14 @@ public:
     std::optional<Key> pressedKey() const { return pressed_; }
     // The back key: the same as the close button.
     void back();
+    // By keyboard: typed digits, Backspace and Enter press their keys; Tab and the arrows move
+    // a focus over the keys in reading order (close, 1 to 9, erase, 0, OK), and Enter or
+    // Space presses the focused key. The focus starts on OK each time the gate comes up, and
+    // shows once a key has been used.
+    Key focusedKey() const { return focus_; }
+    void moveFocus(int by);
+    bool focusShown() const { return up_ && focusShown_; }
+    void showFocus() { focusShown_ = true; }
     // One key, as if tapped.
     void press(Key key);
     // Types the number's digits and checks it.
@@ -113,6 +121,8 @@ private:
     bool up_ = false;
     bool pressing_ = false;
     std::optional<Key> pressed_;
+    Key focus_ = Key::Enter;
+    bool focusShown_ = false;
     int shown_ = 0, passed_ = 0, refused_ = 0;
 };
 

@@ -37,7 +37,7 @@ Runtime::Runtime(RuntimeDefaults defaults)
     prefs_ = defaultPrefs_.get();
     ads_ = defaultAds_.get();
     ratePrompt_ = defaultRatePrompt_.get();
-    gatedDevice_ = std::make_unique<GatedDevice>(gate_, *device_);
+    gatedDevice_ = std::make_unique<GatedDevice>(gate_, *device_, input_);
     gate_.setTrace([this](std::string_view line) { trace(line); });
     gate_.setOpener([this](const std::string& address) {
         trace("open address " + address);
@@ -111,6 +111,8 @@ void Runtime::performSceneLoad(int buildIndex) {
         if (!root->gameObject().keptAcrossLoads()) world_.destroyImmediate(root->gameObject());
     input_.captured_.reset();
     input_.pressedButton_.reset();
+    if (keyboard_.holding()) input_.held_ = false;  // the keys' press ends with its scene
+    keyboard_.reset();
     sceneIndex_ = buildIndex;
     sceneName_ = entry->name;
     ++sceneLoads_;
@@ -326,63 +328,152 @@ void Runtime::deliverPointer(GameObject& obj, void (Component::*hook)()) {
 void Runtime::runInputPass() {
     input_.wentDown_ = false;
     input_.backDown_ = false;
-    input_.processing_.swap(input_.queue_);
+    takeFingers();
     // Everything delivered here was set off by the player (PlayerCause.h).
     const player_cause::Scope cause(true);
-    for (Input::Event ev : input_.processing_) {
-        if (routeToGate(ev)) continue;
-        // The letterbox around the picture holds nothing: a point there counts at the nearest
-        // edge of the picture, where an open panel's veil takes it, as it takes every press
-        // inside. Without the clamp a button reaching past the edge would take a press that
-        // passed the veil.
-        ev.screen = insidePicture(ev.screen, 0);
-        // Hit tests half a pixel in from the edge, so the point lies inside such a veil.
-        const Vec3 world = screenToWorld(insidePicture(ev.screen, 0.5f));
-        switch (ev.kind) {
-            case Input::Kind::Down: {
-                input_.position_ = ev.screen;
-                input_.held_ = true;
-                input_.wentDown_ = true;
-                input_.captured_.reset();
-                input_.pressedButton_.reset();
-                GameObject* target = topTargetAt(world);
-                if (!target) break;
-                if (auto* button = target->getComponent<Button>())
-                    if (button->enabled()) input_.pressedButton_ = button;
-                if (auto* col = target->getComponent<BoxCollider2D>())
-                    if (col->enabled()) {
-                        input_.captured_ = target;
-                        deliverPointer(*target, &Component::onPointerDown);
-                    }
-                break;
-            }
-            case Input::Kind::Move:
-                input_.position_ = ev.screen;
-                break;
-            case Input::Kind::Up: {
-                input_.position_ = ev.screen;
-                input_.held_ = false;
-                Handle<Button> pressed = input_.pressedButton_;
-                Handle<GameObject> captured = input_.captured_;
-                input_.pressedButton_.reset();
-                input_.captured_.reset();
-                if (Button* b = pressed.get()) {
-                    if (b->interactable && b->isActiveAndEnabled() &&
-                        b->hitBounds().contains({world.x, world.y}))
-                        b->click();
-                }
-                if (GameObject* obj = captured.get()) deliverPointer(*obj, &Component::onPointerUp);
-                break;
-            }
-            case Input::Kind::Back:
-                input_.backDown_ = true;
-                break;
+    for (const Input::Event& ev : input_.processing_) {
+        if (ev.kind != Input::Kind::KeyDown && ev.kind != Input::Kind::KeyUp) {
+            deliverInput(ev);
+            continue;
+        }
+        if (gate_.up()) {
+            if (ev.kind == Input::Kind::KeyDown) gateKey(ev.key);
+            continue;
+        }
+        // The keys' presses go in at once, so the next key sees what they did.
+        keyPresses_.clear();
+        keyboard_.key(*this, ev.key, ev.kind == Input::Kind::KeyDown, keyPresses_);
+        for (const KeyboardFocus::Press& p : keyPresses_) {
+            const Input::Kind kind = p.kind == KeyboardFocus::PressKind::Down   ? Input::Kind::Down
+                                     : p.kind == KeyboardFocus::PressKind::Move ? Input::Kind::Move
+                                                                                : Input::Kind::Up;
+            deliverInput({kind, p.screen});
         }
     }
     input_.processing_.clear();
     if (input_.held_)
         if (GameObject* obj = input_.captured_.get())
             deliverPointer(*obj, &Component::onPointerDrag);
+}
+
+void Runtime::deliverInput(Input::Event ev) {
+    if (routeToGate(ev)) return;
+    // The letterbox around the picture holds nothing: a point there counts at the nearest
+    // edge of the picture, where an open panel's veil takes it, as it takes every press
+    // inside. Without the clamp a button reaching past the edge would take a press that
+    // passed the veil.
+    ev.screen = insidePicture(ev.screen, 0);
+    // Hit tests half a pixel in from the edge, so the point lies inside such a veil.
+    const Vec3 world = screenToWorld(insidePicture(ev.screen, 0.5f));
+    switch (ev.kind) {
+        case Input::Kind::Down: {
+            input_.position_ = ev.screen;
+            input_.held_ = true;
+            input_.wentDown_ = true;
+            input_.captured_.reset();
+            input_.pressedButton_.reset();
+            GameObject* target = topTargetAt(world);
+            if (!target) break;
+            if (auto* button = target->getComponent<Button>())
+                if (button->enabled()) input_.pressedButton_ = button;
+            if (auto* col = target->getComponent<BoxCollider2D>())
+                if (col->enabled()) {
+                    input_.captured_ = target;
+                    deliverPointer(*target, &Component::onPointerDown);
+                }
+            break;
+        }
+        case Input::Kind::Move:
+            input_.position_ = ev.screen;
+            break;
+        case Input::Kind::Up: {
+            input_.position_ = ev.screen;
+            input_.held_ = false;
+            Handle<Button> pressed = input_.pressedButton_;
+            Handle<GameObject> captured = input_.captured_;
+            input_.pressedButton_.reset();
+            input_.captured_.reset();
+            if (Button* b = pressed.get()) {
+                if (b->interactable && b->isActiveAndEnabled() &&
+                    b->hitBounds().contains({world.x, world.y}))
+                    b->click();
+            }
+            if (GameObject* obj = captured.get()) deliverPointer(*obj, &Component::onPointerUp);
+            break;
+        }
+        case Input::Kind::Back:
+            input_.backDown_ = true;
+            break;
+        default:
+            break;  // fingers and keys are turned into the events above first
+    }
+}
+
+GameObject* Runtime::targetAt(Vec2 screen) const {
+    return topTargetAt(screenToWorld(insidePicture(screen, 0.5f)));
+}
+
+void Runtime::gateKey(GameKey key) {
+    using GK = ParentalGate::Key;
+    gate_.showFocus();
+    if (isDigit(key)) {
+        gate_.press(ParentalGate::digit(digitOf(key)));
+        return;
+    }
+    switch (key) {
+        case GameKey::Backspace:
+            gate_.press(GK::Erase);
+            break;
+        case GameKey::Enter:
+        case GameKey::Space:
+            gate_.press(gate_.focusedKey());
+            break;
+        case GameKey::Tab:
+        case GameKey::Right:
+        case GameKey::Down:
+            gate_.moveFocus(1);
+            break;
+        case GameKey::BackTab:
+        case GameKey::Left:
+        case GameKey::Up:
+            gate_.moveFocus(-1);
+            break;
+        default:
+            break;
+    }
+}
+
+void Runtime::takeFingers() {
+    // The queued events, in order, with the fingers' turned into the pointer's.
+    Fingers& fingers = input_.fingers_;
+    const double now = time_.unscaledTime;
+    fingers.settle(now);
+    input_.processing_.clear();
+    for (const Input::Event& ev : input_.queue_) {
+        std::vector<Fingers::Press>& presses = input_.presses_;
+        presses.clear();
+        switch (ev.kind) {
+            case Input::Kind::FingerDown:
+                fingers.down(ev.finger, ev.screen, now, screen_, presses);
+                break;
+            case Input::Kind::FingerMove:
+                fingers.move(ev.finger, ev.screen, now, screen_, presses);
+                break;
+            case Input::Kind::FingerUp:
+                fingers.up(ev.finger, ev.screen, presses);
+                break;
+            default:
+                input_.processing_.push_back(ev);
+                continue;
+        }
+        for (const Fingers::Press& p : presses) {
+            const Input::Kind kind = p.kind == Fingers::Press::Kind::Down   ? Input::Kind::Down
+                                     : p.kind == Fingers::Press::Kind::Move ? Input::Kind::Move
+                                                                            : Input::Kind::Up;
+            input_.processing_.push_back({kind, p.screen});
+        }
+    }
+    input_.queue_.clear();
 }
 
 Vec2 Runtime::insidePicture(Vec2 screen, float inset) const {
@@ -415,6 +506,8 @@ bool Runtime::routeToGate(const Input::Event& ev) {
         case Input::Kind::Back:
             gate_.back();
             return true;
+        default:
+            return false;
     }
     return false;
 }

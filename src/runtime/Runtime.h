@@ -28,6 +28,7 @@
 #include "runtime/Audio.h"
 #include "runtime/GameObject.h"
 #include "runtime/Input.h"
+#include "runtime/KeyboardFocus.h"
 #include "runtime/Log.h"
 #include "runtime/OverlayQuad.h"
 #include "runtime/ParentalGate.h"
@@ -145,6 +146,11 @@ public:
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     Input& input() { return input_; }
+    // Play by keyboard: the focus ring and what the keys hold.
+    const KeyboardFocus& keyboard() const { return keyboard_; }
+    // What a tap at this screen point would reach: the top-most button, enabled collider or
+    // picture that takes presses; null for none.
+    GameObject* targetAt(Vec2 screen) const;
     Log& log() { return log_; }
     Random& random() { return random_; }
     const Random& random() const { return random_; }
@@ -201,9 +207,12 @@ private:
     void runStartPass();
     void runTriggerPass();
     void runInputPass();
+    void takeFingers();  // the queued input, fingers turned into the pointer (Fingers.h)
     // The nearest point of the picture, at least `inset` pixels in from its edges.
     Vec2 insidePicture(Vec2 screen, float inset) const;
     bool routeToGate(const Input::Event& ev);  // true when the parental gate took the event
+    void deliverInput(Input::Event ev);        // one pointer or back-key event
+    void gateKey(GameKey key);                 // a key while the parental gate is up
     void deliverPointer(GameObject& object, void (Component::*hook)());
     void deliverTrigger(const Handle<BoxCollider2D>& self, const Handle<BoxCollider2D>& other);
     GameObject* topTargetAt(Vec3 world) const;
@@ -240,6 +249,8 @@ private:
 
     Time time_;
     Input input_;
+    KeyboardFocus keyboard_;
+    std::vector<KeyboardFocus::Press> keyPresses_;
     Log log_;
     Random random_;
     Tweens tweens_;

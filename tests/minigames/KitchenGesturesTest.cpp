@@ -158,25 +158,49 @@ TEST(KitchenGestures, TheOilPoursOnlyOverThePanAndAPourLetGoHalfWayGoesOnLater) 
     EXPECT_FALSE(shown(h, "OilStream"));
 }
 
-TEST(KitchenGestures, TheBreadFlipsOnAQuickFlickUpNotOnASlowPush) {
-    Harness h(true);
+// The stove kitchen's frying panel with the bread raw in the pan, waiting to be flipped.
+void breadInThePan(Harness& h) {
     stoveAt(h, 2);
     kitchen_play::touch(h, {"Knob"});
     h.seconds(2.1);
     kitchen_play::touch(h, {"Oil", "Pan", G::Pour});
     kitchen_play::touch(h, {"FlatDough", "Pan", G::Carry});
-    ASSERT_TRUE(shown(h, "PanBreadRaw"));
-    const rt::Vec3 at = kitchen_play::aim(h, "PanBread");
-    h.pressAt(at);
-    kitchen_play::glide(h, at, at + rt::Vec3{0, 1.3f, 0}, 90);  // 1.5 s: a push, not a flick
-    h.releaseAt(at + rt::Vec3{0, 1.3f, 0});
-    h.seconds(0.8);
-    EXPECT_TRUE(shown(h, "PanBreadRaw"));
-    EXPECT_FALSE(touchDone(h, "DoughFrying", 3));
-    kitchen_play::touch(h, {"PanBread", nullptr, G::Flick});
-    EXPECT_TRUE(shown(h, "PanBreadGolden"));
-    EXPECT_FALSE(shown(h, "PanBreadRaw"));
-    EXPECT_TRUE(touchDone(h, "DoughFrying", 3));
+}
+
+// A small child's hand need not flick: a tap or a short drag upwards flips the bread as a
+// flick does. What goes sideways or down is not an upward flick and leaves it raw.
+TEST(KitchenGestures, TheBreadFlipsOnATapAShortDragUpOrAFlickNotOnASidewaysOrDownStroke) {
+    struct Case {
+        const char* name;
+        rt::Vec3 to;  // where the finger goes from the bread's middle, world units
+        int frames;   // over how many frames
+        bool flips;
+    };
+    const Case cases[] = {
+        {"a tap", {0, 0, 0}, 1, true},
+        {"a tap with a finger's wobble", {0.1f, -0.08f, 0}, 3, true},
+        {"a short drag up", {0.1f, 0.5f, 0}, 20, true},
+        {"a short quick drag up", {0, 0.5f, 0}, 4, true},
+        {"a slow push up over 1.5 s", {0, 1.3f, 0}, 90, true},
+        {"a quick flick up", {0, 1.3f, 0}, 8, true},
+        {"a sideways swipe, a little upwards", {1.4f, 0.5f, 0}, 10, false},
+        {"a pull downwards", {0, -1.0f, 0}, 10, false},
+        {"a nudge, neither a tap nor a drag", {0, 0.3f, 0}, 10, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h(true);
+        breadInThePan(h);
+        ASSERT_TRUE(shown(h, "PanBreadRaw"));
+        const rt::Vec3 at = kitchen_play::aim(h, "PanBread");
+        h.pressAt(at);
+        kitchen_play::glide(h, at, at + c.to, c.frames);
+        h.releaseAt(at + c.to);
+        h.seconds(0.8);
+        EXPECT_EQ(shown(h, "PanBreadGolden"), c.flips);
+        EXPECT_EQ(shown(h, "PanBreadRaw"), !c.flips);
+        EXPECT_EQ(touchDone(h, "DoughFrying", 3), c.flips);
+    }
 }
 
 TEST(KitchenGestures, TheFriendEatsTheTacoABiteAtATimeThenTheKitchenCelebrates) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "runtime/BoxCollider2D.h"
 #include "runtime/GameObject.h"
 #include "support/Harness.h"
@@ -13,6 +15,8 @@ using testing_support::Harness;
 class PressCounter : public rt::Component {
 public:
     int downs = 0, ups = 0, drags = 0;
+    bool fingerTaking = false;
+    bool takesAFinger() const override { return fingerTaking; }
 
 protected:
     void onPointerDown() override { ++downs; }
@@ -122,6 +126,21 @@ TEST_F(PointerTest, WithMultiTouchOffOnlyTheFirstFingerCounts) {
     EXPECT_EQ(target->ups, 1);
 }
 
+TEST_F(PointerTest, AHandRestingAlongTheBottomKeepsNoFingerFromPlaying) {
+    pointer.setMultiTouch(false);
+    pointer.handle(finger(SDL_FINGERDOWN, 1, 0.5f, 0.97f));  // the wrist, along the bottom
+    h.seconds(1.2);
+    pointer.handle(finger(SDL_FINGERDOWN, 2, 0.5f, 0.5f));
+    h.frame();
+    pointer.handle(finger(SDL_FINGERUP, 2, 0.5f, 0.5f));
+    h.frame();
+    pointer.handle(finger(SDL_FINGERUP, 1, 0.5f, 0.97f));
+    h.frame();
+    EXPECT_EQ(target->downs, 1);
+    EXPECT_EQ(target->ups, 1);
+    EXPECT_FALSE(pointer.held());
+}
+
 TEST_F(PointerTest, WithMultiTouchOnANewFingerTakesThePointerOver) {
     pointer.setMultiTouch(true);
     pointer.handle(finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f));
@@ -166,6 +185,68 @@ TEST_F(PointerTest, EscapeAndTheAndroidBackKeyAreTheBackKeyOncePerPress) {
         h.frame();
         EXPECT_FALSE(h.rt().input().backKeyDown());
     }
+}
+
+TEST(GameKeys, TheKeyboardsKeysAreTheGamesOwn) {
+    const struct {
+        SDL_Keycode sym;
+        Uint16 mod;
+        std::optional<rt::GameKey> key;
+    } cases[] = {
+        {SDLK_TAB, 0, rt::GameKey::Tab},
+        {SDLK_TAB, KMOD_LSHIFT, rt::GameKey::BackTab},
+        {SDLK_LEFT, 0, rt::GameKey::Left},
+        {SDLK_DOWN, 0, rt::GameKey::Down},
+        {SDLK_RETURN, 0, rt::GameKey::Enter},
+        {SDLK_KP_ENTER, 0, rt::GameKey::Enter},
+        {SDLK_SPACE, 0, rt::GameKey::Space},
+        {SDLK_BACKSPACE, 0, rt::GameKey::Backspace},
+        {SDLK_0, 0, rt::GameKey::Digit0},
+        {SDLK_7, 0, rt::GameKey::Digit7},
+        {SDLK_KP_0, 0, rt::GameKey::Digit0},
+        {SDLK_KP_9, 0, rt::GameKey::Digit9},
+        {SDLK_a, 0, std::nullopt},
+        {SDLK_F11, 0, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SDL_Keysym k{};
+        k.sym = c.sym;
+        k.mod = c.mod;
+        EXPECT_EQ(rt::sdl::gameKey(k), c.key) << SDL_GetKeyName(c.sym) << " mod " << c.mod;
+    }
+}
+
+TEST_F(PointerTest, KeysComeDownAndUpAndOnlyAHeldArrowRepeats) {
+    target->fingerTaking = true;
+    const auto both = [&](SDL_Keycode k, bool repeat = false) {
+        SDL_Event e = key(k, repeat);
+        pointer.handle(e);
+        h.frame();
+        e.type = SDL_KEYUP;
+        e.key.repeat = 0;
+        pointer.handle(e);
+        h.frame();
+    };
+    both(SDLK_TAB);  // the ring shows on the target
+    SDL_Event enter = key(SDLK_RETURN);
+    pointer.handle(enter);
+    h.frame();
+    EXPECT_EQ(target->downs, 1);
+    pointer.handle(key(SDLK_RETURN, true));  // held: no second press, no release
+    h.frame();
+    SDL_Event up = enter;
+    up.type = SDL_KEYUP;
+    pointer.handle(up);
+    h.frame();
+    EXPECT_EQ(target->downs, 1);
+    EXPECT_EQ(target->ups, 0) << "picked up";
+    const float x = h.rt().input().pointerPosition().x;
+    pointer.handle(key(SDLK_RIGHT));
+    pointer.handle(key(SDLK_RIGHT, true));  // a held arrow carries on
+    h.frame();
+    EXPECT_FLOAT_EQ(h.rt().input().pointerPosition().x, x + 2 * 40);
+    both(SDLK_SPACE);
+    EXPECT_EQ(target->ups, 1) << "let go";
 }
 
 TEST_F(PointerTest, AHighDensityScreenScalesWindowPointsToPicturePixels) {

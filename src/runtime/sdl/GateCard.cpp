@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/sdl/FocusRing.h"
+
 #include "runtime/Translation.h"
 #include "runtime/sdl/SceneRenderer.h"
 
@@ -99,6 +101,9 @@ void drawParentalGate(SDL_Renderer* r, SceneRenderer& scene, const ParentalGate&
         box(scene, at, pressed ? 0x2a2a4a : colour);
         text(scene, ParentalGate::label(key), at, 56 * unit, 0xffffff);
     }
+    if (gate.focusShown())
+        drawFocusFrame(r, gateBoxOnScreen(ParentalGate::box(gate.focusedKey()), picture),
+                       std::max(3.f, 8 * unit));
 }
 
 unsigned long long GateCard::signature() const {
@@ -107,6 +112,7 @@ unsigned long long GateCard::signature() const {
     s = s * 31 + std::hash<std::string>{}(gate_.typed());
     s = s * 31 +
         (gate_.pressedKey() ? static_cast<unsigned long long>(*gate_.pressedKey()) + 1 : 0);
+    s = s * 31 + (gate_.focusShown() ? static_cast<unsigned long long>(gate_.focusedKey()) + 1 : 0);
     return s * 31 + 1;
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "runtime/Runtime.h"
+#include "runtime/sdl/FocusRing.h"
 #include "runtime/sdl/GateCard.h"
 #include "runtime/sdl/ParticleSim.h"
 #include "runtime/sdl/SceneRenderer.h"
@@ -33,6 +34,7 @@ SDL_Surface* OffscreenPictures::render(const Runtime& runtime, const ParticleWor
     const SDL_Rect picture{0, 0, surface_->w, surface_->h};
     scene_->prepare(runtime, particles, picture);
     scene_->draw(runtime, particles, picture, false);
+    drawFocusRing(renderer_, runtime, picture);
     drawParentalGate(renderer_, *scene_, runtime.parentalGate(), picture, picture);
     SDL_RenderPresent(renderer_);
     return surface_;

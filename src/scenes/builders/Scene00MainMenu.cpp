@@ -35,7 +35,7 @@ void addMiniGameButtons(rt::Runtime& rt, rt::GameObject& canvas) {
         rt::GameObject& button =
             kit::button(rt, &canvas,
                         {.name = "MiniGameButton" + std::to_string(link.buildIndex),
-                         .at = {x, -370, 0},
+                         .at = {x, -320, 0},
                          .art = link.sprite,
                          .size = {180, 180}});
         auto& route = button.addComponent<RouteButton>();
@@ -80,7 +80,7 @@ void buildMainMenu(rt::Runtime& rt) {
     rt::GameObject& settings =
         kit::button(rt, &screen,
                     {.name = "SettingsButton",
-                     .at = {-650, 90, 0},
+                     .at = {-610, 90, 0},
                      .art = "ui/settings",
                      .size = {150, 150},
                      .onClick = kit::bind(menu, &MainMenu::SettingBtnClicked)});

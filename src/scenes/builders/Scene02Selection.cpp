@@ -21,9 +21,9 @@ constexpr rt::Vec3 kWaitingPage{1500, 0, 0};
 constexpr rt::Vec3 kFirstPageWaits{500, 0, 0};
 // The paging arrows on the counter's front, below the desserts' plates: a page slides by above
 // them, never under them. The van drives between them.
-constexpr float kArrowY = -385;
-constexpr float kArrowX = 610;
-constexpr float kVanRange = 350;
+constexpr float kArrowY = -330;   // its bottom clear of a wrist resting on the edge
+constexpr float kArrowX = 600;    // clear of a wrist on the side
+constexpr float kVanRange = 230;  // never under the friend at the left
 constexpr rt::Vec3 kStandAt{0, -200, 0};
 constexpr float kStandTop = -185;  // where a dessert stands on the plate
 
@@ -87,8 +87,8 @@ rt::GameObject& page(rt::Runtime& rt, const Page& p, Selection& selection, rt::V
 
 // The van faces left: a positive x scale goes with driving left.
 void iceCreamVan(rt::Runtime& rt) {
-    constexpr float kVanScale = 0.55f;
-    rt::GameObject& street = kit::panel(rt, nullptr, {.name = "Street", .at = {0, -405, 0}});
+    constexpr float kVanScale = 0.5f;
+    rt::GameObject& street = kit::panel(rt, nullptr, {.name = "Street", .at = {0, -341, 0}});
     rt::GameObject& van = kit::button(rt, &street,
                                       {.name = "IceCreamVan",
                                        .at = {250, 0, 0},

@@ -46,7 +46,7 @@ constexpr std::array<const char*, 3> kFlavours{"strawberry", "mango", "grape"};
 // The trays end with their buttons in one row on the counter around x -420; the cream
 // tray's buttons are strawberry, mango, grape from the left, and the hints Ind1, Ind2, Ind3
 // point at those spots.
-constexpr float kTrayX = -420;
+constexpr float kTrayX = -390;
 constexpr float kTrayY = -335;
 constexpr std::array<float, 3> kRowX{-200, 0, 200};
 constexpr rt::Vec2 kTraySize{630, 190};
@@ -56,7 +56,7 @@ constexpr rt::Vec3 kFingertip{40, -35, 0};  // from a button's centre
 constexpr rt::Vec3 kFriendAt{560, kCounterTop - 15, 0};
 constexpr float kFriendScale = 0.85f;
 constexpr rt::Vec3 kMouthFallback{560, -60, 0};
-constexpr rt::Vec3 kCornerButton{600, -370, 0};
+constexpr rt::Vec3 kCornerButton{335, -320, 0};
 constexpr rt::Vec3 kOnCornerButton{-30, 20, 0};  // a hint's fingertip, the hand on the button
 constexpr float kLiftOutOfStand = 90;  // just clear of the stand's ring
 // The cone and its stand draw on their own canvases at the order a dessert has, so the cone can

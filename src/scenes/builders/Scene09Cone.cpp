@@ -29,7 +29,7 @@ constexpr int kWaffleBites = 1;
 constexpr float kLiftOutOfStand = 90;  // just clear of the stand's ring
 constexpr rt::Vec3 kDropFrom{0, 320, 0};
 // The way on and the finish: on the counter's front at the right, clear of the wall's jars.
-constexpr rt::Vec3 kCornerButton{600, -370, 0};
+constexpr rt::Vec3 kCornerButton{340, -325, 0};
 // The friend stands on the counter at the right, clear of the cone and the buttons.
 constexpr rt::Vec3 kFriendAt{560, kCounterTop - 15, 0};
 constexpr float kFriendScale = 0.85f;

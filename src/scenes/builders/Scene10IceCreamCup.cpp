@@ -29,7 +29,7 @@ constexpr float kRimAt = kCupAt.y + 90;  // the cup's rim
 constexpr float kToppingHalf = 30;       // about half a topping's height
 constexpr rt::Vec3 kDropFrom{0, 320, 0};
 // The way on and the finish: on the counter's front at the right, clear of the wall's jars.
-constexpr rt::Vec3 kCornerButton{600, -370, 0};
+constexpr rt::Vec3 kCornerButton{340, -325, 0};
 // The spoon lies on the counter beside the cup; lifted, its bowl is 84 above its middle.
 constexpr rt::Vec3 kSpoonRest{-60, kCounterTop + 30, 0};
 constexpr rt::Vec3 kSpoonAway{-1500, kCounterTop + 30, 0};

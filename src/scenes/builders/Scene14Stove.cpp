@@ -491,7 +491,7 @@ FilledTacos tacoPreparation(rt::Runtime& rt, MainScript& m, rt::GameObject& next
                   .reveal = r.in});
     }
     // The cheese is sprinkled on top: a tap on it, and again.
-    const rt::Vec3 cheeseAt = ck::standOn(rt, *s.panel, ck::kDish, 625, 105, "TacoCheese");
+    const rt::Vec3 cheeseAt = ck::standOn(rt, *s.panel, ck::kDish, 580, 105, "TacoCheese");
     rt::GameObject& cheese = kit::prop(rt, s.panel, {.name = "TacoCheese", .at = cheeseAt});
     std::vector<rt::GameObject*> looks{&kit::prop(
         rt, &cheese, {.name = "TacoCheeseWhole", .art = "kitchen/cheese", .size = {140, 105}})};

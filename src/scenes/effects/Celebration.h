@@ -21,6 +21,6 @@ void celebrate(rt::Runtime& rt, const std::string& sticker, std::function<void()
 // How long a celebration lasts, in seconds of scaled time.
 constexpr float kCelebrationSeconds = 2.8f;
 // Where the sticker lands: the sticker book button's place on the menu (canvas units).
-constexpr rt::Vec3 kStickerBookCorner{620, 380, 0};
+constexpr rt::Vec3 kStickerBookCorner{610, 380, 0};
 
 }  // namespace scenes::kit

@@ -19,7 +19,7 @@
 namespace scenes::cooking_kit {
 namespace {
 
-constexpr rt::Vec3 kNextAt{590, -390, 0};
+constexpr rt::Vec3 kNextAt{575, -315, 0};
 
 // Where a finger aims at an object (its collider's centre, else its origin), in the canvas
 // units of a panel laid out over the whole screen.

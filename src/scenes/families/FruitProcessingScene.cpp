@@ -84,7 +84,7 @@ rt::GameObject& doneButton(rt::Runtime& rt, rt::GameObject& panel, const char* n
                            std::function<void()> onClick) {
     rt::GameObject& button = kit::button(rt, &panel,
                                          {.name = name,
-                                          .at = {600, -360, 0},
+                                          .at = {575, -315, 0},
                                           .art = "ui/next",
                                           .size = {190, 190},
                                           .onClick = std::move(onClick),
@@ -174,8 +174,8 @@ const Def kJar{.name = "Container", .at = {-40, -150, 0}, .art = "tools/containe
 // The milk rests upright at local z 81 and pours to the right at 0: its picture is turned back
 // by 81 degrees. Each bottle's lid is a plain object that turns as the bottle closes.
 const Def kMilkRig{.name = "MilkRig", .at = {144, -110, 0}};
-const Def kMilk{.name = "Milk", .at = {1300, -219, 0}, .turn = 81, .collider = {180, 270},
-                .colliderOffset = {3, 20}};
+const Def kMilk{.name = "Milk", .at = {1300, -219, 0}, .turn = 81, .collider = {180, 230},
+                .colliderOffset = {3, 40}};
 // The white spotted milk bottle the child loaded onto the milk van.
 const Def kMilkBottle{.name = "MilkArt", .at = {20, 0, 0}, .art = "goods/milk_bottle", .size = {121, 242}, .turn = -81};
 const Def kMilkCap{.name = "MilkCap", .at = {0, 108, 0}, .size = {44, 22}};

@@ -15,7 +15,7 @@ struct Place {
 // In the two kitchens the friend stands on its step stool at the counter's left end.
 // clang-format off
 const Place kPlaces[] = {
-    {scene::Selection,     {.at = {-470, -286, 0}, .scale = 0.7f}},
+    {scene::Selection,     {.at = {-430, -240, 0}, .scale = 0.7f}},
     {scene::FruitDelivery, {.at = {-670, -95, 0}, .scale = 0.55f}},
     {scene::MilkDelivery,  {.at = {-670, -95, 0}, .scale = 0.55f}},
     {scene::Strawberry,    {.at = {-600, -470, 0}, .scale = 0.8f}},

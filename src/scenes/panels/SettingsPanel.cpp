@@ -41,7 +41,7 @@ SettingController& addSettingsPanel(rt::Runtime& rt) {
     auto& hud = kit::canvas(rt, "SettingsHud", 40);
     kit::button(rt, &hud,
                 {.name = "SettingsButton",
-                 .at = {-650, 410, 0},
+                 .at = {-620, 410, 0},
                  .art = "ui/settings",
                  .size = {130, 130},
                  .onClick = kit::bind(controller, &SettingController::SettingBtnClicked)});
