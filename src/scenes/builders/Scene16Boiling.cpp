@@ -20,7 +20,6 @@ using Board = SoundManager_Own;
 
 const rt::Color kSauce = rt::Color::rgb(0xe0402e);
 const rt::Color kStew = rt::Color::rgb(0xd8553a);
-const rt::Color kCorn = rt::Color::rgb(0xfff1a8);
 
 // The range in the counter (canvas units): its picture's middle, its burners left and right of
 // centre, the top of a burner's prongs (where a pot's body stands), the flames between the
