@@ -4,8 +4,11 @@
 // reload (preferences in the browser's storage), a picture is drawn, the built-in player
 // reaches the same scene as the desktop run, and again with the network gone (the service
 // worker's copy); a rebuild is picked up whole; an upright phone sees the turn picture; the
-// files go compressed with the right headers. It prints the page's timings and bytes on the
-// wire for the record (not checked against a time).
+// files go compressed with the right headers. A second browser with the real rule that sound
+// starts only after a tap plays a touch-only phone: one download for a first visit, the sound
+// from the first tap, quiet and resting while not seen or upright, the back entry pushed at
+// the tap. It prints the page's timings and bytes on the wire for the record (not checked
+// against a time).
 //
 // usage: node page_test.js WEB_DIR RAW_DIR ROUTE EXPECTED_SCENE [SHOTS_DIR]
 //   RAW_DIR  the compiler's page (build/web-build), for the rebuild check
