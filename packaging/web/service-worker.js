@@ -5,11 +5,27 @@
 const CACHE = '@SCOOP_CACHE@';
 const FILES = @SCOOP_CACHED@;
 
+// A file whose name carries its content's hash: any copy of it is this build's.
+const HASHED = /\.[0-9a-f]{12}\.(js|wasm|data)$/;
+
+// The page registers this worker once it has downloaded the game's files, so the hashed ones
+// are copied from the browser's HTTP cache instead of crossing the network a second time; the
+// others are asked of the server again (a short "not modified" when they are in that cache),
+// so no older copy of the page is kept. The page's address is its index.html.
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(CACHE);
-    // Straight from the server: never an older copy from the browser's HTTP cache.
-    await cache.addAll(FILES.map((f) => new Request(f, {cache: 'reload'})));
+    try {
+      await Promise.all(FILES.filter((f) => f !== './').map(async (f) => {
+        const response = await fetch(new Request(f, {cache: HASHED.test(f) ? 'force-cache' : 'no-cache'}));
+        if (!response.ok) throw new Error(`${f}: ${response.status}`);
+        await cache.put(f, response);
+      }));
+      if (FILES.includes('./')) await cache.put('./', await cache.match('index.html'));
+    } catch (e) {
+      await caches.delete(CACHE);  // a cache of this build is whole or none
+      throw e;
+    }
     await self.skipWaiting();
   })());
 });

@@ -4,8 +4,11 @@
 // reload (preferences in the browser's storage), a picture is drawn, the built-in player
 // reaches the same scene as the desktop run, and again with the network gone (the service
 // worker's copy); a rebuild is picked up whole; an upright phone sees the turn picture; the
-// files go compressed with the right headers. It prints the page's timings and bytes on the
-// wire for the record (not checked against a time).
+// files go compressed with the right headers. A second browser with the real rule that sound
+// starts only after a tap plays a touch-only phone: one download for a first visit, the sound
+// from the first tap, quiet and resting while not seen or upright, the back entry pushed at
+// the tap. It prints the page's timings and bytes on the wire for the record (not checked
+// against a time).
 //
 // usage: node page_test.js WEB_DIR RAW_DIR ROUTE EXPECTED_SCENE [SHOTS_DIR]
 //   RAW_DIR  the compiler's page (build/web-build), for the rebuild check
@@ -131,6 +134,26 @@ async function colourCount(browser, png) {
       for (let i = 0; i < d.length; i += 4 * 7) seen.add((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]);
       return seen.size;
     }, Buffer.from(png).toString('base64'));
+  } finally {
+    await page.close();
+  }
+}
+
+// The colour of one pixel of a screenshot: [r, g, b].
+async function colourAt(browser, png, at) {
+  const page = await browser.newPage();
+  try {
+    return await page.evaluate(async (b64, x, y) => {
+      const img = new Image();
+      img.src = 'data:image/png;base64,' + b64;
+      await img.decode();
+      const c = document.createElement('canvas');
+      c.width = img.width;
+      c.height = img.height;
+      const g = c.getContext('2d');
+      g.drawImage(img, 0, 0);
+      return Array.from(g.getImageData(x, y, 1, 1).data.slice(0, 3));
+    }, Buffer.from(png).toString('base64'), at.x, at.y);
   } finally {
     await page.close();
   }
@@ -279,6 +302,247 @@ async function offlineCopy(page) {
   }, ['index.html', ...Object.values(pageFiles(webDir))]);
 }
 
+// A TCP relay in front of the page's server that counts the bytes the server sends: the
+// bytes on the wire of everything the browser fetches, the page's and its worker's alike.
+function countingRelay(serverPort) {
+  const counter = {bytes: 0};
+  const sockets = new Set();
+  const relay = net.createServer((client) => {
+    const upstream = net.connect(serverPort, '127.0.0.1');
+    for (const s of [client, upstream]) {
+      sockets.add(s);
+      s.on('error', () => {});
+      s.on('close', () => {
+        sockets.delete(s);
+        client.destroy();
+        upstream.destroy();
+      });
+    }
+    upstream.on('data', (d) => { counter.bytes += d.length; });
+    client.pipe(upstream);
+    upstream.pipe(client);
+  });
+  return new Promise((resolve) => relay.listen(0, '127.0.0.1', () => resolve({
+    counter,
+    port: relay.address().port,
+    close: () => new Promise((r) => {
+      for (const s of sockets) s.destroy();
+      relay.close(() => r());
+    }),
+  })));
+}
+
+// What the service worker keeps (its list of files, as finish-page.js wrote it into sw.js).
+function workerFiles(dir) {
+  const m = fs.readFileSync(path.join(dir, 'sw.js')).toString().match(/const FILES = (\[[^\]]*\]);/);
+  return m ? JSON.parse(m[1]) : [];
+}
+
+// The phone as a family holds it: touch only, a phone's browser, and the browser's real rule
+// that a page's sound may start only after a tap. In a browser of its own, and nothing is
+// asked of the page through puppeteer's evaluate (which counts as a tap): every look at the
+// page goes through a plain DevTools call that is no user activation.
+async function checkPhone(serverPort) {
+  const relay = await countingRelay(serverPort);
+  const origin = `http://127.0.0.1:${relay.port}`;
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'scoop-web-phone-'));
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+                '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                '--autoplay-policy=document-user-activation-required'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  let browser;
+  try {
+    browser = await puppeteer.launch({executablePath: CHROMIUM, headless: true, args,
+                                      userDataDir: profile, protocolTimeout: STEP_SECONDS * 1000});
+    const page = await newPhonePage(browser.defaultBrowserContext());
+    await page.setUserAgent('Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 ' +
+                            '(KHTML, like Gecko) Chrome/156.0.0.0 Mobile Safari/537.36');
+    // The page's frames (the game's loop runs on the browser's animation frames) and an
+    // analyser on every sound the page sends to its output, to hear what is played.
+    await page.evaluateOnNewDocument(() => {
+      window.scoopFrames = 0;
+      const frame = window.requestAnimationFrame.bind(window);
+      window.requestAnimationFrame = (f) => frame((t) => { window.scoopFrames++; f(t); });
+      // The sound's state when the page wakes from being frozen, before the page itself hears of it.
+      document.addEventListener('resume', () => {
+        const audio = window.Module && Module.SDL2 && Module.SDL2.audioContext;
+        window.scoopFrozen = audio ? audio.state : 'none';
+      });
+      window.scoopAnalysers = [];
+      const connect = AudioNode.prototype.connect;
+      AudioNode.prototype.connect = function (to, ...rest) {
+        const made = connect.call(this, to, ...rest);
+        if (to instanceof AudioDestinationNode) {
+          const analyser = this.context.createAnalyser();
+          analyser.fftSize = 2048;
+          connect.call(this, analyser);
+          window.scoopAnalysers.push(analyser);
+        }
+        return made;
+      };
+    });
+    const cdp = await page.target().createCDPSession();
+    const look = async (expression) => {
+      const r = await cdp.send('Runtime.evaluate', {expression, returnByValue: true, awaitPromise: true,
+                                                    userGesture: false});
+      return r.exceptionDetails ? {error: r.exceptionDetails.text} : r.result.value;
+    };
+    const audioState = () => look('(Module.SDL2 && Module.SDL2.audioContext) ? ' +
+                                  'Module.SDL2.audioContext.state : "none"');
+    const frames = async (ms) => {
+      const from = await look('window.scoopFrames');
+      await new Promise((r) => setTimeout(r, ms));
+      return (await look('window.scoopFrames')) - from;
+    };
+    const waitAudio = async (state) => {
+      for (let i = 0; i < 30; ++i) {
+        if (await audioState() === state) return state;
+        await new Promise((r) => setTimeout(r, 100));
+      }
+      return audioState();
+    };
+    // The loudest sample the page sends out over about two seconds.
+    const loudness = () => look(`(async () => {
+      const samples = new Float32Array(2048);
+      let peak = 0;
+      for (let i = 0; i < 40; ++i) {
+        for (const a of window.scoopAnalysers) {
+          a.getFloatTimeDomainData(samples);
+          for (const v of samples) peak = Math.max(peak, Math.abs(v));
+        }
+        await new Promise((r) => setTimeout(r, 50));
+      }
+      return peak;
+    })()`);
+    const out = watchLines(page);
+
+    // A first visit: the page, then its service worker's copy of the build, in about the
+    // bytes of one download of every file (before, the worker fetched the game again beside
+    // the page: about twice that).
+    await page.goto(`${origin}/index.html?args=--trace`, {waitUntil: 'load', timeout: STEP_SECONDS * 1000});
+    check(await out.waitFor('privacy panel up (first launch)'), 'on the phone the page reaches the main menu');
+    const kept = workerFiles(webDir);
+    const complete = `(async () => {
+      const keys = (await caches.keys()).filter((k) => k.startsWith('scoop-studio-'));
+      if (keys.length !== 1) return false;
+      const cache = await caches.open(keys[0]);
+      const have = await Promise.all(${JSON.stringify(kept)}.map((f) => cache.match(f)));
+      return have.every((h) => !!h);
+    })()`;
+    let offline = false;
+    for (let i = 0; i < STEP_SECONDS * 4 && !offline; ++i) {
+      offline = await look(complete) === true;
+      if (!offline) await new Promise((r) => setTimeout(r, 250));
+    }
+    await new Promise((r) => setTimeout(r, 1000));  // nothing more is on its way
+    const sent = (f) => {
+      const file = path.join(webDir, f === './' ? 'index.html' : f);
+      return fs.existsSync(`${file}.gz`) ? fs.statSync(`${file}.gz`).size : fs.statSync(file).size;
+    };
+    const once = [...new Set(kept.map((f) => (f === './' ? 'index.html' : f)))]
+                     .reduce((sum, f) => sum + sent(f), 0);
+    const own = ['index.html', ...Object.values(pageFiles(webDir))].reduce((sum, f) => sum + sent(f), 0);
+    const wire = relay.counter.bytes;
+    console.log(`web first visit on a phone: ${wire} bytes on the wire, page and worker ` +
+                `(the page's own files ${own} bytes gzipped, every kept file once ${once})`);
+    check(offline && wire < once * 1.1 + 20000,
+          `a first visit downloads each file once, the worker's copy included: ${wire} bytes on ` +
+          `the wire for ${once} bytes of files (offline copy complete: ${offline})`);
+
+    // Before any tap the browser holds the sound back, and the page has no history of its own.
+    const untapped = {audio: await audioState(), state: await look('JSON.stringify(history.state)'),
+                      length: await look('history.length'),
+                      active: await look('navigator.userActivation.hasBeenActive')};
+    check(untapped.audio === 'suspended' && untapped.state === 'null' && untapped.active === false,
+          `before any tap the sound is held back and no history entry is pushed (${JSON.stringify(untapped)})`);
+
+    // One tap (the privacy note's OK): the sound runs and is heard; the back entry is in.
+    const ok = pictureSpot(0.5, 0.79);
+    await page.touchscreen.tap(ok.x, ok.y);
+    check(await out.waitFor('privacy panel dismissed', 10), 'on the phone a tap dismisses the privacy note');
+    const tappedAudio = await waitAudio('running');
+    const peak = await loudness();
+    console.log(`web sound after one tap on a phone: ${tappedAudio}, loudest sample ${peak}`);
+    check(tappedAudio === 'running' && peak > 0.005,
+          `after one tap the sound runs and is heard (${tappedAudio}, loudest sample ${Number(peak).toFixed(4)})`);
+    const tapped = {state: await look('JSON.stringify(history.state)'), length: await look('history.length')};
+    check(tapped.state === '{"scoop":1}' && tapped.length === untapped.length + 1,
+          `the tap pushes the page's back entry (${JSON.stringify(tapped)})`);
+
+    // The bars beside the game's 3:2 picture are the page's own colour (the pixel is read in
+    // a helper tab: the phone's page is brought to the front again after it).
+    const bar = await colourAt(browser, await page.screenshot({type: 'png'}),
+                               {x: 4 * PHONE.deviceScaleFactor, y: 195 * PHONE.deviceScaleFactor});
+    check(bar.every((c, i) => Math.abs(c - [0xff, 0xd6, 0xe7][i]) <= 2),
+          `the bars beside the game are the page's pink (${bar.join(', ')})`);
+    await page.bringToFront();
+    await waitAudio('running');
+
+    // Another tab or app in front: no sound and no frames; in front again: both as they were.
+    const other = await browser.newPage();
+    await other.bringToFront();
+    await new Promise((r) => setTimeout(r, 500));
+    const behind = {visibility: await look('document.visibilityState'), audio: await waitAudio('suspended'),
+                    frames: await frames(600)};
+    check(behind.visibility === 'hidden' && behind.audio === 'suspended' && behind.frames <= 1,
+          `a page behind another is quiet and draws nothing (${JSON.stringify(behind)})`);
+    await page.bringToFront();
+    await other.close();
+    const front = {audio: await waitAudio('running'), frames: await frames(600)};
+    check(front.audio === 'running' && front.frames > 5,
+          `in front again the sound and the frames come back (${JSON.stringify(front)})`);
+
+    // Held upright, behind the turn picture: quiet and resting; turned back: as it was.
+    await page.setViewport({...PHONE, width: PHONE.height, height: PHONE.width, isLandscape: false});
+    await new Promise((r) => setTimeout(r, 300));
+    const upright = {audio: await waitAudio('suspended'), frames: await frames(600)};
+    check(upright.audio === 'suspended' && upright.frames <= 1,
+          `upright behind the turn picture the sound rests and no frames are drawn (${JSON.stringify(upright)})`);
+    await page.setViewport(PHONE);
+    const turned = {audio: await waitAudio('running'), frames: await frames(600), peak: await loudness()};
+    check(turned.audio === 'running' && turned.frames > 5 && turned.peak > 0.005,
+          `turned back the sound is heard and the frames go on (${JSON.stringify(turned)})`);
+
+    // Frozen by the browser (a phone's background tab) and woken, then shown again (the
+    // headless browser hides a page it freezes, and leaves it hidden when it wakes): as it was.
+    await cdp.send('Page.setWebLifecycleState', {state: 'frozen'});
+    await new Promise((r) => setTimeout(r, 300));
+    await cdp.send('Page.setWebLifecycleState', {state: 'active'});
+    const shower = await browser.newPage();
+    await shower.bringToFront();
+    await page.bringToFront();
+    await shower.close();
+    const woken = {audio: await waitAudio('running'), frames: await frames(600),
+                   frozen: await look('window.scoopFrozen')};
+    check(woken.audio === 'running' && woken.frames > 5 && woken.frozen === 'suspended',
+          `frozen the sound rests, woken it runs again with the frames (${JSON.stringify(woken)})`);
+
+    // The browser's back, after the tap: the main menu's exit question, on the same page.
+    out.clear();
+    await look('history.back()');
+    const asked = await out.waitFor(/Clicked/, 10);
+    const after = {url: await look('location.pathname'), state: await look('JSON.stringify(history.state)')};
+    check(!!asked && after.url === '/index.html' && after.state === '{"scoop":1}',
+          `back after the tap opens the exit question and stays on the page (${asked}; ${JSON.stringify(after)})`);
+    const refused = await look('JSON.stringify(window.scoopRefused || [])');
+    check(refused === '[]', `on the phone nothing is refused by the Content-Security-Policy (${refused})`);
+    if (failed) console.log('phone page output:\n  ' + out.lines.slice(-30).join('\n  '));
+  } finally {
+    if (browser) {
+      const proc = browser.process();
+      await browser.close().catch(() => {});
+      if (proc && proc.exitCode === null && proc.signalCode === null) {
+        await new Promise((r) => {
+          proc.once('exit', r);
+          setTimeout(r, 10000);
+        });
+      }
+    }
+    await relay.close();
+    fs.rmSync(profile, {recursive: true, force: true, maxRetries: 3});
+  }
+}
+
 // Timings of a load, for the record.
 async function vitals(page, out) {
   const menu = await out.waitFor('scene 0 0.MainMenu loaded');
@@ -300,6 +564,7 @@ async function main() {
   const base = `${origin}/index.html`;
   const files = await checkServedFiles(origin);
   await checkHardenedServer(origin, server);
+  await checkPhone(port).catch((e) => check(false, 'the phone\'s checks ran to their end: ' + e.message));
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'scoop-web-test-'));
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
                 '--disable-background-networking', '--disable-component-update', '--disable-sync',

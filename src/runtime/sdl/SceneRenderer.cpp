@@ -32,8 +32,17 @@ Uint8 channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
 }
 
-Color deeper(Color c, float k) {
-    return {c.r * k, c.g * k, c.b * k, 1};
+// The bars around the game's 3:2 picture: a deeper shade of the scene's background; on the
+// web page the page's own pink (packaging/web/shell.html), so the picture sits on the page
+// instead of between two darker stripes.
+Color barColour(Color background) {
+#ifdef __EMSCRIPTEN__
+    (void)background;
+    return Color::rgb(0xffd6e7);
+#else
+    constexpr float kDeeper = 0.78f;
+    return {background.r * kDeeper, background.g * kDeeper, background.b * kDeeper, 1};
+#endif
 }
 
 // A button that cannot be pressed now is drawn greyed out, so a child sees it is resting.
@@ -221,7 +230,7 @@ void SceneRenderer::draw(const Runtime& runtime, const ParticleWorld& particles,
 }
 
 void SceneRenderer::fillBars(const SDL_Rect& picture, bool whole) {
-    const Color bar = deeper(background_, 0.78f);
+    const Color bar = barColour(background_);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, channel(bar.r), channel(bar.g), channel(bar.b), 255);
     if (whole) {

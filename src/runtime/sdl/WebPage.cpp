@@ -17,6 +17,27 @@ extern "C" EMSCRIPTEN_KEEPALIVE void scoop_page_back() {
     SDL_PushEvent(&e);
 }
 
+namespace {
+// The frame loop is the browser's from the first frame until the run ends; while the page is
+// not seen it rests.
+bool looping = false;
+bool resting = false;
+}  // namespace
+
+// Called by the page when it is seen or no longer seen (another tab or app in front, the page
+// frozen or left, the phone upright behind the turn picture): no frames are drawn unseen, and
+// they go on where they were when the game is seen again.
+extern "C" EMSCRIPTEN_KEEPALIVE void scoop_page_seen(int seen) {
+    if (!looping) return;
+    if (!seen && !resting) {
+        emscripten_pause_main_loop();
+        resting = true;
+    } else if (seen && resting) {
+        emscripten_resume_main_loop();
+        resting = false;
+    }
+}
+
 // The page's own functions (packaging/web/shell.html), called when the page has them. Written
 // into the page's script when it is built, never made from text as it runs: the page's
 // Content-Security-Policy allows no eval.
@@ -33,10 +54,13 @@ EM_JS(void, scoop_call_page_vibrate, (), {
 namespace rt::sdl {
 
 void pageStarted() {
+    looping = true;
     scoop_call_page_started();
 }
 
 void pageRunEnded(int exitCode) {
+    looping = false;
+    resting = false;
     scoop_call_page_ended(exitCode);
 }
 
