@@ -461,3 +461,38 @@ TEST(Render, TheRecorderWritesAPictureOfEverySceneVisited) {
 }
 
 }  // namespace
+
+// In a window, the still layer is made in the window's own pixel format, so copying it in is a
+// plain copy of rows in every frame, and the picture looks as one drawn afresh.
+TEST(Render, TheStillLayerIsInTheWindowsOwnFormatAndLooksTheSame) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    Scene0 s;
+    SDL_Window* window = SDL_CreateWindow("", 0, 0, 1500, 1000, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    const Uint32 windowFormat = SDL_GetWindowPixelFormat(window);
+    {
+        rt::sdl::SceneRenderer scene(renderer, SCOOP_ASSET_DIR, s.h.rt().log());
+        const SDL_Rect picture{0, 0, 1500, 1000};
+        std::vector<Uint32> shown(1500u * 1000u);
+        for (int i = 0; i < 60; ++i) {
+            s.frames(1);
+            scene.prepare(s.h.rt(), s.particles, picture);
+            scene.draw(s.h.rt(), s.particles, picture, true);
+            SDL_RenderFlush(renderer);
+            ASSERT_EQ(SDL_RenderReadPixels(renderer, &picture, SDL_PIXELFORMAT_ARGB8888,
+                                           shown.data(), 1500 * 4),
+                      0);
+            SDL_RenderPresent(renderer);
+        }
+        EXPECT_GT(scene.stillLayerDraws(), 0) << "the menu never made a still layer";
+        EXPECT_EQ(SDL_GetPixelFormatName(scene.layerPixelFormat()),
+                  std::string(SDL_GetPixelFormatName(windowFormat)));
+        rt::sdl::OffscreenPictures fresh{s.h.rt().log(), SCOOP_ASSET_DIR};
+        EXPECT_LT(clearlyChangedShare(pixels(fresh.render(s.h.rt(), s.particles)), shown), 0.005);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}

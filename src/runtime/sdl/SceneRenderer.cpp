@@ -446,8 +446,8 @@ bool SceneRenderer::drawStillLayer(const SDL_Rect& picture, std::size_t first, b
         std::clamp(static_cast<int>(std::ceil(static_cast<float>(outH) * scale)), 1, limit);
     if (!layer_ || layerW_ != wantW || layerH_ != wantH) {
         if (layer_) SDL_DestroyTexture(layer_);
-        layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                   wantW, wantH);
+        layer_ =
+            SDL_CreateTexture(renderer_, layerFormat(), SDL_TEXTUREACCESS_TARGET, wantW, wantH);
         layerW_ = wantW, layerH_ = wantH;
         layerSignature_ = 0;
         if (!layer_) return false;
@@ -481,6 +481,27 @@ bool SceneRenderer::drawStillLayer(const SDL_Rect& picture, std::size_t first, b
     const SDL_Rect from{left, top, std::max(1, right - left), std::max(1, bottom - top)};
     SDL_RenderCopy(renderer_, layer_, &from, &picture);
     return true;
+}
+
+Uint32 SceneRenderer::layerFormat() const {
+    // The layer is opaque: in the format of what it is copied into, the copy is a plain copy
+    // of rows instead of a conversion of every pixel in every frame. SDL's software renderer
+    // draws into the window's own surface; another renderer names the format it prefers first.
+    if (software_) {
+        if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) {
+            const Uint32 format = SDL_GetWindowPixelFormat(window);
+            if (format != SDL_PIXELFORMAT_UNKNOWN && !SDL_ISPIXELFORMAT_INDEXED(format) &&
+                SDL_BYTESPERPIXEL(format) == 4)
+                return format;
+        }
+        return SDL_PIXELFORMAT_ARGB8888;
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0 &&
+        !SDL_ISPIXELFORMAT_FOURCC(info.texture_formats[0]) &&
+        SDL_BYTESPERPIXEL(info.texture_formats[0]) == 4)
+        return info.texture_formats[0];
+    return SDL_PIXELFORMAT_ARGB8888;
 }
 
 int SceneRenderer::layerLimit() const {

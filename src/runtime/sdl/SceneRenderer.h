@@ -70,6 +70,12 @@ public:
     void setLayerLimit(int side) { layerLimitForTests_ = side; }
     SDL_Point layerSize() const { return {layerW_, layerH_}; }
     TextCache& texts() { return texts_; }
+    // The still layer's pixel format (unknown before it is first made).
+    Uint32 layerPixelFormat() const {
+        Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+        if (layer_) SDL_QueryTexture(layer_, &format, nullptr, nullptr, nullptr);
+        return format;
+    }
     // How many times the still layer has been drawn (again): a diagnostic of its cost.
     int stillLayerDraws() const { return layerDraws_; }
 
@@ -160,6 +166,8 @@ private:
     std::vector<SDL_Rect> covers_;     // what the opaque pictures over an item cover
     // The largest side of the still layer: the renderer's largest texture, at most 8192.
     int layerLimit() const;
+    // The still layer's pixel format: the one it is copied into.
+    Uint32 layerFormat() const;
     int layerLimitForTests_ = 0;
     SDL_Texture* layer_ = nullptr;  // the still layer: the output's size, or less (layerLimit)
     int layerW_ = 0, layerH_ = 0;
