@@ -496,3 +496,74 @@ TEST(Render, TheStillLayerIsInTheWindowsOwnFormatAndLooksTheSame) {
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+// A see-through veil over the whole picture (a panel's) darkens what is under it by its alpha,
+// in the plain way and with the still layer alike; what lies over it keeps its colour.
+TEST(Render, ASeeThroughVeilBlendsWhatIsUnderItByItsAlpha) {
+    Scene0 s;
+    ASSERT_TRUE(s.pictures.ok());
+    s.frames(2);
+    const std::vector<Uint32> bare = s.picture();
+    struct Square {
+        const char* name;
+        float x, w, h;  // world units from the middle (100 pixels each); pixels
+        Uint32 rgb;
+        float alpha;
+        int order;
+    };
+    const Square squares[] = {
+        {"Under", -3, 200, 200, 0xff0000, 1, 1},       // 250..450
+        {"Veil", 0, 1500, 1000, 0x000000, 0.5f, 2},    // the whole picture, half see-through
+        {"WhiteVeil", 0, 1500, 1000, 0xffffff, 0, 3},  // none yet
+        {"Over", 3, 200, 200, 0x00ff00, 1, 4},         // 850..1050
+    };
+    rt::Image* whiteVeil = nullptr;
+    for (const Square& q : squares) {
+        auto& go = s.h.rt().createObject(q.name);
+        go.transform().setPosition({q.x, 0, 0});
+        go.transform().setLocalScale({0.01f, 0.01f, 0.01f});
+        auto& canvas = go.addComponent<rt::Canvas>();
+        canvas.sortingLayerName = "Overlay";
+        canvas.sortingOrder = q.order;
+        auto& img = go.addComponent<rt::Image>();
+        img.size = {q.w, q.h};
+        img.color = rt::Color::rgb(q.rgb);
+        img.color.a = q.alpha;
+        if (std::string(q.name) == "WhiteVeil") whiteVeil = &img;
+    }
+    auto near = [](Uint32 got, Uint32 want) {
+        for (int shift : {0, 8, 16}) {
+            const int d =
+                static_cast<int>((got >> shift) & 0xff) - static_cast<int>((want >> shift) & 0xff);
+            if (d > 3 || d < -3) return false;
+        }
+        return true;
+    };
+    auto half = [](Uint32 c) { return (c >> 1) & 0x7f7f7fu; };
+    for (int frames : {1, 40}) {  // drawn the plain way, then with the still layer
+        std::vector<Uint32> p;
+        for (int i = 0; i < frames; ++i) {
+            s.frames(1);
+            p = s.picture();
+        }
+        auto at = [](const std::vector<Uint32>& v, int x, int y) {
+            return v[static_cast<std::size_t>(y) * 1500 + static_cast<std::size_t>(x)] & 0xffffffu;
+        };
+        SCOPED_TRACE(frames);
+        EXPECT_PRED2(near, at(p, 350, 500), 0x7f0000u) << std::hex << at(p, 350, 500);
+        EXPECT_EQ(at(p, 950, 500), 0x00ff00u) << std::hex << at(p, 950, 500);
+        // Away from the squares, the menu at half its brightness (a still part of it, at the
+        // bottom left, and a corner).
+        for (const auto& [x, y] : {std::pair{40, 980}, std::pair{1490, 990}, std::pair{600, 900}})
+            EXPECT_PRED2(near, at(p, x, y), half(at(bare, x, y)))
+                << x << "," << y << ": " << std::hex << at(p, x, y) << " over " << at(bare, x, y);
+    }
+    // A white veil at a quarter over it: a quarter of the way from the dark picture to white.
+    whiteVeil->color.a = 0.25f;
+    s.frames(1);
+    const std::vector<Uint32> p = s.picture();
+    const Uint32 dark = 0x7f0000u;
+    const Uint32 got = p[500 * 1500 + 350] & 0xffffffu;
+    const Uint32 want = ((0x7f + (0xff - 0x7f) / 4) << 16) | ((0xff / 4) << 8) | (0xff / 4);
+    EXPECT_PRED2(near, got, want) << std::hex << got << " from " << dark;
+}

@@ -89,6 +89,56 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string assetDir, Log& 
 
 SceneRenderer::~SceneRenderer() {
     if (layer_) SDL_DestroyTexture(layer_);
+    if (strip_) SDL_DestroyTexture(strip_);
+}
+
+bool SceneRenderer::fillSeeThrough(const SDL_FRect& rect, Color color) {
+    // SDL's software renderer blends a filled rectangle pixel by pixel in plain C, about 20
+    // instructions a pixel: a panel's veil over the whole picture cost more than the rest of
+    // the frame. An opaque strip of the colour in the output's own format, copied in rows with
+    // the alpha as the copy's, is blended by SDL's fast copy of one format into the same one.
+    constexpr float kLeastArea = 128 * 128;  // smaller rectangles are filled the usual way
+    if (rect.w * rect.h < kLeastArea) return false;
+    const int x0 = static_cast<int>(std::lround(rect.x));
+    const int y0 = static_cast<int>(std::lround(rect.y));
+    const int x1 = static_cast<int>(std::lround(rect.x + rect.w));
+    const int y1 = static_cast<int>(std::lround(rect.y + rect.h));
+    const int w = x1 - x0;
+    if (w <= 0 || y1 <= y0) return true;
+    const SDL_Color rgb{channel(color.r), channel(color.g), channel(color.b), 255};
+    if (!strip_ || stripW_ < w) {
+        if (strip_) SDL_DestroyTexture(strip_);
+        stripW_ = std::max(w, 256);
+        strip_ = SDL_CreateTexture(renderer_, layerFormat(), SDL_TEXTUREACCESS_STATIC, stripW_,
+                                   kStripRows);
+        if (!strip_) {
+            stripW_ = 0;
+            return false;
+        }
+        stripColorSet_ = false;
+    }
+    if (!stripColorSet_ || rgb.r != stripColor_.r || rgb.g != stripColor_.g ||
+        rgb.b != stripColor_.b) {
+        Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+        SDL_QueryTexture(strip_, &format, nullptr, nullptr, nullptr);
+        SDL_PixelFormat* pf = SDL_AllocFormat(format);
+        if (!pf) return false;
+        stripPixels_.assign(static_cast<std::size_t>(stripW_) * kStripRows,
+                            SDL_MapRGBA(pf, rgb.r, rgb.g, rgb.b, 255));
+        SDL_FreeFormat(pf);
+        SDL_UpdateTexture(strip_, nullptr, stripPixels_.data(), stripW_ * 4);
+        stripColor_ = rgb;
+        stripColorSet_ = true;
+    }
+    SDL_SetTextureBlendMode(strip_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(strip_, 255, 255, 255);
+    SDL_SetTextureAlphaMod(strip_, channel(color.a));
+    for (int y = y0; y < y1; y += kStripRows) {
+        const int h = std::min(kStripRows, y1 - y);
+        const SDL_Rect from{0, 0, w, h}, to{x0, y, w, h};
+        SDL_RenderCopy(renderer_, strip_, &from, &to);
+    }
+    return true;
 }
 
 SceneRenderer::View SceneRenderer::makeView(const SDL_Rect& picture) const {
@@ -587,6 +637,7 @@ void SceneRenderer::drawPicture(const Look& look, const Placement& p, Color colo
     if (texture == pictures_.white() && upright) {
         // A plain colour is a filled rectangle: far cheaper than a stretched, tinted copy.
         const SDL_FRect rect{p.center.x - p.w / 2, p.center.y - p.h / 2, p.w, p.h};
+        if (software_ && !(look.opaque && color.a >= 1) && fillSeeThrough(rect, color)) return;
         SDL_SetRenderDrawBlendMode(
             renderer_, look.opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, channel(color.r), channel(color.g), channel(color.b),

@@ -112,6 +112,9 @@ private:
     // copied pixel for pixel; false when none is made (yet). `atOnce`: made the first time,
     // with the colour applied as it is drawn (particles).
     bool drawKept(SDL_Texture* texture, const Placement& p, Color color, bool opaque, bool atOnce);
+    // On SDL's software renderer, a see-through plain rectangle (a panel's veil) from copies of
+    // a strip of its colour; false when it is filled the usual way.
+    bool fillSeeThrough(const SDL_FRect& rect, Color color);
     void drawRadial(SDL_Texture* texture, const Placement& p, Color color, float fill);
     Look pictureOrBox(const std::string& name, const Placement& p);
     // The item as an opaque picture over the whole of the view, if it is one: what is drawn
@@ -173,6 +176,12 @@ private:
     int layerW_ = 0, layerH_ = 0;
     std::uint64_t layerSignature_ = 0;  // of what it holds
     int layerDraws_ = 0;
+    static constexpr int kStripRows = 32;
+    SDL_Texture* strip_ = nullptr;  // fillSeeThrough's rows of one colour
+    int stripW_ = 0;
+    SDL_Color stripColor_{};
+    bool stripColorSet_ = false;
+    std::vector<Uint32> stripPixels_;
     View view_;
     Color background_;
 };
