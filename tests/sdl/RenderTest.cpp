@@ -567,3 +567,48 @@ TEST(Render, ASeeThroughVeilBlendsWhatIsUnderItByItsAlpha) {
     const Uint32 want = ((0x7f + (0xff - 0x7f) / 4) << 16) | ((0xff / 4) << 8) | (0xff / 4);
     EXPECT_PRED2(near, got, want) << std::hex << got << " from " << dark;
 }
+
+// Particles on the software renderer come from kept copies at steps of size, flutter and angle
+// a child cannot tell apart: a steady stream of fluttering ribbons needs its copies made in its
+// first seconds, and after that hardly a new one, so a steady frame makes (and allocates) next
+// to nothing for them.
+TEST(Render, ASteadyStreamOfParticlesStopsMakingNewCopies) {
+    Scene0 s;
+    ASSERT_TRUE(s.pictures.ok());
+    s.frames(40);  // the menu's own copies made
+    for (int i = 0; i < 40; ++i) s.picture();
+    struct Stream {
+        rt::ParticleShape shape;
+        float x;     // world units
+        float size;  // as the game's ribbons and fireworks
+    };
+    for (const Stream& st :
+         {Stream{rt::ParticleShape::Ribbon, -3, 26}, Stream{rt::ParticleShape::Star, 3, 22}}) {
+        auto& go = s.h.rt().createObject("Stream");
+        go.transform().setPosition({st.x, 2, 0});
+        go.transform().setLocalScale({0.01f, 0.01f, 0.01f});
+        auto& ps = go.addComponent<rt::ParticleSystem>();
+        ps.emitter.kind = rt::EmitterKind::Flow;
+        ps.emitter.shape = st.shape;
+        ps.emitter.count = 40;  // a second
+        ps.emitter.lifetime = 2;
+        ps.emitter.size = st.size;
+        ps.emitter.duration = 1e6f;
+        ps.play();
+    }
+    rt::sdl::SceneRenderer& scene = *s.pictures.sceneRenderer();
+    auto madeInASecond = [&] {
+        const std::size_t before = scene.keptCopiesMade();
+        for (int i = 0; i < 60; ++i) {
+            s.frames(1);
+            s.picture();
+        }
+        return scene.keptCopiesMade() - before;
+    };
+    const std::size_t first = madeInASecond();
+    EXPECT_GT(first, 20u) << "the particles were not drawn from kept copies";
+    for (int i = 0; i < 6; ++i) madeInASecond();
+    // About 160 particles in flight, drawn 60 times a second: 9,600 copies drawn a second.
+    const std::size_t late = madeInASecond();
+    EXPECT_LT(late, 100u) << "in the first second " << first << " copies were made";
+}

@@ -20,6 +20,17 @@ namespace rt::sdl {
 namespace {
 
 constexpr float kParticleDegrees = 6;
+// On the software renderer, particle sizes go in steps of about 9 % and a ribbon's flutter in
+// eight: a child cannot tell them apart, and a scene's particles need a few hundred kept copies,
+// made once each, instead of a new one for most particles in every frame.
+constexpr float kParticleSizeStep = 1.09f;
+constexpr float kFlutterSteps = 7;
+
+float onSizeSteps(float px) {
+    if (px <= 1) return px;
+    const float k = std::log(kParticleSizeStep);
+    return std::exp(std::round(std::log(px) / k) * k);
+}
 // Frames an item must look the same before it joins the still layer: longer than the picture
 // cache takes to remake a picture shown steadily at a new size, so the layer holds the final
 // raster.
@@ -872,17 +883,21 @@ void SceneRenderer::drawParticles(const DrawItem& item, const ParticleWorld& par
     SDL_Texture* tex = pictures_.particle(shape);
     if (!tex) return;
     for (const Particle& q : field->particles()) {
-        const float size = q.currentSize(shape) * view_.sy;
+        float size = q.currentSize(shape) * view_.sy;
+        if (software_) size = onSizeSteps(size);
         Placement p;
         p.center = view_.toPixels(q.pos.x, q.pos.y);
         // Round shapes look the same at every angle: drawn upright, never turned.
         const bool round = shape == ParticleShape::Circle || shape == ParticleShape::Puff;
         p.angle = round ? 0 : -q.angle;
         switch (shape) {
-            case ParticleShape::Ribbon:
+            case ParticleShape::Ribbon: {
                 p.w = size * 0.5f;
-                p.h = size * (0.3f + 0.7f * std::fabs(std::cos(q.age * 9 + q.spin * 0.02f)));
+                float flutter = std::fabs(std::cos(q.age * 9 + q.spin * 0.02f));
+                if (software_) flutter = std::round(flutter * kFlutterSteps) / kFlutterSteps;
+                p.h = size * (0.3f + 0.7f * flutter);
                 break;
+            }
             case ParticleShape::Drop:
                 p.w = size * 1.6f;
                 p.h = size;
@@ -897,6 +912,11 @@ void SceneRenderer::drawParticles(const DrawItem& item, const ParticleWorld& par
         // steps a child cannot tell apart: copied pixel for pixel, never scaled or turned.
         if (software_) {
             p.angle = std::round(p.angle / kParticleDegrees) * kParticleDegrees;
+            // A ribbon (a rounded bar about its centre) looks the same turned half way round.
+            if (shape == ParticleShape::Ribbon) {
+                p.angle = std::fmod(p.angle, 180.f);
+                if (p.angle < 0) p.angle += 180;
+            }
             if (drawKept(tex, p, c, false, true)) continue;
         }
         drawPicture({tex, false, Color::white()}, p, c);

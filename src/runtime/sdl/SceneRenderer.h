@@ -78,6 +78,8 @@ public:
     }
     // How many times the still layer has been drawn (again): a diagnostic of its cost.
     int stillLayerDraws() const { return layerDraws_; }
+    // How many kept copies (KeptPictures) have been made so far: another diagnostic.
+    std::size_t keptCopiesMade() const { return kept_.made(); }
 
 private:
     // To a 1/256 of a pixel: a rounding error of the float scales never moves an edge across
