@@ -43,7 +43,11 @@ TEST(RestPacing, ATouchWakesThePictureAtOnce) {
     shownBetween(pacing, 0, 40);  // dozing by now
     double t = 40;
     while (!pacing.showAt(t)) t += kFrame;
+    EXPECT_FALSE(pacing.due(t + kFrame));
     ASSERT_FALSE(pacing.showAt(t + kFrame)) << "a dozing screen showed two frames in a row";
+    // Asking whether a picture is due counts nothing: the next one comes half a second on.
+    for (int i = 0; i < 10; ++i) EXPECT_FALSE(pacing.due(t + 0.2));
+    EXPECT_TRUE(pacing.due(t + 0.5));
     pacing.woke(t + 2 * kFrame);
     // The frame of the touch and every one after it.
     EXPECT_EQ(shownBetween(pacing, t + 2 * kFrame, t + 1 + 2 * kFrame), 60);

@@ -7,8 +7,8 @@ void RestPacing::woke(double now) {
     awake_ = true;
 }
 
-bool RestPacing::showAt(double now) {
-    if (!awake_) woke(now);  // the window's first picture: it starts awake
+bool RestPacing::due(double now) const {
+    if (!awake_) return true;  // the window's first picture: it starts awake
     const double resting = now - lastWake_;
     double period = 0;
     if (resting >= kDozeAfter)
@@ -17,7 +17,12 @@ bool RestPacing::showAt(double now) {
         period = kSlowPeriod;
     // A little early still counts, so a 60 Hz display shows every fourth frame, not every fifth.
     constexpr double kEarly = 0.004;
-    if (period > 0 && now - lastShown_ < period - kEarly) return false;
+    return period <= 0 || now - lastShown_ >= period - kEarly;
+}
+
+bool RestPacing::showAt(double now) {
+    if (!awake_) woke(now);
+    if (!due(now)) return false;
     lastShown_ = now;
     return true;
 }

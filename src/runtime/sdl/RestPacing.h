@@ -18,6 +18,9 @@ public:
     // Someone touched the window, or what it shows changed wholly (a new scene), at `now`
     // (seconds on any steady clock).
     void woke(double now);
+    // Whether a picture that changed would be shown at `now` (when not, the window need not
+    // even look at what changed).
+    bool due(double now) const;
     // Whether a changed picture due at `now` is shown now; when it is, the pacing counts it.
     bool showAt(double now);
 

@@ -254,13 +254,18 @@ bool WindowFrames::frame() {
     const bool hidden =
         (SDL_GetWindowFlags(screen_->window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
     const ParticleWorld& particles = loop_->particles();
+    bool drawn = false;
+    const bool mayRest = std::find(settings_.restingScenes.begin(), settings_.restingScenes.end(),
+                                   lastScene_) != settings_.restingScenes.end();
+    // A resting picture that is not due is not even looked at.
+    if (!dirty_ && mayRest && !rest_.due(now)) {
+        if (stats_) stats_->end(runtime_.activeSceneIndex(), steps, false);
+        return true;
+    }
     std::uint64_t signature = screen_->scene->prepare(runtime_, particles, picture_);
     for (WindowLayer* layer : settings_.layers)
         signature = signature * 31 + layer->signature() +
                     (layer->animating() ? runtime_.time().frameCount : 0);
-    bool drawn = false;
-    const bool mayRest = std::find(settings_.restingScenes.begin(), settings_.restingScenes.end(),
-                                   lastScene_) != settings_.restingScenes.end();
     if (!hidden && (dirty_ || signature != lastSignature_) &&
         (dirty_ || !mayRest || rest_.showAt(now))) {
         screen_->scene->draw(runtime_, particles, picture_, true);
