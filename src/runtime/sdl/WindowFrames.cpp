@@ -257,6 +257,11 @@ bool WindowFrames::frame() {
     bool drawn = false;
     const bool mayRest = std::find(settings_.restingScenes.begin(), settings_.restingScenes.end(),
                                    lastScene_) != settings_.restingScenes.end();
+    // A card that comes up over the game (an ad, the parental gate) wakes the picture too.
+    std::uint64_t layers = 0;
+    for (WindowLayer* layer : settings_.layers) layers = layers * 31 + layer->signature();
+    if (layers != lastLayers_) rest_.woke(now);
+    lastLayers_ = layers;
     // A resting picture that is not due is not even looked at.
     if (!dirty_ && mayRest && !rest_.due(now)) {
         if (stats_) stats_->end(runtime_.activeSceneIndex(), steps, false);

@@ -87,6 +87,7 @@ private:
     FixedStep clock_;
     RestPacing rest_;
     int lastScene_ = -1;
+    std::uint64_t lastLayers_ = 0;  // the layers' signatures, as the rest last saw them
 };
 
 }  // namespace rt::sdl
