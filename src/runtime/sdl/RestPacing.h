@@ -3,7 +3,8 @@
 // frame that changes is shown. Once nobody has touched the window for a while, what still moves
 // is only idle play (a bunting that sways, a friend that blinks), which needs no sixty pictures
 // a second: at most 15 a second after 5 s, and 2 a second once it has rested 30 s (the screen
-// dozes, as the friend does). A touch, a new scene or a change of the window wakes it at once:
+// dozes, as the friend does). A touch, a new scene, a card over the game (an ad, the parental
+// gate) or a change of the window wakes it at once:
 // the next changed frame is shown, and every one after it. The game itself steps as always;
 // only pictures are left out, each one shown later is the game as it is then.
 namespace rt::sdl {
