@@ -176,6 +176,8 @@ int runInWindow(rt::Runtime& runtime, const Options& options, [[maybe_unused]] E
 #endif
     window.layers.push_back(&gate);          // above the ads
     window.opensAddresses = !players.any();  // a played run starts no browser
+    // A menu left alone rests: its idle play needs no sixty pictures a second.
+    window.restingScenes = {scene::MainMenu};
     window.opened = [&runtime] { runtime.localRatePrompt().countLaunch(); };
     // For the benchmark beside an empty SDL program (bench/): what each frame cost, and a
     // scene to start in instead of the menu.

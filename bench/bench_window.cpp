@@ -10,11 +10,19 @@
 //     first visit with no picture cache, on a first visit with the cache kept, and on later
 //     visits to a scene in the same run (the built-in player's main line, and the cone line,
 //     which comes back to the choice of desserts);
-//   - peak memory over a stretch of the built-in player from the menu.
+//   - the longest gap between two frames in the 2 s after each real scene change (a launch
+//     straight into a scene is none), the worst of the runs, the same three ways;
+//   - peak memory over a stretch of the built-in player from the menu;
+//   - CPU in the menu with nobody touching it: while it slows its idle play (5-30 s after the
+//     first frame) and once it rests (from 35 s on), beside the empty program's.
 // Without a DISPLAY it starts a virtual one (Xvfb). Sound goes to SDL's dummy driver in both
 // programs, so the mixer opens and does its work wherever this runs. Allocations are counted
 // by a small library preloaded into both programs (window/CountAllocations.cpp).
-//   bench_window [--pairs N] [--play-seconds S] [--autoplay-seconds S] [--renderer NAME]
+// Scene 12, the finale, ends the built-in player's line: it is played by nobody, waiting for
+// the child's tap with its hint hand.
+//   bench_window [--pairs N] [--play-seconds S] [--autoplay-seconds S] [--idle-seconds S]
+//                [--renderer NAME] [--game EXE]
+// (--game: another build of the game beside this one's, e.g. the one before a change.)
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,12 +44,19 @@ namespace {
 constexpr int kFirstPlayScene = 1, kLastPlayScene = 17;
 constexpr double kStartFrameGoalMs = 33;
 constexpr double kConeLineSeconds = 70;  // longer than the line takes, in case it is slow
+constexpr int kUnplayedScene = 12;       // the built-in player's line ends on reaching it
+constexpr double kGapSeconds = 2;        // after a scene change, for its longest gap
+// The menu's rest (src/runtime/sdl/RestPacing.h): slower idle play from 5 s without a touch,
+// the rest from 30 s.
+constexpr double kSlowFrom = 5, kSlowTo = 30, kRestFrom = 35;
 
 struct Settings {
     int pairs = 3;
     double playSeconds = 8;
     double autoplaySeconds = 30;
+    double idleSeconds = 45;
     std::string onlyRenderer;  // empty: every renderer that opens
+    std::string game = SCOOP_GAME_EXE;
 };
 
 struct Renderer {
@@ -85,12 +100,13 @@ struct Row {
 };
 
 struct SceneFigures {
-    std::vector<double> cpu, threadCpu, allocations, coldStart, warmStart, laterStart;
+    std::vector<double> cpu, threadCpu, allocations, coldStart, warmStart, laterStart, coldGap,
+        warmGap, laterGap;
 };
 
 struct Results {
     Row coldFirst, warmFirst, playFrame, mainThread, allocations, coldStart, warmStart, laterStart,
-        memory;
+        coldGap, warmGap, laterGap, memory, idleSlow, idleRest;
     std::map<int, SceneFigures> scenes;
     std::vector<double> emptyCpu, emptyThreadCpu;
     bool ran = false;
@@ -116,24 +132,27 @@ void print(const std::string& renderer, const Results& r, const Settings& s) {
     std::printf("| measure | empty SDL program | game | ratio | goal | met |\n");
     std::printf("|---|---|---|---|---|---|\n");
     for (const Row* row : {&r.coldFirst, &r.warmFirst, &r.playFrame, &r.mainThread, &r.allocations,
-                           &r.coldStart, &r.warmStart, &r.laterStart, &r.memory})
+                           &r.coldStart, &r.warmStart, &r.laterStart, &r.coldGap, &r.warmGap,
+                           &r.laterGap, &r.memory, &r.idleSlow, &r.idleRest})
         printRow(*row);
     const std::optional<double> emptyCpu = median(r.emptyCpu);
     const std::optional<double> emptyThread = median(r.emptyThreadCpu);
     std::printf(
         "\n| scene | CPU per play frame | ratio to the empty program's %s | main thread | "
         "ratio to the empty program's %s | allocations per frame | longest start frame, first "
-        "visit, no cache | first visit, cache kept | later visits |\n",
+        "visit, no cache | first visit, cache kept | later visits | longest gap after the "
+        "change, first visit, no cache | cache kept | later visits |\n",
         figure(emptyCpu, "ms").c_str(), figure(emptyThread, "ms").c_str());
-    std::printf("|---|---|---|---|---|---|---|---|---|\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     for (const auto& [scene, f] : r.scenes) {
         const std::optional<double> cpu = median(f.cpu), thread = median(f.threadCpu);
         std::printf(
-            "| %d | %s | %s | %s | %s | %s | %s | %s | %s |\n", scene, figure(cpu, "ms").c_str(),
-            ratio(cpu, emptyCpu).c_str(), figure(thread, "ms").c_str(),
+            "| %d | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", scene,
+            figure(cpu, "ms").c_str(), ratio(cpu, emptyCpu).c_str(), figure(thread, "ms").c_str(),
             ratio(thread, emptyThread).c_str(), figure(median(f.allocations), "").c_str(),
             figure(worst(f.coldStart), "ms").c_str(), figure(worst(f.warmStart), "ms").c_str(),
-            figure(worst(f.laterStart), "ms").c_str());
+            figure(worst(f.laterStart), "ms").c_str(), figure(worst(f.coldGap), "ms").c_str(),
+            figure(worst(f.warmGap), "ms").c_str(), figure(worst(f.laterGap), "ms").c_str());
     }
     std::printf("\n");
 }
@@ -156,6 +175,9 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--autoplay-seconds") == 0)
             s.autoplaySeconds = std::atof(argv[i + 1]);
         if (std::strcmp(argv[i], "--renderer") == 0) s.onlyRenderer = argv[i + 1];
+        if (std::strcmp(argv[i], "--game") == 0) s.game = argv[i + 1];
+        if (std::strcmp(argv[i], "--idle-seconds") == 0)
+            s.idleSeconds = std::max(kRestFrom + 5, std::atof(argv[i + 1]));
     }
     bench::stopChildrenOnInterrupt();
     bench::VirtualDisplay xvfb;
@@ -198,13 +220,23 @@ int main(int argc, char** argv) {
         r.warmStart = makeRow(
             "longest frame at a scene start, first visit, picture cache kept "
             "(worst run)",
-            "ms", "<= 33 ms", 0, kStartFrameGoalMs, true);
+            "ms", "-", 0, 0, true);
         r.laterStart = makeRow("longest frame at a scene start, later visits in a run (worst run)",
-                               "ms", "<= 33 ms", 0, kStartFrameGoalMs, true);
+                               "ms", "-", 0, 0, true);
+        r.coldGap = makeRow(
+            "longest gap between two frames in the 2 s after a scene change, first visit, no "
+            "picture cache (worst run)",
+            "ms", "<= 33 ms", 0, kStartFrameGoalMs, true);
+        r.warmGap = makeRow("the same, first visit, picture cache kept (worst run)", "ms",
+                            "<= 33 ms", 0, kStartFrameGoalMs, true);
+        r.laterGap = makeRow("the same, later visits in a run (worst run)", "ms", "<= 33 ms", 0,
+                             kStartFrameGoalMs, true);
         r.memory = makeRow("peak memory, " + std::to_string(static_cast<int>(s.autoplaySeconds)) +
                                " s of the built-in player",
-                           "MB", renderer.name == "software" ? "<= 2x" : "<= 1.5x",
-                           renderer.name == "software" ? 2 : 1.5);
+                           "MB", "<= 1.5x", 1.5);
+        r.idleSlow = makeRow("CPU in the menu, nobody touching, 5-30 s (% of a core)", "%", "-", 0);
+        r.idleRest = makeRow("CPU in the menu, nobody touching, resting from 35 s (% of a core)",
+                             "%", "<= 1x", 1);
 
         // One picture cache for the renderer over all its pairs: the first pair meets every
         // scene with no pictures made yet, the later ones with the cache kept.
@@ -225,12 +257,13 @@ int main(int argc, char** argv) {
         };
         auto game = [&](std::vector<std::string> args, double seconds,
                         std::optional<int> startScene = std::nullopt,
-                        std::optional<std::string> ownCache = std::nullopt) {
+                        std::optional<std::string> ownCache = std::nullopt,
+                        std::optional<std::string> prefs = std::nullopt) {
             std::map<std::string, std::string> e = env;
             if (startScene) e["SCOOP_START_SCENE"] = std::to_string(*startScene);
             if (ownCache) e["XDG_CACHE_HOME"] = *ownCache;
-            args.insert(args.begin(), {SCOOP_GAME_EXE, "--prefs", freshPrefs(), "--seconds",
-                                       std::to_string(seconds)});
+            args.insert(args.begin(), {s.game, "--prefs", prefs ? *prefs : freshPrefs(),
+                                       "--seconds", std::to_string(seconds)});
             return bench::runProgram(args, e, stats, seconds * 4 + 60);
         };
 
@@ -266,6 +299,8 @@ int main(int argc, char** argv) {
                     row->empty.push_back(l->first);
             }
             r.memory.empty.push_back(empty.peakMegabytes);
+            if (auto idle = empty.cpuPercent(1, s.playSeconds))
+                r.idleSlow.empty.push_back(*idle), r.idleRest.empty.push_back(*idle);
 
             const fs::path launchCache = work / ("launch-" + renderer.name);
             fs::remove_all(launchCache);
@@ -284,6 +319,16 @@ int main(int argc, char** argv) {
             // The first pair meets every scene with no picture cache, the later ones with the
             // cache the first left; a scene opened again in the same run is a later visit.
             auto noteStarts = [&](const bench::Run& run) {
+                for (const bench::SceneStart& gap : run.sceneChangeGaps(kGapSeconds)) {
+                    SceneFigures& f = r.scenes[gap.scene];
+                    if (gap.visit > 1) {
+                        f.laterGap.push_back(gap.longestMs);
+                        r.laterGap.game.push_back(gap.longestMs);
+                    } else {
+                        (pair == 0 ? f.coldGap : f.warmGap).push_back(gap.longestMs);
+                        (pair == 0 ? r.coldGap : r.warmGap).game.push_back(gap.longestMs);
+                    }
+                }
                 for (const bench::SceneStart& start : run.sceneStarts(2)) {
                     SceneFigures& f = r.scenes[start.scene];
                     if (start.visit > 1) {
@@ -296,7 +341,10 @@ int main(int argc, char** argv) {
                 }
             };
             for (int scene = kFirstPlayScene; scene <= kLastPlayScene; ++scene) {
-                const bench::Run play = game({"--autoplay"}, s.playSeconds, scene);
+                const bench::Run play =
+                    game(scene == kUnplayedScene ? std::vector<std::string>{}
+                                                 : std::vector<std::string>{"--autoplay"},
+                         s.playSeconds, scene);
                 SceneFigures& f = r.scenes[scene];
                 if (auto cpu = play.cpuPerFrameMs(scene, 1)) {
                     f.cpu.push_back(*cpu);
@@ -322,6 +370,13 @@ int main(int argc, char** argv) {
             // The cone line from the choice of desserts: 2, 1, 9, 1 and 2 again in about 51 s,
             // later visits to 1 and 2 (the run ends when it is back).
             noteStarts(game({"--autoplay", "--route", "cone"}, kConeLineSeconds, 2));
+            // The menu left alone, on a later launch (the first shows the privacy note over it).
+            const std::string seen = freshPrefs();
+            game({}, 1, std::nullopt, std::nullopt, seen);
+            const bench::Run idle = game({}, s.idleSeconds, std::nullopt, std::nullopt, seen);
+            if (auto slow = idle.cpuPercent(kSlowFrom, kSlowTo)) r.idleSlow.game.push_back(*slow);
+            if (auto rest = idle.cpuPercent(kRestFrom, s.idleSeconds))
+                r.idleRest.game.push_back(*rest);
         }
         if (r.ran) {
             print(renderer.name, r, s);

@@ -171,6 +171,43 @@ std::vector<SceneStart> Run::sceneStarts(int framesAfterStart) const {
     return out;
 }
 
+std::vector<SceneStart> Run::sceneChangeGaps(double seconds) const {
+    std::vector<SceneStart> out;
+    std::map<int, int> visits;
+    if (frames.empty()) return out;
+    ++visits[frames.front().scene];
+    std::int64_t until = 0;
+    for (std::size_t i = 1; i < frames.size(); ++i) {
+        const Frame& f = frames[i];
+        if (f.scene != frames[i - 1].scene) {
+            out.push_back({f.scene, ++visits[f.scene], 0});
+            until = f.begin + static_cast<std::int64_t>(seconds * 1e9);
+        }
+        if (out.empty() || f.begin > until) continue;
+        const double ms = static_cast<double>(f.end - frames[i - 1].end) / 1e6;
+        out.back().longestMs = std::max(out.back().longestMs, ms);
+    }
+    return out;
+}
+
+std::optional<double> Run::cpuPercent(double from, double to) const {
+    const Frame* first = firstDrawn(frames);
+    if (!first) return std::nullopt;
+    const std::int64_t a = first->end + static_cast<std::int64_t>(from * 1e9);
+    const std::int64_t b = first->end + static_cast<std::int64_t>(to * 1e9);
+    const Frame* start = nullptr;
+    const Frame* stop = nullptr;
+    for (const Frame& f : frames) {
+        if (f.end < a) continue;
+        if (f.end > b) break;
+        if (!start) start = &f;
+        stop = &f;
+    }
+    if (!start || stop == start || stop->end <= start->end) return std::nullopt;
+    return 100.0 * static_cast<double>(stop->cpu - start->cpu) /
+           static_cast<double>(stop->end - start->end);
+}
+
 std::optional<double> Run::allocationsPerFrame(int scene, double settleSeconds) const {
     if (frames.empty() || frames.back().allocations == 0) return std::nullopt;
     return perFrame(frames, scene, settleSeconds,

@@ -48,6 +48,14 @@ struct Run {
     // Every scene start of the run in order: the longest of the scene's first frames (its
     // start and `framesAfterStart` frames after it), ms.
     std::vector<SceneStart> sceneStarts(int framesAfterStart) const;
+    // Every real scene change of the run (the scene it was launched into is none): the longest
+    // gap between the ends of two passes of the window loop from the change to `seconds` after
+    // it (the change's own pass, loading the scene, counts from the end of the one before), ms.
+    // The visit counts the run's visits to the scene, the launch's included.
+    std::vector<SceneStart> sceneChangeGaps(double seconds) const;
+    // The process's CPU from `from` to `to` seconds after the first presented frame, as a
+    // percentage of one core.
+    std::optional<double> cpuPercent(double from, double to) const;
     // Heap allocations per frame, counted as cpuPerFrameMs counts CPU; none when the counting
     // library was not preloaded.
     std::optional<double> allocationsPerFrame(int scene, double settleSeconds) const;

@@ -461,3 +461,154 @@ TEST(Render, TheRecorderWritesAPictureOfEverySceneVisited) {
 }
 
 }  // namespace
+
+// In a window, the still layer is made in the window's own pixel format, so copying it in is a
+// plain copy of rows in every frame, and the picture looks as one drawn afresh.
+TEST(Render, TheStillLayerIsInTheWindowsOwnFormatAndLooksTheSame) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    Scene0 s;
+    SDL_Window* window = SDL_CreateWindow("", 0, 0, 1500, 1000, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    const Uint32 windowFormat = SDL_GetWindowPixelFormat(window);
+    {
+        rt::sdl::SceneRenderer scene(renderer, SCOOP_ASSET_DIR, s.h.rt().log());
+        const SDL_Rect picture{0, 0, 1500, 1000};
+        std::vector<Uint32> shown(1500u * 1000u);
+        for (int i = 0; i < 60; ++i) {
+            s.frames(1);
+            scene.prepare(s.h.rt(), s.particles, picture);
+            scene.draw(s.h.rt(), s.particles, picture, true);
+            SDL_RenderFlush(renderer);
+            ASSERT_EQ(SDL_RenderReadPixels(renderer, &picture, SDL_PIXELFORMAT_ARGB8888,
+                                           shown.data(), 1500 * 4),
+                      0);
+            SDL_RenderPresent(renderer);
+        }
+        EXPECT_GT(scene.stillLayerDraws(), 0) << "the menu never made a still layer";
+        EXPECT_EQ(SDL_GetPixelFormatName(scene.layerPixelFormat()),
+                  std::string(SDL_GetPixelFormatName(windowFormat)));
+        rt::sdl::OffscreenPictures fresh{s.h.rt().log(), SCOOP_ASSET_DIR};
+        EXPECT_LT(clearlyChangedShare(pixels(fresh.render(s.h.rt(), s.particles)), shown), 0.005);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// A see-through veil over the whole picture (a panel's) darkens what is under it by its alpha,
+// in the plain way and with the still layer alike; what lies over it keeps its colour.
+TEST(Render, ASeeThroughVeilBlendsWhatIsUnderItByItsAlpha) {
+    Scene0 s;
+    ASSERT_TRUE(s.pictures.ok());
+    s.frames(2);
+    const std::vector<Uint32> bare = s.picture();
+    struct Square {
+        const char* name;
+        float x, w, h;  // world units from the middle (100 pixels each); pixels
+        Uint32 rgb;
+        float alpha;
+        int order;
+    };
+    const Square squares[] = {
+        {"Under", -3, 200, 200, 0xff0000, 1, 1},       // 250..450
+        {"Veil", 0, 1500, 1000, 0x000000, 0.5f, 2},    // the whole picture, half see-through
+        {"WhiteVeil", 0, 1500, 1000, 0xffffff, 0, 3},  // none yet
+        {"Over", 3, 200, 200, 0x00ff00, 1, 4},         // 850..1050
+    };
+    rt::Image* whiteVeil = nullptr;
+    for (const Square& q : squares) {
+        auto& go = s.h.rt().createObject(q.name);
+        go.transform().setPosition({q.x, 0, 0});
+        go.transform().setLocalScale({0.01f, 0.01f, 0.01f});
+        auto& canvas = go.addComponent<rt::Canvas>();
+        canvas.sortingLayerName = "Overlay";
+        canvas.sortingOrder = q.order;
+        auto& img = go.addComponent<rt::Image>();
+        img.size = {q.w, q.h};
+        img.color = rt::Color::rgb(q.rgb);
+        img.color.a = q.alpha;
+        if (std::string(q.name) == "WhiteVeil") whiteVeil = &img;
+    }
+    auto near = [](Uint32 got, Uint32 want) {
+        for (int shift : {0, 8, 16}) {
+            const int d =
+                static_cast<int>((got >> shift) & 0xff) - static_cast<int>((want >> shift) & 0xff);
+            if (d > 3 || d < -3) return false;
+        }
+        return true;
+    };
+    auto half = [](Uint32 c) { return (c >> 1) & 0x7f7f7fu; };
+    for (int frames : {1, 40}) {  // drawn the plain way, then with the still layer
+        std::vector<Uint32> p;
+        for (int i = 0; i < frames; ++i) {
+            s.frames(1);
+            p = s.picture();
+        }
+        auto at = [](const std::vector<Uint32>& v, int x, int y) {
+            return v[static_cast<std::size_t>(y) * 1500 + static_cast<std::size_t>(x)] & 0xffffffu;
+        };
+        SCOPED_TRACE(frames);
+        EXPECT_PRED2(near, at(p, 350, 500), 0x7f0000u) << std::hex << at(p, 350, 500);
+        EXPECT_EQ(at(p, 950, 500), 0x00ff00u) << std::hex << at(p, 950, 500);
+        // Away from the squares, the menu at half its brightness (a still part of it, at the
+        // bottom left, and a corner).
+        for (const auto& [x, y] : {std::pair{40, 980}, std::pair{1490, 990}, std::pair{600, 900}})
+            EXPECT_PRED2(near, at(p, x, y), half(at(bare, x, y)))
+                << x << "," << y << ": " << std::hex << at(p, x, y) << " over " << at(bare, x, y);
+    }
+    // A white veil at a quarter over it: a quarter of the way from the dark picture to white.
+    whiteVeil->color.a = 0.25f;
+    s.frames(1);
+    const std::vector<Uint32> p = s.picture();
+    const Uint32 dark = 0x7f0000u;
+    const Uint32 got = p[500 * 1500 + 350] & 0xffffffu;
+    const Uint32 want = ((0x7f + (0xff - 0x7f) / 4) << 16) | ((0xff / 4) << 8) | (0xff / 4);
+    EXPECT_PRED2(near, got, want) << std::hex << got << " from " << dark;
+}
+
+// Particles on the software renderer come from kept copies at steps of size, flutter and angle
+// a child cannot tell apart: a steady stream of fluttering ribbons needs its copies made in its
+// first seconds, and after that hardly a new one, so a steady frame makes (and allocates) next
+// to nothing for them.
+TEST(Render, ASteadyStreamOfParticlesStopsMakingNewCopies) {
+    Scene0 s;
+    ASSERT_TRUE(s.pictures.ok());
+    s.frames(40);  // the menu's own copies made
+    for (int i = 0; i < 40; ++i) s.picture();
+    struct Stream {
+        rt::ParticleShape shape;
+        float x;     // world units
+        float size;  // as the game's ribbons and fireworks
+    };
+    for (const Stream& st :
+         {Stream{rt::ParticleShape::Ribbon, -3, 26}, Stream{rt::ParticleShape::Star, 3, 22}}) {
+        auto& go = s.h.rt().createObject("Stream");
+        go.transform().setPosition({st.x, 2, 0});
+        go.transform().setLocalScale({0.01f, 0.01f, 0.01f});
+        auto& ps = go.addComponent<rt::ParticleSystem>();
+        ps.emitter.kind = rt::EmitterKind::Flow;
+        ps.emitter.shape = st.shape;
+        ps.emitter.count = 40;  // a second
+        ps.emitter.lifetime = 2;
+        ps.emitter.size = st.size;
+        ps.emitter.duration = 1e6f;
+        ps.play();
+    }
+    rt::sdl::SceneRenderer& scene = *s.pictures.sceneRenderer();
+    auto madeInASecond = [&] {
+        const std::size_t before = scene.keptCopiesMade();
+        for (int i = 0; i < 60; ++i) {
+            s.frames(1);
+            s.picture();
+        }
+        return scene.keptCopiesMade() - before;
+    };
+    const std::size_t first = madeInASecond();
+    EXPECT_GT(first, 20u) << "the particles were not drawn from kept copies";
+    for (int i = 0; i < 6; ++i) madeInASecond();
+    // About 160 particles in flight, drawn 60 times a second: 9,600 copies drawn a second.
+    const std::size_t late = madeInASecond();
+    EXPECT_LT(late, 100u) << "in the first second " << first << " copies were made";
+}

@@ -6,7 +6,7 @@
 namespace rt::sdl {
 namespace {
 
-constexpr std::size_t kMaxKept = 2048;  // particles: many small ones
+constexpr std::size_t kMaxKept = 6144;  // particles: many small ones
 constexpr std::size_t kMaxBytes = 16u << 20;
 constexpr int kMaxSide = 2048;
 constexpr double kDegToRad = 3.14159265358979323846 / 180;
@@ -245,6 +245,7 @@ KeptPictures::Turned KeptPictures::get(SDL_Texture* source, const Ask& ask) {
     makeRoom(bytes);
     kept_[key] = {out, uses_, frame_, bytes};
     bytes_ += bytes;
+    ++made_;
     return out;
 }
 

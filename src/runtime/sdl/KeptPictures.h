@@ -49,6 +49,8 @@ public:
 
     std::size_t size() const { return kept_.size(); }
     std::size_t bytes() const { return bytes_; }
+    // How many copies have been made so far.
+    std::size_t made() const { return made_; }
     void clear();
 
     static constexpr std::uint64_t kIdleFrames = 300;            // 5 s at 60 frames a second
@@ -84,6 +86,7 @@ private:
     std::uint64_t frame_ = 0;
     std::size_t madeThisFrame_ = 0;  // pixels, as kPixelsPerFrame counts them
     std::size_t bytes_ = 0;
+    std::size_t made_ = 0;
     std::uint64_t uses_ = 0;
     std::uintptr_t nextSerial_ = 1;
 };

@@ -20,6 +20,17 @@ namespace rt::sdl {
 namespace {
 
 constexpr float kParticleDegrees = 6;
+// On the software renderer, particle sizes go in steps of about 9 % and a ribbon's flutter in
+// eight: a child cannot tell them apart, and a scene's particles need a few hundred kept copies,
+// made once each, instead of a new one for most particles in every frame.
+constexpr float kParticleSizeStep = 1.09f;
+constexpr float kFlutterSteps = 7;
+
+float onSizeSteps(float px) {
+    if (px <= 1) return px;
+    const float k = std::log(kParticleSizeStep);
+    return std::exp(std::round(std::log(px) / k) * k);
+}
 // Frames an item must look the same before it joins the still layer: longer than the picture
 // cache takes to remake a picture shown steadily at a new size, so the layer holds the final
 // raster.
@@ -98,6 +109,56 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string assetDir, Log& 
 
 SceneRenderer::~SceneRenderer() {
     if (layer_) SDL_DestroyTexture(layer_);
+    if (strip_) SDL_DestroyTexture(strip_);
+}
+
+bool SceneRenderer::fillSeeThrough(const SDL_FRect& rect, Color color) {
+    // SDL's software renderer blends a filled rectangle pixel by pixel in plain C, about 20
+    // instructions a pixel: a panel's veil over the whole picture cost more than the rest of
+    // the frame. An opaque strip of the colour in the output's own format, copied in rows with
+    // the alpha as the copy's, is blended by SDL's fast copy of one format into the same one.
+    constexpr float kLeastArea = 128 * 128;  // smaller rectangles are filled the usual way
+    if (rect.w * rect.h < kLeastArea) return false;
+    const int x0 = static_cast<int>(std::lround(rect.x));
+    const int y0 = static_cast<int>(std::lround(rect.y));
+    const int x1 = static_cast<int>(std::lround(rect.x + rect.w));
+    const int y1 = static_cast<int>(std::lround(rect.y + rect.h));
+    const int w = x1 - x0;
+    if (w <= 0 || y1 <= y0) return true;
+    const SDL_Color rgb{channel(color.r), channel(color.g), channel(color.b), 255};
+    if (!strip_ || stripW_ < w) {
+        if (strip_) SDL_DestroyTexture(strip_);
+        stripW_ = std::max(w, 256);
+        strip_ = SDL_CreateTexture(renderer_, layerFormat(), SDL_TEXTUREACCESS_STATIC, stripW_,
+                                   kStripRows);
+        if (!strip_) {
+            stripW_ = 0;
+            return false;
+        }
+        stripColorSet_ = false;
+    }
+    if (!stripColorSet_ || rgb.r != stripColor_.r || rgb.g != stripColor_.g ||
+        rgb.b != stripColor_.b) {
+        Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+        SDL_QueryTexture(strip_, &format, nullptr, nullptr, nullptr);
+        SDL_PixelFormat* pf = SDL_AllocFormat(format);
+        if (!pf) return false;
+        stripPixels_.assign(static_cast<std::size_t>(stripW_) * kStripRows,
+                            SDL_MapRGBA(pf, rgb.r, rgb.g, rgb.b, 255));
+        SDL_FreeFormat(pf);
+        SDL_UpdateTexture(strip_, nullptr, stripPixels_.data(), stripW_ * 4);
+        stripColor_ = rgb;
+        stripColorSet_ = true;
+    }
+    SDL_SetTextureBlendMode(strip_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(strip_, 255, 255, 255);
+    SDL_SetTextureAlphaMod(strip_, channel(color.a));
+    for (int y = y0; y < y1; y += kStripRows) {
+        const int h = std::min(kStripRows, y1 - y);
+        const SDL_Rect from{0, 0, w, h}, to{x0, y, w, h};
+        SDL_RenderCopy(renderer_, strip_, &from, &to);
+    }
+    return true;
 }
 
 SceneRenderer::View SceneRenderer::makeView(const SDL_Rect& picture) const {
@@ -455,8 +516,8 @@ bool SceneRenderer::drawStillLayer(const SDL_Rect& picture, std::size_t first, b
         std::clamp(static_cast<int>(std::ceil(static_cast<float>(outH) * scale)), 1, limit);
     if (!layer_ || layerW_ != wantW || layerH_ != wantH) {
         if (layer_) SDL_DestroyTexture(layer_);
-        layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                   wantW, wantH);
+        layer_ =
+            SDL_CreateTexture(renderer_, layerFormat(), SDL_TEXTUREACCESS_TARGET, wantW, wantH);
         layerW_ = wantW, layerH_ = wantH;
         layerSignature_ = 0;
         if (!layer_) return false;
@@ -490,6 +551,27 @@ bool SceneRenderer::drawStillLayer(const SDL_Rect& picture, std::size_t first, b
     const SDL_Rect from{left, top, std::max(1, right - left), std::max(1, bottom - top)};
     SDL_RenderCopy(renderer_, layer_, &from, &picture);
     return true;
+}
+
+Uint32 SceneRenderer::layerFormat() const {
+    // The layer is opaque: in the format of what it is copied into, the copy is a plain copy
+    // of rows instead of a conversion of every pixel in every frame. SDL's software renderer
+    // draws into the window's own surface; another renderer names the format it prefers first.
+    if (software_) {
+        if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) {
+            const Uint32 format = SDL_GetWindowPixelFormat(window);
+            if (format != SDL_PIXELFORMAT_UNKNOWN && !SDL_ISPIXELFORMAT_INDEXED(format) &&
+                SDL_BYTESPERPIXEL(format) == 4)
+                return format;
+        }
+        return SDL_PIXELFORMAT_ARGB8888;
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0 &&
+        !SDL_ISPIXELFORMAT_FOURCC(info.texture_formats[0]) &&
+        SDL_BYTESPERPIXEL(info.texture_formats[0]) == 4)
+        return info.texture_formats[0];
+    return SDL_PIXELFORMAT_ARGB8888;
 }
 
 int SceneRenderer::layerLimit() const {
@@ -575,6 +657,7 @@ void SceneRenderer::drawPicture(const Look& look, const Placement& p, Color colo
     if (texture == pictures_.white() && upright) {
         // A plain colour is a filled rectangle: far cheaper than a stretched, tinted copy.
         const SDL_FRect rect{p.center.x - p.w / 2, p.center.y - p.h / 2, p.w, p.h};
+        if (software_ && !(look.opaque && color.a >= 1) && fillSeeThrough(rect, color)) return;
         SDL_SetRenderDrawBlendMode(
             renderer_, look.opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, channel(color.r), channel(color.g), channel(color.b),
@@ -809,17 +892,21 @@ void SceneRenderer::drawParticles(const DrawItem& item, const ParticleWorld& par
     SDL_Texture* tex = pictures_.particle(shape);
     if (!tex) return;
     for (const Particle& q : field->particles()) {
-        const float size = q.currentSize(shape) * view_.sy;
+        float size = q.currentSize(shape) * view_.sy;
+        if (software_) size = onSizeSteps(size);
         Placement p;
         p.center = view_.toPixels(q.pos.x, q.pos.y);
         // Round shapes look the same at every angle: drawn upright, never turned.
         const bool round = shape == ParticleShape::Circle || shape == ParticleShape::Puff;
         p.angle = round ? 0 : -q.angle;
         switch (shape) {
-            case ParticleShape::Ribbon:
+            case ParticleShape::Ribbon: {
                 p.w = size * 0.5f;
-                p.h = size * (0.3f + 0.7f * std::fabs(std::cos(q.age * 9 + q.spin * 0.02f)));
+                float flutter = std::fabs(std::cos(q.age * 9 + q.spin * 0.02f));
+                if (software_) flutter = std::round(flutter * kFlutterSteps) / kFlutterSteps;
+                p.h = size * (0.3f + 0.7f * flutter);
                 break;
+            }
             case ParticleShape::Drop:
                 p.w = size * 1.6f;
                 p.h = size;
@@ -834,6 +921,11 @@ void SceneRenderer::drawParticles(const DrawItem& item, const ParticleWorld& par
         // steps a child cannot tell apart: copied pixel for pixel, never scaled or turned.
         if (software_) {
             p.angle = std::round(p.angle / kParticleDegrees) * kParticleDegrees;
+            // A ribbon (a rounded bar about its centre) looks the same turned half way round.
+            if (shape == ParticleShape::Ribbon) {
+                p.angle = std::fmod(p.angle, 180.f);
+                if (p.angle < 0) p.angle += 180;
+            }
             if (drawKept(tex, p, c, false, true)) continue;
         }
         drawPicture({tex, false, Color::white()}, p, c);

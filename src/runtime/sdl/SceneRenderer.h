@@ -70,8 +70,16 @@ public:
     void setLayerLimit(int side) { layerLimitForTests_ = side; }
     SDL_Point layerSize() const { return {layerW_, layerH_}; }
     TextCache& texts() { return texts_; }
+    // The still layer's pixel format (unknown before it is first made).
+    Uint32 layerPixelFormat() const {
+        Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+        if (layer_) SDL_QueryTexture(layer_, &format, nullptr, nullptr, nullptr);
+        return format;
+    }
     // How many times the still layer has been drawn (again): a diagnostic of its cost.
     int stillLayerDraws() const { return layerDraws_; }
+    // How many kept copies (KeptPictures) have been made so far: another diagnostic.
+    std::size_t keptCopiesMade() const { return kept_.made(); }
 
 private:
     // To a 1/256 of a pixel: a rounding error of the float scales never moves an edge across
@@ -106,6 +114,9 @@ private:
     // copied pixel for pixel; false when none is made (yet). `atOnce`: made the first time,
     // with the colour applied as it is drawn (particles).
     bool drawKept(SDL_Texture* texture, const Placement& p, Color color, bool opaque, bool atOnce);
+    // On SDL's software renderer, a see-through plain rectangle (a panel's veil) from copies of
+    // a strip of its colour; false when it is filled the usual way.
+    bool fillSeeThrough(const SDL_FRect& rect, Color color);
     void drawRadial(SDL_Texture* texture, const Placement& p, Color color, float fill);
     Look pictureOrBox(const std::string& name, const Placement& p);
     // The item as an opaque picture over the whole of the view, if it is one: what is drawn
@@ -160,11 +171,19 @@ private:
     std::vector<SDL_Rect> covers_;     // what the opaque pictures over an item cover
     // The largest side of the still layer: the renderer's largest texture, at most 8192.
     int layerLimit() const;
+    // The still layer's pixel format: the one it is copied into.
+    Uint32 layerFormat() const;
     int layerLimitForTests_ = 0;
     SDL_Texture* layer_ = nullptr;  // the still layer: the output's size, or less (layerLimit)
     int layerW_ = 0, layerH_ = 0;
     std::uint64_t layerSignature_ = 0;  // of what it holds
     int layerDraws_ = 0;
+    static constexpr int kStripRows = 32;
+    SDL_Texture* strip_ = nullptr;  // fillSeeThrough's rows of one colour
+    int stripW_ = 0;
+    SDL_Color stripColor_{};
+    bool stripColorSet_ = false;
+    std::vector<Uint32> stripPixels_;
     View view_;
     Color background_;
 };

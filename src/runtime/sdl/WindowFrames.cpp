@@ -175,6 +175,21 @@ void WindowFrames::remap() {
 
 void WindowFrames::event(const SDL_Event& e) {
     if (e.type == SDL_QUIT) loop_->quit();
+    switch (e.type) {
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            rest_.woke(nowSeconds());
+            break;
+        default:
+            break;
+    }
 #ifndef __EMSCRIPTEN__
     // F11 switches between fullscreen and the window (a page has the browser's).
     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
@@ -223,8 +238,15 @@ bool WindowFrames::frame() {
     const double real = now - last_;
     last_ = now;
     const int steps = clock_.advance(real);
-    for (int i = 0; i < steps; ++i)
+    for (int i = 0; i < steps; ++i) {
         if (!loop_->step()) return false;
+        // A press the game took (the built-in player's too) and a new scene wake the picture.
+        const Input& input = runtime_.input();
+        if (input.pointerHeld() || input.pointerWentDown() || input.backKeyDown() ||
+            runtime_.activeSceneIndex() != lastScene_)
+            rest_.woke(now);
+        lastScene_ = runtime_.activeSceneIndex();
+    }
     audio_.pump(runtime_.activeSceneIndex());
     for (WindowLayer* layer : settings_.layers)
         layer->update(static_cast<float>(std::min(real, 0.1)));
@@ -232,17 +254,31 @@ bool WindowFrames::frame() {
     const bool hidden =
         (SDL_GetWindowFlags(screen_->window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
     const ParticleWorld& particles = loop_->particles();
+    bool drawn = false;
+    const bool mayRest = std::find(settings_.restingScenes.begin(), settings_.restingScenes.end(),
+                                   lastScene_) != settings_.restingScenes.end();
+    // A card that comes up over the game (an ad, the parental gate) wakes the picture too.
+    std::uint64_t layers = 0;
+    for (WindowLayer* layer : settings_.layers) layers = layers * 31 + layer->signature();
+    if (layers != lastLayers_) rest_.woke(now);
+    lastLayers_ = layers;
+    // A resting picture that is not due is not even looked at.
+    if (!dirty_ && mayRest && !rest_.due(now)) {
+        if (stats_) stats_->end(runtime_.activeSceneIndex(), steps, false);
+        return true;
+    }
     std::uint64_t signature = screen_->scene->prepare(runtime_, particles, picture_);
     for (WindowLayer* layer : settings_.layers)
         signature = signature * 31 + layer->signature() +
                     (layer->animating() ? runtime_.time().frameCount : 0);
-    bool drawn = false;
-    if (!hidden && (dirty_ || signature != lastSignature_)) {
+    if (!hidden && (dirty_ || signature != lastSignature_) &&
+        (dirty_ || !mayRest || rest_.showAt(now))) {
         screen_->scene->draw(runtime_, particles, picture_, true);
         for (WindowLayer* layer : settings_.layers)
             layer->draw(screen_->renderer, *screen_->scene, output_, picture_);
         SDL_RenderPresent(screen_->renderer);
         lastSignature_ = signature;
+        if (dirty_) rest_.woke(now);
         dirty_ = false;
         drawn = true;
     }

@@ -13,6 +13,7 @@
 #include "runtime/sdl/FixedStep.h"
 #include "runtime/sdl/FrameLoop.h"
 #include "runtime/sdl/PointerInput.h"
+#include "runtime/sdl/RestPacing.h"
 #include "runtime/sdl/SdlAudio.h"
 #include "runtime/sdl/SdlDevice.h"
 
@@ -84,6 +85,9 @@ private:
     double last_ = 0;                   // when the last frame began
     double deadline_ = 0;               // when the next desktop frame is due
     FixedStep clock_;
+    RestPacing rest_;
+    int lastScene_ = -1;
+    std::uint64_t lastLayers_ = 0;  // the layers' signatures, as the rest last saw them
 };
 
 }  // namespace rt::sdl

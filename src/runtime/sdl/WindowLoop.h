@@ -31,6 +31,9 @@ struct WindowSettings {
     std::string appId;
     bool opensAddresses = true;        // false: addresses are logged, not opened (played runs)
     std::vector<WindowLayer*> layers;  // above the game, e.g. ads
+    // The scenes (by build index) whose pictures rest when nobody touches the window for a
+    // while (RestPacing.h): fewer pictures a second of idle play. Others show every frame.
+    std::vector<int> restingScenes;
     // When set, what every pass of the loop cost is written here at the end (FrameStats.h).
     std::string frameStatsFile;
     // In a web page, where runWindow never returns: called with the window's exit code when
