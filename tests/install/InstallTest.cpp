@@ -342,6 +342,8 @@ std::vector<std::map<std::string, std::string>> paragraphsOf(const std::string& 
 TEST_F(Installed, TheCopyrightFileGivesEveryLicenceItNames) {
     const fs::path doc = prefix() / "share" / "doc" / "scoop-studio";
     EXPECT_TRUE(fs::is_regular_file(doc / "README.md")) << "the README is not shipped";
+    EXPECT_TRUE(fs::is_regular_file(doc / "docs" / "flags.md"))
+        << "the README's docs/ are not shipped";
     const auto paragraphs = paragraphsOf(readAll(doc / "copyright"));
     ASSERT_FALSE(paragraphs.empty());
     EXPECT_EQ(paragraphs[0].count("Format"), 1u);

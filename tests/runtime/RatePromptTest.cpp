@@ -18,7 +18,7 @@ namespace {
 
 using testing_support::Harness;
 
-// The preference the game keeps its launches under (the README and the privacy text name it).
+// The preference the game keeps its launches under (docs/caches.md and the privacy text name it).
 constexpr const char* kLaunchCount = "LaunchCount";
 
 struct Fixture {
