@@ -31,6 +31,8 @@ set(SCOOP_WEB_SHELL ${CMAKE_SOURCE_DIR}/packaging/web/shell.html)
 target_link_options(scoop-studio PRIVATE
   --shell-file ${SCOOP_WEB_SHELL}
   ${SCOOP_WEB_PRELOAD}
+  # Only a browser page runs it: no code for node or a shell.
+  -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=64MB
   -sMINIFY_HTML=0

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Builds SDL2, SDL2_image, SDL2_ttf (with FreeType) and SDL2_mixer for the browser from Debian's own
 # source packages, as static libraries installed under one prefix. The prefix is keyed by the
-# versions of the source packages, so a second build finds it and returns at once.
+# versions of the source packages and by this script (its options), so a second build finds it
+# and returns at once. They are built for size (-Oz) with only what the game uses: SDL without
+# joysticks, haptics, sensors or power; SDL_image with PNG and SVG only; SDL_mixer with no
+# codec (the game plays raw sound it made itself); FreeType with TrueType fonts only.
 # Usage: build-deps.sh DEPS_DIR   (prints the prefix on its last line)
 set -euo pipefail
 deps="$(realpath -m "$1")"
@@ -56,6 +59,7 @@ for s in "${SOURCES[@]}"; do
     [ -n "$v" ] || die "no source version found for $s"
     key+="$s-$v;"
 done
+key+="$(sha1sum <"${BASH_SOURCE[0]}")"
 key="$(echo "$key" | sha1sum | cut -c1-12)"
 prefix="$deps/prefix-$key"
 if [ -f "$prefix/.complete" ]; then
@@ -84,7 +88,8 @@ cmake_build() {
     shift 2
     say "building $name"
     local b="$src/build-$name"
-    emcmake cmake -S "$dir" -B "$b" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    emcmake cmake -S "$dir" -B "$b" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+        -DCMAKE_C_FLAGS_MINSIZEREL="-Oz -DNDEBUG" -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz -DNDEBUG" \
         -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
         -DCMAKE_PREFIX_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" >"$b.log" 2>&1 ||
         { tail -30 "$b.log" >&2; die "configuring $name failed (log: $b.log)"; }
@@ -93,18 +98,37 @@ cmake_build() {
     cmake --install "$b" >>"$b.log" 2>&1 || die "installing $name failed (log: $b.log)"
 }
 
-cmake_build sdl2 "$(srcdir libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+cmake_build sdl2 "$(srcdir libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+    -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_HIDAPI=OFF
+# FreeType's modules for the labels' one TrueType font: its outlines (sfnt, truetype), their
+# hinting (the font's own or the autofitter's) and the anti-aliased rasteriser. Fonts of other
+# kinds, bitmap fonts, variable fonts and the other rasterisers are left out.
+ft="$(srcdir freetype)"
+cat >"$ft/include/freetype/config/ftmodule.h" <<'MODULES'
+FT_USE_MODULE( FT_Module_Class, autofit_module_class )
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+MODULES
+sed -i -e 's|^#define TT_CONFIG_OPTION_GX_VAR_SUPPORT|/* #undef TT_CONFIG_OPTION_GX_VAR_SUPPORT */|' \
+    -e 's|^#define TT_CONFIG_OPTION_BDF|/* #undef TT_CONFIG_OPTION_BDF */|' \
+    -e 's|^#define FT_CONFIG_OPTION_USE_LZW|/* #undef FT_CONFIG_OPTION_USE_LZW */|' \
+    -e 's|^#define FT_CONFIG_OPTION_USE_ZLIB|/* #undef FT_CONFIG_OPTION_USE_ZLIB */|' \
+    "$ft/include/freetype/config/ftoption.h"
 cmake_build freetype "$(srcdir freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 cmake_build sdl2-image "$(srcdir libsdl2-image)" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
     -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_JPG=OFF \
     -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_AVIF=OFF \
+    -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF \
+    -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF \
+    -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF \
     -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF
 cmake_build sdl2-ttf "$(srcdir libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
     -DSDL2TTF_SAMPLES=OFF
 cmake_build sdl2-mixer "$(srcdir libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
     -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF \
-    -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_SAMPLES=OFF \
+    -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=OFF -DSDL2MIXER_SAMPLES=OFF \
     -DSDL2MIXER_CMD=OFF
 
 for lib in libSDL2.a libSDL2_image.a libSDL2_ttf.a libSDL2_mixer.a libfreetype.a; do

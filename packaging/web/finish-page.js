@@ -7,9 +7,11 @@
 //     the old cache as a whole;
 //   - the page's own words (page-words.js) with their translations from po/, so the page
 //     speaks (and sets its lang to) the language the game speaks;
-//   - .gz (and .br when brotli is given) copies of everything, for the server to send as is.
+//   - .gz (and .br when brotli is given) copies of everything, for the server to send as is;
+//     the .gz made by zopfli when it is given (about 5 % smaller than zlib's best, and still
+//     plain gzip for every browser).
 //
-// usage: node finish-page.js FROM_DIR TO_DIR ICON_DIR [BROTLI_COMMAND]
+// usage: node finish-page.js FROM_DIR TO_DIR ICON_DIR [BROTLI_COMMAND [ZOPFLI_COMMAND]]
 //   FROM_DIR  the compiler's index.html, index.js, index.wasm, index.data
 //   ICON_DIR  icon-192.png, icon-512.png and icon-maskable-512.png, drawn from the game's icon
 'use strict';
@@ -19,9 +21,9 @@ const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
 
-const [fromDir, toDir, iconDir, brotli] = process.argv.slice(2);
+const [fromDir, toDir, iconDir, brotli, zopfli] = process.argv.slice(2);
 if (!fromDir || !toDir || !iconDir) {
-  console.error('usage: node finish-page.js FROM_DIR TO_DIR ICON_DIR [BROTLI_COMMAND]');
+  console.error('usage: node finish-page.js FROM_DIR TO_DIR ICON_DIR [BROTLI_COMMAND [ZOPFLI_COMMAND]]');
   process.exit(2);
 }
 
@@ -144,7 +146,8 @@ write('sw.js', worker);
 for (const name of fs.readdirSync(toDir).filter((n) => !n.endsWith('.png'))) {
   const file = path.join(toDir, name);
   const bytes = fs.readFileSync(file);
-  fs.writeFileSync(`${file}.gz`, zlib.gzipSync(bytes, {level: 9}));
+  if (zopfli) childProcess.execFileSync(zopfli, ['--gzip', file]);
+  else fs.writeFileSync(`${file}.gz`, zlib.gzipSync(bytes, {level: 9}));
   if (brotli) childProcess.execFileSync(brotli, ['--best', '--keep', '--force', file]);
 }
 console.log(`finish-page: build ${build}: ${Object.values(files).join(', ')}`);
