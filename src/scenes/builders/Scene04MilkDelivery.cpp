@@ -3,7 +3,7 @@
 #include "scenes/Kit.h"
 #include "scenes/effects/EndMoment.h"
 #include "scenes/families/DeliveryStage.h"
-#include "stages/ingredients/MilkVan.h"
+#include "stages/ingredients/DeliveryVans.h"
 
 namespace scenes {
 
