@@ -24,7 +24,8 @@ void buildFruitDelivery(rt::Runtime& rt) {
                                .sprite = "goods/crate_grape",
                                .size = {240, 180},
                                .iconName = "GrapeIcon"},
-                          }}};
+                          }},
+                          .friendAt = {.at = {-670, -95, 0}, .scale = 0.55f}};
     const DeliveryStage stage = buildDeliveryStage(rt, art);
     auto& van = stage.receiver->addComponent<FruitVan>();
     van.Fruitvan = stage.van;

@@ -24,7 +24,8 @@ void buildMilkDelivery(rt::Runtime& rt) {
                                .sprite = "goods/essence_bottle",
                                .size = {106, 200},
                                .iconName = "EssenceIcon"},
-                          }}};
+                          }},
+                          .friendAt = {.at = {-670, -95, 0}, .scale = 0.55f}};
     const DeliveryStage stage = buildDeliveryStage(rt, art);
     auto& van = stage.receiver->addComponent<MilkVan>();
     van.Milkvan = stage.van;
