@@ -153,6 +153,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.version = true;
         } else if (a == "--list-monkey-runs") {
             o.listMonkeyRuns = true;
+        } else if (a == "--list-routes") {
+            o.listRoutes = true;
         } else if (a == "--seconds") {
             const std::string* v = value("--seconds");
             if (!v) break;

@@ -25,6 +25,7 @@ struct Options {
     bool monkeyAll = false;   // the child starts in every scene of the table in turn, --events each
     bool heapReport = false;  // the random child reports the heap at every scene entry
     bool listMonkeyRuns = false;  // prints the random child's run in every scene, for ctest
+    bool listRoutes = false;      // prints the autoplay's route names, one a line, for ctest
     bool help = false;
     bool version = false;
     std::string error;  // non-empty when the flags could not be read

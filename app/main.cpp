@@ -211,6 +211,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.listMonkeyRuns) return autoplay::listMonkeyRuns(stdout, stderr);
+    if (options.listRoutes) {
+        for (const autoplay::Route& r : autoplay::allRoutes()) std::puts(r.name.c_str());
+        return 0;
+    }
     // Pictures need the game's files; a headless run without them reads none.
     const bool drawsPictures = !options.headless || !options.screenshotDir.empty();
     const rt::DataFolder data = findGameData();

@@ -17,9 +17,15 @@ if [ "${1:-}" = names ]; then
     names "$2"
     exit 0
 fi
-[ $# -ge 3 ] || { echo "usage: $0 GAME MANPAGE_SOURCE ROUTE..." >&2; exit 2; }
+[ $# -ge 2 ] || { echo "usage: $0 GAME MANPAGE_SOURCE [ROUTE...]" >&2; exit 2; }
 game="$1" source="$2"
 shift 2
+# No routes named: every route the game has.
+if [ $# -eq 0 ]; then
+    mapfile -t routes < <("$game" --list-routes)
+    [ ${#routes[@]} -gt 0 ] || { echo "the game lists no routes"; exit 1; }
+    set -- "${routes[@]}"
+fi
 mapfile -t named < <(names "$source")
 if [ ${#named[@]} -lt 3 ]; then
     echo "the manual page names fewer than three preference keys: ${named[*]}"

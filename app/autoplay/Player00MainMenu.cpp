@@ -5,16 +5,11 @@
 #include <string>
 
 #include "autoplay/Players.h"
+#include "autoplay/Routes.h"
+#include "shell/SceneIndex.h"
 
 namespace autoplay {
 namespace {
-
-// The menu button of a mini-game route; null for the routes that start with Play.
-const char* miniGameButton(const std::string& route) {
-    if (route == "stove") return "MiniGameButton14";
-    if (route == "boiling") return "MiniGameButton16";
-    return nullptr;
-}
 
 class MainMenuPlayer : public ScenePlayer {
 public:
@@ -40,16 +35,9 @@ public:
             if (act.canPress("SettingCloseButton")) act.tap("SettingCloseButton");
             return;
         }
-        if (act.route().starts_with("memory")) {
-            step = "press the memory-match button";
-            if (act.canPress("MiniGameButton13")) {
-                act.tap("MiniGameButton13");
-                act.wait(0.5f);
-            }
-            return;
-        }
-        if (const char* game = miniGameButton(act.route())) {
-            step = std::string("press ") + game;
+        if (const int scene = menuSceneOf(act.route(), playedScenes()); scene >= 0) {
+            const std::string game = scene::menuButtonName(scene);
+            step = "press " + game;
             if (act.canPress(game)) {
                 act.tap(game);
                 act.wait(0.5f);

@@ -6,7 +6,7 @@
 #include <span>
 
 #include "autoplay/ScenePlayer.h"
-#include "shell/SceneTable.h"
+#include "shell/SceneIndex.h"
 
 namespace autoplay {
 
@@ -23,11 +23,13 @@ struct PlayedScene {
     std::unique_ptr<ScenePlayer> (*makePlayer)();
     const char* monkeyRoute;
     std::uint64_t monkeySeed;
+    scene::Entry entry;
 };
 
 // A row of a scene table (shell/SceneTable.h) as a PlayedScene.
-#define SCOOP_PLAYED_SCENE(index, Name, build, player, route, seed) \
-    autoplay::PlayedScene{index, SCOOP_SCENE_NAME(index, Name), autoplay::player, route, seed},
+#define SCOOP_PLAYED_SCENE(index, Name, build, player, route, seed, entry)                     \
+    autoplay::PlayedScene{index, SCOOP_SCENE_NAME(index, Name), autoplay::player, route, seed, \
+                          entry},
 
 // The game's scenes (the rows of shell/SceneTable.h).
 std::span<const PlayedScene> playedScenes();

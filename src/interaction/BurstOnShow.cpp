@@ -7,7 +7,3 @@ void BurstOnShow::onEnable() {
     for (rt::ParticleSystem* effect : gameObject().getComponents<rt::ParticleSystem>())
         effect->play();
 }
-
-std::unique_ptr<rt::Component> BurstOnShow::clone() const {
-    return std::make_unique<BurstOnShow>();
-}

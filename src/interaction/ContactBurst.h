@@ -4,16 +4,14 @@
 // takes the object over decides what happens to it.
 #include <string>
 
-#include "runtime/Component.h"
+#include "runtime/Copyable.h"
 #include "runtime/Handle.h"
 #include "runtime/ParticleSystem.h"
 
-class ContactBurst : public rt::Component {
+class ContactBurst : public rt::Copyable<ContactBurst> {
 public:
     std::string from;  // the touching object's name
     rt::Handle<rt::ParticleSystem> effect;
-
-    std::unique_ptr<Component> clone() const override;
 
 protected:
     void onTriggerEnter2D(rt::BoxCollider2D& other) override;

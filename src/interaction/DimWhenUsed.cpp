@@ -24,10 +24,3 @@ void DimWhenUsed::update() {
     if (rt::GameObject* p = picture.get()) dimAll(*p, dim);
     setEnabled(false);
 }
-
-std::unique_ptr<rt::Component> DimWhenUsed::clone() const {
-    auto copy = std::make_unique<DimWhenUsed>();
-    copy->picture = picture;
-    copy->dim = dim;
-    return copy;
-}

@@ -3,20 +3,20 @@
 // been pressable and is locked again (its step is done), the pictures of the given object are
 // dimmed to `dim` of their colour. A thing still waiting for its turn keeps its full colours.
 #include "runtime/Button.h"
-#include "runtime/Component.h"
+#include "runtime/Copyable.h"
 #include "runtime/GameObject.h"
 #include "runtime/Handle.h"
 
-class DimWhenUsed : public rt::Component {
+// Whether the button was pressable: a copy has not seen it yet.
+struct DimWhenUsedSeen {
+    bool wasReady_ = false;
+};
+
+class DimWhenUsed : public rt::Copyable<DimWhenUsed>, private rt::FreshOnCopy<DimWhenUsedSeen> {
 public:
     rt::Handle<rt::GameObject> picture;  // the object whose images (and children's) dim
     float dim = 0.85f;
 
-    std::unique_ptr<Component> clone() const override;
-
 protected:
     void update() override;
-
-private:
-    bool wasReady_ = false;
 };

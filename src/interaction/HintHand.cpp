@@ -73,20 +73,6 @@ HintHand* HintHand::current(const rt::Runtime& runtime) {
     return h && h->isActiveAndEnabled() ? h : nullptr;
 }
 
-std::unique_ptr<rt::Component> HintHand::clone() const {
-    auto copy = std::make_unique<HintHand>();
-    copy->from = from;
-    copy->to = to;
-    copy->gesture = gesture;
-    copy->glideSeconds = glideSeconds;
-    copy->restSeconds = restSeconds;
-    copy->carries = carries;
-    copy->target = target;
-    // A copy's ripple and ghost are its own children of those names, found when it is
-    // enabled; its thing is the one under its own `from`.
-    return copy;
-}
-
 void HintHand::findChildren() {
     for (rt::Transform* child : transform().children()) {
         const std::string& name = child->gameObject().name();

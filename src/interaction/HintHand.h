@@ -18,6 +18,7 @@
 #include <cstdint>
 
 #include "interaction/IdleHint.h"
+#include "runtime/Copyable.h"
 #include "runtime/Handle.h"
 #include "runtime/Math.h"
 
@@ -33,26 +34,50 @@ enum class HintGesture {
     Path,  // another component of the object moves the hand
 };
 
-class HintHand : public IdleHint {
+// The hand's own children and the thing it carries: a copy finds its own (its children of
+// those names, the thing under its own `from`).
+struct HintHandParts {
+    // A tap's ripple: a child of the hand centred on the fingertip, shown while it rings out;
+    // when unset, a child whose name ends in "Ripple" (none: no ripple).
+    rt::Handle<rt::GameObject> ripple;
+    // A drag's faded copy of the thing: a child of the hand with an image drawn below the
+    // hand's picture; when unset, a child whose name ends in "Ghost" (none: no copy).
+    rt::Handle<rt::GameObject> ghost;
+    // What a drag carries. Unset: the thing a child carries (a Drag or a CarryToDrop) whose
+    // collider holds `from`, looked for at the start of every glide. The hand waits, hidden,
+    // until the thing is there and has stood still a moment (a tray sliding in), or shows its
+    // gesture alone after kThingWaitSeconds without one. `carries` false: nothing (a stroke).
+    rt::Handle<rt::GameObject> thing;
+};
+
+// What the hand is showing now: a copy starts hidden, at the start of its gesture.
+struct HintHandShowing {
+    float cycleTime_ = 0;
+    float nudgeLeft_ = 0;   // seconds
+    float settled_ = 0;     // seconds the target has stood still
+    float thingStill_ = 0;  // seconds the thing has stood still
+    float thingWait_ = 0;   // seconds a drag has waited for a thing that is not there
+    rt::Vec3 thingAt_{};
+    rt::Handle<rt::GameObject> waitedThing_;
+    rt::Vec3 targetAt_{};
+    rt::Vec3 ghostOffset_{};  // from the fingertip to the carried copy's centre
+    bool shown_ = false;
+    std::uint64_t ticket_ = 0;  // the order in which hands were shown
+    rt::Handle<rt::GameObject> carried_;
+};
+
+class HintHand : public rt::Copyable<HintHand, IdleHint>,
+                 public rt::FreshOnCopy<HintHandParts>,
+                 private rt::FreshOnCopy<HintHandShowing> {
 public:
     rt::Vec3 from{};
     rt::Vec3 to{};
     HintGesture gesture = HintGesture::Auto;
     float glideSeconds = 1.1f;  // a drag: from `from` to `to`; a tap: the press and the ripple
     float restSeconds = 0.5f;   // before starting again
-    // A tap's ripple: a child of the hand centred on the fingertip, shown while it rings out;
-    // when unset, a child whose name ends in "Ripple" (none: no ripple).
-    rt::Handle<rt::GameObject> ripple;
-    static constexpr const char* kRippleSuffix = "Ripple";
-    // A drag's faded copy of the thing: a child of the hand with an image drawn below the
-    // hand's picture; when unset, a child whose name ends in "Ghost" (none: no copy).
-    rt::Handle<rt::GameObject> ghost;
-    static constexpr const char* kGhostSuffix = "Ghost";
-    // What a drag carries. Unset: the thing a child carries (a Drag or a CarryToDrop) whose
-    // collider holds `from`, looked for at the start of every glide. The hand waits, hidden,
-    // until the thing is there and has stood still a moment (a tray sliding in), or shows its
-    // gesture alone after kThingWaitSeconds without one. `carries` false: nothing (a stroke).
-    rt::Handle<rt::GameObject> thing;
+    static constexpr const char* kRippleSuffix = "Ripple";  // of an unset ripple
+    static constexpr const char* kGhostSuffix = "Ghost";    // of an unset ghost
+    // ripple, ghost and thing: HintHandParts
     bool carries = true;
     // Where the thing goes, when it comes and goes (a van): the hand waits for it.
     rt::Handle<rt::GameObject> target;
@@ -80,8 +105,6 @@ public:
     bool nudging() const override { return nudgeLeft_ > 0; }
     rt::Vec3 pointAt() const override;
 
-    std::unique_ptr<Component> clone() const override;
-
 protected:
     void onEnable() override;
     void update() override;
@@ -97,17 +120,4 @@ private:
     void startGlide();
     void placeGhost(float t);
     void findChildren();
-
-    float cycleTime_ = 0;
-    float nudgeLeft_ = 0;   // seconds
-    float settled_ = 0;     // seconds the target has stood still
-    float thingStill_ = 0;  // seconds the thing has stood still
-    float thingWait_ = 0;   // seconds a drag has waited for a thing that is not there
-    rt::Vec3 thingAt_{};
-    rt::Handle<rt::GameObject> waitedThing_;
-    rt::Vec3 targetAt_{};
-    rt::Vec3 ghostOffset_{};  // from the fingertip to the carried copy's centre
-    bool shown_ = false;
-    std::uint64_t ticket_ = 0;  // the order in which hands were shown
-    rt::Handle<rt::GameObject> carried_;
 };

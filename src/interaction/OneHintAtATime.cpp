@@ -2,12 +2,6 @@
 
 #include "runtime/Transform.h"
 
-std::unique_ptr<rt::Component> OneHintAtATime::clone() const {
-    auto copy = std::make_unique<OneHintAtATime>();
-    copy->holders = holders;
-    return copy;
-}
-
 rt::GameObject* OneHintAtATime::showing() const {
     for (const auto& h : holders)
         if (rt::GameObject* o = h.get(); o && o->activeInHierarchy()) return o;

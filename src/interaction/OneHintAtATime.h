@@ -5,18 +5,16 @@
 // take their turns in the list's order. The holders' own flags are never touched.
 #include <vector>
 
-#include "runtime/Component.h"
+#include "runtime/Copyable.h"
 #include "runtime/GameObject.h"
 #include "runtime/Handle.h"
 
-class OneHintAtATime : public rt::Component {
+class OneHintAtATime : public rt::Copyable<OneHintAtATime> {
 public:
     std::vector<rt::Handle<rt::GameObject>> holders;
 
     // The holder whose hands show now, or null.
     rt::GameObject* showing() const;
-
-    std::unique_ptr<Component> clone() const override;
 
 protected:
     void start() override;

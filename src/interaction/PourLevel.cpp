@@ -6,13 +6,6 @@
 #include "runtime/Image.h"
 #include "runtime/Runtime.h"
 
-std::unique_ptr<rt::Component> PourLevel::clone() const {
-    auto copy = std::make_unique<PourLevel>();
-    copy->pours = pours;
-    copy->perSecond = perSecond;
-    return copy;
-}
-
 void PourLevel::update() {
     auto* level = gameObject().getComponent<rt::Image>();
     if (!level) return;

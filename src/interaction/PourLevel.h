@@ -4,12 +4,12 @@
 // pour's mark, and takes on the pour's colour. It only watches: nothing is started or stopped.
 #include <vector>
 
-#include "runtime/Component.h"
+#include "runtime/Copyable.h"
 #include "runtime/Handle.h"
 #include "runtime/Math.h"
 #include "runtime/ParticleSystem.h"
 
-class PourLevel : public rt::Component {
+class PourLevel : public rt::Copyable<PourLevel> {
 public:
     struct Pour {
         rt::Handle<rt::ParticleSystem> effect;
@@ -18,8 +18,6 @@ public:
     };
     std::vector<Pour> pours;
     float perSecond = 0.15f;  // fill amount gained per second of pouring
-
-    std::unique_ptr<Component> clone() const override;
 
 protected:
     void update() override;

@@ -23,11 +23,3 @@ void UnlockOnArrival::update() {
     b->interactable = true;
     setEnabled(false);
 }
-
-std::unique_ptr<rt::Component> UnlockOnArrival::clone() const {
-    auto copy = std::make_unique<UnlockOnArrival>();
-    copy->button = button;
-    copy->watched = watched;
-    copy->arriveAt = arriveAt;
-    return copy;
-}

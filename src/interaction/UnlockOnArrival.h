@@ -5,18 +5,16 @@
 // `arriveAt` (within a hair) the button becomes interactable and the watch ends. It never
 // locks anything itself: the button's starting state is the scene's.
 #include "runtime/Button.h"
-#include "runtime/Component.h"
+#include "runtime/Copyable.h"
 #include "runtime/GameObject.h"
 #include "runtime/Handle.h"
 #include "runtime/Math.h"
 
-class UnlockOnArrival : public rt::Component {
+class UnlockOnArrival : public rt::Copyable<UnlockOnArrival> {
 public:
     rt::Handle<rt::Button> button;
     rt::Handle<rt::GameObject> watched;
     rt::Vec3 arriveAt{};  // world units
-
-    std::unique_ptr<Component> clone() const override;
 
 protected:
     void update() override;

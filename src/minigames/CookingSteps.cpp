@@ -55,6 +55,10 @@ void boardStopSound() {
     if (SoundManager_Own* b = board()) b->stop_frying();
 }
 
+void logStep(rt::Component& owner, int step) {
+    owner.runtime().log().info(std::to_string(step));
+}
+
 void afterStepPause(rt::Component& owner, std::function<void()> step) {
     owner.startRoutine(kStepPause, rt::TimeKind::Scaled, std::move(step));
 }

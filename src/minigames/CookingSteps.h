@@ -31,6 +31,9 @@ void boardBurstAtFinger();  // collision2
 void boardStopSound();      // stop_frying
 
 // A step routine: `step` runs after the pause, on `owner`, unless it ends first.
+// Logs the step reached, as a returning stove flow does ("5").
+void logStep(rt::Component& owner, int step);
+
 void afterStepPause(rt::Component& owner, std::function<void()> step);
 
 // A burner's knob: hides its "off" light, shows its fire and its "on" light, and 2 s later

@@ -1,19 +1,13 @@
 #pragma once
-// The boiling flow over two scenes, the stove flow's twin: the meat is boiled, a sauce mixed
-// and a second pot boiled in the first scene; the dish is made and decorated and a bowl chosen
-// in the second. Two burners, each with its own knob; every press of next also silences the
-// effects board before its burst. The step reached is class-wide and goes back to 0 only at
-// the last step. A scene start with a step reached (and the first burner's "off" light, OnBM,
-// shown there) resumes: it shows the one panel that step left shown (the dish panel after the
-// change of scene), and the next press runs the step after it.
-#include "runtime/Component.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
+// The boiling flow over two scenes, the stove flow's twin (a KitchenFlow): the meat is boiled,
+// a sauce mixed and a second pot boiled in the first scene; the dish is made and decorated and
+// a bowl chosen in the second. Two burners, each with its own knob; every press of next also
+// silences the effects board before its burst. A scene resumes only with the first burner's
+// "off" light, OnBM, shown there, and shows the dish panel after the change of scene.
+#include "minigames/KitchenFlow.h"
 
-class MainScriptP : public rt::Component {
+class MainScriptP : public KitchenFlow<MainScriptP> {
 public:
-    using Object = rt::Handle<rt::GameObject>;
-
     Object OnBM;     // first burner's "off" light
     Object IsOnBM;   // first burner's "on" light
     Object Fire;     // first burner's fire
@@ -29,23 +23,9 @@ public:
     Object grid;                                   // shown with SelectionOfbowl
     Object next;                                   // the next button's object
 
-    // Next button: counts the step, holds the button, stops the board's sound, bursts at the
-    // finger, and runs the step 0.7 s later.
-    void OnClickNext();
-    // The first and the second burner's knobs.
-    void OnClickButton();
-    void OnClickButton1();
+    // The second burner's knob.
+    void OnClickButton1() { lightBurner(1); }
 
-    // The step reached: 0 at process start, 1 to 6 during the flow.
-    static int reachedStep() { return counter; }
-    static void ResetClassState() { counter = 0; }
-
-protected:
-    void start() override;
-
-private:
-    void runStep();
-    void resumePanel();
-
-    static inline int counter = 0;
+    // What each of the six presses of next does, how a scene resumes, what the knobs light.
+    static const KitchenFlowTable<MainScriptP>& flowTable();
 };

@@ -1,7 +1,7 @@
 #pragma once
 // Plays a simple looping motion of its object's picture while enabled. The motion is drawn as
 // an offset on top of the transform, so it never fights the object's tweens.
-#include "runtime/Component.h"
+#include "runtime/Copyable.h"
 #include "runtime/Math.h"
 
 namespace rt {
@@ -10,7 +10,12 @@ namespace rt {
 // seconds, and stays there (a topping poured from above).
 enum class Motion { None, Spin, Bob, Pulse, Wiggle, Pour, Fall };
 
-class Animator : public Component {
+// How far a motion has played: a copy plays its own from the start.
+struct AnimatorPlay {
+    float playTime_ = 0;
+};
+
+class Animator : public Copyable<Animator>, private FreshOnCopy<AnimatorPlay> {
 public:
     Motion motion = Motion::Wiggle;
     float speed = 1;  // cycles per second
@@ -24,14 +29,10 @@ public:
         float rotation = 0, scale = 1, lift = 0;
     };
     Pose pose() const;
-    std::unique_ptr<Component> clone() const override;
 
 protected:
     void onEnable() override { playTime_ = 0; }
     void update() override;
-
-private:
-    float playTime_ = 0;
 };
 
 }  // namespace rt

@@ -67,13 +67,4 @@ void AudioSource::onDestroy() {
     stop();
 }
 
-std::unique_ptr<Component> AudioSource::clone() const {
-    auto c = std::make_unique<AudioSource>();
-    c->clip = clip;
-    c->loop = loop;
-    c->playOnAwake = playOnAwake;
-    c->volume_ = volume_;
-    return c;
-}
-
 }  // namespace rt

@@ -3,11 +3,17 @@
 // on until stopped). Playback time runs in real time and stands still while the global
 // listener is paused.
 #include "runtime/AudioClip.h"
-#include "runtime/Component.h"
+#include "runtime/Copyable.h"
 
 namespace rt {
 
-class AudioSource : public Component {
+// Where a clip is: a copy is silent until it plays.
+struct AudioSourcePlay {
+    bool playing_ = false;
+    float position_ = 0;
+};
+
+class AudioSource : public Copyable<AudioSource>, private FreshOnCopy<AudioSourcePlay> {
 public:
     AudioClip clip;
     bool loop = false;
@@ -24,8 +30,6 @@ public:
     // Seconds into the clip.
     float time() const { return position_; }
 
-    std::unique_ptr<Component> clone() const override;
-
 protected:
     void awake() override;
     void onDestroy() override;
@@ -36,8 +40,6 @@ private:
     void end();  // stops without a trace line: the clip has played out
 
     float volume_ = 1;
-    bool playing_ = false;
-    float position_ = 0;
 };
 
 }  // namespace rt

@@ -3,19 +3,18 @@
 // trigger contact to the components of both objects when they begin to overlap and at least
 // one of them is a trigger. The box follows its object's world position and lossy scale;
 // rotation is ignored.
-#include "runtime/Component.h"
+#include "runtime/Copyable.h"
 #include "runtime/Math.h"
 
 namespace rt {
 
-class BoxCollider2D : public Component {
+class BoxCollider2D : public Copyable<BoxCollider2D> {
 public:
     Vec2 size{100, 100};
     Vec2 offset{0, 0};
     bool isTrigger = true;
 
     Rect worldBounds() const;
-    std::unique_ptr<Component> clone() const override;
 };
 
 }  // namespace rt

@@ -4,12 +4,12 @@
 #include <functional>
 #include <vector>
 
-#include "runtime/Component.h"
+#include "runtime/Copyable.h"
 #include "runtime/Math.h"
 
 namespace rt {
 
-class Button : public Component {
+class Button : public Copyable<Button> {
 public:
     bool interactable = true;
     Vec2 size{0, 0};  // hit size when the object has no Image
@@ -19,7 +19,6 @@ public:
     // Runs the handlers (a copy of the list, so a handler may add or clear handlers).
     void click();
     Rect hitBounds() const;
-    std::unique_ptr<Component> clone() const override;
 
 private:
     std::vector<std::function<void()>> handlers_;

@@ -2,12 +2,12 @@
 // An orthographic camera at its object's position. It shows 2 * orthographicSize scene units
 // of height and aspect times that of width. Screen coordinates are pixels of the game's screen
 // with (0, 0) at the top left and y growing downwards.
-#include "runtime/Component.h"
+#include "runtime/Copyable.h"
 #include "runtime/Math.h"
 
 namespace rt {
 
-class Camera : public Component {
+class Camera : public Copyable<Camera> {
 public:
     float orthographicSize = 500;
     float aspect = 1.5f;
@@ -19,6 +19,8 @@ public:
     Vec3 worldToScreenPoint(Vec3 world) const;
     // The first enabled main camera of the scene, else any enabled camera; null when none.
     static Camera* main();
+
+    // A copied camera never takes over as the main one.
     std::unique_ptr<Component> clone() const override;
 };
 

@@ -3,15 +3,14 @@
 // nearest canvas (on their own object or an ancestor).
 #include <string>
 
-#include "runtime/Component.h"
+#include "runtime/Copyable.h"
 
 namespace rt {
 
-class Canvas : public Component {
+class Canvas : public Copyable<Canvas> {
 public:
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
-    std::unique_ptr<Component> clone() const override;
 };
 
 }  // namespace rt

@@ -65,10 +65,13 @@ public:
     // with its component, and when its object is deactivated before it fires.
     void startRoutine(float seconds, TimeKind kind, std::function<void()> then);
 
-    // Copy for a copied object; components that return null are left out of the copy.
+    // Copy for a copied object; components that return null are left out of the copy. A
+    // component that goes along derives from Copyable (Copyable.h).
     virtual std::unique_ptr<Component> clone() const { return nullptr; }
 
 protected:
+    // A copy starts afresh: on no object, enabled, not awoken or started, with no operations.
+    Component(const Component& original) : Entity(original) {}
     friend class Runtime;
     friend class GameObject;
     friend class World;

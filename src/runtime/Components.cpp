@@ -29,49 +29,12 @@ Rect boxAt(const Transform& t, Vec2 size, Vec2 offset = {}) {
 Rect SpriteRenderer::bounds() const {
     return boxAt(transform(), size);
 }
-std::unique_ptr<Component> SpriteRenderer::clone() const {
-    auto c = std::make_unique<SpriteRenderer>();
-    c->sprite = sprite;
-    c->size = size;
-    c->color = color;
-    c->sortingLayerName = sortingLayerName;
-    c->sortingOrder = sortingOrder;
-    c->flipX = flipX;
-    return c;
-}
-
-std::unique_ptr<Component> Canvas::clone() const {
-    auto c = std::make_unique<Canvas>();
-    c->sortingLayerName = sortingLayerName;
-    c->sortingOrder = sortingOrder;
-    return c;
-}
 
 void Image::setFillAmount(float amount) {
     fillAmount_ = std::clamp(amount, 0.f, 1.f);
 }
 Rect Image::bounds() const {
     return boxAt(transform(), size);
-}
-std::unique_ptr<Component> Image::clone() const {
-    auto c = std::make_unique<Image>();
-    c->sprite = sprite;
-    c->color = color;
-    c->size = size;
-    c->filled = filled;
-    c->fillMethod = fillMethod;
-    c->raycastTarget = raycastTarget;
-    c->fillAmount_ = fillAmount_;
-    return c;
-}
-
-std::unique_ptr<Component> Text::clone() const {
-    auto c = std::make_unique<Text>();
-    c->text = text;
-    c->fontSize = fontSize;
-    c->color = color;
-    c->size = size;
-    return c;
 }
 
 void Button::click() {
@@ -82,13 +45,6 @@ void Button::click() {
 Rect Button::hitBounds() const {
     if (const Image* img = gameObject().getComponent<Image>()) return img->bounds();
     return boxAt(transform(), size);
-}
-std::unique_ptr<Component> Button::clone() const {
-    auto c = std::make_unique<Button>();
-    c->interactable = interactable;
-    c->size = size;
-    c->handlers_ = handlers_;
-    return c;
 }
 
 void Animator::update() {
@@ -124,12 +80,6 @@ Animator::Pose Animator::pose() const {
     }
     return p;
 }
-std::unique_ptr<Component> Animator::clone() const {
-    auto c = std::make_unique<Animator>();
-    c->motion = motion;
-    c->speed = speed;
-    return c;
-}
 
 void ParticleSystem::play() {
     playing_ = true;
@@ -144,11 +94,6 @@ void ParticleSystem::update() {
     if (!playing_) return;
     time_ += runtime().time().deltaTime;
     if (emitter.kind == EmitterKind::Burst && time_ >= emitter.duration) playing_ = false;
-}
-std::unique_ptr<Component> ParticleSystem::clone() const {
-    auto c = std::make_unique<ParticleSystem>();
-    c->emitter = emitter;
-    return c;
 }
 
 Vec3 Camera::screenToWorldPoint(Vec3 screen) const {
@@ -169,23 +114,13 @@ Camera* Camera::main() {
     return rt ? rt->mainCamera() : nullptr;
 }
 std::unique_ptr<Component> Camera::clone() const {
-    auto c = std::make_unique<Camera>();
-    c->orthographicSize = orthographicSize;
-    c->aspect = aspect;
-    c->isMain = false;  // a copied camera never takes over as the main one
-    c->background = background;
-    return c;
+    auto copy = std::make_unique<Camera>(*this);
+    copy->isMain = false;
+    return copy;
 }
 
 Rect BoxCollider2D::worldBounds() const {
     return boxAt(transform(), size, offset);
-}
-std::unique_ptr<Component> BoxCollider2D::clone() const {
-    auto c = std::make_unique<BoxCollider2D>();
-    c->size = size;
-    c->offset = offset;
-    c->isTrigger = isTrigger;
-    return c;
 }
 
 }  // namespace rt

@@ -20,13 +20,16 @@ struct EntityRef {
 class Entity {
 public:
     Entity() = default;
-    Entity(const Entity&) = delete;
     Entity& operator=(const Entity&) = delete;
     virtual ~Entity() = default;
 
     EntityRef ref() const { return ref_; }
     // False once the entity has been destroyed (immediately or at the end of the frame).
     bool alive() const { return alive_; }
+
+protected:
+    // A copy is a new entity: it has no reference and is not alive until the world adds it.
+    Entity(const Entity& /*original*/) {}
 
 private:
     friend class World;

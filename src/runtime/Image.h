@@ -1,6 +1,6 @@
 #pragma once
 // A UI image: sprite, colour (alpha fades) and, for filled images, the fill amount 0..1.
-#include "runtime/Component.h"
+#include "runtime/Copyable.h"
 #include "runtime/Math.h"
 #include "runtime/Sprite.h"
 
@@ -8,7 +8,7 @@ namespace rt {
 
 enum class FillMethod { Horizontal, Vertical, Radial };
 
-class Image : public Component {
+class Image : public Copyable<Image> {
 public:
     Sprite sprite;
     Color color = Color::white();
@@ -22,7 +22,6 @@ public:
     void setFillAmount(float amount);
 
     Rect bounds() const;
-    std::unique_ptr<Component> clone() const override;
 
 private:
     float fillAmount_ = 1;

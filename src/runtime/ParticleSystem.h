@@ -3,7 +3,7 @@
 // a burst of particles at play, or a steady flow while playing.
 #include <vector>
 
-#include "runtime/Component.h"
+#include "runtime/Copyable.h"
 #include "runtime/Math.h"
 
 namespace rt {
@@ -26,7 +26,14 @@ struct EmitterSettings {
                               Color::rgb(0x7bd389)};
 };
 
-class ParticleSystem : public Component {
+// Whether and how long an effect plays: a copy has not played.
+struct ParticlePlay {
+    bool playing_ = false;
+    float time_ = 0;
+    int playCount_ = 0;
+};
+
+class ParticleSystem : public Copyable<ParticleSystem>, private FreshOnCopy<ParticlePlay> {
 public:
     EmitterSettings emitter;
 
@@ -36,15 +43,9 @@ public:
     // Scaled seconds since the last play.
     float time() const { return time_; }
     int playCount() const { return playCount_; }
-    std::unique_ptr<Component> clone() const override;
 
 protected:
     void update() override;
-
-private:
-    bool playing_ = false;
-    float time_ = 0;
-    int playCount_ = 0;
 };
 
 }  // namespace rt

@@ -2,13 +2,13 @@
 // Draws a sprite at its object's world position, size scaled by the object's lossy scale.
 #include <string>
 
-#include "runtime/Component.h"
+#include "runtime/Copyable.h"
 #include "runtime/Math.h"
 #include "runtime/Sprite.h"
 
 namespace rt {
 
-class SpriteRenderer : public Component {
+class SpriteRenderer : public Copyable<SpriteRenderer> {
 public:
     Sprite sprite;
     Vec2 size{100, 100};  // scene units at scale 1
@@ -19,7 +19,6 @@ public:
 
     // World-space bounds (centre at the object, rotation ignored).
     Rect bounds() const;
-    std::unique_ptr<Component> clone() const override;
 };
 
 }  // namespace rt

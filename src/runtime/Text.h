@@ -2,18 +2,17 @@
 // A text label drawn centred in its box.
 #include <string>
 
-#include "runtime/Component.h"
+#include "runtime/Copyable.h"
 #include "runtime/Math.h"
 
 namespace rt {
 
-class Text : public Component {
+class Text : public Copyable<Text> {
 public:
     std::string text;
     float fontSize = 40;  // scene units
     Color color = Color::rgb(0x3a2a5c);
     Vec2 size{400, 80};
-    std::unique_ptr<Component> clone() const override;
 };
 
 }  // namespace rt

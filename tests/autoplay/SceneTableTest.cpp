@@ -1,6 +1,7 @@
-// One row added to the scene table, as a new scene adds it, reaches everything made from the
-// table: the scene list, the players, the random child's runs that ctest makes tests of, and
-// the check of the routes against the table.
+// One row added to the scene table, as a new mini-game adds it, reaches everything made from
+// the table: the scene list, the players, the random child's runs that ctest makes tests of,
+// the check of the routes against the table, the menu's button into it, the menu player's
+// press of that button and the route that plays it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,6 +14,8 @@
 #include "runtime/Runtime.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/panels/MiniGameButtons.h"
+#include "shell/RouteButton.h"
 #include "shell/SceneIndex.h"
 #include "support/Harness.h"
 
@@ -41,11 +44,14 @@ namespace {
 using testing_support::Harness;
 
 // The game's table with one more row.
-#define TEST_SCENES(ROW) \
-    SCOOP_SCENES(ROW) ROW(18, SorbetStand, buildSorbetStand, makeSorbetStandPlayer, "cone", 99)
+#define TEST_SCENES(ROW)                                                        \
+    SCOOP_SCENES(ROW)                                                           \
+    ROW(18, SorbetStand, buildSorbetStand, makeSorbetStandPlayer, "sorbet", 99, \
+        SCOOP_BY_MENU("ui/minigame_memory", Selection))
 
 constexpr scenes::BuiltScene kBuilt[] = {TEST_SCENES(SCOOP_BUILT_SCENE)};
 constexpr autoplay::PlayedScene kPlayed[] = {TEST_SCENES(SCOOP_PLAYED_SCENE)};
+constexpr scene::Row kRows[] = {TEST_SCENES(SCOOP_SCENE_ROW)};
 
 // What listMonkeyRuns() writes to its two streams, and its result.
 struct Listing {
@@ -106,10 +112,59 @@ TEST(SceneTable, AnAddedRowHasItsPlayerAndItsRunOfTheRandomChild) {
     EXPECT_EQ(player->step, "look at the sorbet stand");
     EXPECT_NE(players.make(scene::Stove2), nullptr);
 
-    const Listing listing = list(kPlayed, autoplay::allRoutes());
+    const Listing listing = list(kPlayed, autoplay::routesFor(kPlayed));
     EXPECT_EQ(listing.code, 0) << listing.err;
     ASSERT_EQ(listing.out.size(), 19u);
-    EXPECT_EQ(listing.out.back(), "cone 18 99\n");
+    EXPECT_EQ(listing.out.back(), "sorbet 18 99\n");
+}
+
+TEST(SceneTable, AnAddedMenuRowHasItsMenuButtonItsPressAndItsRoute) {
+    Harness h;
+    scenes::registerScenes(h.rt().scenes(), kBuilt);
+    rt::GameObject& canvas = h.rt().createObject("Menu");
+    scenes::kit::addMiniGameButtons(h.rt(), canvas, kRows);
+    // The game's three mini-games and the new one, in the table's order, 220 apart.
+    const char* const buttons[] = {"MiniGameButton13", "MiniGameButton14", "MiniGameButton16",
+                                   "MiniGameButton18"};
+    for (const char* name : buttons) ASSERT_NE(h.rt().find(name), nullptr) << name;
+    const rt::GameObject& sorbet = *h.rt().find("MiniGameButton18");
+    ASSERT_NE(sorbet.getComponent<RouteButton>(), nullptr);
+    EXPECT_EQ(sorbet.getComponent<RouteButton>()->buildIndex, 18);
+    EXPECT_EQ(sorbet.transform().localPosition().x, 330.f);
+    EXPECT_EQ(h.rt().find("MiniGameButton13")->transform().localPosition().x, -330.f);
+
+    EXPECT_EQ(autoplay::menuSceneOf("sorbet", kPlayed), 18);
+    EXPECT_EQ(autoplay::menuSceneOf("sorbet", autoplay::playedScenes()), -1);
+    EXPECT_EQ(autoplay::menuSceneOf("memory-timeout", kPlayed), scene::MemoryMatch);
+    EXPECT_EQ(autoplay::menuSceneOf("main", kPlayed), -1);
+    const std::vector<autoplay::Route> routes = autoplay::routesFor(kPlayed);
+    const autoplay::Route* route = nullptr;
+    for (const autoplay::Route& r : routes)
+        if (r.name == "sorbet") route = &r;
+    ASSERT_NE(route, nullptr);
+    EXPECT_EQ(route->visits, (std::vector<int>{18, scene::Selection}));
+    EXPECT_TRUE(autoplay::checkSceneTable(kPlayed, routes).empty());
+}
+
+TEST(SceneTable, TheGamesMenuRoutesAreMadeFromItsRows) {
+    struct Case {
+        const char* route;
+        std::vector<int> visits;
+    };
+    const Case cases[] = {
+        {"memory", {scene::MemoryMatch, scene::Selection}},
+        {"memory-timeout", {scene::MemoryMatch, scene::Selection}},
+        {"stove", {scene::Stove, scene::Stove2, scene::MainMenu}},
+        {"boiling", {scene::Boiling, scene::Boiling2, scene::MainMenu}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.route);
+        const autoplay::Route* r = autoplay::findRoute(c.route);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->visits, c.visits);
+    }
+    EXPECT_EQ(autoplay::allRoutes().size(), 10u);
+    EXPECT_EQ(autoplay::mainRoute().name, "main");
 }
 
 TEST(SceneTable, RoutesAreCheckedAgainstTheTable) {
@@ -131,14 +186,14 @@ TEST(SceneTable, AFaultyRowFailsTheListingWithOneLineEach) {
     };
     const Case cases[] = {
         {"unknown route",
-         {18, "18.SorbetStand", autoplay::makeSorbetStandPlayer, "sorbet", 99},
+         {18, "18.SorbetStand", autoplay::makeSorbetStandPlayer, "sorbet", 99, SCOOP_BY_FLOW},
          "scene table: scene 18 (18.SorbetStand): the random child's route 'sorbet' is not a "
          "route\n"},
         {"taken index",
-         {13, "13.SorbetStand", autoplay::makeSorbetStandPlayer, "main", 99},
+         {13, "13.SorbetStand", autoplay::makeSorbetStandPlayer, "main", 99, SCOOP_BY_FLOW},
          "scene table: scene 13 (13.SorbetStand): its index is taken\n"},
         {"no player",
-         {18, "18.SorbetStand", nullptr, "main", 99},
+         {18, "18.SorbetStand", nullptr, "main", 99, SCOOP_BY_FLOW},
          "scene table: scene 18 (18.SorbetStand): no player\n"},
     };
     for (const Case& c : cases) {

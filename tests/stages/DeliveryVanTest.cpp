@@ -8,8 +8,7 @@
 #include "runtime/Animator.h"
 #include "runtime/ParticleSystem.h"
 #include "shell/SceneIndex.h"
-#include "stages/ingredients/FruitVan.h"
-#include "stages/ingredients/MilkVan.h"
+#include "stages/ingredients/DeliveryVans.h"
 #include "support/Assertions.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "FruitProcessingPlay.h"
 #include "shell/SceneIndex.h"
-#include "stages/ingredients/FruitVan.h"
+#include "stages/ingredients/DeliveryVans.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "scenes/PersistentObjects.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/friend/Friend.h"
+#include "scenes/panels/MiniGameButtons.h"
 #include "scenes/panels/StickerBook.h"
 #include "shell/MainMenu.h"
 #include "shell/RouteButton.h"
@@ -13,37 +14,6 @@
 
 namespace scenes {
 namespace {
-
-// The mini-games: each gets a button on the menu once its scene is registered.
-struct MiniGameLink {
-    scene::Index buildIndex;
-    const char* sprite;
-};
-constexpr MiniGameLink kMiniGames[] = {
-    {.buildIndex = scene::MemoryMatch, .sprite = "ui/minigame_memory"},
-    {.buildIndex = scene::Stove, .sprite = "ui/minigame_stove"},
-    {.buildIndex = scene::Boiling, .sprite = "ui/minigame_boiling"},
-};
-
-void addMiniGameButtons(rt::Runtime& rt, rt::GameObject& canvas) {
-    std::vector<MiniGameLink> present;
-    for (const MiniGameLink& link : kMiniGames)
-        if (rt.scenes().find(link.buildIndex)) present.push_back(link);
-    const float spacing = 220;
-    float x = -spacing * static_cast<float>(present.size() - 1) / 2;
-    for (const MiniGameLink& link : present) {
-        rt::GameObject& button =
-            kit::button(rt, &canvas,
-                        {.name = "MiniGameButton" + std::to_string(link.buildIndex),
-                         .at = {x, -320, 0},
-                         .art = link.sprite,
-                         .size = {180, 180}});
-        auto& route = button.addComponent<RouteButton>();
-        route.buildIndex = link.buildIndex;
-        button.getComponent<rt::Button>()->onClick(kit::bind(route, &RouteButton::Go));
-        x += spacing;
-    }
-}
 
 rt::GameObject& addPanel(rt::Runtime& rt, const char* name, const char* boxName, rt::Vec2 size) {
     auto& panel = kit::canvas(rt, name, 10);
@@ -85,7 +55,7 @@ void buildMainMenu(rt::Runtime& rt) {
                      .size = {150, 150},
                      .onClick = kit::bind(menu, &MainMenu::SettingBtnClicked)});
     settings.getComponent<rt::Button>()->onClick(kit::bind(menu, &MainMenu::InitItems));
-    addMiniGameButtons(rt, screen);
+    kit::addMiniGameButtons(rt, screen);
     addStickerBook(rt, screen);
     // The friend on the hill with a cone: the game is about making desserts.
     kit::friendChar(rt, {.at = {-530, -470, 0}, .scale = 0.9f, .holding = "desserts/dessert_cone"});

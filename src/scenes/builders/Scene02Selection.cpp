@@ -127,7 +127,7 @@ void iceCreamVan(rt::Runtime& rt) {
 }  // namespace
 
 void buildSelection(rt::Runtime& rt) {
-    const PlayHud hud = addPlayHud(rt);
+    const PlayHud hud = addPlayHud(rt, kit::FriendDef{.at = {-430, -240, 0}, .scale = 0.7f});
     kit::background(rt, "bg/selection");
     iceCreamVan(rt);
 

@@ -3,7 +3,7 @@
 #include "scenes/Kit.h"
 #include "scenes/effects/EndMoment.h"
 #include "scenes/families/DeliveryStage.h"
-#include "stages/ingredients/FruitVan.h"
+#include "stages/ingredients/DeliveryVans.h"
 
 namespace scenes {
 
@@ -24,7 +24,8 @@ void buildFruitDelivery(rt::Runtime& rt) {
                                .sprite = "goods/crate_grape",
                                .size = {240, 180},
                                .iconName = "GrapeIcon"},
-                          }}};
+                          }},
+                          .friendAt = {.at = {-670, -95, 0}, .scale = 0.55f}};
     const DeliveryStage stage = buildDeliveryStage(rt, art);
     auto& van = stage.receiver->addComponent<FruitVan>();
     van.Fruitvan = stage.van;

@@ -3,7 +3,7 @@
 #include "scenes/Kit.h"
 #include "scenes/effects/EndMoment.h"
 #include "scenes/families/DeliveryStage.h"
-#include "stages/ingredients/MilkVan.h"
+#include "stages/ingredients/DeliveryVans.h"
 
 namespace scenes {
 
@@ -24,7 +24,8 @@ void buildMilkDelivery(rt::Runtime& rt) {
                                .sprite = "goods/essence_bottle",
                                .size = {106, 200},
                                .iconName = "EssenceIcon"},
-                          }}};
+                          }},
+                          .friendAt = {.at = {-670, -95, 0}, .scale = 0.55f}};
     const DeliveryStage stage = buildDeliveryStage(rt, art);
     auto& van = stage.receiver->addComponent<MilkVan>();
     van.Milkvan = stage.van;

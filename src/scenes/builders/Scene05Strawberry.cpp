@@ -22,7 +22,8 @@ void buildStrawberryScene(rt::Runtime& rt) {
                       .bladeSize = {180, 75},
                       .bladeAt = {0, 0, 0},
                       .bladeMotion = rt::Motion::Bob,
-                      .bladeSpeed = 3}});
+                      .bladeSpeed = 3},
+             .friendAt = {.at = {-600, -470, 0}, .scale = 0.8f}});
     kit::momentBeforeWayOn(
         rt, "CreamDoneButton",
         {.pictures = {{"tools/container_strawberry", {300, 345}}}, .sticker = "StrawberryCream"});

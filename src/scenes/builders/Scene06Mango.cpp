@@ -22,7 +22,8 @@ void buildMangoScene(rt::Runtime& rt) {
                       .bladeSize = {100, 100},
                       .bladeAt = {0, -100, 0},
                       .bladeMotion = rt::Motion::Spin,
-                      .bladeSpeed = 2}});
+                      .bladeSpeed = 2},
+             .friendAt = {.at = {-600, -470, 0}, .scale = 0.8f}});
     kit::momentBeforeWayOn(
         rt, "CreamDoneButton",
         {.pictures = {{"tools/container_mango", {300, 345}}}, .sticker = "MangoCream"});

@@ -22,7 +22,8 @@ void buildGrapeScene(rt::Runtime& rt) {
                       .blade = "tools/mill_cutter_grape",
                       .bladeSize = {150, 150},
                       .bladeMotion = rt::Motion::Spin,
-                      .bladeSpeed = 1.5f}});
+                      .bladeSpeed = 1.5f},
+             .friendAt = {.at = {-600, -470, 0}, .scale = 0.8f}});
     kit::momentBeforeWayOn(
         rt, "CreamDoneButton",
         {.pictures = {{"tools/container_grape", {300, 345}}}, .sticker = "GrapeCream"});

@@ -58,7 +58,7 @@ constexpr float kFriendScale = 0.85f;
 constexpr rt::Vec3 kMouthFallback{560, -60, 0};
 constexpr rt::Vec3 kCornerButton{335, -320, 0};
 constexpr rt::Vec3 kOnCornerButton{-30, 20, 0};  // a hint's fingertip, the hand on the button
-constexpr float kLiftOutOfStand = 90;  // just clear of the stand's ring
+constexpr float kLiftOutOfStand = 90;            // just clear of the stand's ring
 // The cone and its stand draw on their own canvases at the order a dessert has, so the cone can
 // come in front of the friend while it is fed (DessertEating.h).
 constexpr int kWithTheDessert = 5;
@@ -453,7 +453,7 @@ void buildEatingPanel(rt::Runtime& rt, ChocolateCone& c, ConeFeeding& feeding) {
 }  // namespace
 
 void buildChocolateCone(rt::Runtime& rt) {
-    const PlayHud hud = addPlayHud(rt);
+    const PlayHud hud = addPlayHud(rt, std::nullopt);  // the friend faces the parlour, below
     kit::background(rt, "bg/parlour");
     kit::friendChar(rt, {.at = kFriendAt, .scale = kFriendScale, .facingLeft = true});
     auto& cone = rt.createObject("ChocolateCone").addComponent<ChocolateCone>();

@@ -64,7 +64,7 @@ const std::vector<dessert::ToppingItem>& toppings() {
 }  // namespace
 
 void buildConeScene(rt::Runtime& rt) {
-    const dessert::Frame frame = dessert::addFrame(rt);
+    const dessert::Frame frame = dessert::addFrame(rt, std::nullopt);
     rt::GameObject& hud = *frame.hud.hud;
     kit::friendChar(rt, {.at = kFriendAt, .scale = kFriendScale, .facingLeft = true});
 

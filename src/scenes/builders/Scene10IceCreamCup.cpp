@@ -118,7 +118,7 @@ DessertSteps::Show spoonfulToFriend(rt::GameObject& spoon, rt::GameObject& pictu
 }  // namespace
 
 void buildIceCreamCupScene(rt::Runtime& rt) {
-    const dessert::Frame frame = dessert::addFrame(rt);
+    const dessert::Frame frame = dessert::addFrame(rt, std::nullopt);
     rt::GameObject& hud = *frame.hud.hud;
     kit::friendChar(rt, {.at = kFriendAt, .scale = kFriendScale, .facingLeft = true});
 

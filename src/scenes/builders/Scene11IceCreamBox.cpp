@@ -313,7 +313,8 @@ void buildStampingPanel(rt::Runtime& rt, IceCreamBox& c) {
 }  // namespace
 
 void buildIceCreamBoxScene(rt::Runtime& rt) {
-    const dessert::Frame frame = dessert::addFrame(rt);
+    const dessert::Frame frame =
+        dessert::addFrame(rt, kit::FriendDef{.at = {-600, -470, 0}, .scale = 0.8f});
     auto& c = rt.createObject("IceCreamBox").addComponent<IceCreamBox>();
     c.Moveit = &kit::prop(rt, nullptr, {.name = "Moveit", .art = ""});
     buildToppingPanel(rt, c);

@@ -287,7 +287,7 @@ void buildSpoon(rt::Runtime& rt, BoxServing& serving) {
 }  // namespace
 
 void buildServeBoxScene(rt::Runtime& rt) {
-    const dessert::Frame frame = dessert::addFrame(rt);
+    const dessert::Frame frame = dessert::addFrame(rt, std::nullopt);
     rt::GameObject& hud = *frame.hud.hud;
     auto& serving = rt.createObject("ServeBox").addComponent<BoxServing>();
 

@@ -19,7 +19,7 @@
 #include "scenes/Kit.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/effects/StickerOnShow.h"
-#include "scenes/friend/FriendPlaces.h"
+#include "scenes/friend/SceneFriend.h"
 #include "shell/RouteButton.h"
 #include "shell/SceneIndex.h"
 
@@ -45,8 +45,9 @@ constexpr rt::Vec2 kCard{200, 250};        // canvas units: well above a fingert
 constexpr rt::Vec2 kPictureBox{150, 170};  // the face picture fits inside
 constexpr float kColumnPitch = 215;
 // The grid and its board stand right of the middle: the friend has the floor at the left to
-// itself, clear of the board (its place is the scene's row in FriendPlaces).
+// itself, clear of the board (kFriendAt).
 constexpr float kGridX = 150;
+const scenes::kit::FriendDef kFriendAt{.at = {-590, -440, 0}, .scale = 0.9f};
 constexpr std::array<float, 3> kRowY{255, -20, -295};
 constexpr std::array<int, 3> kRowCards{5, 4, 5};
 // The board under the grid, below every card's pictures.
@@ -212,7 +213,7 @@ rt::EmitterSettings starBurst() {
 void buildMemoryMatch(rt::Runtime& rt) {
     addPersistentObjects(rt);
     kit::mainCamera(rt);
-    kit::placeSceneFriend(rt);
+    kit::addSceneFriend(rt, kFriendAt);
     kit::background(rt, "bg/playroom");
 
     rt::GameObject& board = kit::prop(rt, nullptr, {.name = "Board"});

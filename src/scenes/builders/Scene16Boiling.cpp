@@ -243,11 +243,8 @@ void boilCorn(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
               .hintDelay = 2.1f});
 }
 
-// Answers what the child put into the stew (the meat and the corn, in the pot).
-std::vector<rt::GameObject*> makeStew(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
-    std::vector<rt::GameObject*> out;
-    const ck::Step s = ck::step(rt, "MakePozole", 1, false, next);
-    m.MakePozole = s.panel;
+// The big pot on the first burner, its fire lit under it and its steam rising.
+rt::GameObject& stewPot(rt::Runtime& rt, const ck::Step& s) {
     // The stew cooks in a big pot on the first burner, its fire lit under it.
     rt::GameObject& fire = kit::prop(rt, s.panel, {.name = "StewFire", .art = ""});
     for (float dx : {-80.f, 0.f, 80.f})
@@ -270,7 +267,11 @@ std::vector<rt::GameObject*> makeStew(rt::Runtime& rt, MainScriptP& m, rt::GameO
                        .art = "kitchen/steam",
                        .size = {170, 170}}),
             14, 1.6f);
-    ck::sparklesOn(s, pot);
+    return pot;
+}
+
+// The sauce the child pours into the pot: answers the sauce seen in it.
+rt::GameObject& pourStewSauce(rt::Runtime& rt, const ck::Step& s, rt::GameObject& pot) {
     rt::GameObject& stew = ck::later(rt, pot,
                                      {.name = "StewSauceInPot",
                                       .at = {0, 64, 0},
@@ -289,6 +290,11 @@ std::vector<rt::GameObject*> makeStew(rt::Runtime& rt, MainScriptP& m, rt::GameO
               .fill = &stew,
               .stream = &ck::stream(rt, jar, kStew, {0, 85, 0}),
               .sound = ck::board(&Board::Pouring_Sound)});
+    return stew;
+}
+
+// The stirred stew, shown once the spoon has gone round: answers it.
+rt::GameObject& stirredStew(rt::Runtime& rt, rt::GameObject& pot) {
     // Stirred, the sauce turns a deeper red; what went in stays on top of it.
     rt::GameObject& stirred = ck::later(rt, pot,
                                         {.name = "StewStirred",
@@ -300,6 +306,13 @@ std::vector<rt::GameObject*> makeStew(rt::Runtime& rt, MainScriptP& m, rt::GameO
         rt, &stirred,
         {.name = "StewBubbles", .at = {0, 10, 0}, .art = "kitchen/bubbles", .size = {170, 50}});
     ck::bob(bubbles, 10, 0.7f);
+    return stirred;
+}
+
+// The meat and the corn the child drops into the pot: answers them as seen in the pot.
+std::vector<rt::GameObject*> dropMeatAndCorn(rt::Runtime& rt, const ck::Step& s,
+                                             rt::GameObject& pot) {
+    std::vector<rt::GameObject*> out;
     // The meat boiled before waits on a plate beside the stove; the ear of corn boiled on the
     // second burner still lies in its pot there.
     rt::GameObject& cornPot = kit::prop(rt, s.panel,
@@ -355,6 +368,18 @@ std::vector<rt::GameObject*> makeStew(rt::Runtime& rt, MainScriptP& m, rt::GameO
                   .reveal = &in});
         out.push_back(&in);
     }
+    return out;
+}
+
+// Answers what the child put into the stew (the meat and the corn, in the pot).
+std::vector<rt::GameObject*> makeStew(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
+    const ck::Step s = ck::step(rt, "MakePozole", 1, false, next);
+    m.MakePozole = s.panel;
+    rt::GameObject& pot = stewPot(rt, s);
+    ck::sparklesOn(s, pot);
+    rt::GameObject& stew = pourStewSauce(rt, s, pot);
+    rt::GameObject& stirred = stirredStew(rt, pot);
+    const std::vector<rt::GameObject*> out = dropMeatAndCorn(rt, s, pot);
     rt::GameObject& spoon = kit::prop(rt, &pot,
                                       {.name = "StewSpoon",
                                        .at = {100, 130, 0},

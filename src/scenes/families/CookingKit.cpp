@@ -95,7 +95,8 @@ rt::Vec3 standOn(rt::Runtime& rt, rt::GameObject& panel, const Stand& stand, flo
 
 Frame addFrame(rt::Runtime& rt, const std::string& background) {
     kit::background(rt, background);
-    const PlayHud hud = addPlayHud(rt);
+    // The friend stands on its step stool at the counter's left end.
+    const PlayHud hud = addPlayHud(rt, kit::FriendDef{.at = {-640, -393, 0}, .scale = 0.75f});
     addEffectsBoard(rt);
     // The flow ends through the loading screen: from here on it goes back to the main menu.
     rt.createObject("ReturnTarget").addComponent<ReturnTarget>().buildIndex = scene::MainMenu;

@@ -44,7 +44,7 @@ constexpr float kBedFloorY = -80;
 
 DeliveryStage buildDeliveryStage(rt::Runtime& rt, const DeliveryArt& art) {
     DeliveryStage stage{};
-    const PlayHud hud = addPlayHud(rt);
+    const PlayHud hud = addPlayHud(rt, art.friendAt);
     kit::background(rt, art.background);
 
     rt::GameObject& delivery = kit::prop(rt, nullptr, {.name = "Delivery", .at = kDeliveryOrigin});

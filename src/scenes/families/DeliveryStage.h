@@ -9,6 +9,7 @@
 #include <string>
 
 #include "runtime/Math.h"
+#include "scenes/friend/Friend.h"
 
 namespace rt {
 class Runtime;
@@ -29,6 +30,7 @@ struct DeliveryArt {
         std::string iconName;  // the icon shows the same picture, 100 units high
     };
     std::array<Good, 3> goods;  // left to right on the pavement
+    kit::FriendDef friendAt;    // on the pavement, clear of the goods and the van
 };
 
 struct DeliveryStage {

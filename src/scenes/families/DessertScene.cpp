@@ -25,9 +25,9 @@ constexpr rt::Vec3 kOnButton{-30, 20, 0};
 
 }  // namespace
 
-Frame addFrame(rt::Runtime& rt) {
+Frame addFrame(rt::Runtime& rt, const std::optional<kit::FriendDef>& friendAt) {
     Frame f{};
-    f.hud = addPlayHud(rt);
+    f.hud = addPlayHud(rt, friendAt);
     rt::GameObject& wipe =
         kit::panel(rt, nullptr, {.name = "CutScene", .art = "", .layer = "Overlay", .order = 0});
     auto& image = wipe.addComponent<rt::Image>();

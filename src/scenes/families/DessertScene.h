@@ -26,7 +26,7 @@ struct Frame {
     rt::GameObject* cutScene;  // filled image, fill 0 at start
     rt::ParticleSystem* ribbons;
 };
-Frame addFrame(rt::Runtime& rt);
+Frame addFrame(rt::Runtime& rt, const std::optional<kit::FriendDef>& friendAt);
 
 // A dessert canvas above the panels, on screen in canvas units.
 rt::GameObject& dessertCanvas(rt::Runtime& rt, const std::string& name);

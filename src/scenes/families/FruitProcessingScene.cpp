@@ -348,7 +348,7 @@ void buildCreamPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager& m
 }  // namespace
 
 void buildFruitProcessingScene(rt::Runtime& rt, const FruitScene& scene) {
-    const PlayHud hud = addPlayHud(rt);
+    const PlayHud hud = addPlayHud(rt, scene.friendAt);
     auto& record =
         kit::prop(rt, nullptr, {.name = "WashingManager"}).addComponent<Washingmanager>();
     record.settingBtn = hud.settingBtn;

@@ -13,6 +13,7 @@
 
 #include "runtime/Animator.h"
 #include "runtime/Math.h"
+#include "scenes/friend/Friend.h"
 
 #include "stages/ingredients/StrawberryWashing.h"
 
@@ -47,6 +48,7 @@ struct FruitScene {
     void (StrawberryWashing::*creamDone)();
     rt::Color cream = rt::Color::rgb(0xffb3c7);  // the essence and the cream it makes
     FruitRoom room{};
+    kit::FriendDef friendAt;  // on the room's floor, left of the sink
 };
 
 void buildFruitProcessingScene(rt::Runtime& rt, const FruitScene& scene);

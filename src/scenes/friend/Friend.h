@@ -1,7 +1,7 @@
 #pragma once
 // The friend: the game's one character, a round teal bear cub who watches the child cook and
 // eats what the child makes. A scene places it once (friendChar, or the shared place of its
-// play scene, see FriendPlaces.h); everything else talks to it through the cues below, which
+// play scene, see SceneFriend.h); everything else talks to it through the cues below, which
 // do nothing in a scene without a friend.
 //
 // On its own the friend idles (a gentle bob, a blink now and then), watches whatever the child

@@ -1,6 +1,6 @@
 #pragma once
 // The friend's hello and the nudge for a child who waits, one per play scene (placed with the
-// friend, FriendPlaces.h). On the scene's start the friend waves. Then, whenever the child
+// friend, SceneFriend.h). On the scene's start the friend waves. Then, whenever the child
 // could act (a hint is ready: the hint hand holding the scene's turn, else another hint such
 // as the memory match's wiggling card) and nothing has been touched for kHintAfter seconds of
 // scaled time, the hint plays again, bigger; at kPointAfter the friend points at what it is

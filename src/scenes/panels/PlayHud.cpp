@@ -4,17 +4,17 @@
 #include "scenes/Kit.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/SceneBuilders.h"
-#include "scenes/friend/FriendPlaces.h"
+#include "scenes/friend/SceneFriend.h"
 #include "shell/SettingController.h"
 
 namespace scenes {
 
-PlayHud addPlayHud(rt::Runtime& rt) {
+PlayHud addPlayHud(rt::Runtime& rt, const std::optional<kit::FriendDef>& friendAt) {
     addPersistentObjects(rt);
     kit::mainCamera(rt);
     SettingController& settings = addSettingsPanel(rt);
     rt::GameObject& hud = kit::canvas(rt, "StageHud", 10);
-    kit::placeSceneFriend(rt);
+    kit::addSceneFriend(rt, friendAt);
     return {&hud, rt.findIncludingInactive("SettingsButton"), &settings};
 }
 

@@ -2,8 +2,12 @@
 // What every stage scene carries around its stage: the fitted main camera, the run-wide
 // objects (so the scene also works when it is the first one opened), the pause-and-settings
 // panel with its settings button (scenes::addSettingsPanel), and a canvas for the scene's own
-// buttons and icons ("StageHud", below the settings panel), and the friend at the scene's own
-// place (FriendPlaces.h).
+// buttons and icons ("StageHud", below the settings panel), and the scene's friend and idle
+// nudge (SceneFriend.h).
+#include <optional>
+
+#include "scenes/friend/Friend.h"
+
 namespace rt {
 class Runtime;
 class GameObject;
@@ -19,6 +23,7 @@ struct PlayHud {
     SettingController* settings;
 };
 
-PlayHud addPlayHud(rt::Runtime& rt);
+// `friendAt`: where the friend stands in this scene; none when the builder places it itself.
+PlayHud addPlayHud(rt::Runtime& rt, const std::optional<kit::FriendDef>& friendAt);
 
 }  // namespace scenes

@@ -21,11 +21,3 @@ void PagingArrows::update() {
     show(previous.get(), s->counter > 0);
     show(next.get(), s->counter < pages - 1);
 }
-
-std::unique_ptr<rt::Component> PagingArrows::clone() const {
-    auto copy = std::make_unique<PagingArrows>();
-    copy->selection = selection;
-    copy->next = next;
-    copy->previous = previous;
-    return copy;
-}

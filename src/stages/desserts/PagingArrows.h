@@ -5,18 +5,16 @@
 // selection's own; this only shows or hides their pictures, from the page in view.
 #include <memory>
 
-#include "runtime/Component.h"
+#include "runtime/Copyable.h"
 #include "runtime/GameObject.h"
 #include "runtime/Handle.h"
 #include "stages/desserts/Selection.h"
 
-class PagingArrows : public rt::Component {
+class PagingArrows : public rt::Copyable<PagingArrows> {
 public:
     rt::Handle<Selection> selection;
     rt::Handle<rt::GameObject> next;  // the buttons' objects, each with its UI image
     rt::Handle<rt::GameObject> previous;
-
-    std::unique_ptr<Component> clone() const override;
 
 protected:
     void update() override;

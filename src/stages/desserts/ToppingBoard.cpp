@@ -33,16 +33,6 @@ bool drawnOver(const rt::GameObject& a, const rt::GameObject& b) {
 
 }  // namespace
 
-std::unique_ptr<rt::Component> ToppingBoard::clone() const {
-    auto copy = std::make_unique<ToppingBoard>();
-    copy->sources = sources;
-    copy->parts = parts;
-    copy->wayOn = wayOn;
-    copy->dragHint = dragHint;
-    copy->maxToppings = maxToppings;
-    return copy;
-}
-
 void ToppingBoard::start() {
     lastAt_.assign(sources.size(), {});
     for (std::size_t i = 0; i < sources.size(); ++i) {

@@ -11,12 +11,19 @@
 #include <string>
 #include <vector>
 
-#include "runtime/Component.h"
+#include "runtime/Copyable.h"
 #include "runtime/GameObject.h"
 #include "runtime/Handle.h"
 #include "runtime/Math.h"
 
-class ToppingBoard : public rt::Component {
+// What the child has put on so far: a copy starts with nothing stuck.
+struct ToppingBoardProgress {
+    int stuck_ = 0;
+    std::vector<rt::Vec3> lastAt_;  // each source's world position while carried
+};
+
+class ToppingBoard : public rt::Copyable<ToppingBoard>,
+                     private rt::FreshOnCopy<ToppingBoardProgress> {
 public:
     struct Source {
         rt::Handle<rt::GameObject> thing;  // carries a Drag and a collider
@@ -42,13 +49,7 @@ public:
     rt::GameObject* drop(std::size_t source, rt::Vec3 world);
     int stuck() const { return stuck_; }
 
-    std::unique_ptr<Component> clone() const override;
-
 protected:
     void start() override;
     void update() override;
-
-private:
-    int stuck_ = 0;
-    std::vector<rt::Vec3> lastAt_;  // each source's world position while carried
 };

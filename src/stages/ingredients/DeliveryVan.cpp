@@ -10,6 +10,7 @@
 #include "runtime/Runtime.h"
 #include "runtime/Sequence.h"
 #include "runtime/Tweens.h"
+#include "shell/SceneFlow.h"
 
 namespace {
 
@@ -113,4 +114,13 @@ void DeliveryVan::departed() {
     stage_sound::play("wow");
     if (auto* ribbons = rt::need(*l.ribbons, field(l.component, "Ribbons"))) ribbons->play();
     if (auto* next = rt::need(*l.nextbtn, field(l.component, "Nextbtn"))) next->setActive(true);
+}
+
+void DeliveryVan::NextBtn() {
+    const Layout& l = places();
+    stage_sound::play("Clicked");
+    if (l.throughLoading)
+        shell::routeTo(l.onward);
+    else
+        shell::loadDirect(l.onward);
 }

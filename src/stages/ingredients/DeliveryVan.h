@@ -5,8 +5,9 @@
 // two legs, is destroyed, its icon fades in and fireworks play. The third load sends the van
 // away, then "wow", ribbons and the next button.
 //
-// Each twin keeps its own fields; layout() tells these steps where they are. It is asked once,
-// on the first step, and kept: its pointers are into the twin's own fields.
+// Each twin keeps its own fields; its row, layout(), tells these steps where they are and where
+// the next button goes. It is asked once, on the first step, and kept: its pointers are into
+// the twin's own fields.
 #include <array>
 #include <optional>
 #include <vector>
@@ -19,10 +20,15 @@
 #include "runtime/ParticleSystem.h"
 
 class DeliveryVan : public rt::Component {
-protected:
+public:
     using Object = rt::Handle<rt::GameObject>;
     using Group = std::vector<Object>;
 
+    // Next button: "Clicked", then on to the row's next scene (directly, or through the
+    // loading screen).
+    void NextBtn();
+
+protected:
     // One row of the load table: the dragged object's name, its group, where the second leg
     // ends (local) and the icon that fades in.
     struct Load {
@@ -46,6 +52,8 @@ protected:
         int* counter;
         float iconFadeSeconds;
         std::array<Load, 3> loads;  // in the order they are tested
+        int onward;                 // the next button's scene
+        bool throughLoading;        // routed through the loading screen, or loaded directly
     };
     virtual Layout layout() = 0;
 
