@@ -32,6 +32,22 @@ rt::EmitterSettings confetti(float direction) {
 
 }  // namespace
 
+void playRewardSound(rt::GameObject& owner, const char* clip) {
+    const AudioManager* registry = AudioManager::instance.get();
+    if (registry && registry->isSoundMute) return;
+    auto& sound = owner.addComponent<rt::AudioSource>();
+    sound.clip = rt::AudioClip{clip};
+    sound.play();
+}
+
+rt::GameObject& bookInCorner(rt::Runtime& rt, rt::GameObject& layer, const std::string& name) {
+    rt::GameObject& book = prop(
+        rt, &layer,
+        {.name = name, .at = kStickerBookCorner, .art = "ui/sticker_book", .size = {150, 150}});
+    book.transform().setLocalScale({0, 0, 0});
+    return book;
+}
+
 void celebrate(rt::Runtime& rt, const std::string& sticker, std::function<void()> then) {
     const stickers::Sticker* s = stickers::find(sticker);
     if (s)
@@ -42,22 +58,12 @@ void celebrate(rt::Runtime& rt, const std::string& sticker, std::function<void()
     rt::GameObject& layer = canvas(rt, "Celebration", kOrder);
     effect(rt, &layer, "ConfettiLeft", {-780, -420, 0}, confetti(66)).play();
     effect(rt, &layer, "ConfettiRight", {780, -420, 0}, confetti(114)).play();
-    const AudioManager* registry = AudioManager::instance.get();
-    if (!registry || !registry->isSoundMute) {
-        auto& fanfare = layer.addComponent<rt::AudioSource>();
-        fanfare.clip = rt::AudioClip{"fanfare"};
-        fanfare.play();
-    }
+    playRewardSound(layer, "fanfare");
     friendCue(rt, FriendCue::Dance);
 
     rt::Sequence steps(layer);
     if (s) {
-        rt::GameObject& book = prop(rt, &layer,
-                                    {.name = "CelebrationBook",
-                                     .at = kStickerBookCorner,
-                                     .art = "ui/sticker_book",
-                                     .size = {150, 150}});
-        book.transform().setLocalScale({0, 0, 0});
+        rt::GameObject& book = bookInCorner(rt, layer, "CelebrationBook");
         rt::GameObject& picture = prop(
             rt, &layer,
             {.name = "CelebrationSticker", .at = {0, 60, 0}, .art = s->art, .size = {300, 300}});

@@ -23,4 +23,9 @@ constexpr float kCelebrationSeconds = 2.8f;
 // Where the sticker lands: the sticker book button's place on the menu (canvas units).
 constexpr rt::Vec3 kStickerBookCorner{610, 380, 0};
 
+// Pieces a reward is made of. One of our own sounds from `owner`, unless the sound switch is
+// off; the sticker book's picture in its corner of `layer`, at size 0, to pop in.
+void playRewardSound(rt::GameObject& owner, const char* clip);
+rt::GameObject& bookInCorner(rt::Runtime& rt, rt::GameObject& layer, const std::string& name);
+
 }  // namespace scenes::kit

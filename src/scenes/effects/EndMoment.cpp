@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "audio/AudioManager.h"
 #include "runtime/Animator.h"
-#include "runtime/AudioSource.h"
 #include "runtime/Button.h"
 #include "runtime/Component.h"
 #include "runtime/Handle.h"
@@ -28,14 +26,6 @@ constexpr float kOutSeconds = 0.6f;
 constexpr float kHoldSeconds = kMomentSeconds - kPopSeconds - kOutSeconds;
 constexpr float kJumpHeight = 60;
 constexpr float kWayOnPopSeconds = 0.35f;
-
-void chime(rt::GameObject& layer) {
-    const AudioManager* registry = AudioManager::instance.get();
-    if (registry && registry->isSoundMute) return;
-    auto& s = layer.addComponent<rt::AudioSource>();
-    s.clip = rt::AudioClip{"moment-tada"};
-    s.play();
-}
 
 // The friend hops up once; it cheers at the stage's own "wow", heard a frame later.
 void friendJumps(rt::Runtime& rt) {
@@ -127,7 +117,7 @@ void playMoment(rt::Runtime& rt, const MomentDef& def, std::function<void()> the
     burst.count = 70;
     burst.speed = 700;
     effect(rt, &layer, "MomentStars", kMiddle, burst).play();
-    chime(layer);
+    playRewardSound(layer, "moment-tada");
     friendJumps(rt);
 
     rt::Sequence steps(layer);
@@ -136,12 +126,7 @@ void playMoment(rt::Runtime& rt, const MomentDef& def, std::function<void()> the
     steps.call([&rt] { friendCheers(rt); }).wait(kHoldSeconds);
     if (sticker) {
         // What was made goes into the book, like a dessert's sticker.
-        rt::GameObject& book = prop(rt, &layer,
-                                    {.name = "MomentBook",
-                                     .at = kStickerBookCorner,
-                                     .art = "ui/sticker_book",
-                                     .size = {150, 150}});
-        book.transform().setLocalScale({0, 0, 0});
+        rt::GameObject& book = bookInCorner(rt, layer, "MomentBook");
         steps.scale(book, 1, kOutSeconds / 3, rt::Ease::OutBack)
             .with()
             .scale(glow, 0, kOutSeconds / 3, rt::Ease::InBack);
