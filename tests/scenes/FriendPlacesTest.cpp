@@ -55,6 +55,22 @@ TEST(FriendPlaces, InEveryPlaySceneTheFriendCoversNothingPressableAtTheStart) {
         }
 }
 
+// The selection's ice-cream van drives to and fro along the counter's front all the time the
+// scene is shown: at no point of its way does it pass under the friend, whom a child would
+// otherwise press instead of the van.
+TEST(FriendPlaces, TheSelectionsVanNeverDrivesUnderTheFriend) {
+    Harness h(true);
+    h.load(scene::Selection);
+    h.frame();
+    ASSERT_NE(scenes::kit::findFriend(h.rt()), nullptr);
+    for (int frame = 0; frame < 60 * 20; ++frame) {  // more than one way there and back
+        h.frame();
+        const std::string covered = coveredBy(h);
+        ASSERT_EQ(covered.find("IceCreamVan"), std::string::npos)
+            << "frame " << frame << ":" << covered;
+    }
+}
+
 TEST(FriendPlaces, TheMenuShowsTheFriendWithADessertAndTheLoadingScreenCarriesIt) {
     for (const int scene : {scene::MainMenu, scene::Loading}) {
         SCOPED_TRACE(scene::name(scene));

@@ -23,7 +23,7 @@ constexpr rt::Vec3 kFirstPageWaits{500, 0, 0};
 // them, never under them. The van drives between them.
 constexpr float kArrowY = -330;   // its bottom clear of a wrist resting on the edge
 constexpr float kArrowX = 600;    // clear of a wrist on the side
-constexpr float kVanRange = 230;  // never under the friend at the left
+constexpr float kVanRange = 230;  // its way between the arrows, clear of the friend
 constexpr rt::Vec3 kStandAt{0, -200, 0};
 constexpr float kStandTop = -185;  // where a dessert stands on the plate
 
