@@ -115,9 +115,8 @@ private:
 // Follows the pointer while it is held, as a carried prop does.
 class FollowPointer : public rt::Component {
 protected:
-    void onPointerDrag() override {
-        rt::Runtime& rt = runtime();
-        transform().setPosition(rt.screenToWorld(rt.input().pointerPosition()));
+    void onPointerDrag(const rt::PointerEvent& event) override {
+        transform().setPosition(event.world);
     }
 };
 

@@ -19,13 +19,11 @@ public:
     bool carried() const { return carried_; }
 
 protected:
-    void onPointerDown() override;
-    void onPointerDrag() override;
-    void onPointerUp() override;
+    void onPointerDown(const rt::PointerEvent& event) override;
+    void onPointerDrag(const rt::PointerEvent& event) override;
+    void onPointerUp(const rt::PointerEvent& event) override;
 
 private:
-    rt::Vec3 pointerWorld() const;
-
     bool carried_ = false;
     rt::Vec3 home_{};    // local position on the tray
     rt::Vec3 offset_{};  // from the finger to the thing's middle, world units

@@ -2,7 +2,6 @@
 
 #include "runtime/Animator.h"
 #include "runtime/BoxCollider2D.h"
-#include "runtime/Camera.h"
 #include "runtime/Ref.h"
 #include "runtime/Runtime.h"
 #include "runtime/SpriteRenderer.h"
@@ -50,13 +49,6 @@ bool Drag::gamePaused() {
     return settings->paused();
 }
 
-rt::Vec3 Drag::pointerWorld() const {
-    const rt::Vec2 screen = runtime().input().pointerPosition();
-    if (const rt::Camera* cam = rt::Camera::main())
-        return cam->screenToWorldPoint({screen.x, screen.y, screenPoint.z});
-    return runtime().screenToWorld(screen);
-}
-
 void Drag::setIndicatorColor(rt::Color color) {
     auto* indicator = rt::need(ind, "Drag.ind");
     if (!indicator) return;
@@ -66,12 +58,12 @@ void Drag::setIndicatorColor(rt::Color color) {
         runtime().log().info("missing reference: Drag.ind sprite renderer");
 }
 
-void Drag::onPointerDown() {
+void Drag::onPointerDown(const rt::PointerEvent& event) {
     if (gamePaused()) return;
     transform().setAsLastSibling();
     if (isColide) return;
     isColide = true;
-    offset = transform().position() - pointerWorld();
+    offset = transform().position() - event.world;
     originalPosition = transform().position();
     rt::tween::kill(gameObject());
     assemblingScale = transform().localScale().x;
@@ -92,14 +84,14 @@ void Drag::onPointerDown() {
     ActionDownEvent.raise();
 }
 
-void Drag::onPointerDrag() {
+void Drag::onPointerDrag(const rt::PointerEvent& event) {
     if (gamePaused() || !isColide) return;
-    const rt::Vec3 p = pointerWorld() + offset;
+    const rt::Vec3 p = event.world + offset;
     transform().setPosition({p.x, p.y, 0});
     ActionMoveEvent.raise();
 }
 
-void Drag::onPointerUp() {
+void Drag::onPointerUp(const rt::PointerEvent& /*event*/) {
     if (gamePaused() || !isColide) return;
     isColide = false;
     if (auto* collider = gameObject().getComponent<rt::BoxCollider2D>())

@@ -40,21 +40,19 @@ public:
 protected:
     void start() override;
     void update() override;
-    void onPointerDown() override;
-    void onPointerDrag() override;
-    void onPointerUp() override;
+    void onPointerDown(const rt::PointerEvent& event) override;
+    void onPointerDrag(const rt::PointerEvent& event) override;
+    void onPointerUp(const rt::PointerEvent& event) override;
 
 private:
     // Whether the scene's settings panel is open. Its controller is looked up once per scene
     // (on the first pointer event after a load) and held by handle; gone or inactive, it
     // reads as absent: not paused.
     bool gamePaused();
-    rt::Vec3 pointerWorld() const;
     void finishRelease();
     void setIndicatorColor(rt::Color color);
 
-    rt::Vec3 screenPoint{};  // depth for the screen-to-world conversion: always 0
-    rt::Vec3 offset{};
+    rt::Vec3 offset{};  // from the finger to the object's position, world units
     rt::Handle<SettingController> settings_;
     std::uint64_t settingsSceneLoad_ = 0;  // the scene load it was looked up in
     bool settingsLookedUp_ = false;

@@ -80,7 +80,7 @@ void Check::setCardColliders(bool enabled) const {
                 collider->setEnabled(enabled);
 }
 
-void Check::onPointerDown() {
+void Check::onPointerDown(const rt::PointerEvent& /*event*/) {
     setCardColliders(false);
     rt::GameObject& card = gameObject();
     const rt::Handle<Check> self(this);

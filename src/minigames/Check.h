@@ -70,7 +70,7 @@ public:
 protected:
     void start() override;
     void update() override;
-    void onPointerDown() override;
+    void onPointerDown(const rt::PointerEvent& event) override;
 
 private:
     void next123123();  // the end of the intro

@@ -8,21 +8,21 @@
 #include "runtime/Runtime.h"
 #include "runtime/Sequence.h"
 
-void FlickSpot::onPointerDown() {
+void FlickSpot::onPointerDown(const rt::PointerEvent& event) {
     if (flipped_ || !gesture::earlierDone(task, touch)) return;
     down_ = true;
-    pressAt_ = gesture::fingerWorld(*this);
+    pressAt_ = event.world;
     flickFrom_ = pressAt_;
     pressTime_ = runtime().time().time;
 }
 
-void FlickSpot::onPointerDrag() {
+void FlickSpot::onPointerDrag(const rt::PointerEvent& event) {
     if (!down_) return;
-    const rt::Vec3 d = gesture::fingerWorld(*this) - flickFrom_;
+    const rt::Vec3 d = event.world - flickFrom_;
     if (runtime().time().time - pressTime_ > withinSeconds) {
         // Too slow for a flick: the flick's timing starts over from where the finger is now
         // (the drag as a whole still counts when the finger lets go).
-        flickFrom_ = gesture::fingerWorld(*this);
+        flickFrom_ = event.world;
         pressTime_ = runtime().time().time;
         return;
     }
@@ -30,10 +30,10 @@ void FlickSpot::onPointerDrag() {
     flip();
 }
 
-void FlickSpot::onPointerUp() {
+void FlickSpot::onPointerUp(const rt::PointerEvent& event) {
     if (!down_) return;
     down_ = false;
-    const rt::Vec3 d = gesture::fingerWorld(*this) - pressAt_;
+    const rt::Vec3 d = event.world - pressAt_;
     const bool tap = std::hypot(d.x, d.y) <= tapSlop;
     const bool dragUp = d.y >= dragRise && std::fabs(d.x) <= d.y;
     if (tap || dragUp) flip();

@@ -36,9 +36,9 @@ public:
     static constexpr float kFlipSeconds = 0.6f;
 
 protected:
-    void onPointerDown() override;
-    void onPointerDrag() override;
-    void onPointerUp() override;
+    void onPointerDown(const rt::PointerEvent& event) override;
+    void onPointerDrag(const rt::PointerEvent& event) override;
+    void onPointerUp(const rt::PointerEvent& event) override;
 
 private:
     void flip();

@@ -1,16 +1,8 @@
 #include "minigames/Gesture.h"
 
 #include "runtime/GameObject.h"
-#include "runtime/Runtime.h"
 
 namespace gesture {
-
-rt::Vec3 fingerWorld(const rt::Component& c) {
-    rt::Runtime& rt = c.runtime();
-    rt::Vec3 at = rt.screenToWorld(rt.input().pointerPosition());
-    at.z = 0;
-    return at;
-}
 
 bool earlierDone(const rt::Handle<CookingTask>& task, int touch) {
     const CookingTask* t = task.get();

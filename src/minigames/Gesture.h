@@ -1,7 +1,8 @@
 #pragma once
-// What the kitchen's gesture spots (stir, hold, swipe, flick, pour, feed) share: where the
-// finger is in the world, and whether a touch of a step may start (every earlier touch of its
-// task done, so a spoon stirs only once the bowl has something in it).
+// What the kitchen's gesture spots (stir, hold, swipe, flick, pour, feed) share: whether a
+// touch of a step may start (every earlier touch of its task done, so a spoon stirs only once
+// the bowl has something in it). Where the finger is in the world comes with each pointer
+// event (PointerEvent.h).
 #include "minigames/CookingTask.h"
 #include "runtime/Component.h"
 #include "runtime/Handle.h"
@@ -9,7 +10,6 @@
 
 namespace gesture {
 
-rt::Vec3 fingerWorld(const rt::Component& c);
 // True when `task` is gone (nothing to wait for) or touches 0 .. touch-1 are done.
 bool earlierDone(const rt::Handle<CookingTask>& task, int touch);
 // Shows `reveal` and hides `conceal` (either may be empty).

@@ -11,12 +11,12 @@ void HoldSpot::awake() {
     restScale_ = transform().localScale();
 }
 
-void HoldSpot::onPointerDown() {
+void HoldSpot::onPointerDown(const rt::PointerEvent& /*event*/) {
     if (portions_ >= presses || !gesture::earlierDone(task, firstTouch)) return;
     down_ = true;
 }
 
-void HoldSpot::onPointerUp() {
+void HoldSpot::onPointerUp(const rt::PointerEvent& /*event*/) {
     down_ = false;
 }
 

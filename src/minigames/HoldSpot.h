@@ -30,8 +30,8 @@ public:
 
 protected:
     void awake() override;
-    void onPointerDown() override;
-    void onPointerUp() override;
+    void onPointerDown(const rt::PointerEvent& event) override;
+    void onPointerUp(const rt::PointerEvent& event) override;
     void update() override;
 
 private:

@@ -39,23 +39,23 @@ float StirSpot::progress() const {
     return std::clamp(travelled_ / (kTwoPi * std::max(0.1f, turns)), 0.f, 1.f);
 }
 
-float StirSpot::angleOfFinger() const {
-    const rt::Vec3 d = gesture::fingerWorld(*this) - transform().position();
+float StirSpot::angleOfFinger(rt::Vec3 finger) const {
+    const rt::Vec3 d = finger - transform().position();
     return std::atan2(d.y, d.x);
 }
 
-void StirSpot::onPointerDown() {
+void StirSpot::onPointerDown(const rt::PointerEvent& event) {
     if (done_ || !gesture::earlierDone(task, touch)) return;
     stirring_ = true;
-    lastAngle_ = angleOfFinger();
+    lastAngle_ = angleOfFinger(event.world);
     spoonGlide_.kill();
-    moveSpoon();
+    moveSpoon(event.world);
 }
 
-void StirSpot::onPointerDrag() {
+void StirSpot::onPointerDrag(const rt::PointerEvent& event) {
     if (!stirring_ || done_) return;
-    moveSpoon();
-    const rt::Vec3 d = gesture::fingerWorld(*this) - transform().position();
+    moveSpoon(event.world);
+    const rt::Vec3 d = event.world - transform().position();
     if (std::hypot(d.x, d.y) < kDeadCentre) return;
     const float a = std::atan2(d.y, d.x);
     float step = a - lastAngle_;
@@ -74,20 +74,20 @@ void StirSpot::onPointerDrag() {
     }
     done_ = true;
     showProgress();
-    onPointerUp();
+    onPointerUp(event);
     if (auto* t = rt::need(task, "StirSpot.task")) t->Done(touch);
 }
 
-void StirSpot::onPointerUp() {
+void StirSpot::onPointerUp(const rt::PointerEvent& /*event*/) {
     stirring_ = false;
     if (rt::GameObject* s = spoon.get())
         spoonGlide_ = rt::Sequence(*s).localMove(*s, spoonRest_, 0.25f).start();
 }
 
-void StirSpot::moveSpoon() {
+void StirSpot::moveSpoon(rt::Vec3 finger) {
     rt::GameObject* s = spoon.get();
     if (!s) return;
-    rt::Vec3 d = gesture::fingerWorld(*this) - transform().position();
+    rt::Vec3 d = finger - transform().position();
     d.x = std::clamp(d.x, -reach.x, reach.x);
     d.y = std::clamp(d.y, -reach.y, reach.y);
     const rt::Vec3 world = transform().position() + d;

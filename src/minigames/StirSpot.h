@@ -25,7 +25,7 @@ public:
     Object spoon;                // a child of this object, standing in the bowl
     Object mix;                  // what the stirring makes; hidden until the first half turn
     rt::Vec2 reach{1.2f, 0.5f};  // world units from the centre the spoon may go (x, y)
-    Object conceal;  // what the stirring turns into the mix
+    Object conceal;              // what the stirring turns into the mix
     std::function<void()> onTurn;
 
     // 0 .. 1: how much of the stirring is done.
@@ -34,13 +34,13 @@ public:
 
 protected:
     void awake() override;
-    void onPointerDown() override;
-    void onPointerDrag() override;
-    void onPointerUp() override;
+    void onPointerDown(const rt::PointerEvent& event) override;
+    void onPointerDrag(const rt::PointerEvent& event) override;
+    void onPointerUp(const rt::PointerEvent& event) override;
 
 private:
-    float angleOfFinger() const;
-    void moveSpoon();
+    float angleOfFinger(rt::Vec3 finger) const;
+    void moveSpoon(rt::Vec3 finger);  // under the finger (a world point), within reach
     void showProgress();
 
     bool stirring_ = false;

@@ -7,15 +7,15 @@
 #include "runtime/Ref.h"
 #include "runtime/Runtime.h"
 
-void SwipeSpot::onPointerDown() {
+void SwipeSpot::onPointerDown(const rt::PointerEvent& event) {
     if (taken_ >= swipes || !gesture::earlierDone(task, firstTouch)) return;
     down_ = true;
-    strokeStart_ = gesture::fingerWorld(*this);
+    strokeStart_ = event.world;
 }
 
-void SwipeSpot::onPointerDrag() {
+void SwipeSpot::onPointerDrag(const rt::PointerEvent& event) {
     if (!down_) return;
-    const rt::Vec3 at = gesture::fingerWorld(*this);
+    const rt::Vec3 at = event.world;
     const rt::Vec3 d = at - strokeStart_;
     if (std::hypot(d.x, d.y) < distance) return;
     strokeStart_ = at;  // the next stroke starts where this one ended
@@ -31,6 +31,6 @@ void SwipeSpot::onPointerDrag() {
     if (auto* t = rt::need(task, "SwipeSpot.task")) t->Done(firstTouch + taken_ - 1);
 }
 
-void SwipeSpot::onPointerUp() {
+void SwipeSpot::onPointerUp(const rt::PointerEvent& /*event*/) {
     down_ = false;
 }

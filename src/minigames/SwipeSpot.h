@@ -30,9 +30,9 @@ public:
     int swipesTaken() const { return taken_; }
 
 protected:
-    void onPointerDown() override;
-    void onPointerDrag() override;
-    void onPointerUp() override;
+    void onPointerDown(const rt::PointerEvent& event) override;
+    void onPointerDrag(const rt::PointerEvent& event) override;
+    void onPointerUp(const rt::PointerEvent& event) override;
 
 private:
     bool down_ = false;

@@ -9,7 +9,7 @@ void TapSpot::awake() {
     restScale_ = transform().localScale();
 }
 
-void TapSpot::onPointerDown() {
+void TapSpot::onPointerDown(const rt::PointerEvent& /*event*/) {
     if (taken_ >= taps) return;
     ++taken_;
     squash_.kill();  // only its own: other sequences on this object go on

@@ -30,7 +30,7 @@ public:
 
 protected:
     void awake() override;
-    void onPointerDown() override;
+    void onPointerDown(const rt::PointerEvent& event) override;
 
 private:
     int taken_ = 0;

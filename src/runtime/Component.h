@@ -11,7 +11,8 @@
 //   start()           on scene start: once, at the beginning of the first frame in which the
 //                     component is enabled and its object active
 //   update()          every frame while enabled and active
-//   onPointerDown/Drag/Up()  pointer over the object's collider (see Input.h)
+//   onPointerDown/Drag/Up()  pointer over the object's collider (see Input.h), with the
+//                     pointer's screen and world points (PointerEvent.h)
 //   onTriggerEnter2D() a collider began to overlap one of this object's colliders
 //   onOverlay()       immediate-mode drawing pass (one per frame headless)
 //   onDestroy()       when the object or the component is destroyed
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "runtime/Handle.h"
+#include "runtime/PointerEvent.h"
 
 namespace rt {
 
@@ -83,9 +85,9 @@ protected:
     virtual void onDisable() {}
     virtual void start() {}
     virtual void update() {}
-    virtual void onPointerDown() {}
-    virtual void onPointerDrag() {}
-    virtual void onPointerUp() {}
+    virtual void onPointerDown(const PointerEvent& /*event*/) {}
+    virtual void onPointerDrag(const PointerEvent& /*event*/) {}
+    virtual void onPointerUp(const PointerEvent& /*event*/) {}
     virtual void onTriggerEnter2D(BoxCollider2D& /*other*/) {}
     virtual void onOverlay() {}
     virtual void onDestroy() {}

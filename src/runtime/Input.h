@@ -4,7 +4,8 @@
 // - press: the top-most target under the pointer takes it: an interactable button (it clicks
 //   when the pointer is released over it), or an enabled collider, whose object's enabled
 //   components get onPointerDown and then, while the pointer stays down, onPointerDrag once per
-//   frame and onPointerUp when it goes up (wherever that is);
+//   frame and onPointerUp when it goes up (wherever that is), each with the pointer's screen
+//   and world points (PointerEvent.h);
 // - the back key is "down" during the frame that follows it;
 // - other keys play by keyboard (KeyboardFocus.h): they make pointer presses of their own.
 // - fingers (a touch screen) come with their id and go through Fingers.h first: one plays at a

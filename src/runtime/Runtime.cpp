@@ -266,7 +266,11 @@ Camera* Runtime::mainCamera() const {
 }
 
 Vec3 Runtime::screenToWorld(Vec2 screen) const {
-    if (const Camera* cam = mainCamera()) return cam->screenToWorldPoint({screen.x, screen.y, 0});
+    return screenToWorldThrough(mainCamera(), screen);
+}
+
+Vec3 Runtime::screenToWorldThrough(const Camera* cam, Vec2 screen) const {
+    if (cam) return cam->screenToWorldPoint({screen.x, screen.y, 0});
     const float unit = 1000.f / std::max(1.f, screen_.y);
     return {(screen.x - screen_.x / 2) * unit, (screen_.y / 2 - screen.y) * unit, 0};
 }
@@ -317,11 +321,12 @@ GameObject* Runtime::topTargetAt(Vec3 world) const {
     return best;
 }
 
-void Runtime::deliverPointer(GameObject& obj, void (Component::*hook)()) {
+void Runtime::deliverPointer(GameObject& obj, void (Component::*hook)(const PointerEvent&),
+                             const PointerEvent& event) {
     Handle<GameObject> handle(&obj);
     for (std::size_t i = 0; handle && i < obj.components_.size(); ++i) {
         Component& c = *obj.components_[i];
-        if (c.alive() && c.enabled_ && c.started_) (c.*hook)();
+        if (c.alive() && c.enabled_ && c.started_) (c.*hook)(event);
     }
 }
 
@@ -352,8 +357,11 @@ void Runtime::runInputPass() {
     }
     input_.processing_.clear();
     if (input_.held_)
-        if (GameObject* obj = input_.captured_.get())
-            deliverPointer(*obj, &Component::onPointerDrag);
+        if (GameObject* obj = input_.captured_.get()) {
+            const Vec2 at = input_.position_;
+            deliverPointer(*obj, &Component::onPointerDrag,
+                           {PointerEvent::Phase::Drag, at, screenToWorld(at)});
+        }
 }
 
 void Runtime::deliverInput(Input::Event ev) {
@@ -363,8 +371,14 @@ void Runtime::deliverInput(Input::Event ev) {
     // inside. Without the clamp a button reaching past the edge would take a press that
     // passed the veil.
     ev.screen = insidePicture(ev.screen, 0);
-    // Hit tests half a pixel in from the edge, so the point lies inside such a veil.
-    const Vec3 world = screenToWorld(insidePicture(ev.screen, 0.5f));
+    // One camera for the hit test and the hooks' world point, each point converted once. The
+    // hit test looks half a pixel in from the edge, so the point lies inside such a veil;
+    // inside the picture that is the pointer's own point.
+    const Camera* camera = mainCamera();
+    const Vec3 pointerWorld = screenToWorldThrough(camera, ev.screen);
+    const Vec2 hitScreen = insidePicture(ev.screen, 0.5f);
+    const bool onTheEdge = hitScreen.x != ev.screen.x || hitScreen.y != ev.screen.y;
+    const Vec3 world = onTheEdge ? screenToWorldThrough(camera, hitScreen) : pointerWorld;
     switch (ev.kind) {
         case Input::Kind::Down: {
             input_.position_ = ev.screen;
@@ -379,7 +393,8 @@ void Runtime::deliverInput(Input::Event ev) {
             if (auto* col = target->getComponent<BoxCollider2D>())
                 if (col->enabled()) {
                     input_.captured_ = target;
-                    deliverPointer(*target, &Component::onPointerDown);
+                    deliverPointer(*target, &Component::onPointerDown,
+                                   {PointerEvent::Phase::Down, ev.screen, pointerWorld});
                 }
             break;
         }
@@ -398,7 +413,9 @@ void Runtime::deliverInput(Input::Event ev) {
                     b->hitBounds().contains({world.x, world.y}))
                     b->click();
             }
-            if (GameObject* obj = captured.get()) deliverPointer(*obj, &Component::onPointerUp);
+            if (GameObject* obj = captured.get())
+                deliverPointer(*obj, &Component::onPointerUp,
+                               {PointerEvent::Phase::Up, ev.screen, pointerWorld});
             break;
         }
         case Input::Kind::Back:

@@ -213,7 +213,11 @@ private:
     bool routeToGate(const Input::Event& ev);  // true when the parental gate took the event
     void deliverInput(Input::Event ev);        // one pointer or back-key event
     void gateKey(GameKey key);                 // a key while the parental gate is up
-    void deliverPointer(GameObject& object, void (Component::*hook)());
+    // Tells the object's enabled, started components, in order, until the object is gone.
+    void deliverPointer(GameObject& object, void (Component::*hook)(const PointerEvent&),
+                        const PointerEvent& event);
+    // A screen point through `camera`, or through the runtime's own view when null.
+    Vec3 screenToWorldThrough(const Camera* camera, Vec2 screen) const;
     void deliverTrigger(const Handle<BoxCollider2D>& self, const Handle<BoxCollider2D>& other);
     GameObject* topTargetAt(Vec3 world) const;
     void runUpdatePass();

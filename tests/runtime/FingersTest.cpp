@@ -21,8 +21,12 @@ public:
     std::vector<std::string>* journal = nullptr;
 
 protected:
-    void onPointerDown() override { journal->push_back(gameObject().name() + " down"); }
-    void onPointerUp() override { journal->push_back(gameObject().name() + " up"); }
+    void onPointerDown(const rt::PointerEvent& /*event*/) override {
+        journal->push_back(gameObject().name() + " down");
+    }
+    void onPointerUp(const rt::PointerEvent& /*event*/) override {
+        journal->push_back(gameObject().name() + " up");
+    }
 };
 
 // The picture is 1500 x 1000 pixels; its bottom margin is the lowest 8 %, below y 920.

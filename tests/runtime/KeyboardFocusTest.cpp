@@ -27,16 +27,16 @@ public:
     std::vector<std::string>* journal = nullptr;
 
 protected:
-    void onPointerDown() override {
-        grip_ =
-            transform().position() - runtime().screenToWorld(runtime().input().pointerPosition());
+    void onPointerDown(const rt::PointerEvent& event) override {
+        grip_ = transform().position() - event.world;
         journal->push_back(gameObject().name() + " down");
     }
-    void onPointerDrag() override {
-        transform().setPosition(runtime().screenToWorld(runtime().input().pointerPosition()) +
-                                grip_);
+    void onPointerDrag(const rt::PointerEvent& event) override {
+        transform().setPosition(event.world + grip_);
     }
-    void onPointerUp() override { journal->push_back(gameObject().name() + " up"); }
+    void onPointerUp(const rt::PointerEvent& /*event*/) override {
+        journal->push_back(gameObject().name() + " up");
+    }
 
 private:
     rt::Vec3 grip_{};

@@ -19,9 +19,9 @@ public:
     bool takesAFinger() const override { return fingerTaking; }
 
 protected:
-    void onPointerDown() override { ++downs; }
-    void onPointerDrag() override { ++drags; }
-    void onPointerUp() override { ++ups; }
+    void onPointerDown(const rt::PointerEvent& /*event*/) override { ++downs; }
+    void onPointerDrag(const rt::PointerEvent& /*event*/) override { ++drags; }
+    void onPointerUp(const rt::PointerEvent& /*event*/) override { ++ups; }
 };
 
 // A window of 1800 x 1000: the 1500 x 1000 picture sits between two 150-pixel bars.

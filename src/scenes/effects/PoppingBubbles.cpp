@@ -25,7 +25,7 @@ public:
     std::size_t index = 0;
 
 protected:
-    void onPointerDown() override {
+    void onPointerDown(const rt::PointerEvent& /*event*/) override {
         if (PoppingBubbles* o = owner.get()) o->Pop(index);
     }
 };
