@@ -6,7 +6,9 @@
 #include "runtime/Animator.h"
 #include "runtime/AudioSource.h"
 #include "runtime/BoxCollider2D.h"
+#include "runtime/Camera.h"
 #include "runtime/ParticleSystem.h"
+#include "runtime/PointerEvent.h"
 #include "runtime/SpriteRenderer.h"
 #include "runtime/Tweens.h"
 #include "scenes/PersistentObjects.h"
@@ -36,6 +38,18 @@ protected:
         ++taken;
     }
 };
+
+// A drag whose hooks a test may call with events of its own making.
+class OpenDrag : public Drag {
+public:
+    using Drag::onPointerDown;
+    using Drag::onPointerDrag;
+    using Drag::onPointerUp;
+};
+
+rt::PointerEvent at(rt::PointerEvent::Phase phase, rt::Vec3 world) {
+    return {phase, {}, world};
+}
 
 rt::SpriteRenderer& sprite(rt::GameObject& o) {
     auto& r = o.addComponent<rt::SpriteRenderer>();
@@ -107,6 +121,45 @@ TEST_F(DragTest, CarriedUnderTheFingerAtDepthZeroAndDrawnOnTheDragLayer) {
     EXPECT_EQ(h_.object("Crate").getComponent<rt::SpriteRenderer>()->color, rt::Color::white());
     EXPECT_EQ(h_.object("Label").getComponent<rt::SpriteRenderer>()->color, rt::Color::white());
     EXPECT_EQ(crate().siblingIndex(), static_cast<int>(h_.rt().roots().size()) - 1);
+}
+
+// A camera showing half a unit per pixel, right of the origin: moving the finger 100 pixels
+// right and 60 up carries the crate 50 units right and 30 up, keeping the grip.
+TEST_F(DragTest, ThroughAZoomedCameraTheCrateFollowsTheFingerOnTheScreen) {
+    build();
+    auto& eye = h_.rt().createObject("Main Camera");
+    eye.transform().setPosition({100, 0, 0});
+    eye.addComponent<rt::Camera>().orthographicSize = 250;
+    h_.frame();
+    h_.rt().input().pointerDown({960, 310});  // the crate's middle is at (950, 300)
+    h_.frame();
+    ASSERT_TRUE(drag().isColide);
+    EXPECT_TRUE(nearlyEqual(crate().position(), {200, 100, 0}))
+        << "picked up where it was, at depth 0";
+    h_.rt().input().pointerMove({1060, 250});
+    h_.frame();
+    EXPECT_TRUE(nearlyEqual(crate().position(), {250, 130, 0}))
+        << crate().position().x << ", " << crate().position().y;
+}
+
+// The hooks go by the points their events carry, never by the pointer itself (which has not
+// moved here): pressed at (210, 90) and dragged to (150, -40), the crate keeps its grip.
+TEST_F(DragTest, CarriedByTheEventsPointsNotByReadingThePointerAgain) {
+    build();
+    auto& box = h_.rt().createObject("Box");
+    box.transform().setPosition({200, 100, 0});
+    box.addComponent<rt::BoxCollider2D>().size = {100, 100};
+    auto& open = box.addComponent<OpenDrag>();
+    h_.frame();
+    using Phase = rt::PointerEvent::Phase;
+    open.onPointerDown(at(Phase::Down, {210, 90, 0}));
+    ASSERT_TRUE(open.isColide);
+    open.onPointerDrag(at(Phase::Drag, {150, -40, 0}));
+    EXPECT_TRUE(nearlyEqual(box.transform().position(), {140, -30, 0}))
+        << box.transform().position().x << ", " << box.transform().position().y;
+    open.onPointerUp(at(Phase::Up, {150, -40, 0}));
+    EXPECT_FALSE(open.isColide);
+    EXPECT_TRUE(nearlyEqual(box.transform().position(), {200, 100, 0}));
 }
 
 TEST_F(DragTest, DropNowhereJumpsBackAtOnceWithoutTranslate) {

@@ -84,8 +84,7 @@ public:
     int calls(Hook hook) const { return counts_[static_cast<int>(hook)]; }
     const std::string& tag() const { return tag_; }
     std::string lastOther;
-    std::vector<rt::PointerEvent> pointer;  // every pointer event received, in order
-    int marker = 0;                         // a field a builder may set after adding the component
+    int marker = 0;  // a field a builder may set after adding the component
 
     std::unique_ptr<rt::Component> clone() const override {
         auto c = std::make_unique<Probe>(journal_, tag_ + "-copy");
@@ -99,18 +98,9 @@ protected:
     void onDisable() override { fire(Hook::OnDisable); }
     void start() override { fire(Hook::Start); }
     void update() override { fire(Hook::Update); }
-    void onPointerDown(const rt::PointerEvent& event) override {
-        pointer.push_back(event);
-        fire(Hook::PointerDown);
-    }
-    void onPointerDrag(const rt::PointerEvent& event) override {
-        pointer.push_back(event);
-        fire(Hook::PointerDrag);
-    }
-    void onPointerUp(const rt::PointerEvent& event) override {
-        pointer.push_back(event);
-        fire(Hook::PointerUp);
-    }
+    void onPointerDown(const rt::PointerEvent& /*event*/) override { fire(Hook::PointerDown); }
+    void onPointerDrag(const rt::PointerEvent& /*event*/) override { fire(Hook::PointerDrag); }
+    void onPointerUp(const rt::PointerEvent& /*event*/) override { fire(Hook::PointerUp); }
     void onTriggerEnter2D(rt::BoxCollider2D& other) override {
         lastOther = other.gameObject().name();
         fire(Hook::Trigger, ":" + lastOther);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <optional>
+#include <vector>
 
 #include "runtime/BoxCollider2D.h"
 #include "runtime/GameObject.h"
@@ -15,13 +17,23 @@ using testing_support::Harness;
 class PressCounter : public rt::Component {
 public:
     int downs = 0, ups = 0, drags = 0;
+    std::vector<rt::PointerEvent> events;
     bool fingerTaking = false;
     bool takesAFinger() const override { return fingerTaking; }
 
 protected:
-    void onPointerDown(const rt::PointerEvent& /*event*/) override { ++downs; }
-    void onPointerDrag(const rt::PointerEvent& /*event*/) override { ++drags; }
-    void onPointerUp(const rt::PointerEvent& /*event*/) override { ++ups; }
+    void onPointerDown(const rt::PointerEvent& event) override {
+        ++downs;
+        events.push_back(event);
+    }
+    void onPointerDrag(const rt::PointerEvent& event) override {
+        ++drags;
+        events.push_back(event);
+    }
+    void onPointerUp(const rt::PointerEvent& event) override {
+        ++ups;
+        events.push_back(event);
+    }
 };
 
 // A window of 1800 x 1000: the 1500 x 1000 picture sits between two 150-pixel bars.
@@ -151,6 +163,39 @@ TEST_F(PointerTest, WithMultiTouchOnANewFingerTakesThePointerOver) {
     pointer.handle(finger(SDL_FINGERUP, 1, 0.5f, 0.5f));  // the old finger no longer counts
     h.frame();
     EXPECT_TRUE(h.rt().input().pointerHeld());
+}
+
+// The hooks are told each finger's point on the picture (the window less its 150-pixel bar)
+// and in the world (no camera: a unit per pixel around the picture's middle); a finger that
+// lifts in the bar lets go at the picture's edge.
+TEST_F(PointerTest, TheHooksAreToldWhereEachFingerIsOnThePictureAndInTheWorld) {
+    using Phase = rt::PointerEvent::Phase;
+    pointer.setMultiTouch(true);
+    pointer.handle(finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f));      // window (900, 500)
+    pointer.handle(finger(SDL_FINGERDOWN, 2, 0.52f, 0.5f));     // window (936, 500): takes over
+    pointer.handle(finger(SDL_FINGERMOTION, 2, 0.53f, 0.45f));  // window (954, 450)
+    h.frame();
+    pointer.handle(finger(SDL_FINGERUP, 2, 0.05f, 0.45f));  // window (90, 450): in the bar
+    h.frame();
+    const struct {
+        Phase phase;
+        rt::Vec2 screen;
+        rt::Vec3 world;
+    } expected[] = {
+        {Phase::Down, {750, 500}, {0, 0, 0}},  {Phase::Up, {750, 500}, {0, 0, 0}},
+        {Phase::Down, {786, 500}, {36, 0, 0}}, {Phase::Drag, {804, 450}, {54, 50, 0}},
+        {Phase::Up, {0, 450}, {-750, 50, 0}},
+    };
+    ASSERT_EQ(std::size(expected), target->events.size());
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(i);
+        const rt::PointerEvent& e = target->events[i];
+        EXPECT_EQ(expected[i].phase, e.phase);
+        EXPECT_NEAR(expected[i].screen.x, e.screen.x, 1e-2f);
+        EXPECT_NEAR(expected[i].screen.y, e.screen.y, 1e-2f);
+        EXPECT_NEAR(expected[i].world.x, e.world.x, 1e-2f);
+        EXPECT_NEAR(expected[i].world.y, e.world.y, 1e-2f);
+    }
 }
 
 TEST_F(PointerTest, NothingNeedsHoveringAndLosingFocusReleases) {
