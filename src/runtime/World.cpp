@@ -344,4 +344,15 @@ void World::compact() {
     deadObjects_.clear();
 }
 
+Camera* World::mainCamera() const {
+    Camera* any = nullptr;
+    for (const EntityRef& ref : cameras_) {
+        auto* c = static_cast<Camera*>(resolve(ref));
+        if (!c || !c->enabled() || !c->gameObject().activeInHierarchy()) continue;
+        if (c->isMain) return c;
+        if (!any) any = c;
+    }
+    return any;
+}
+
 }  // namespace rt
