@@ -152,6 +152,8 @@ private:
     void awakenComponent(Component& component);
     void destroyComponentNow(Component& component);
     void stopUnwokenSource(Component& component);
+    // Its disable and destroy hooks, once; it is marked as being destroyed first.
+    void runDestroyHooks(Component& component);
     void detach(GameObject& object);
     void copyComponents(const GameObject& from, GameObject& to);
     void copyChildren(const GameObject& from, GameObject& to);
