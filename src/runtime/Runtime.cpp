@@ -31,7 +31,8 @@ Runtime::Runtime(RuntimeDefaults defaults)
       defaultPrefs_(std::make_unique<MemoryPreferences>()),
       defaultAds_(std::move(defaults.ads)),
       defaultRatePrompt_(std::make_unique<LocalRatePrompt>(*this)),
-      world_(WorldServices{*this, log_, time_, timers_, tweens_, *sequences_, audio_, listener_}) {
+      world_(WorldServices{*this, log_, time_, timers_, tweens_, *sequences_, audio_, listener_,
+                           screen_}) {
     audio_ = defaultAudio_.get();
     device_ = defaultDevice_.get();
     prefs_ = defaultPrefs_.get();
@@ -255,14 +256,7 @@ void Runtime::deliverTrigger(const Handle<BoxCollider2D>& self,
 }
 
 Camera* Runtime::mainCamera() const {
-    Camera* any = nullptr;
-    for (const EntityRef& ref : world_.cameras()) {
-        auto* c = static_cast<Camera*>(resolve(ref));
-        if (!c || !c->enabled() || !c->gameObject().activeInHierarchy()) continue;
-        if (c->isMain) return c;
-        if (!any) any = c;
-    }
-    return any;
+    return world_.mainCamera();
 }
 
 Vec3 Runtime::screenToWorld(Vec2 screen) const {

@@ -244,15 +244,7 @@ void World::destroyImmediate(GameObject& obj) {
     for (std::size_t i = 0; i < obj.components_.size(); ++i) {
         Component& c = *obj.components_[i];
         if (!c.alive() || c.destroying_) continue;
-        c.destroying_ = true;
-        if (c.enableHookDone_) {
-            c.enableHookDone_ = false;
-            c.onDisable();
-        }
-        if (c.awoken_)
-            c.onDestroy();
-        else
-            stopUnwokenSource(c);
+        runDestroyHooks(c);
     }
     const std::vector<Transform*> children = obj.transform_.children_;
     for (Transform* child : children) destroyImmediate(child->gameObject());
@@ -281,11 +273,8 @@ void World::stopUnwokenSource(Component& c) {
     if (auto* source = dynamic_cast<AudioSource*>(&c)) source->stop();
 }
 
-void World::destroyComponentNow(Component& c) {
-    // A destroy hook may destroy its own component again: its hooks run once.
-    if (!c.alive() || c.destroying_) return;
+void World::runDestroyHooks(Component& c) {
     c.destroying_ = true;
-    GameObject& owner = *c.owner_;
     if (c.enableHookDone_) {
         c.enableHookDone_ = false;
         c.onDisable();
@@ -294,6 +283,13 @@ void World::destroyComponentNow(Component& c) {
         c.onDestroy();
     else
         stopUnwokenSource(c);
+}
+
+void World::destroyComponentNow(Component& c) {
+    // A destroy hook may destroy its own component again: its hooks run once.
+    if (!c.alive() || c.destroying_) return;
+    GameObject& owner = *c.owner_;
+    runDestroyHooks(c);
     releaseSlot(c);
     componentsDirty_ = true;
     if (!owner.hasDeadComponents_) {
@@ -342,6 +338,17 @@ void World::compact() {
     }
     deadComponents_.clear();
     deadObjects_.clear();
+}
+
+Camera* World::mainCamera() const {
+    Camera* any = nullptr;
+    for (const EntityRef& ref : cameras_) {
+        auto* c = static_cast<Camera*>(resolve(ref));
+        if (!c || !c->enabled() || !c->gameObject().activeInHierarchy()) continue;
+        if (c->isMain) return c;
+        if (!any) any = c;
+    }
+    return any;
 }
 
 }  // namespace rt

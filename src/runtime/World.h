@@ -24,6 +24,7 @@ namespace rt {
 
 class AudioBackend;
 class AudioListener;
+class Camera;
 class Log;
 class Runtime;
 class Sequences;
@@ -41,6 +42,7 @@ struct WorldServices {
     Sequences& sequences;
     AudioBackend* const& audio;  // the runtime's current backend: it may be swapped
     AudioListener& listener;
+    const Vec2& screen;  // the picture's size in pixels
 };
 
 class World {
@@ -126,6 +128,9 @@ public:
     Sequences& sequences() const { return services_.sequences; }
     AudioBackend& audio() const { return *services_.audio; }
     AudioListener& audioListener() const { return services_.listener; }
+    Vec2 screenSize() const { return services_.screen; }
+    // The first enabled main camera on an active object, else any enabled one; null for none.
+    Camera* mainCamera() const;
 
     // Diagnostics: "scene N <name> loaded", "sound <name>"; null for none.
     void setTrace(std::function<void(std::string_view)> trace) { trace_ = std::move(trace); }
@@ -147,6 +152,8 @@ private:
     void awakenComponent(Component& component);
     void destroyComponentNow(Component& component);
     void stopUnwokenSource(Component& component);
+    // Its disable and destroy hooks, once; it is marked as being destroyed first.
+    void runDestroyHooks(Component& component);
     void detach(GameObject& object);
     void copyComponents(const GameObject& from, GameObject& to);
     void copyChildren(const GameObject& from, GameObject& to);
