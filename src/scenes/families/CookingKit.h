@@ -63,6 +63,15 @@ std::function<void()> all(std::vector<std::function<void()>> handlers);
 // A light of the heads-up display: grey for "off", glowing orange for "on".
 rt::GameObject& lamp(rt::Runtime& rt, rt::GameObject& hud, const std::string& name, rt::Vec3 at,
                      bool on, bool shown);
+// A burner's fire (`name` + "Fire"): three flames (`name` + "Flame") side by side, `apart`
+// apart, the middle one at `at`; shown or not.
+rt::GameObject& fire(rt::Runtime& rt, rt::GameObject& parent, const std::string& name, rt::Vec3 at,
+                     float apart, bool shown);
+// Steam `size` wide and high rising out of a pan or pot at `at`, gently going up and down.
+rt::GameObject& steam(rt::Runtime& rt, rt::GameObject& parent, const std::string& name, rt::Vec3 at,
+                      float size, bool shown);
+// A burner's knob on the oven's front: a button with no handler yet.
+rt::GameObject& knob(rt::Runtime& rt, rt::GameObject& parent, const std::string& name, rt::Vec3 at);
 
 // A step panel (its own canvas) with its task; `next` is shown when the task is done.
 struct Step {
@@ -73,6 +82,12 @@ Step step(rt::Runtime& rt, const std::string& name, int order, bool shown, rt::G
 // The hint hands of a step panel draw above everything else in it, also above a thing the
 // child has picked up and let go (which then draws last in its panel).
 void handsOnTop(rt::GameObject& panel);
+// The same in every step panel of the kitchen flow `flow` controls, in the flow's order.
+template <class Flow>
+void handsOnTop(const Flow& flow) {
+    for (const auto& field : Flow::flowTable().panels)
+        if (rt::GameObject* panel = (flow.*field.member).get()) handsOnTop(*panel);
+}
 // The step's success sparkles burst on `food` (what the step made).
 void sparklesOn(const Step& step, rt::GameObject& food);
 
