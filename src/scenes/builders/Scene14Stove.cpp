@@ -21,7 +21,6 @@ using Board = SoundManager_Own;
 const rt::Color kFlour = rt::Color::rgb(0xfdfbf5);
 const rt::Color kOil = rt::Color::rgb(0xffd23f);
 const rt::Color kMeat = rt::Color::rgb(0xa85a32);
-const rt::Color kSauce = rt::Color::rgb(0xe0402e);
 const rt::Color kSalad = rt::Color::rgb(0x8fdc8a);
 
 // The hob in the counter (canvas units): its picture's middle, the burner the pan stands on,
@@ -66,7 +65,8 @@ const ck::BowlPanel kDoughMaking{
                                  .at = {0, 80, 0},
                                  .art = "kitchen/dough",
                                  .size = {160, 126}}},
-    .laying = ck::Laying::BowlFirst};
+    .laying = ck::Laying::BowlFirst,
+};
 
 // The meat and a tomato dropped in and stirred together; then the filled shell and the meat
 // are shown off before the change of scene.
@@ -99,7 +99,8 @@ const ck::BowlPanel kMeatMixer{
                                  .art = "kitchen/meat",
                                  .size = {220, 140}}},
     .laying = ck::Laying::BowlFirst,
-    .moment = {.pictures = {{"kitchen/taco_shell", {320, 200}}, {"kitchen/meat", {300, 200}}}}};
+    .moment = {.pictures = {{"kitchen/taco_shell", {320, 200}}, {"kitchen/meat", {300, 200}}}},
+};
 
 // The lettuce and a tomato cut into the bowl, then the lime squeezed over it: held there, its
 // juice runs in. A salad is not stirred.
@@ -134,35 +135,31 @@ const ck::BowlPanel kSaladMixer{
                                        .size = {77, 70}},
               .stream = rt::Color::rgb(0xd8f07a),
               .spout = {0, 40, 0}}},
-    .laying = ck::Laying::InTurn};
+    .laying = ck::Laying::InTurn,
+};
 
 // The sauce poured and the cheese grated over its board (each stroke drops some into the
 // bowl), then stirred into an orange sauce.
-const ck::BowlPanel kSauceMaker{.panel = "MakerSause",
-                                .bowl = "SauceBowl",
-                                .filling = {.name = "SauceBowlFilling", .tint = kSauce},
-                                .puts = {{.how = G::Pour,
-                                          .name = "SauceJar",
-                                          .art = "kitchen/sauce_jar",
-                                          .size = {132, 176},
-                                          .x = -420,
-                                          .sound = &Board::Pouring_Sound,
-                                          .stream = kSauce,
-                                          .spout = {0, 85, 0}},
-                                         {.how = G::Swipe,
-                                          .name = "SauceCheese",
-                                          .art = "kitchen/cheese",
-                                          .size = {160, 120},
-                                          .x = 430,
-                                          .sound = &Board::Cheese_sound,
-                                          .lies = ck::Lies::InBowlThenMoved,
-                                          .piecesAt = {0, 70, 0}}},
-                                .stir = ck::BowlStir{.spoon = "SauceSpoon",
-                                                     .mix = {.name = "SauceMixed",
-                                                             .at = {0, 48, 0},
-                                                             .size = {306, 68},
-                                                             .tint = rt::Color::rgb(0xf08a3a)}},
-                                .laying = ck::Laying::InTurn};
+const ck::BowlPanel kSauceMaker{
+    .panel = "MakerSause",
+    .bowl = "SauceBowl",
+    .filling = {.name = "SauceBowlFilling", .tint = ck::kSauceRed},
+    .puts = {ck::sauceJar("SauceJar"),
+             {.how = G::Swipe,
+              .name = "SauceCheese",
+              .art = "kitchen/cheese",
+              .size = {160, 120},
+              .x = 430,
+              .sound = &Board::Cheese_sound,
+              .lies = ck::Lies::InBowlThenMoved,
+              .piecesAt = {0, 70, 0}}},
+    .stir = ck::BowlStir{.spoon = "SauceSpoon",
+                         .mix = {.name = "SauceMixed",
+                                 .at = {0, 48, 0},
+                                 .size = {306, 68},
+                                 .tint = rt::Color::rgb(0xf08a3a)}},
+    .laying = ck::Laying::InTurn,
+};
 
 void doughFlatten(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
     const ck::Step s = ck::step(rt, "DoughFlatten", 1, false, next);

@@ -19,7 +19,6 @@ namespace {
 namespace ck = cooking_kit;
 using Board = SoundManager_Own;
 
-const rt::Color kSauce = rt::Color::rgb(0xe0402e);
 const rt::Color kStew = rt::Color::rgb(0xd8553a);
 
 // The range in the counter (canvas units): its picture's middle, its burners left and right of
@@ -36,31 +35,26 @@ constexpr float kPotBottom = kProngTop - 10;
 using G = kitchen::Gesture;
 
 // The chili sauce poured into the bowl and a tomato cut into it, then stirred a deeper red.
-const ck::BowlPanel kSauceMixture{.panel = "SauseMixture",
-                                  .bowl = "SauseBowl",
-                                  .filling = {.name = "SauseInBowl", .tint = kSauce},
-                                  .puts = {{.how = G::Pour,
-                                            .name = "ChiliJar",
-                                            .art = "kitchen/sauce_jar",
-                                            .size = {132, 176},
-                                            .x = -420,
-                                            .sound = &Board::Pouring_Sound,
-                                            .stream = kSauce,
-                                            .spout = {0, 85, 0}},
-                                           {.how = G::Swipe,
-                                            .name = "SauseTomato",
-                                            .art = "kitchen/tomato",
-                                            .size = {120, 110},
-                                            .x = 430,
-                                            .sound = &Board::cutting,
-                                            .lies = ck::Lies::OnFilling,
-                                            .piecesAt = {60, 20, 0}}},
-                                  .stir = ck::BowlStir{.spoon = "SauseSpoon",
-                                                       .mix = {.name = "SauseStirred",
-                                                               .at = {0, 48, 0},
-                                                               .size = {306, 68},
-                                                               .tint = rt::Color::rgb(0xc8302a)}},
-                                  .laying = ck::Laying::MixFirst};
+const ck::BowlPanel kSauceMixture{
+    .panel = "SauseMixture",
+    .bowl = "SauseBowl",
+    .filling = {.name = "SauseInBowl", .tint = ck::kSauceRed},
+    .puts = {ck::sauceJar("ChiliJar"),
+             {.how = G::Swipe,
+              .name = "SauseTomato",
+              .art = "kitchen/tomato",
+              .size = {120, 110},
+              .x = 430,
+              .sound = &Board::cutting,
+              .lies = ck::Lies::OnFilling,
+              .piecesAt = {60, 20, 0}}},
+    .stir = ck::BowlStir{.spoon = "SauseSpoon",
+                         .mix = {.name = "SauseStirred",
+                                 .at = {0, 48, 0},
+                                 .size = {306, 68},
+                                 .tint = rt::Color::rgb(0xc8302a)}},
+    .laying = ck::Laying::MixFirst,
+};
 
 // One burner with an open pot of water on it: its fire burning under the pot (drawn behind
 // it), its steam rising out of the pot, bubbles in the water once something is boiling, its
@@ -122,6 +116,27 @@ Cooktop cooktop(rt::Runtime& rt, MainScriptP& m) {
     return {&holder, &top};
 }
 
+// Touch 0 lights the burner with its knob (`lights` is the flow's own handler, run first);
+// touch 1 carries `thing`, laid on `stand` at `x` beside the stove, into the hot water, where
+// `inPot` shows.
+void lightAndDropIn(rt::Runtime& rt, const ck::Step& s, const Burner& b,
+                    std::function<void()> lights, kit::PropDef thing, const ck::Stand& stand,
+                    float x, rt::GameObject& inPot) {
+    const float seen = thing.collider.y > 0 ? thing.collider.y : thing.size.y;
+    thing.at = ck::standOn(rt, *s.panel, stand, x, seen, thing.name);
+    rt::GameObject& carried = ck::carried(rt, *s.panel, thing);
+    b.knob->getComponent<rt::Button>()->onClick(std::move(lights));
+    ck::buttonTouch(rt, s, *b.knob, 0);
+    ck::drop(rt, s,
+             {.thing = carried,
+              .spot = *b.water,
+              .touch = 1,
+              .sound = ck::all({ck::board(&Board::Jug_sound),
+                                ck::burstOn(&Board::P_Magic_Wall, &Board::magic_wall, *b.water)}),
+              .reveal = &inPot,
+              .hintDelay = 2.1f});
+}
+
 void boilMeat(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
     const ck::Step s = ck::step(rt, "BoilMeet", 1, true, next);
     m.BoilMeet = s.panel;
@@ -132,19 +147,9 @@ void boilMeat(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
     rt::GameObject& meatIn = ck::later(
         rt, *b.water,
         {.name = "MeatInPot", .at = {0, -4, 0}, .art = "kitchen/meat", .size = {130, 56}});
-    const rt::Vec3 at = ck::standOn(rt, *s.panel, ck::kPlate, 450, 120, "BoilMeat");
-    rt::GameObject& meat = ck::carried(
-        rt, *s.panel, {.name = "BoilMeat", .at = at, .art = "kitchen/meat", .size = {180, 120}});
-    b.knob->getComponent<rt::Button>()->onClick(kit::bind(m, &MainScriptP::OnClickButton));
-    ck::buttonTouch(rt, s, *b.knob, 0);
-    ck::drop(rt, s,
-             {.thing = meat,
-              .spot = *b.water,
-              .touch = 1,
-              .sound = ck::all({ck::board(&Board::Jug_sound),
-                                ck::burstOn(&Board::P_Magic_Wall, &Board::magic_wall, *b.water)}),
-              .reveal = &meatIn,
-              .hintDelay = 2.1f});
+    lightAndDropIn(rt, s, b, kit::bind(m, &MainScriptP::OnClickButton),
+                   {.name = "BoilMeat", .art = "kitchen/meat", .size = {180, 120}}, ck::kPlate, 450,
+                   meatIn);
     ck::sparklesOn(s, *b.water);
     // It boils: bubbles come up around the meat.
     meatIn.transform().setParent(&b.bubbles->transform().parent()->gameObject().transform(), true);
@@ -181,24 +186,13 @@ void boilCorn(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
     b.bubbles->setActive(true);
     ck::bob(*b.bubbles, 10, 0.7f);
     // The ear lies on its board.
-    const rt::Vec3 at = ck::standOn(rt, *s.panel, ck::kBoard, 480, 110, "BoilCorn");
-    rt::GameObject& corn = ck::carried(rt, *s.panel,
-                                       {.name = "BoilCorn",
-                                        .at = at,
-                                        .art = "kitchen/corn",
-                                        .size = {110, 200},
-                                        .turn = 90,
-                                        .collider = {200, 110}});
-    b.knob->getComponent<rt::Button>()->onClick(kit::bind(m, &MainScriptP::OnClickButton1));
-    ck::buttonTouch(rt, s, *b.knob, 0);
-    ck::drop(rt, s,
-             {.thing = corn,
-              .spot = *b.water,
-              .touch = 1,
-              .sound = ck::all({ck::board(&Board::Jug_sound),
-                                ck::burstOn(&Board::P_Magic_Wall, &Board::magic_wall, *b.water)}),
-              .reveal = &cornIn,
-              .hintDelay = 2.1f});
+    lightAndDropIn(rt, s, b, kit::bind(m, &MainScriptP::OnClickButton1),
+                   {.name = "BoilCorn",
+                    .art = "kitchen/corn",
+                    .size = {110, 200},
+                    .turn = 90,
+                    .collider = {200, 110}},
+                   ck::kBoard, 480, cornIn);
 }
 
 // The big pot on the first burner, its fire lit under it and its steam rising.

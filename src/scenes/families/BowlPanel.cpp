@@ -131,6 +131,17 @@ void stirLast(Laid& l) {
 
 }  // namespace
 
+Put sauceJar(const char* name) {
+    return {.how = Gesture::Pour,
+            .name = name,
+            .art = "kitchen/sauce_jar",
+            .size = {132, 176},
+            .x = -420,
+            .sound = &SoundManager_Own::Pouring_Sound,
+            .stream = kSauceRed,
+            .spout = {0, 85, 0}};
+}
+
 rt::GameObject& mixingBowl(rt::Runtime& rt, rt::GameObject& panel, const std::string& name) {
     return kit::prop(rt, &panel,
                      {.name = name,

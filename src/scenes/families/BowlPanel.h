@@ -86,6 +86,11 @@ struct BowlPanel {
     kit::MomentDef moment{};  // none without pictures: next shows as soon as the stir is done
 };
 
+// The red sauce both kitchens make, and its jar on the counter's left end, poured into the
+// bowl (`name`).
+constexpr rt::Color kSauceRed = rt::Color::rgb(0xe0402e);
+Put sauceJar(const char* name);
+
 // The mixing bowl standing on the counter in the middle, taking what is carried onto it.
 rt::GameObject& mixingBowl(rt::Runtime& rt, rt::GameObject& panel, const std::string& name);
 // A wooden spoon standing in a bowl (or a pot) at `at`, its handle up out of it.
