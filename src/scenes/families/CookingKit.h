@@ -1,8 +1,8 @@
 #pragma once
 // Pieces of the two kitchen scenes: the frame every kitchen scene has (camera, settings panel,
-// effects board, the next button, the return to the main menu at the flow's end), the
-// lights of a burner, and the plays of a step: things to carry onto a spot and things to tap,
-// each touch with its hint hand, counted by the step panel's task.
+// effects board, the next button, the return to the main menu at the flow's end), a burner's
+// lights, fire, steam and knob, and the plays of a step: things to carry onto a spot and things to
+// tap, each touch with its hint hand, counted by the step panel's task.
 #include <functional>
 #include <string>
 #include <vector>
