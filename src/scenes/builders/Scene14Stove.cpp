@@ -8,6 +8,7 @@
 #include "minigames/ShowPerTap.h"
 #include "minigames/TakesOver.h"
 #include "scenes/effects/EndMoment.h"
+#include "scenes/families/BowlPanel.h"
 #include "scenes/families/CookingKit.h"
 #include "scenes/families/KitchenTouches.h"
 
@@ -20,10 +21,7 @@ using Board = SoundManager_Own;
 const rt::Color kFlour = rt::Color::rgb(0xfdfbf5);
 const rt::Color kOil = rt::Color::rgb(0xffd23f);
 const rt::Color kMeat = rt::Color::rgb(0xa85a32);
-const rt::Color kSauce = rt::Color::rgb(0xe0402e);
 const rt::Color kSalad = rt::Color::rgb(0x8fdc8a);
-
-constexpr float kBowlHeight = 210;
 
 // The hob in the counter (canvas units): its picture's middle, the burner the pan stands on,
 // the top of the burner's prongs (where the pan's picture ends), the flames between the burner
@@ -33,83 +31,135 @@ constexpr float kBurnerX = -110;
 constexpr float kPanBottom = -164;
 constexpr float kFlameY = -172;
 constexpr float kControlsY = -276;
-constexpr rt::Vec3 kBowlAt = ck::onCounter(0, kBowlHeight);
 
-// A mixing bowl on the counter with a collider that takes what is carried onto it, and a
-// filling on top of it (hidden) tinted `fill`.
-struct Bowl {
-    rt::GameObject* bowl;
-    rt::GameObject* filling;
+using G = kitchen::Gesture;
+
+// The flour poured and an egg dropped in; stirred, they turn into dough as the spoon goes round.
+const ck::BowlPanel kDoughMaking{
+    .panel = "DoughMaking",
+    .shown = true,
+    .bowl = "MixingBowl",
+    .filling = {.name = "MixingBowlFilling", .tint = kFlour},
+    .puts = {{.how = G::Pour,
+              .name = "Flour",
+              .art = "kitchen/flour_bag",
+              .size = {160, 200},
+              .x = -400,
+              .sound = &Board::pouring_flour,
+              .stream = kFlour,
+              .spout = {0, 95, 0}},
+             {.how = G::Carry,
+              .name = "Egg",
+              .art = "kitchen/egg",
+              .size = {99, 121},
+              .x = 400,
+              .stand = &ck::kDish,
+              .sound = &Board::Click_s,
+              .shows = ck::BowlPicture{.name = "EggInBowl",
+                                       .at = {40, 8, 0},
+                                       .size = {110, 34},
+                                       .tint = rt::Color::rgb(0xffc83a)},
+              .lies = ck::Lies::OnFilling}},
+    .stir = ck::BowlStir{.spoon = "Spoon",
+                         .mix = {.name = "DoughInBowl",
+                                 .at = {0, 80, 0},
+                                 .art = "kitchen/dough",
+                                 .size = {160, 126}}},
+    .laying = ck::Laying::BowlFirst,
 };
-Bowl bowl(rt::Runtime& rt, rt::GameObject& panel, const char* name, rt::Color fill) {
-    rt::GameObject& b = kit::prop(rt, &panel,
-                                  {.name = name,
-                                   .at = kBowlAt,
-                                   .art = "kitchen/bowl",
-                                   .size = {390, kBowlHeight},
-                                   .collider = {360, 220}});
-    rt::GameObject& f = ck::later(rt, b,
-                                  {.name = std::string(name) + "Filling",
-                                   .at = {0, 46, 0},
-                                   .art = "kitchen/bowl_fill",
-                                   .size = {300, 64},
-                                   .tint = fill});
-    return {&b, &f};
-}
 
-// A wooden spoon standing in a bowl, its handle up out of it.
-rt::GameObject& spoonIn(rt::Runtime& rt, rt::GameObject& bowlObject, const std::string& name) {
-    return kit::prop(
-        rt, &bowlObject,
-        {.name = name, .at = {90, 120, 0}, .art = "kitchen/spoon", .size = {63, 198}, .turn = 200});
-}
+// The meat and a tomato dropped in and stirred together; then the filled shell and the meat
+// are shown off before the change of scene.
+const ck::BowlPanel kMeatMixer{
+    .panel = "MeetMixer",
+    .bowl = "MeatBowl",
+    .filling = {.name = "MeatBowlFilling", .tint = kMeat},
+    .puts = {{.how = G::Carry,
+              .name = "Meat",
+              .art = "kitchen/meat",
+              .size = {180, 120},
+              .x = -420,
+              .stand = &ck::kPlate,
+              .sound = &Board::Click_s},
+             {.how = G::Carry,
+              .name = "Tomato",
+              .art = "kitchen/tomato",
+              .size = {120, 110},
+              .x = 420,
+              .stand = &ck::kDish,
+              .sound = &Board::cutting,
+              .shows = ck::BowlPicture{.name = "MeatBowlTomato",
+                                       .at = {60, 66, 0},
+                                       .art = "kitchen/tomato",
+                                       .size = {70, 64}},
+              .lies = ck::Lies::InBowlThenMoved}},
+    .stir = ck::BowlStir{.spoon = "MeatSpoon",
+                         .mix = {.name = "MeatBowlMixed",
+                                 .at = {0, 80, 0},
+                                 .art = "kitchen/meat",
+                                 .size = {220, 140}}},
+    .laying = ck::Laying::BowlFirst,
+    .moment = {.pictures = {{"kitchen/taco_shell", {320, 200}}, {"kitchen/meat", {300, 200}}}},
+};
 
-void doughMaking(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
-    const ck::Step s = ck::step(rt, "DoughMaking", 1, true, next);
-    m.DoughMaking = s.panel;
-    const Bowl b = bowl(rt, *s.panel, "MixingBowl", kFlour);
-    rt::GameObject& egg = ck::later(rt, *b.filling,
-                                    {.name = "EggInBowl",
-                                     .at = {40, 8, 0},
-                                     .art = "kitchen/bowl_fill",
-                                     .size = {110, 34},
-                                     .tint = rt::Color::rgb(0xffc83a)});
-    rt::GameObject& dough = ck::later(
-        rt, *b.bowl,
-        {.name = "DoughInBowl", .at = {0, 80, 0}, .art = "kitchen/dough", .size = {160, 126}});
-    rt::GameObject& spoon = spoonIn(rt, *b.bowl, "Spoon");
-    rt::GameObject& flour = ck::carried(rt, *s.panel,
-                                        {.name = "Flour",
-                                         .at = ck::onCounter(-400, 200),
-                                         .art = "kitchen/flour_bag",
-                                         .size = {160, 200},
-                                         .collider = {160, 200}});
-    const rt::Vec3 eggAt = ck::standOn(rt, *s.panel, ck::kDish, 400, 121, "Egg");
-    rt::GameObject& eggs = ck::carried(
-        rt, *s.panel, {.name = "Egg", .at = eggAt, .art = "kitchen/egg", .size = {99, 121}});
-    ck::pour(rt, s,
-             {.bottle = flour,
-              .into = *b.bowl,
-              .touch = 0,
-              .fill = b.filling,
-              .stream = &ck::stream(rt, flour, kFlour, {0, 95, 0}),
-              .sound = ck::board(&Board::pouring_flour)});
-    ck::drop(rt, s,
-             {.thing = eggs,
-              .spot = *b.bowl,
-              .touch = 1,
-              .sound = ck::board(&Board::Click_s),
-              .reveal = &egg});
-    ck::sparklesOn(s, *b.bowl);
-    // Stirred: the flour and the egg turn into dough as the spoon goes round.
-    ck::stir(rt, s,
-             {.bowl = *b.bowl,
-              .touch = 2,
-              .spoon = &spoon,
-              .mix = &dough,
-              .conceal = b.filling,
-              .sound = ck::board(&Board::Jug_sound)});
-}
+// The lettuce and a tomato cut into the bowl, then the lime squeezed over it: held there, its
+// juice runs in. A salad is not stirred.
+const ck::BowlPanel kSaladMixer{
+    .panel = "SaladMixer",
+    .bowl = "SaladBowl",
+    .filling = {.name = "SaladBowlFilling", .tint = kSalad, .shown = true},
+    .puts = {{.how = G::Swipe,
+              .name = "Lettuce",
+              .art = "kitchen/lettuce",
+              .size = {150, 120},
+              .x = -400,
+              .sound = &Board::cutting,
+              .piecesAt = {-70, 72, 0}},
+             {.how = G::Swipe,
+              .name = "SaladTomato",
+              .art = "kitchen/tomato",
+              .size = {110, 100},
+              .x = 430,
+              .sound = &Board::cutting,
+              .piecesAt = {70, 72, 0}},
+             {.how = G::Pour,
+              .name = "Lime",
+              .art = "kitchen/lime",
+              .size = {110, 100},
+              .x = -250,
+              .stand = &ck::kDish,
+              .sound = &Board::Pouring_Sound,
+              .shows = ck::BowlPicture{.name = "LimeJuice",
+                                       .at = {0, 86, 0},
+                                       .art = "kitchen/lime",
+                                       .size = {77, 70}},
+              .stream = rt::Color::rgb(0xd8f07a),
+              .spout = {0, 40, 0}}},
+    .laying = ck::Laying::InTurn,
+};
+
+// The sauce poured and the cheese grated over its board (each stroke drops some into the
+// bowl), then stirred into an orange sauce.
+const ck::BowlPanel kSauceMaker{
+    .panel = "MakerSause",
+    .bowl = "SauceBowl",
+    .filling = {.name = "SauceBowlFilling", .tint = ck::kSauceRed},
+    .puts = {ck::sauceJar("SauceJar"),
+             {.how = G::Swipe,
+              .name = "SauceCheese",
+              .art = "kitchen/cheese",
+              .size = {160, 120},
+              .x = 430,
+              .sound = &Board::Cheese_sound,
+              .lies = ck::Lies::InBowlThenMoved,
+              .piecesAt = {0, 70, 0}}},
+    .stir = ck::BowlStir{.spoon = "SauceSpoon",
+                         .mix = {.name = "SauceMixed",
+                                 .at = {0, 48, 0},
+                                 .size = {306, 68},
+                                 .tint = rt::Color::rgb(0xf08a3a)}},
+    .laying = ck::Laying::InTurn,
+};
 
 void doughFlatten(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
     const ck::Step s = ck::step(rt, "DoughFlatten", 1, false, next);
@@ -151,10 +201,14 @@ void doughFlatten(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
     ck::sparklesOn(s, dough);
 }
 
-void doughFrying(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
-    // The stove (OnF) is its own object, shown with the frying panel and hidden after it: a hob
-    // set into the counter top with the oven under it. The knob and the lights sit on the
-    // oven's front, just under the counter's edge.
+// The stove (OnF) is its own object, shown with the frying panel and hidden after it: a hob
+// set into the counter top with the oven under it. The knob and the lights sit on the oven's
+// front, just under the counter's edge. Answers the pan and the knob.
+struct Hob {
+    rt::GameObject* pan;
+    rt::GameObject* knob;
+};
+Hob stove(rt::Runtime& rt, MainScript& m) {
     rt::GameObject& stove = kit::panel(rt, nullptr, {.name = "Stove", .art = "", .order = 1});
     m.OnF = &stove;
     kit::prop(rt, &stove,
@@ -165,14 +219,7 @@ void doughFrying(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
         l->transform().setLocalScale({0.7f, 0.7f, 1});
     // The fire burns on the burner under the pan, drawn behind it: its flames lick up between
     // the burner and the pan's bottom.
-    rt::GameObject& fire = kit::prop(rt, &stove, {.name = "Fire", .art = "", .shown = false});
-    for (float dx : {-60.f, 0.f, 60.f})
-        kit::prop(rt, &fire,
-                  {.name = "Flame",
-                   .at = {kBurnerX + dx, kFlameY, 0},
-                   .art = "kitchen/flame",
-                   .size = {54, 62}});
-    m.Fire = &fire;
+    m.Fire = &ck::fire(rt, stove, "", {kBurnerX, kFlameY, 0}, 60, false);
     // The pan stands on the burner's prongs; its body (left of its handle) is over the burner.
     rt::GameObject& pan = kit::prop(rt, &stove,
                                     {.name = "Pan",
@@ -182,41 +229,47 @@ void doughFrying(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
                                      .collider = {240, 160},
                                      .colliderOffset = {-48, 0}});
     // Rising out of the pan.
-    m.Smoke = &kit::prop(rt, &stove,
-                         {.name = "Smoke",
-                          .at = {kBurnerX, kPanBottom + 70 + 98, 0},
-                          .art = "kitchen/steam",
-                          .size = {150, 150},
-                          .shown = false});
-    ck::bob(*m.Smoke.get(), 14, 1.6f);
-    rt::GameObject& knob = kit::button(rt, &stove,
-                                       {.name = "Knob",
-                                        .at = {kBurnerX, kControlsY, 0},
-                                        .art = "kitchen/knob",
-                                        .text = "",
-                                        .size = {96, 96},
-                                        .onClick = nullptr});
+    m.Smoke = &ck::steam(rt, stove, "Smoke", {kBurnerX, kPanBottom + 70 + 98, 0}, 150, false);
+    rt::GameObject& knob = ck::knob(rt, stove, "Knob", {kBurnerX, kControlsY, 0});
     stove.setActive(false);
+    return {&pan, &knob};
+}
 
+// The oil in the pan, and the bread in it that lands raw and turns golden when it is flipped.
+struct InPan {
+    rt::GameObject* oil;
+    rt::GameObject* bread;
+    rt::GameObject* raw;
+    rt::GameObject* golden;
+};
+InPan inPan(rt::Runtime& rt, rt::GameObject& pan) {
+    InPan in{};
+    in.oil = &ck::later(rt, pan,
+                        {.name = "PanOil",
+                         .at = {-48, 26, 0},
+                         .art = "kitchen/bowl_fill",
+                         .size = {170, 26},
+                         .tint = kOil});
+    in.bread = &kit::prop(rt, &pan,
+                          {.name = "PanBread",
+                           .at = {-48, 36, 0},
+                           .art = "",
+                           .collider = {200, 110},
+                           .shown = false});
+    in.raw = &kit::prop(rt, in.bread,
+                        {.name = "PanBreadRaw", .art = "kitchen/dough_flat", .size = {190, 56}});
+    in.golden = &ck::later(
+        rt, *in.bread, {.name = "PanBreadGolden", .art = "kitchen/tortilla", .size = {190, 60}});
+    return in;
+}
+
+void doughFrying(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
+    const Hob hob = stove(rt, m);
+    rt::GameObject& pan = *hob.pan;
+    rt::GameObject& knob = *hob.knob;
     const ck::Step s = ck::step(rt, "DoughFrying", 2, false, next);
     m.DoughFrying = s.panel;
-    rt::GameObject& oil = ck::later(rt, pan,
-                                    {.name = "PanOil",
-                                     .at = {-48, 26, 0},
-                                     .art = "kitchen/bowl_fill",
-                                     .size = {170, 26},
-                                     .tint = kOil});
-    // The bread lands raw and turns golden when it is flipped.
-    rt::GameObject& bread = kit::prop(rt, &pan,
-                                      {.name = "PanBread",
-                                       .at = {-48, 36, 0},
-                                       .art = "",
-                                       .collider = {200, 110},
-                                       .shown = false});
-    rt::GameObject& raw = kit::prop(
-        rt, &bread, {.name = "PanBreadRaw", .art = "kitchen/dough_flat", .size = {190, 56}});
-    rt::GameObject& golden = ck::later(
-        rt, bread, {.name = "PanBreadGolden", .art = "kitchen/tortilla", .size = {190, 60}});
+    const InPan in = inPan(rt, pan);
     rt::GameObject& oilBottle = ck::carried(rt, *s.panel,
                                             {.name = "Oil",
                                              .at = ck::onCounter(-420, 220),
@@ -237,7 +290,7 @@ void doughFrying(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
              {.bottle = oilBottle,
               .into = pan,
               .touch = 1,
-              .fill = &oil,
+              .fill = in.oil,
               .stream = &ck::stream(rt, oilBottle, kOil, {0, 105, 0}),
               .sound = ck::board(&Board::Pouring_Sound),
               .hintDelay = 2.1f});
@@ -246,14 +299,14 @@ void doughFrying(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
               .spot = pan,
               .touch = 2,
               .sound = ck::board(&Board::frying),
-              .reveal = &bread,
-              .conceal = &oil});
+              .reveal = in.bread,
+              .conceal = in.oil});
     ck::sparklesOn(s, pan);
     ck::flick(rt, s,
-              {.thing = bread,
+              {.thing = *in.bread,
                .touch = 3,
-               .reveal = &golden,
-               .conceal = &raw,
+               .reveal = in.golden,
+               .conceal = in.raw,
                .sound = ck::board(&Board::Click_s)});
 }
 
@@ -286,113 +339,6 @@ void doughShape(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
                                      ck::burstOn(&Board::P_Star_1, &Board::Star_1, bread)}),
                    .collider = {240, 130}});
     }
-}
-
-void meatMixer(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
-    const ck::Step s = ck::step(rt, "MeetMixer", 1, false, next);
-    m.MeetMixer = s.panel;
-    const Bowl b = bowl(rt, *s.panel, "MeatBowl", kMeat);
-    rt::GameObject& red = ck::later(
-        rt, *b.bowl,
-        {.name = "MeatBowlTomato", .at = {60, 66, 0}, .art = "kitchen/tomato", .size = {70, 64}});
-    rt::GameObject& mixed = ck::later(
-        rt, *b.bowl,
-        {.name = "MeatBowlMixed", .at = {0, 80, 0}, .art = "kitchen/meat", .size = {220, 140}});
-    rt::GameObject& spoon = spoonIn(rt, *b.bowl, "MeatSpoon");
-    const rt::Vec3 meatAt = ck::standOn(rt, *s.panel, ck::kPlate, -420, 120, "Meat");
-    rt::GameObject& meat = ck::carried(
-        rt, *s.panel, {.name = "Meat", .at = meatAt, .art = "kitchen/meat", .size = {180, 120}});
-    const rt::Vec3 tomatoAt = ck::standOn(rt, *s.panel, ck::kDish, 420, 110, "Tomato");
-    rt::GameObject& tomato = ck::carried(
-        rt, *s.panel,
-        {.name = "Tomato", .at = tomatoAt, .art = "kitchen/tomato", .size = {120, 110}});
-    ck::drop(rt, s,
-             {.thing = meat,
-              .spot = *b.bowl,
-              .touch = 0,
-              .sound = ck::board(&Board::Click_s),
-              .reveal = b.filling});
-    ck::drop(rt, s,
-             {.thing = tomato,
-              .spot = *b.bowl,
-              .touch = 1,
-              .sound = ck::board(&Board::cutting),
-              .reveal = &red});
-    red.transform().setParent(&b.filling->transform(), true);
-    ck::sparklesOn(s, *b.bowl);
-    s.task->beforeNext = kit::momentFirst(
-        {.pictures = {{"kitchen/taco_shell", {320, 200}}, {"kitchen/meat", {300, 200}}}});
-    ck::stir(rt, s,
-             {.bowl = *b.bowl,
-              .touch = 2,
-              .spoon = &spoon,
-              .mix = &mixed,
-              .conceal = b.filling,
-              .sound = ck::board(&Board::Jug_sound)});
-}
-
-void saladMixer(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
-    const ck::Step s = ck::step(rt, "SaladMixer", 1, false, next);
-    m.SaladMixer = s.panel;
-    const Bowl b = bowl(rt, *s.panel, "SaladBowl", kSalad);
-    b.filling->setActive(true);
-    ck::sparklesOn(s, *b.bowl);
-    ck::cutInto(rt, s, *b.bowl, "Lettuce", "kitchen/lettuce", {150, 120}, -400, {-70, 72, 0}, 0,
-                ck::board(&Board::cutting));
-    ck::cutInto(rt, s, *b.bowl, "SaladTomato", "kitchen/tomato", {110, 100}, 430, {70, 72, 0}, 1,
-                ck::board(&Board::cutting));
-    // The lime is squeezed over the bowl: held there, its juice runs in.
-    const rt::Vec3 limeAt = ck::standOn(rt, *s.panel, ck::kDish, -250, 100, "Lime");
-    rt::GameObject& lime = ck::carried(
-        rt, *s.panel, {.name = "Lime", .at = limeAt, .art = "kitchen/lime", .size = {110, 100}});
-    rt::GameObject& juice =
-        ck::later(rt, *b.bowl,
-                  {.name = "LimeJuice", .at = {0, 86, 0}, .art = "kitchen/lime", .size = {77, 70}});
-    ck::pour(rt, s,
-             {.bottle = lime,
-              .into = *b.bowl,
-              .touch = 2,
-              .fill = &juice,
-              .stream = &ck::stream(rt, lime, rt::Color::rgb(0xd8f07a), {0, 40, 0}),
-              .sound = ck::board(&Board::Pouring_Sound)});
-}
-
-void sauceMaker(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
-    const ck::Step s = ck::step(rt, "MakerSause", 1, false, next);
-    m.MakerSause = s.panel;
-    const Bowl b = bowl(rt, *s.panel, "SauceBowl", kSauce);
-    ck::sparklesOn(s, *b.bowl);
-    rt::GameObject& jar = ck::carried(rt, *s.panel,
-                                      {.name = "SauceJar",
-                                       .at = ck::onCounter(-420, 176),
-                                       .art = "kitchen/sauce_jar",
-                                       .size = {132, 176}});
-    ck::pour(rt, s,
-             {.bottle = jar,
-              .into = *b.bowl,
-              .touch = 0,
-              .fill = b.filling,
-              .stream = &ck::stream(rt, jar, kSauce, {0, 85, 0}),
-              .sound = ck::board(&Board::Pouring_Sound)});
-    // The cheese is grated over its board: each stroke drops some into the bowl.
-    ck::cutInto(rt, s, *b.bowl, "SauceCheese", "kitchen/cheese", {160, 120}, 430, {0, 70, 0}, 1,
-                ck::board(&Board::Cheese_sound));
-    rt::GameObject& mixed = ck::later(rt, *b.bowl,
-                                      {.name = "SauceMixed",
-                                       .at = {0, 48, 0},
-                                       .art = "kitchen/bowl_fill",
-                                       .size = {306, 68},
-                                       .tint = rt::Color::rgb(0xf08a3a)});
-    rt::GameObject& spoon = spoonIn(rt, *b.bowl, "SauceSpoon");
-    ck::stir(rt, s,
-             {.bowl = *b.bowl,
-              .touch = 2,
-              .spoon = &spoon,
-              .mix = &mixed,
-              .conceal = b.filling,
-              .sound = ck::board(&Board::Jug_sound)});
-    if (rt::Transform* cheese = b.bowl->transform().find("SauceCheeseInBowl"))
-        cheese->setParent(&b.filling->transform(), true);
 }
 
 // The two shells the child fills, each its own object with what goes in it (hidden until put
@@ -446,6 +392,34 @@ FilledTacos filledTacos(rt::Runtime& rt, rt::GameObject& plate) {
     return f;
 }
 
+// The cheese sprinkled on top of the tacos: a tap on it, and again (touches 2 and 3), each
+// dropping a pinch of it on them.
+void sprinkledCheese(rt::Runtime& rt, const ck::Step& s, const FilledTacos& tacos) {
+    const rt::Vec3 cheeseAt = ck::standOn(rt, *s.panel, ck::kDish, 580, 105, "TacoCheese");
+    rt::GameObject& cheese = kit::prop(rt, s.panel, {.name = "TacoCheese", .at = cheeseAt});
+    std::vector<rt::GameObject*> looks{&kit::prop(
+        rt, &cheese, {.name = "TacoCheeseWhole", .art = "kitchen/cheese", .size = {140, 105}})};
+    for (int k = 1; k <= 2; ++k) {
+        const auto kf = static_cast<float>(k);
+        rt::GameObject& smaller = ck::later(rt, cheese,
+                                            {.name = "TacoCheeseLeft" + std::to_string(k),
+                                             .at = {0, -12 * kf, 0},
+                                             .art = "kitchen/cheese",
+                                             .size = {140 - 30 * kf, 105 - 24 * kf}});
+        looks.push_back(&smaller);
+    }
+    auto& sprinkle = ck::taps(rt, s,
+                              {.thing = cheese,
+                               .firstTouch = 2,
+                               .looks = looks,
+                               .sound = ck::board(&Board::Cheese_sound),
+                               .collider = {180, 140}});
+    // Each tap drops a pinch of it on the tacos.
+    auto& onTacos = cheese.addComponent<ShowPerTap>();
+    onTacos.shows = {tacos.cheese[0], tacos.cheese[1]};
+    sprinkle.onTap = ck::all({sprinkle.onTap, kit::bind(onTacos, &ShowPerTap::Tapped)});
+}
+
 FilledTacos tacoPreparation(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
     const ck::Step s = ck::step(rt, "TacoPreparation", 1, false, next);
     m.TacoPreparation = s.panel;
@@ -490,30 +464,7 @@ FilledTacos tacoPreparation(rt::Runtime& rt, MainScript& m, rt::GameObject& next
                   .sound = ck::board(r.sound),
                   .reveal = r.in});
     }
-    // The cheese is sprinkled on top: a tap on it, and again.
-    const rt::Vec3 cheeseAt = ck::standOn(rt, *s.panel, ck::kDish, 580, 105, "TacoCheese");
-    rt::GameObject& cheese = kit::prop(rt, s.panel, {.name = "TacoCheese", .at = cheeseAt});
-    std::vector<rt::GameObject*> looks{&kit::prop(
-        rt, &cheese, {.name = "TacoCheeseWhole", .art = "kitchen/cheese", .size = {140, 105}})};
-    for (int k = 1; k <= 2; ++k) {
-        const auto kf = static_cast<float>(k);
-        rt::GameObject& smaller = ck::later(rt, cheese,
-                                            {.name = "TacoCheeseLeft" + std::to_string(k),
-                                             .at = {0, -12 * kf, 0},
-                                             .art = "kitchen/cheese",
-                                             .size = {140 - 30 * kf, 105 - 24 * kf}});
-        looks.push_back(&smaller);
-    }
-    auto& sprinkle = ck::taps(rt, s,
-                              {.thing = cheese,
-                               .firstTouch = 2,
-                               .looks = looks,
-                               .sound = ck::board(&Board::Cheese_sound),
-                               .collider = {180, 140}});
-    // Each tap drops a pinch of it on the tacos.
-    auto& onTacos = cheese.addComponent<ShowPerTap>();
-    onTacos.shows = {tacos.cheese[0], tacos.cheese[1]};
-    sprinkle.onTap = ck::all({sprinkle.onTap, kit::bind(onTacos, &ShowPerTap::Tapped)});
+    sprinkledCheese(rt, s, tacos);
     return tacos;
 }
 
@@ -569,19 +520,16 @@ void buildStoveKitchen(rt::Runtime& rt) {
     m.next = &next;
     next.getComponent<rt::Button>()->onClick(kit::bind(m, &MainScript::OnClickNext));
 
-    doughMaking(rt, m, next);
+    m.DoughMaking = ck::bowlPanel(rt, kDoughMaking, next).panel;
     doughFlatten(rt, m, next);
     doughFrying(rt, m, next);
     doughShape(rt, m, next);
-    meatMixer(rt, m, next);
-    saladMixer(rt, m, next);
-    sauceMaker(rt, m, next);
+    m.MeetMixer = ck::bowlPanel(rt, kMeatMixer, next).panel;
+    m.SaladMixer = ck::bowlPanel(rt, kSaladMixer, next).panel;
+    m.MakerSause = ck::bowlPanel(rt, kSauceMaker, next).panel;
     const FilledTacos tacos = tacoPreparation(rt, m, next);
     tapToEat(rt, m, next, tacos);
-    for (const MainScript::Object* p :
-         {&m.DoughMaking, &m.DoughFlatten, &m.DoughFrying, &m.DoughShape, &m.MeetMixer,
-          &m.SaladMixer, &m.MakerSause, &m.TacoPreparation, &m.TabToEat})
-        if (rt::GameObject* panel = p->get()) ck::handsOnTop(*panel);
+    ck::handsOnTop(m);
     kitchen::checkBuilt(rt, kitchen::stove());
 }
 

@@ -9,6 +9,7 @@
 #include "minigames/ShownWith.h"
 #include "minigames/TakesOver.h"
 #include "scenes/effects/EndMoment.h"
+#include "scenes/families/BowlPanel.h"
 #include "scenes/families/CookingKit.h"
 #include "scenes/families/KitchenTouches.h"
 
@@ -18,7 +19,6 @@ namespace {
 namespace ck = cooking_kit;
 using Board = SoundManager_Own;
 
-const rt::Color kSauce = rt::Color::rgb(0xe0402e);
 const rt::Color kStew = rt::Color::rgb(0xd8553a);
 
 // The range in the counter (canvas units): its picture's middle, its burners left and right of
@@ -32,6 +32,30 @@ constexpr float kControlsY = -276;
 // The open pot's picture ends 10 units below its body (its shadow), the lidded pot's 7.
 constexpr float kPotBottom = kProngTop - 10;
 
+using G = kitchen::Gesture;
+
+// The chili sauce poured into the bowl and a tomato cut into it, then stirred a deeper red.
+const ck::BowlPanel kSauceMixture{
+    .panel = "SauseMixture",
+    .bowl = "SauseBowl",
+    .filling = {.name = "SauseInBowl", .tint = ck::kSauceRed},
+    .puts = {ck::sauceJar("ChiliJar"),
+             {.how = G::Swipe,
+              .name = "SauseTomato",
+              .art = "kitchen/tomato",
+              .size = {120, 110},
+              .x = 430,
+              .sound = &Board::cutting,
+              .lies = ck::Lies::OnFilling,
+              .piecesAt = {60, 20, 0}}},
+    .stir = ck::BowlStir{.spoon = "SauseSpoon",
+                         .mix = {.name = "SauseStirred",
+                                 .at = {0, 48, 0},
+                                 .size = {306, 68},
+                                 .tint = rt::Color::rgb(0xc8302a)}},
+    .laying = ck::Laying::MixFirst,
+};
+
 // One burner with an open pot of water on it: its fire burning under the pot (drawn behind
 // it), its steam rising out of the pot, bubbles in the water once something is boiling, its
 // knob, and the water that takes what is dropped in once it is hot.
@@ -44,13 +68,7 @@ struct Burner {
 };
 Burner burner(rt::Runtime& rt, rt::GameObject& panel, const std::string& name, float x) {
     Burner b{};
-    b.fire = &kit::prop(rt, &panel, {.name = name + "Fire", .art = "", .shown = false});
-    for (float dx : {-70.f, 0.f, 70.f})
-        kit::prop(rt, b.fire,
-                  {.name = name + "Flame",
-                   .at = {x + dx, kFlameY, 0},
-                   .art = "kitchen/flame",
-                   .size = {54, 62}});
+    b.fire = &ck::fire(rt, panel, name, {x, kFlameY, 0}, 70, false);
     rt::GameObject& pot = kit::prop(rt, &panel,
                                     {.name = name + "Pot",
                                      .at = {x, kPotBottom + 100, 0},
@@ -66,20 +84,8 @@ Burner burner(rt::Runtime& rt, rt::GameObject& panel, const std::string& name, f
         rt, pot,
         {.name = name + "Bubbles", .at = {0, 66, 0}, .art = "kitchen/bubbles", .size = {170, 50}});
     // Out of the pot's mouth (its rim is 54 units below the picture's top).
-    b.smoke = &kit::prop(rt, &panel,
-                         {.name = name + "Steam",
-                          .at = {x, kPotBottom + 200 - 54 + 70, 0},
-                          .art = "kitchen/steam",
-                          .size = {150, 150},
-                          .shown = false});
-    ck::bob(*b.smoke, 14, 1.6f);
-    b.knob = &kit::button(rt, &panel,
-                          {.name = name + "Knob",
-                           .at = {x, kControlsY, 0},
-                           .art = "kitchen/knob",
-                           .text = "",
-                           .size = {96, 96},
-                           .onClick = nullptr});
+    b.smoke = &ck::steam(rt, panel, name + "Steam", {x, kPotBottom + 200 - 54 + 70, 0}, 150, false);
+    b.knob = &ck::knob(rt, panel, name + "Knob", {x, kControlsY, 0});
     // The knob turns as it is pressed.
     b.knob->getComponent<rt::Button>()->onClick(
         kit::bind(b.knob->addComponent<KnobTurner>(), &KnobTurner::Turn));
@@ -110,20 +116,25 @@ Cooktop cooktop(rt::Runtime& rt, MainScriptP& m) {
     return {&holder, &top};
 }
 
-rt::GameObject& bowl(rt::Runtime& rt, rt::GameObject& panel, const std::string& name) {
-    return kit::prop(rt, &panel,
-                     {.name = name,
-                      .at = ck::onCounter(0, 210),
-                      .art = "kitchen/bowl",
-                      .size = {390, 210},
-                      .collider = {360, 220}});
-}
-
-rt::GameObject& inBowl(rt::Runtime& rt, rt::GameObject& bowlObject, const std::string& name,
-                       rt::Vec3 at, const char* art, rt::Vec2 size,
-                       rt::Color tint = rt::Color::white()) {
-    return ck::later(rt, bowlObject,
-                     {.name = name, .at = at, .art = art, .size = size, .tint = tint});
+// Touch 0 lights the burner with its knob (`lights` is the flow's own handler, run first);
+// touch 1 carries `thing`, laid on `stand` at `x` beside the stove, into the hot water, where
+// `inPot` shows.
+void lightAndDropIn(rt::Runtime& rt, const ck::Step& s, const Burner& b,
+                    std::function<void()> lights, kit::PropDef thing, const ck::Stand& stand,
+                    float x, rt::GameObject& inPot) {
+    const float seen = thing.collider.y > 0 ? thing.collider.y : thing.size.y;
+    thing.at = ck::standOn(rt, *s.panel, stand, x, seen, thing.name);
+    rt::GameObject& carried = ck::carried(rt, *s.panel, thing);
+    b.knob->getComponent<rt::Button>()->onClick(std::move(lights));
+    ck::buttonTouch(rt, s, *b.knob, 0);
+    ck::drop(rt, s,
+             {.thing = carried,
+              .spot = *b.water,
+              .touch = 1,
+              .sound = ck::all({ck::board(&Board::Jug_sound),
+                                ck::burstOn(&Board::P_Magic_Wall, &Board::magic_wall, *b.water)}),
+              .reveal = &inPot,
+              .hintDelay = 2.1f});
 }
 
 void boilMeat(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
@@ -136,63 +147,15 @@ void boilMeat(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
     rt::GameObject& meatIn = ck::later(
         rt, *b.water,
         {.name = "MeatInPot", .at = {0, -4, 0}, .art = "kitchen/meat", .size = {130, 56}});
-    const rt::Vec3 at = ck::standOn(rt, *s.panel, ck::kPlate, 450, 120, "BoilMeat");
-    rt::GameObject& meat = ck::carried(
-        rt, *s.panel, {.name = "BoilMeat", .at = at, .art = "kitchen/meat", .size = {180, 120}});
-    b.knob->getComponent<rt::Button>()->onClick(kit::bind(m, &MainScriptP::OnClickButton));
-    ck::buttonTouch(rt, s, *b.knob, 0);
-    ck::drop(rt, s,
-             {.thing = meat,
-              .spot = *b.water,
-              .touch = 1,
-              .sound = ck::all({ck::board(&Board::Jug_sound),
-                                ck::burstOn(&Board::P_Magic_Wall, &Board::magic_wall, *b.water)}),
-              .reveal = &meatIn,
-              .hintDelay = 2.1f});
+    lightAndDropIn(rt, s, b, kit::bind(m, &MainScriptP::OnClickButton),
+                   {.name = "BoilMeat", .art = "kitchen/meat", .size = {180, 120}}, ck::kPlate, 450,
+                   meatIn);
     ck::sparklesOn(s, *b.water);
     // It boils: bubbles come up around the meat.
     meatIn.transform().setParent(&b.bubbles->transform().parent()->gameObject().transform(), true);
     b.bubbles->transform().setParent(&meatIn.transform(), true);
     b.bubbles->setActive(true);
     ck::bob(*b.bubbles, 10, 0.7f);
-}
-
-void sauceMixture(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
-    const ck::Step s = ck::step(rt, "SauseMixture", 1, false, next);
-    m.SauseMixture = s.panel;
-    rt::GameObject& b = bowl(rt, *s.panel, "SauseBowl");
-    ck::sparklesOn(s, b);
-    rt::GameObject& red =
-        inBowl(rt, b, "SauseInBowl", {0, 46, 0}, "kitchen/bowl_fill", {300, 64}, kSauce);
-    rt::GameObject& stirred = inBowl(rt, b, "SauseStirred", {0, 48, 0}, "kitchen/bowl_fill",
-                                     {306, 68}, rt::Color::rgb(0xc8302a));
-    rt::GameObject& jar = ck::carried(rt, *s.panel,
-                                      {.name = "ChiliJar",
-                                       .at = ck::onCounter(-420, 176),
-                                       .art = "kitchen/sauce_jar",
-                                       .size = {132, 176}});
-    ck::pour(rt, s,
-             {.bottle = jar,
-              .into = b,
-              .touch = 0,
-              .fill = &red,
-              .stream = &ck::stream(rt, jar, kSauce, {0, 85, 0}),
-              .sound = ck::board(&Board::Pouring_Sound)});
-    ck::cutInto(rt, s, red, "SauseTomato", "kitchen/tomato", {120, 110}, 430, {60, 20, 0}, 1,
-                ck::board(&Board::cutting));
-    rt::GameObject& spoon = kit::prop(rt, &b,
-                                      {.name = "SauseSpoon",
-                                       .at = {90, 120, 0},
-                                       .art = "kitchen/spoon",
-                                       .size = {63, 198},
-                                       .turn = 200});
-    ck::stir(rt, s,
-             {.bowl = b,
-              .touch = 2,
-              .spoon = &spoon,
-              .mix = &stirred,
-              .conceal = &red,
-              .sound = ck::board(&Board::Jug_sound)});
 }
 
 void boilCorn(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
@@ -223,36 +186,19 @@ void boilCorn(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
     b.bubbles->setActive(true);
     ck::bob(*b.bubbles, 10, 0.7f);
     // The ear lies on its board.
-    const rt::Vec3 at = ck::standOn(rt, *s.panel, ck::kBoard, 480, 110, "BoilCorn");
-    rt::GameObject& corn = ck::carried(rt, *s.panel,
-                                       {.name = "BoilCorn",
-                                        .at = at,
-                                        .art = "kitchen/corn",
-                                        .size = {110, 200},
-                                        .turn = 90,
-                                        .collider = {200, 110}});
-    b.knob->getComponent<rt::Button>()->onClick(kit::bind(m, &MainScriptP::OnClickButton1));
-    ck::buttonTouch(rt, s, *b.knob, 0);
-    ck::drop(rt, s,
-             {.thing = corn,
-              .spot = *b.water,
-              .touch = 1,
-              .sound = ck::all({ck::board(&Board::Jug_sound),
-                                ck::burstOn(&Board::P_Magic_Wall, &Board::magic_wall, *b.water)}),
-              .reveal = &cornIn,
-              .hintDelay = 2.1f});
+    lightAndDropIn(rt, s, b, kit::bind(m, &MainScriptP::OnClickButton1),
+                   {.name = "BoilCorn",
+                    .art = "kitchen/corn",
+                    .size = {110, 200},
+                    .turn = 90,
+                    .collider = {200, 110}},
+                   ck::kBoard, 480, cornIn);
 }
 
 // The big pot on the first burner, its fire lit under it and its steam rising.
 rt::GameObject& stewPot(rt::Runtime& rt, const ck::Step& s) {
     // The stew cooks in a big pot on the first burner, its fire lit under it.
-    rt::GameObject& fire = kit::prop(rt, s.panel, {.name = "StewFire", .art = ""});
-    for (float dx : {-80.f, 0.f, 80.f})
-        kit::prop(rt, &fire,
-                  {.name = "StewFlame",
-                   .at = {-kBurnerX + dx, kFlameY, 0},
-                   .art = "kitchen/flame",
-                   .size = {54, 62}});
+    ck::fire(rt, *s.panel, "Stew", {-kBurnerX, kFlameY, 0}, 80, true);
     // The big pot is the open pot drawn 1.2 times larger: its picture ends 12 below its body.
     constexpr float stewBottom = kProngTop - 12;
     rt::GameObject& pot = kit::prop(rt, s.panel,
@@ -261,12 +207,7 @@ rt::GameObject& stewPot(rt::Runtime& rt, const ck::Step& s) {
                                      .art = "kitchen/pot_open",
                                      .size = {336, 240},
                                      .collider = {320, 260}});
-    ck::bob(kit::prop(rt, s.panel,
-                      {.name = "StewSteam",
-                       .at = {-kBurnerX, stewBottom + 240 - 65 + 80, 0},
-                       .art = "kitchen/steam",
-                       .size = {170, 170}}),
-            14, 1.6f);
+    ck::steam(rt, *s.panel, "StewSteam", {-kBurnerX, stewBottom + 240 - 65 + 80, 0}, 170, true);
     return pot;
 }
 
@@ -380,12 +321,7 @@ std::vector<rt::GameObject*> makeStew(rt::Runtime& rt, MainScriptP& m, rt::GameO
     rt::GameObject& stew = pourStewSauce(rt, s, pot);
     rt::GameObject& stirred = stirredStew(rt, pot);
     const std::vector<rt::GameObject*> out = dropMeatAndCorn(rt, s, pot);
-    rt::GameObject& spoon = kit::prop(rt, &pot,
-                                      {.name = "StewSpoon",
-                                       .at = {100, 130, 0},
-                                       .art = "kitchen/spoon",
-                                       .size = {63, 198},
-                                       .turn = 200});
+    rt::GameObject& spoon = ck::spoonIn(rt, pot, "StewSpoon", {100, 130, 0});
     ck::stir(rt, s,
              {.bowl = pot,
               .touch = 3,
@@ -401,7 +337,7 @@ rt::GameObject& decorate(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next,
                          const std::vector<rt::GameObject*>& fromThePot) {
     const ck::Step s = ck::step(rt, "Decorate", 1, false, next);
     m.Decorate = s.panel;
-    rt::GameObject& b = bowl(rt, *s.panel, "StewBowl");
+    rt::GameObject& b = ck::mixingBowl(rt, *s.panel, "StewBowl");
     rt::GameObject& stew = kit::prop(rt, &b,
                                      {.name = "StewInBowl",
                                       .at = {0, 46, 0},
@@ -426,8 +362,9 @@ rt::GameObject& decorate(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next,
     rt::GameObject& squeezed = ck::later(
         rt, lime,
         {.name = "TopLimeSqueezed", .at = {0, -14, 0}, .art = "kitchen/lime", .size = {120, 72}});
-    rt::GameObject& juice =
-        inBowl(rt, stew, "TopLimeInBowl", {100, 26, 0}, "kitchen/lime", {66, 60});
+    rt::GameObject& juice = ck::later(
+        rt, stew,
+        {.name = "TopLimeInBowl", .at = {100, 26, 0}, .art = "kitchen/lime", .size = {66, 60}});
     ck::hold(rt, s,
              {.thing = lime,
               .firstTouch = 1,
@@ -446,75 +383,59 @@ rt::GameObject& decorate(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next,
     return stew;
 }
 
-// Three bowls in a row on the counter (the grid, below the step panel and its hand): the first
-// tap chooses one (the others go, it glides to the middle and fills), the second serves it,
-// and then the friend is fed from it, a spoonful at a time, until it is empty.
-void chooseBowl(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next, rt::GameObject& made) {
-    rt::GameObject& grid = kit::panel(rt, nullptr, {.name = "BowlGrid", .art = "", .order = 1});
-    m.grid = &grid;
-    const ck::Step s = ck::step(rt, "SelectionOfbowl", 2, false, next);
-    m.SelectionOfbowl = s.panel;
-    const struct {
-        const char* name;
-        float x;
-        rt::Color tint;
-    } bowls[] = {{.name = "BowlPink", .x = -360, .tint = rt::Color::rgb(0xffb3d9)},
-                 {.name = "BowlBlue", .x = 0, .tint = rt::Color::white()},
-                 {.name = "BowlGreen", .x = 360, .tint = rt::Color::rgb(0xc8ffb0)}};
-    const rt::Vec3 middle = ck::onCounter(0, 178);
-    auto& choice = grid.addComponent<BowlChoice>();
-    choice.middle = middle;
-    std::vector<rt::GameObject*> choices;
-    for (const auto& row : bowls) {
-        rt::GameObject& b = kit::prop(
-            rt, &grid,
-            {.name = row.name, .at = ck::onCounter(row.x, 178), .art = "", .collider = {340, 220}});
-        rt::GameObject& empty = kit::prop(rt, &b,
-                                          {.name = std::string(row.name) + "Empty",
-                                           .art = "kitchen/bowl",
-                                           .size = {330, 178},
-                                           .tint = row.tint});
-        rt::GameObject& full =
-            ck::later(rt, b, {.name = std::string(row.name) + "Full", .art = "", .size = {}});
-        kit::prop(rt, &full,
-                  {.name = "Bowl", .art = "kitchen/bowl", .size = {330, 178}, .tint = row.tint});
-        kit::prop(rt, &full,
-                  {.name = "Stew",
-                   .at = {0, 40, 0},
-                   .art = "kitchen/bowl_fill",
-                   .size = {270, 64},
-                   .tint = kStew});
-        rt::GameObject& served =
-            ck::later(rt, b, {.name = std::string(row.name) + "Served", .art = "", .size = {}});
-        kit::prop(rt, &served,
-                  {.name = "Bowl", .art = "kitchen/bowl", .size = {330, 178}, .tint = row.tint});
-        rt::GameObject& stew = kit::prop(rt, &served,
-                                         {.name = std::string(row.name) + "Stew",
-                                          .at = {0, 40, 0},
-                                          .art = "kitchen/bowl_fill",
-                                          .size = {270, 64},
-                                          .tint = kStew});
-        kit::prop(rt, &stew,
-                  {.name = "Lime", .at = {60, 20, 0}, .art = "kitchen/lime", .size = {66, 60}});
-        kit::prop(rt, &stew,
-                  {.name = "Leaf", .at = {-50, 20, 0}, .art = "kitchen/lettuce", .size = {80, 64}});
-        choices.push_back(&b);
-        auto& spot = b.addComponent<TapSpot>();
-        spot.task = s.task;
-        spot.firstTouch = 0;  // the first tap of any bowl is touch 0, the second touch 1
-        spot.taps = 2;
-        for (rt::GameObject* look : {&empty, &full, &served}) spot.looks.emplace_back(look);
-        spot.onTap = kit::bind(choice, [i = choice.bowls.size()](BowlChoice& c) { c.Tapped(i); });
-        choice.bowls.push_back({.spot = &spot, .stew = &stew});
-    }
-    // One hand at a time: it presses on each bowl in turn, then on the chosen one in the middle.
-    ck::tourHint(rt, s, 0, choices);
-    rt::GameObject& serveHint =
-        kit::hint(rt, s.panel, {.name = "ServeHint", .from = middle, .to = middle});
-    s.task->hints.resize(2);
-    s.task->hintDelays.resize(2, 0.f);
-    s.task->hints[1] = &serveHint;
-    // The spoon lies in the served bowl; the friend is fed from it.
+// One bowl in the row on the counter (a bowl's "Empty", "Full" and "Served" looks, each hidden
+// until the one before it has been tapped), tapped to choose it and again to serve it.
+struct GridBowl {
+    const char* name;
+    float x;
+    rt::Color tint;
+};
+void gridBowl(rt::Runtime& rt, const ck::Step& s, rt::GameObject& grid, const GridBowl& row,
+              BowlChoice& choice, std::vector<rt::GameObject*>& choices) {
+    rt::GameObject& b = kit::prop(
+        rt, &grid,
+        {.name = row.name, .at = ck::onCounter(row.x, 178), .art = "", .collider = {340, 220}});
+    rt::GameObject& empty = kit::prop(rt, &b,
+                                      {.name = std::string(row.name) + "Empty",
+                                       .art = "kitchen/bowl",
+                                       .size = {330, 178},
+                                       .tint = row.tint});
+    rt::GameObject& full =
+        ck::later(rt, b, {.name = std::string(row.name) + "Full", .art = "", .size = {}});
+    kit::prop(rt, &full,
+              {.name = "Bowl", .art = "kitchen/bowl", .size = {330, 178}, .tint = row.tint});
+    kit::prop(rt, &full,
+              {.name = "Stew",
+               .at = {0, 40, 0},
+               .art = "kitchen/bowl_fill",
+               .size = {270, 64},
+               .tint = kStew});
+    rt::GameObject& served =
+        ck::later(rt, b, {.name = std::string(row.name) + "Served", .art = "", .size = {}});
+    kit::prop(rt, &served,
+              {.name = "Bowl", .art = "kitchen/bowl", .size = {330, 178}, .tint = row.tint});
+    rt::GameObject& stew = kit::prop(rt, &served,
+                                     {.name = std::string(row.name) + "Stew",
+                                      .at = {0, 40, 0},
+                                      .art = "kitchen/bowl_fill",
+                                      .size = {270, 64},
+                                      .tint = kStew});
+    kit::prop(rt, &stew,
+              {.name = "Lime", .at = {60, 20, 0}, .art = "kitchen/lime", .size = {66, 60}});
+    kit::prop(rt, &stew,
+              {.name = "Leaf", .at = {-50, 20, 0}, .art = "kitchen/lettuce", .size = {80, 64}});
+    choices.push_back(&b);
+    auto& spot = b.addComponent<TapSpot>();
+    spot.task = s.task;
+    spot.firstTouch = 0;  // the first tap of any bowl is touch 0, the second touch 1
+    spot.taps = 2;
+    for (rt::GameObject* look : {&empty, &full, &served}) spot.looks.emplace_back(look);
+    spot.onTap = kit::bind(choice, [i = choice.bowls.size()](BowlChoice& c) { c.Tapped(i); });
+    choice.bowls.push_back({.spot = &spot, .stew = &stew});
+}
+
+// The spoon lies in the served bowl; the friend is fed from it, a spoonful at a time.
+void feedFromBowl(rt::Runtime& rt, const ck::Step& s, BowlChoice& choice, rt::Vec3 middle) {
     rt::GameObject& spoon = ck::carried(rt, *s.panel,
                                         {.name = "StewSpoon",
                                          .at = middle + rt::Vec3{90, 140, 0},
@@ -528,8 +449,34 @@ void chooseBowl(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next, rt::GameO
     feeding.onBite = ck::all({ck::board(&Board::bite_sound), [&rt] { ck::friendChews(rt); },
                               kit::bind(choice, &BowlChoice::Spoonful)});
     choice.spoon = &spoon;
-    choice.made = &made;
     choice.feeding = &feeding;
+}
+
+// Three bowls in a row on the counter (the grid, below the step panel and its hand): the first
+// tap chooses one (the others go, it glides to the middle and fills), the second serves it,
+// and then the friend is fed from it, a spoonful at a time, until it is empty.
+void chooseBowl(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next, rt::GameObject& made) {
+    rt::GameObject& grid = kit::panel(rt, nullptr, {.name = "BowlGrid", .art = "", .order = 1});
+    m.grid = &grid;
+    const ck::Step s = ck::step(rt, "SelectionOfbowl", 2, false, next);
+    m.SelectionOfbowl = s.panel;
+    const GridBowl bowls[] = {{.name = "BowlPink", .x = -360, .tint = rt::Color::rgb(0xffb3d9)},
+                              {.name = "BowlBlue", .x = 0, .tint = rt::Color::white()},
+                              {.name = "BowlGreen", .x = 360, .tint = rt::Color::rgb(0xc8ffb0)}};
+    const rt::Vec3 middle = ck::onCounter(0, 178);
+    auto& choice = grid.addComponent<BowlChoice>();
+    choice.middle = middle;
+    std::vector<rt::GameObject*> choices;
+    for (const GridBowl& row : bowls) gridBowl(rt, s, grid, row, choice, choices);
+    // One hand at a time: it presses on each bowl in turn, then on the chosen one in the middle.
+    ck::tourHint(rt, s, 0, choices);
+    rt::GameObject& serveHint =
+        kit::hint(rt, s.panel, {.name = "ServeHint", .from = middle, .to = middle});
+    s.task->hints.resize(2);
+    s.task->hintDelays.resize(2, 0.f);
+    s.task->hints[1] = &serveHint;
+    feedFromBowl(rt, s, choice, middle);
+    choice.made = &made;
     ck::celebrateWhenEaten(rt, s, "BoilingDish");
     grid.setActive(false);
 }
@@ -545,14 +492,12 @@ void buildBoilingKitchen(rt::Runtime& rt) {
     const Cooktop top = cooktop(rt, m);
 
     boilMeat(rt, m, next);
-    sauceMixture(rt, m, next);
+    m.SauseMixture = ck::bowlPanel(rt, kSauceMixture, next).panel;
     boilCorn(rt, m, next);
     const std::vector<rt::GameObject*> inThePot = makeStew(rt, m, next);
     rt::GameObject& stew = decorate(rt, m, next, inThePot);
     chooseBowl(rt, m, next, stew);
-    for (const MainScriptP::Object* p : {&m.BoilMeet, &m.SauseMixture, &m.BoilHarminary,
-                                         &m.MakePozole, &m.Decorate, &m.SelectionOfbowl})
-        if (rt::GameObject* panel = p->get()) ck::handsOnTop(*panel);
+    ck::handsOnTop(m);
 
     auto& follows = top.holder->addComponent<ShownWith>();
     follows.target = top.top;

@@ -154,6 +154,39 @@ rt::GameObject& lamp(rt::Runtime& rt, rt::GameObject& hud, const std::string& na
                       .shown = shown});
 }
 
+rt::GameObject& fire(rt::Runtime& rt, rt::GameObject& parent, const std::string& name, rt::Vec3 at,
+                     float apart, bool shown) {
+    rt::GameObject& fire =
+        kit::prop(rt, &parent, {.name = name + "Fire", .art = "", .shown = shown});
+    for (float dx : {-apart, 0.f, apart})
+        kit::prop(rt, &fire,
+                  {.name = name + "Flame",
+                   .at = at + rt::Vec3{dx, 0, 0},
+                   .art = "kitchen/flame",
+                   .size = {54, 62}});
+    return fire;
+}
+
+rt::GameObject& steam(rt::Runtime& rt, rt::GameObject& parent, const std::string& name, rt::Vec3 at,
+                      float size, bool shown) {
+    rt::GameObject& steam = kit::prop(
+        rt, &parent,
+        {.name = name, .at = at, .art = "kitchen/steam", .size = {size, size}, .shown = shown});
+    bob(steam, 14, 1.6f);
+    return steam;
+}
+
+rt::GameObject& knob(rt::Runtime& rt, rt::GameObject& parent, const std::string& name,
+                     rt::Vec3 at) {
+    return kit::button(rt, &parent,
+                       {.name = name,
+                        .at = at,
+                        .art = "kitchen/knob",
+                        .text = "",
+                        .size = {96, 96},
+                        .onClick = nullptr});
+}
+
 Step step(rt::Runtime& rt, const std::string& name, int order, bool shown, rt::GameObject& next) {
     rt::GameObject& panel = kit::panel(rt, nullptr, {.name = name, .art = "", .order = order});
     auto& task = panel.addComponent<CookingTask>();

@@ -1,8 +1,8 @@
 #pragma once
 // Pieces of the two kitchen scenes: the frame every kitchen scene has (camera, settings panel,
-// effects board, the next button, the return to the main menu at the flow's end), the
-// lights of a burner, and the plays of a step: things to carry onto a spot and things to tap,
-// each touch with its hint hand, counted by the step panel's task.
+// effects board, the next button, the return to the main menu at the flow's end), a burner's
+// lights, fire, steam and knob, and the plays of a step: things to carry onto a spot and things to
+// tap, each touch with its hint hand, counted by the step panel's task.
 #include <functional>
 #include <string>
 #include <vector>
@@ -63,6 +63,15 @@ std::function<void()> all(std::vector<std::function<void()>> handlers);
 // A light of the heads-up display: grey for "off", glowing orange for "on".
 rt::GameObject& lamp(rt::Runtime& rt, rt::GameObject& hud, const std::string& name, rt::Vec3 at,
                      bool on, bool shown);
+// A burner's fire (`name` + "Fire"): three flames (`name` + "Flame") side by side, `apart`
+// apart, the middle one at `at`; shown or not.
+rt::GameObject& fire(rt::Runtime& rt, rt::GameObject& parent, const std::string& name, rt::Vec3 at,
+                     float apart, bool shown);
+// Steam `size` wide and high rising out of a pan or pot at `at`, gently going up and down.
+rt::GameObject& steam(rt::Runtime& rt, rt::GameObject& parent, const std::string& name, rt::Vec3 at,
+                      float size, bool shown);
+// A burner's knob on the oven's front: a button with no handler yet.
+rt::GameObject& knob(rt::Runtime& rt, rt::GameObject& parent, const std::string& name, rt::Vec3 at);
 
 // A step panel (its own canvas) with its task; `next` is shown when the task is done.
 struct Step {
@@ -73,6 +82,12 @@ Step step(rt::Runtime& rt, const std::string& name, int order, bool shown, rt::G
 // The hint hands of a step panel draw above everything else in it, also above a thing the
 // child has picked up and let go (which then draws last in its panel).
 void handsOnTop(rt::GameObject& panel);
+// The same in every step panel of the kitchen flow `flow` controls, in the flow's order.
+template <class Flow>
+void handsOnTop(const Flow& flow) {
+    for (const auto& field : Flow::flowTable().panels)
+        if (rt::GameObject* panel = (flow.*field.member).get()) handsOnTop(*panel);
+}
 // The step's success sparkles burst on `food` (what the step made).
 void sparklesOn(const Step& step, rt::GameObject& food);
 
