@@ -6,7 +6,7 @@
 
 rt::Vec3 CarryToDrop::pointerWorld() const {
     const rt::Vec2 screen = runtime().input().pointerPosition();
-    if (const rt::Camera* cam = rt::Camera::main())
+    if (const rt::Camera* cam = runtime().mainCamera())
         return cam->screenToWorldPoint({screen.x, screen.y, 0});
     return runtime().screenToWorld(screen);
 }

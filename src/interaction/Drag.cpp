@@ -52,7 +52,7 @@ bool Drag::gamePaused() {
 
 rt::Vec3 Drag::pointerWorld() const {
     const rt::Vec2 screen = runtime().input().pointerPosition();
-    if (const rt::Camera* cam = rt::Camera::main())
+    if (const rt::Camera* cam = runtime().mainCamera())
         return cam->screenToWorldPoint({screen.x, screen.y, screenPoint.z});
     return runtime().screenToWorld(screen);
 }

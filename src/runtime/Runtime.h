@@ -185,8 +185,7 @@ public:
     // centred on the origin when the scene has no camera), and back.
     Vec3 screenToWorld(Vec2 screen) const;
     Vec2 worldToScreen(Vec3 world) const;
-    // The first enabled main camera on an active object, else any enabled one; null for none
-    // (what Camera::main() answers for this runtime).
+    // The first enabled main camera on an active object, else any enabled one; null for none.
     Camera* mainCamera() const;
 
     // Screen size in pixels of the game's picture (the window's letterbox, or headless).

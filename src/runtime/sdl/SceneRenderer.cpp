@@ -161,14 +161,14 @@ bool SceneRenderer::fillSeeThrough(const SDL_FRect& rect, Color color) {
     return true;
 }
 
-SceneRenderer::View SceneRenderer::makeView(const SDL_Rect& picture) const {
+SceneRenderer::View SceneRenderer::makeView(const Camera* cam, const SDL_Rect& picture) const {
     View v;
     v.left = static_cast<float>(picture.x);
     v.top = static_cast<float>(picture.y);
     v.w = static_cast<float>(std::max(1, picture.w));
     v.h = static_cast<float>(std::max(1, picture.h));
     float ortho = 500, aspect = 1.5f;
-    if (const Camera* cam = Camera::main()) {
+    if (cam) {
         ortho = std::max(1e-3f, cam->orthographicSize);
         aspect = std::max(1e-3f, cam->aspect);
         v.eye = cam->transform().position();
@@ -183,8 +183,8 @@ SceneRenderer::View SceneRenderer::makeView(const SDL_Rect& picture) const {
 std::uint64_t SceneRenderer::prepare(const Runtime& runtime, const ParticleWorld& particles,
                                      const SDL_Rect& picture) {
     collectDrawList(runtime, items_);
-    view_ = makeView(picture);
-    const Camera* cam = Camera::main();
+    const Camera* cam = runtime.mainCamera();
+    view_ = makeView(cam, picture);
     background_ = cam ? cam->background : Camera().background;
 
     Signature sig;

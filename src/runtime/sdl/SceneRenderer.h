@@ -32,6 +32,7 @@
 #include "runtime/sdl/TextCache.h"
 
 namespace rt {
+class Camera;
 class Runtime;
 class GameObject;
 class Text;
@@ -101,7 +102,7 @@ private:
         float angle = 0;     // degrees, clockwise on screen
         bool flipX = false, flipY = false;
     };
-    View makeView(const SDL_Rect& picture) const;
+    View makeView(const Camera* cam, const SDL_Rect& picture) const;
     Placement place(const GameObject& object, Vec2 size) const;
     void drawSprite(const DrawItem& item);
     void drawImage(const DrawItem& item);

@@ -77,7 +77,7 @@ DessertSteps::Show spoonfulToFriend(rt::GameObject& spoon, rt::GameObject& pictu
         rt::GameObject* sp = spoonH.get();
         rt::GameObject* pic = pictureH.get();
         if (!sp || !pic) return;
-        rt::Runtime& rt = rt::Runtime::get();
+        rt::Runtime& rt = sp->runtime();
         const rt::Transform* table = sp->transform().parent();
         const rt::Vec3 mouth =
             (table ? dessert::mouthIn(rt, table->gameObject(), mouthFallback) : mouthFallback) -
@@ -86,7 +86,7 @@ DessertSteps::Show spoonfulToFriend(rt::GameObject& spoon, rt::GameObject& pictu
         const rt::Vec3 from = sp->transform().localPosition() + kBowl;
         s.localRotate(*pic, {0, 0, 0}, 0.25f, rt::Ease::OutQuad)
             .localMove(*pic, dip - from, 0.4f, rt::Ease::InOutQuad)
-            .call([scoopH, carriedH] {
+            .call([&rt, scoopH, carriedH] {
                 rt::GameObject* sc = scoopH.get();
                 rt::GameObject* c = carriedH.get();
                 if (!sc) return;
@@ -100,12 +100,12 @@ DessertSteps::Show spoonfulToFriend(rt::GameObject& spoon, rt::GameObject& pictu
                     c->setActive(true);
                 }
                 dessert::takeBite(*sc, kScoopBites);
-                kit::friendCue(rt::Runtime::get(), kit::FriendCue::OpenMouth);
+                kit::friendCue(rt, kit::FriendCue::OpenMouth);
             })
             .localMove(*pic, mouth + kBesideMouth - from, 0.25f, rt::Ease::InOutQuad)
             .localMove(*pic, mouth - from, 0.2f, rt::Ease::OutQuad)
-            .call([carriedH] {
-                kit::friendCue(rt::Runtime::get(), kit::FriendCue::Chew);
+            .call([&rt, carriedH] {
+                kit::friendCue(rt, kit::FriendCue::Chew);
                 if (rt::GameObject* c = carriedH.get()) c->setActive(false);
             })
             .wait(0.35f)

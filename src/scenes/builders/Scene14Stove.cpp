@@ -321,7 +321,7 @@ void meatMixer(rt::Runtime& rt, MainScript& m, rt::GameObject& next) {
     red.transform().setParent(&b.filling->transform(), true);
     ck::sparklesOn(s, *b.bowl);
     s.task->beforeNext = kit::momentFirst(
-        {.pictures = {{"kitchen/taco_shell", {320, 200}}, {"kitchen/meat", {300, 200}}}});
+        rt, {.pictures = {{"kitchen/taco_shell", {320, 200}}, {"kitchen/meat", {300, 200}}}});
     ck::stir(rt, s,
              {.bowl = *b.bowl,
               .touch = 2,

@@ -148,9 +148,9 @@ void playMoment(rt::Runtime& rt, const MomentDef& def, std::function<void()> the
         .start();
 }
 
-std::function<void(std::function<void()>)> momentFirst(MomentDef def) {
-    return [def = std::move(def)](std::function<void()> then) {
-        playMoment(rt::Runtime::get(), def, std::move(then));
+std::function<void(std::function<void()>)> momentFirst(rt::Runtime& rt, MomentDef def) {
+    return [&rt, def = std::move(def)](std::function<void()> then) {
+        playMoment(rt, def, std::move(then));
     };
 }
 

@@ -108,7 +108,7 @@ DessertSteps::Show feed(rt::GameObject& carried, rt::Vec3 rest, rt::Vec3 bitePoi
             mouthFallback, lift](rt::Sequence& s) {
         rt::GameObject* c = handle.get();
         if (!c) return;
-        rt::Runtime& rt = rt::Runtime::get();
+        rt::Runtime& rt = c->runtime();
         const rt::Transform* parent = c->transform().parent();
         const rt::Vec3 mouth =
             parent ? mouthIn(rt, parent->gameObject(), mouthFallback) : mouthFallback;
@@ -147,13 +147,13 @@ DessertSteps::Show feed(rt::GameObject& carried, rt::Vec3 rest, rt::Vec3 bitePoi
             if (rt::GameObject* o = handle.get()) setInFrontOfFriend(*o, true);
         });
         if (lift != 0) s.localMove(*c, lifted, kLiftSeconds, rt::Ease::OutQuad);
-        s.call([] { kit::friendCue(rt::Runtime::get(), kit::FriendCue::OpenMouth); });
+        s.call([&rt] { kit::friendCue(rt, kit::FriendCue::OpenMouth); });
         s.localMove(*c, beside, kBesideSeconds, rt::Ease::InOutQuad);
         if (shrink < 1) s.with().scale(*c, scale * shrink, kBesideSeconds, rt::Ease::InOutQuad);
         // Up to the mouth from below.
         s.localMove(*c, {at.x, at.y, rest.z}, kToMouthSeconds - kBesideSeconds, rt::Ease::OutQuad);
-        s.call([bite] {
-             kit::friendCue(rt::Runtime::get(), kit::FriendCue::Chew);
+        s.call([&rt, bite] {
+             kit::friendCue(rt, kit::FriendCue::Chew);
              if (bite) bite();
          }).wait(kChewSeconds);
         // Away from the face the way it came, down beside it first.
