@@ -69,7 +69,9 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    // The runtime of this process (the most recently created one still alive).
+    // The runtime of this process (the most recently created one still alive). For the
+    // runtime's own seams only: game code asks the runtime it belongs to (its object's or
+    // component's runtime(), its builder's parameter).
     static Runtime* current();
     static Runtime& get();
 

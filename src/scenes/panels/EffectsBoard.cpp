@@ -63,10 +63,10 @@ void fillSounds(SoundManager_Own& board) {
     board.vo_put_strawberry = {"vo_put_strawberry"};
 }
 
-// The board's bursts, each on its own object at its place on the canvas.
-void addEffects(rt::Runtime& rt, SoundManager_Own& board) {
+// The board's bursts by name, with their places on the canvas.
+const std::vector<EffectRow>& effectRows() {
     using S = rt::ParticleShape;
-    const EffectRow effects[] = {
+    static const std::vector<EffectRow> effects{
         {.name = "superb_partticle",
          .field = &SoundManager_Own::superb_partticle,
          .at = {0, 200, 0},
@@ -124,7 +124,12 @@ void addEffects(rt::Runtime& rt, SoundManager_Own& board) {
          .at = {0, 150, 0},
          .emitter = burst(S::Star, 40, 420, 30, kGold)},
     };
-    for (const EffectRow& row : effects)
+    return effects;
+}
+
+// The board's bursts, each on its own object.
+void addEffects(rt::Runtime& rt, SoundManager_Own& board) {
+    for (const EffectRow& row : effectRows())
         board.*row.field = &kit::effect(rt, nullptr, row.name, row.at, row.emitter);
 }
 
