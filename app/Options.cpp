@@ -66,132 +66,154 @@ std::string flagsThatNeedOthers(const std::vector<std::string>& args, const Opti
     return {};
 }
 
-}  // namespace
+// A flag's value read into the options: empty when it was good, else the line saying why not.
+using ReadValue = std::string (*)(Options&, const std::string&);
 
-Options parseOptions(const std::vector<std::string>& args) {
-    Options o;
+std::optional<unsigned long long> wholeNumber(const std::string& v) {
+    char* end = nullptr;
+    const unsigned long long n = std::strtoull(v.c_str(), &end, 10);
+    if (v.empty() || v[0] == '-' || *end != '\0' || n > 1000000000ull) return std::nullopt;
+    return n;
+}
+
+std::optional<double> number(const std::string& v) {
+    char* end = nullptr;
+    const double s = std::strtod(v.c_str(), &end);
+    if (end == v.c_str() || *end != '\0') return std::nullopt;
+    return s;
+}
+
+std::string readRoute(Options& o, const std::string& v) {
+    if (!autoplay::findRoute(v))
+        return "unknown route '" + v + "' (routes: " + autoplay::routeNames() + ")";
+    o.route = v;
+    return {};
+}
+
+std::string readMonkey(Options& o, const std::string& v) {
+    const auto n = wholeNumber(v);
+    if (!n) return "--monkey needs a whole number, not '" + v + "'";
+    o.monkeySeed = *n;
+    return {};
+}
+
+std::string readEvents(Options& o, const std::string& v) {
+    const auto n = wholeNumber(v);
+    if (!n) return "--events needs a whole number, not '" + v + "'";
+    o.events = static_cast<long>(*n);
+    return {};
+}
+
+std::string readMonkeyFrom(Options& o, const std::string& v) {
+    const auto n = wholeNumber(v);
+    if (!n) return "--monkey-from needs a whole number, not '" + v + "'";
+    o.monkeyFrom = static_cast<int>(*n);
+    return {};
+}
+
+std::string readPrefs(Options& o, const std::string& v) {
+    if (v.empty()) return "--prefs needs a file name";
+    o.prefsFile = v;
+    return {};
+}
+
+std::string readLanguage(Options& o, const std::string& v) {
+    if (!rt::isLanguageCode(v)) return "--lang needs a language code such as de or pt_BR";
+    o.language = v;
+    return {};
+}
+
+std::string readSeconds(Options& o, const std::string& v) {
+    const auto s = number(v);
+    if (!s || !(*s >= 0)) return "--seconds needs a number of seconds, not '" + v + "'";
+    o.seconds = *s;
+    return {};
+}
+
+std::string readScreenshotDir(Options& o, const std::string& v) {
+    if (v.empty()) return "--screenshot-dir needs a folder";
+    o.screenshotDir = v;
+    return {};
+}
+
+std::string readScreenshotEvery(Options& o, const std::string& v) {
+    const auto s = number(v);
+    if (!s || !(*s > 0))
+        return "--screenshot-every needs a positive number of seconds, not '" + v + "'";
+    o.screenshotEvery = *s;
+    return {};
+}
+
+// Every flag: a switch sets its field; a flag with a value has it read.
+struct Flag {
+    const char* name;
+    bool Options::*on = nullptr;
+    ReadValue read = nullptr;
+};
+
+// clang-format off
+constexpr Flag kFlags[] = {
+    {"--headless", &Options::headless},
+    {"--trace", &Options::trace},
+    {"--log", &Options::log},
+    {"--fullscreen", &Options::fullscreen},
+    {"--stamps", &Options::stamps},
+    {"--autoplay", &Options::autoplay},
+    {"--route", nullptr, readRoute},
+    {"--heap-report", &Options::heapReport},
+    {"--monkey-all", &Options::monkeyAll},
+    {"--monkey", nullptr, readMonkey},
+    {"--events", nullptr, readEvents},
+    {"--monkey-from", nullptr, readMonkeyFrom},
+    {"--prefs", nullptr, readPrefs},
+    {"--lang", nullptr, readLanguage},
+    {"--offline", &Options::offline},
+    {"--help", &Options::help},
+    {"-h", &Options::help},
+    {"--version", &Options::version},
+    {"--list-monkey-runs", &Options::listMonkeyRuns},
+    {"--list-routes", &Options::listRoutes},
+    {"--seconds", nullptr, readSeconds},
+    {"--screenshot-dir", nullptr, readScreenshotDir},
+    {"--screenshot-every", nullptr, readScreenshotEvery},
+};
+// clang-format on
+
+const Flag* findFlag(const std::string& name) {
+    for (const Flag& f : kFlags)
+        if (name == f.name) return &f;
+    return nullptr;
+}
+
+// The flags read one by one, up to the first that cannot be read; empty when all could.
+std::string readFlags(const std::vector<std::string>& args, Options& o) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         // "--name=value" is "--name value".
         std::string a = args[i];
         std::optional<std::string> joined;
-        bool joinedTaken = false;
         if (const std::size_t eq = a.find('='); a.rfind("--", 0) == 0 && eq != std::string::npos) {
             joined = a.substr(eq + 1);
             a.resize(eq);
         }
-        auto value = [&](const char* flag) -> const std::string* {
-            if (joined) {
-                joinedTaken = true;
-                return &*joined;
-            }
-            if (i + 1 >= args.size()) {
-                o.error = std::string(flag) + " needs a value";
-                return nullptr;
-            }
-            return &args[++i];
-        };
-        if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--trace") {
-            o.trace = true;
-        } else if (a == "--log") {
-            o.log = true;
-        } else if (a == "--fullscreen") {
-            o.fullscreen = true;
-        } else if (a == "--stamps") {
-            o.stamps = true;
-        } else if (a == "--autoplay") {
-            o.autoplay = true;
-        } else if (a == "--route") {
-            const std::string* v = value("--route");
-            if (!v) break;
-            if (!autoplay::findRoute(*v)) {
-                o.error = "unknown route '" + *v + "' (routes: " + autoplay::routeNames() + ")";
-                break;
-            }
-            o.route = *v;
-        } else if (a == "--heap-report") {
-            o.heapReport = true;
-        } else if (a == "--monkey-all") {
-            o.monkeyAll = true;
-        } else if (a == "--monkey" || a == "--events" || a == "--monkey-from") {
-            const std::string* v = value(a.c_str());
-            if (!v) break;
-            char* end = nullptr;
-            const unsigned long long n = std::strtoull(v->c_str(), &end, 10);
-            if (v->empty() || (*v)[0] == '-' || *end != '\0' || n > 1000000000ull) {
-                o.error = a + " needs a whole number, not '" + *v + "'";
-                break;
-            }
-            if (a == "--monkey")
-                o.monkeySeed = n;
-            else if (a == "--events")
-                o.events = static_cast<long>(n);
-            else
-                o.monkeyFrom = static_cast<int>(n);
-        } else if (a == "--prefs") {
-            const std::string* v = value("--prefs");
-            if (!v) break;
-            if (v->empty()) {
-                o.error = "--prefs needs a file name";
-                break;
-            }
-            o.prefsFile = *v;
-        } else if (a == "--lang") {
-            const std::string* v = value("--lang");
-            if (!v) break;
-            if (!rt::isLanguageCode(*v)) {
-                o.error = "--lang needs a language code such as de or pt_BR";
-                break;
-            }
-            o.language = *v;
-        } else if (a == "--offline") {
-            o.offline = true;
-        } else if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a == "--version") {
-            o.version = true;
-        } else if (a == "--list-monkey-runs") {
-            o.listMonkeyRuns = true;
-        } else if (a == "--list-routes") {
-            o.listRoutes = true;
-        } else if (a == "--seconds") {
-            const std::string* v = value("--seconds");
-            if (!v) break;
-            char* end = nullptr;
-            const double s = std::strtod(v->c_str(), &end);
-            if (end == v->c_str() || *end != '\0' || !(s >= 0)) {
-                o.error = "--seconds needs a number of seconds, not '" + *v + "'";
-                break;
-            }
-            o.seconds = s;
-        } else if (a == "--screenshot-dir") {
-            const std::string* v = value("--screenshot-dir");
-            if (!v) break;
-            if (v->empty()) {
-                o.error = "--screenshot-dir needs a folder";
-                break;
-            }
-            o.screenshotDir = *v;
-        } else if (a == "--screenshot-every") {
-            const std::string* v = value("--screenshot-every");
-            if (!v) break;
-            char* end = nullptr;
-            const double s = std::strtod(v->c_str(), &end);
-            if (end == v->c_str() || *end != '\0' || !(s > 0)) {
-                o.error = "--screenshot-every needs a positive number of seconds, not '" + *v + "'";
-                break;
-            }
-            o.screenshotEvery = s;
-        } else {
-            o.error = "unknown flag '" + a + "'";
-            break;
+        const Flag* flag = findFlag(a);
+        if (!flag) return "unknown flag '" + a + "'";
+        if (flag->on) {
+            o.*(flag->on) = true;
+            if (joined) return a + " takes no value";
+            continue;
         }
-        if (joined && !joinedTaken) {
-            o.error = a + " takes no value";
-            break;
-        }
+        const std::string* value = joined ? &*joined : i + 1 < args.size() ? &args[++i] : nullptr;
+        if (!value) return a + " needs a value";
+        if (std::string error = flag->read(o, *value); !error.empty()) return error;
     }
+    return {};
+}
+
+}  // namespace
+
+Options parseOptions(const std::vector<std::string>& args) {
+    Options o;
+    o.error = readFlags(args, o);
     if (o.error.empty() && o.monkeyFrom && !(o.autoplay && o.monkeySeed))
         o.error = "--monkey-from needs --autoplay and --monkey";
     if (o.error.empty()) o.error = flagsThatNeedOthers(args, o);

@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -193,10 +194,9 @@ int runInWindow(rt::Runtime& runtime, const Options& options, [[maybe_unused]] E
     return players.finish();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const Options options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+// What the command line asks for that is answered without playing (a refusal, the help, the
+// version, the lists for ctest): the exit code; nothing when the game is to be played.
+std::optional<int> answerWithoutPlaying(const Options& options) {
     if (!options.error.empty()) {
         std::fprintf(stderr, "scoop-studio: %s; try 'scoop-studio --help'\n",
                      options.error.c_str());
@@ -215,6 +215,51 @@ int main(int argc, char** argv) {
         for (const autoplay::Route& r : autoplay::allRoutes()) std::puts(r.name.c_str());
         return 0;
     }
+    return std::nullopt;
+}
+
+// The stand-ins' records are for tests; a game that runs for hours keeps only a few.
+void keepFewRecords(rt::Runtime& runtime, rt::RecordingDevice& device, EditionAds& ads) {
+    constexpr std::size_t kRecords = 16;
+    device.recordLimit = kRecords;
+    if (auto* audio = dynamic_cast<rt::RecordingAudio*>(&runtime.audio()))
+        audio->setRecordLimit(kRecords);
+#if SCOOP_ADS
+    ads.setRecordLimit(kRecords);
+    ads.setTrace([&runtime](std::string_view line) { runtime.trace(line); });
+#else
+    (void)ads;
+#endif
+}
+
+// The game's data folder and the language of its words, each traced when it is not the usual.
+void useDataAndLanguage(rt::Runtime& runtime, const Options& options, const rt::DataFolder& data) {
+    if (data.found()) runtime.trace("data folder " + data.path.string());
+    const std::string language = rt::useLanguage(rt::requestedLanguage(options.language),
+                                                 findLocaleFolder(data), runtime.log());
+    if (language != "en") runtime.trace("language " + language);
+}
+
+// Plays headless or in a window; an error that stops the game ends it with its reason.
+int play(rt::Runtime& runtime, const Options& options, rt::RecordingDevice& device, EditionAds& ads,
+         RunPlayers& players, const std::string& dataDir) {
+    try {
+        return options.headless ? runHeadless(runtime, options, device, players, dataDir)
+                                : runInWindow(runtime, options, ads, players, dataDir);
+    } catch (const std::exception& e) {
+        // Only a test run reaches here with a player; a person's game ends with the reason.
+        std::fprintf(stderr, "scoop-studio: stopped by an error: %s\n", e.what());
+        players.failWith(e.what());
+        players.finish();
+        return 1;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Options options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (const std::optional<int> code = answerWithoutPlaying(options)) return *code;
     // Pictures need the game's files; a headless run without them reads none.
     const bool drawsPictures = !options.headless || !options.screenshotDir.empty();
     const rt::DataFolder data = findGameData();
@@ -228,24 +273,13 @@ int main(int argc, char** argv) {
     runtime.setDevice(&device);
     EditionAds ads;
     runtime.setAds(&ads);
-    // The stand-ins' records are for tests; a game that runs for hours keeps only a few.
-    constexpr std::size_t kRecords = 16;
-    device.recordLimit = kRecords;
-    if (auto* audio = dynamic_cast<rt::RecordingAudio*>(&runtime.audio()))
-        audio->setRecordLimit(kRecords);
-#if SCOOP_ADS
-    ads.setRecordLimit(kRecords);
-    ads.setTrace([&runtime](std::string_view line) { runtime.trace(line); });
-#endif
+    keepFewRecords(runtime, device, ads);
     // The game's own listing (a build setting); the rate prompt's rate button opens the same
     // one as the menus' rate buttons.
     shell::setStoreListing(SCOOP_STORE_LISTING);
     runtime.localRatePrompt().rateAddress = shell::storeListing();
     attachLog(runtime, options.log, options.trace, options.stamps);
-    if (data.found()) runtime.trace("data folder " + data.path.string());
-    const std::string language = rt::useLanguage(rt::requestedLanguage(options.language),
-                                                 findLocaleFolder(data), runtime.log());
-    if (language != "en") runtime.trace("language " + language);
+    useDataAndLanguage(runtime, options, data);
     const std::unique_ptr<rt::Preferences> prefs = openPreferences(options, runtime.log());
     runtime.setPrefs(prefs.get());
     // A launch is counted toward the rate prompt once the game is on screen: a run that
@@ -258,18 +292,7 @@ int main(int argc, char** argv) {
     // Each run asks its own questions at the parental gate; a random child's run replays its
     // own.
     runtime.parentalGate().seed(options.monkeySeed.value_or(std::random_device{}()));
-    const std::string dataDir = data.path.string();
-    int code = 1;
-    try {
-        code = options.headless ? runHeadless(runtime, options, device, players, dataDir)
-                                : runInWindow(runtime, options, ads, players, dataDir);
-    } catch (const std::exception& e) {
-        // Only a test run reaches here with a player; a person's game ends with the reason.
-        std::fprintf(stderr, "scoop-studio: stopped by an error: %s\n", e.what());
-        players.failWith(e.what());
-        players.finish();
-        code = 1;
-    }
+    const int code = play(runtime, options, device, ads, players, data.path.string());
     runtime.setPrefs(nullptr);
     return code;
 }

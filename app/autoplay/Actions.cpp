@@ -130,35 +130,65 @@ void Actions::cancel() {
         runtime_.input().pointerUp(runtime_.input().pointerPosition());
 }
 
+// Tab or back-tab, the shorter way round, until the named object has the focus.
+bool Actions::moveFocusTo(const Event& e) {
+    rt::Input& input = runtime_.input();
+    const rt::KeyboardFocus& keys = runtime_.keyboard();
+    const rt::GameObject* target = shown(e.name);
+    const std::vector<rt::GameObject*> order = keys.order(runtime_);
+    const auto at = std::find(order.begin(), order.end(), target);
+    if (!target || at == order.end() || ++focusTries_ > 240) {
+        // Gone or out of reach: the gesture is dropped and the player looks again.
+        focusTries_ = 0;
+        queue_.clear();
+        push(Kind::Idle);
+        return false;
+    }
+    if (keys.shown() && keys.focused() == target) {
+        focusTries_ = 0;
+        return false;
+    }
+    queue_.push_front(e);  // again next frame
+    const auto now = std::find(order.begin(), order.end(), keys.focused());
+    const auto n = static_cast<long>(order.size());
+    const long forward = now == order.end() ? 1 : ((at - now) % n + n) % n;
+    const rt::GameKey k = keys.shown() && forward > n / 2 ? rt::GameKey::BackTab : rt::GameKey::Tab;
+    input.keyDown(k);
+    input.keyUp(k);
+    return true;
+}
+
+// An arrow key at a time, until the held thing is over the event's place.
+bool Actions::carryByKeys(const Event& e) {
+    rt::Input& input = runtime_.input();
+    const rt::KeyboardFocus& keys = runtime_.keyboard();
+    if (!keys.holding()) return false;
+    const rt::Vec2 to = runtime_.worldToScreen(e.world);
+    const rt::Vec2 from = keys.heldAt();
+    const float half = runtime_.screenSize().y * rt::KeyboardFocus::kStep / 2;
+    rt::GameKey k;
+    if (from.x < to.x - half)
+        k = rt::GameKey::Right;
+    else if (from.x > to.x + half)
+        k = rt::GameKey::Left;
+    else if (from.y < to.y - half)
+        k = rt::GameKey::Down;
+    else if (from.y > to.y + half)
+        k = rt::GameKey::Up;
+    else
+        return false;
+    queue_.push_front(e);
+    input.keyDown(k);
+    input.keyUp(k);
+    return true;
+}
+
 bool Actions::pumpKeys(const Event& e) {
     rt::Input& input = runtime_.input();
     const rt::KeyboardFocus& keys = runtime_.keyboard();
     switch (e.kind) {
-        case Kind::FocusOn: {
-            const rt::GameObject* target = shown(e.name);
-            const std::vector<rt::GameObject*> order = keys.order(runtime_);
-            const auto at = std::find(order.begin(), order.end(), target);
-            if (!target || at == order.end() || ++focusTries_ > 240) {
-                // Gone or out of reach: the gesture is dropped and the player looks again.
-                focusTries_ = 0;
-                queue_.clear();
-                push(Kind::Idle);
-                return false;
-            }
-            if (keys.shown() && keys.focused() == target) {
-                focusTries_ = 0;
-                return false;
-            }
-            queue_.push_front(e);  // again next frame
-            const auto now = std::find(order.begin(), order.end(), keys.focused());
-            const auto n = static_cast<long>(order.size());
-            const long forward = now == order.end() ? 1 : ((at - now) % n + n) % n;
-            const rt::GameKey k =
-                keys.shown() && forward > n / 2 ? rt::GameKey::BackTab : rt::GameKey::Tab;
-            input.keyDown(k);
-            input.keyUp(k);
-            return true;
-        }
+        case Kind::FocusOn:
+            return moveFocusTo(e);
         case Kind::KeyDown:
             input.keyDown(e.key);
             return true;
@@ -170,27 +200,8 @@ bool Actions::pumpKeys(const Event& e) {
             input.keyDown(rt::GameKey::Enter);
             queue_.push_front({Kind::KeyUp, {}, {}, rt::GameKey::Enter});
             return true;
-        case Kind::CarryTo: {
-            if (!keys.holding()) return false;
-            const rt::Vec2 to = runtime_.worldToScreen(e.world);
-            const rt::Vec2 from = keys.heldAt();
-            const float half = runtime_.screenSize().y * rt::KeyboardFocus::kStep / 2;
-            rt::GameKey k;
-            if (from.x < to.x - half)
-                k = rt::GameKey::Right;
-            else if (from.x > to.x + half)
-                k = rt::GameKey::Left;
-            else if (from.y < to.y - half)
-                k = rt::GameKey::Down;
-            else if (from.y > to.y + half)
-                k = rt::GameKey::Up;
-            else
-                return false;
-            queue_.push_front(e);
-            input.keyDown(k);
-            input.keyUp(k);
-            return true;
-        }
+        case Kind::CarryTo:
+            return carryByKeys(e);
         case Kind::Back:
             input.backKey();
             return true;

@@ -101,6 +101,8 @@ private:
     void keysGesture(std::string_view name, const std::vector<rt::Vec3>& points, int holdFrames);
     // One event's keys; false when it made none this frame (the next event goes now).
     bool pumpKeys(const Event& e);
+    bool moveFocusTo(const Event& e);
+    bool carryByKeys(const Event& e);
 
     rt::Runtime& runtime_;
     std::string route_;

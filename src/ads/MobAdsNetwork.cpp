@@ -1,34 +1,11 @@
-// The ad manager's single instance, start-up with its offline retry, the banner and rate-us.
+// The ad manager's single instance, start-up with its offline retry (which then loads the
+// interstitial slots and the rewarded ad), the banner and rate-us.
 #include "ads/MobAdsNetwork.h"
 
 #include "runtime/AdNetwork.h"
 #include "runtime/Device.h"
 #include "runtime/GameObject.h"
-#include "runtime/ProcessReset.h"
 #include "runtime/Runtime.h"
-
-namespace {
-// A new game process starts without what an earlier one left here.
-const rt::ProcessReset kMobAdsNetworkReset{&MobAdsNetwork::ResetClassState};
-}  // namespace
-
-rt::Handle<MobAdsNetwork> MobAdsNetwork::instance;
-std::shared_ptr<rt::BannerView> MobAdsNetwork::bannerView;
-bool MobAdsNetwork::isBannerCreated = false;
-std::shared_ptr<rt::InterstitialAd> MobAdsNetwork::interstitial1;
-std::shared_ptr<rt::InterstitialAd> MobAdsNetwork::interstitial2;
-std::shared_ptr<rt::InterstitialAd> MobAdsNetwork::interstitial3;
-std::shared_ptr<rt::RewardedAd> MobAdsNetwork::rewardedAd;
-
-void MobAdsNetwork::ResetClassState() {
-    instance.reset();
-    bannerView.reset();
-    isBannerCreated = false;
-    interstitial1.reset();
-    interstitial2.reset();
-    interstitial3.reset();
-    rewardedAd.reset();
-}
 
 void MobAdsNetwork::awake() {
     if (instance && instance.get() != this) {
@@ -52,14 +29,6 @@ void MobAdsNetwork::start() {
     interstitialCounterP3 = 0;
     adCounter = 1;
     InitializeAds();
-}
-
-bool MobAdsNetwork::online() const {
-    return rt::isReachable(runtime().device().reachability());
-}
-
-void MobAdsNetwork::log(const std::string& line) const {
-    runtime().log().info(line);
 }
 
 void MobAdsNetwork::InitializeAds() {
@@ -96,10 +65,6 @@ void MobAdsNetwork::onInitializationComplete() {
     if (intersitial2Used) LoadInterstitial2(0);
     if (intersitial3Used) LoadInterstitial3(0);
     if (rewardedAdUsed) CreateAndLoadRewardedAd();
-}
-
-rt::AdRequest MobAdsNetwork::CreateAdRequest() const {
-    return rt::AdRequest{};
 }
 
 void MobAdsNetwork::RequestBanner() {

@@ -1,5 +1,7 @@
 #include "ads/RewardedVideo.h"
 
+#include <functional>
+
 #include "runtime/AdNetwork.h"
 #include "runtime/ProcessReset.h"
 #include "runtime/Runtime.h"
@@ -14,12 +16,6 @@ std::shared_ptr<rt::RewardedAd> RewardedVideo::rewardedAd;
 bool RewardedVideo::FirstTimeFlag = false;
 std::string RewardedVideo::RewardedInterstitialFinal;
 std::string RewardedVideo::adUnitId;
-
-namespace {
-void info(const std::string& line) {
-    if (rt::Runtime* runtime = rt::Runtime::current()) runtime->log().info(line);
-}
-}  // namespace
 
 void RewardedVideo::ResetClassState() {
     RewardedVideoId = kDefaultRewardedId;
@@ -48,14 +44,21 @@ void RewardedVideo::CreateAndLoadRewardedAd() {
     adUnitId = RewardedInterstitialFinal;
     rewardedAd = runtime().ads().createRewardedAd(adUnitId);
     // The ad outlives this scene; its handlers only log, so they need nothing of this
-    // component but the kind of scene it sits in.
+    // component but the kind of scene it sits in, and the log of the runtime whose ad network
+    // made the ad (only that runtime's ad pass raises its events).
     const std::uint64_t tag = ref().serial;
-    rewardedAd->onAdLoaded.subscribe(tag, &RewardedVideo::HandleRewardedAdLoaded);
-    rewardedAd->onAdOpening.subscribe(tag, &RewardedVideo::HandleRewardedAdOpening);
-    rewardedAd->onAdFailedToShow.subscribe(tag, &RewardedVideo::HandleRewardedAdFailedToShow);
+    rt::Log& log = runtime().log();
+    rewardedAd->onAdLoaded.subscribe(
+        tag, std::bind_front(&RewardedVideo::HandleRewardedAdLoaded, std::ref(log)));
+    rewardedAd->onAdOpening.subscribe(
+        tag, std::bind_front(&RewardedVideo::HandleRewardedAdOpening, std::ref(log)));
+    rewardedAd->onAdFailedToShow.subscribe(
+        tag, std::bind_front(&RewardedVideo::HandleRewardedAdFailedToShow, std::ref(log)));
     rewardedAd->onUserEarnedReward.subscribe(
-        tag, [scene = activeScene](rt::RewardedAd&, const rt::Reward&) { logReward(scene); });
-    rewardedAd->onAdClosed.subscribe(tag, &RewardedVideo::HandleRewardedAdClosed);
+        tag,
+        [&log, scene = activeScene](rt::RewardedAd&, const rt::Reward&) { logReward(log, scene); });
+    rewardedAd->onAdClosed.subscribe(
+        tag, std::bind_front(&RewardedVideo::HandleRewardedAdClosed, std::ref(log)));
     rewardedAd->loadAd(CreateAdRequest());
 }
 
@@ -63,43 +66,43 @@ void RewardedVideo::ShowRewardedAd() {
     if (rewardedAd && rewardedAd->isLoaded())
         rewardedAd->show();
     else
-        info("Rewarded ad is not ready yet");
+        runtime().log().info("Rewarded ad is not ready yet");
 }
 
-void RewardedVideo::HandleRewardedAdLoaded(rt::RewardedAd&, const rt::AdEventArgs&) {
-    info("RewardedAdLoaded event received");
+void RewardedVideo::HandleRewardedAdLoaded(rt::Log& log, rt::RewardedAd&, const rt::AdEventArgs&) {
+    log.info("RewardedAdLoaded event received");
 }
 
-void RewardedVideo::HandleRewardedAdOpening(rt::RewardedAd&, const rt::AdEventArgs&) {
-    info("RewardedAdOpening event received");
+void RewardedVideo::HandleRewardedAdOpening(rt::Log& log, rt::RewardedAd&, const rt::AdEventArgs&) {
+    log.info("RewardedAdOpening event received");
 }
 
-void RewardedVideo::HandleRewardedAdFailedToShow(rt::RewardedAd&,
+void RewardedVideo::HandleRewardedAdFailedToShow(rt::Log& log, rt::RewardedAd&,
                                                  const rt::AdErrorEventArgs& args) {
-    info("RewardedAdFailedToShow event received with message: " + args.Message);
+    log.info("RewardedAdFailedToShow event received with message: " + args.Message);
 }
 
 void RewardedVideo::OnSuccess(rt::RewardedAd&, const rt::Reward&) {
-    logReward(activeScene);
+    logReward(runtime().log(), activeScene);
 }
 
-void RewardedVideo::HandleRewardedAdClosed(rt::RewardedAd&, const rt::AdEventArgs&) {
-    info("RewardedAdClosed event received");
+void RewardedVideo::HandleRewardedAdClosed(rt::Log& log, rt::RewardedAd&, const rt::AdEventArgs&) {
+    log.info("RewardedAdClosed event received");
 }
 
-void RewardedVideo::logReward(ActiveScene scene) {
+void RewardedVideo::logReward(rt::Log& log, ActiveScene scene) {
     switch (scene) {
         case ActiveScene::MainMenu:
-            info("onSuccess: MM");
+            log.info("onSuccess: MM");
             break;
         case ActiveScene::Selection:
-            info("onSuccess: SS");
+            log.info("onSuccess: SS");
             break;
         case ActiveScene::Level:
-            info("onSuccess: LS");
+            log.info("onSuccess: LS");
             break;
         case ActiveScene::Gameplay:
-            info("onSuccess: GP");
+            log.info("onSuccess: GP");
             break;
     }
 }

@@ -8,6 +8,10 @@
 #include "runtime/AdNetwork.h"
 #include "runtime/Component.h"
 
+namespace rt {
+class Log;
+}
+
 enum class ActiveScene { MainMenu = 0, Selection = 1, Level = 2, Gameplay = 3 };
 
 class RewardedVideo : public rt::Component {
@@ -28,19 +32,23 @@ public:
     // Button handler.
     void ShowRewardedAd();
 
-    static void HandleRewardedAdLoaded(rt::RewardedAd& sender, const rt::AdEventArgs& args);
-    static void HandleRewardedAdOpening(rt::RewardedAd& sender, const rt::AdEventArgs& args);
-    static void HandleRewardedAdFailedToShow(rt::RewardedAd& sender,
+    // The ad's handlers, on the log of the runtime that made the ad.
+    static void HandleRewardedAdLoaded(rt::Log& log, rt::RewardedAd& sender,
+                                       const rt::AdEventArgs& args);
+    static void HandleRewardedAdOpening(rt::Log& log, rt::RewardedAd& sender,
+                                        const rt::AdEventArgs& args);
+    static void HandleRewardedAdFailedToShow(rt::Log& log, rt::RewardedAd& sender,
                                              const rt::AdErrorEventArgs& args);
     void OnSuccess(rt::RewardedAd& sender, const rt::Reward& reward);
-    static void HandleRewardedAdClosed(rt::RewardedAd& sender, const rt::AdEventArgs& args);
+    static void HandleRewardedAdClosed(rt::Log& log, rt::RewardedAd& sender,
+                                       const rt::AdEventArgs& args);
 
 protected:
     void awake() override;
     void start() override;
 
 private:
-    static void logReward(ActiveScene scene);
+    static void logReward(rt::Log& log, ActiveScene scene);
 
     static std::string RewardedInterstitialFinal;  // the setting as it was at the first start
     static std::string adUnitId;                   // of the ad being loaded

@@ -14,8 +14,8 @@ const rt::ProcessReset kSoundManagerOwnReset{&SoundManager_Own::ResetClassState}
 constexpr std::size_t kBite = 12, kCheese = 13, kJug = 14, kPouring = 15, kScissors = 16,
                       kFrying = 17, kCutting = 18, kFlour = 19;
 
-void missing(const std::string& what) {
-    rt::Runtime::get().log().info("missing reference: SoundManager_Own." + what);
+void missing(rt::Runtime& rt, const std::string& what) {
+    rt.log().info("missing reference: SoundManager_Own." + what);
 }
 }  // namespace
 
@@ -35,7 +35,7 @@ rt::AudioSource* SoundManager_Own::source() {
 }
 
 void SoundManager_Own::play(const rt::AudioClip& clip, const char* what) {
-    if (clip.empty()) return missing(what);
+    if (clip.empty()) return missing(runtime(), what);
     if (rt::AudioSource* s = source()) {
         s->clip = clip;
         s->play();
@@ -43,7 +43,7 @@ void SoundManager_Own::play(const rt::AudioClip& clip, const char* what) {
 }
 
 void SoundManager_Own::loadAndStop(const rt::AudioClip& clip, const char* what) {
-    if (clip.empty()) return missing(what);
+    if (clip.empty()) return missing(runtime(), what);
     if (rt::AudioSource* s = source()) {
         s->clip = clip;
         s->stop();
@@ -52,7 +52,7 @@ void SoundManager_Own::loadAndStop(const rt::AudioClip& clip, const char* what) 
 
 const rt::AudioClip* SoundManager_Own::slot(std::size_t index) {
     if (index < clickSound.size() && !clickSound[index].empty()) return &clickSound[index];
-    missing("clickSound entry " + std::to_string(index));
+    missing(runtime(), "clickSound entry " + std::to_string(index));
     return nullptr;
 }
 
@@ -65,7 +65,7 @@ void SoundManager_Own::stopSlot(std::size_t index) {
 }
 
 void SoundManager_Own::pick(const std::vector<rt::AudioClip>& group, const char* what) {
-    if (group.empty()) return missing(std::string(what) + " (empty)");
+    if (group.empty()) return missing(runtime(), std::string(what) + " (empty)");
     const int i = runtime().random().range(0, static_cast<int>(group.size()));
     play(group[static_cast<std::size_t>(i)], what);
 }
@@ -78,7 +78,7 @@ void SoundManager_Own::placeAtPointer(const Effect& effect, const char* what) {
     auto* p = rt::need(effect, std::string("SoundManager_Own.") + what);
     if (!p) return;
     const rt::Vec2 screen = runtime().input().pointerPosition();
-    if (const rt::Camera* cam = rt::Camera::main())
+    if (const rt::Camera* cam = runtime().mainCamera())
         pos = cam->screenToWorldPoint({screen.x, screen.y, 0});
     else
         pos = runtime().screenToWorld(screen);

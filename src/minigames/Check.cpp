@@ -28,8 +28,7 @@ void showSide(rt::GameObject& card, int order) {
     if (auto* back = card.getComponent<rt::SpriteRenderer>())
         back->sortingOrder = order;
     else
-        rt::Runtime::get().log().info("missing reference: the sprite renderer of card " +
-                                      card.name());
+        card.runtime().log().info("missing reference: the sprite renderer of card " + card.name());
 }
 
 // The face picture: the sprite renderer of the card's first child's first child.

@@ -17,7 +17,7 @@ T* part(const Object& object, const char* field, const char* kind) {
     rt::GameObject* o = rt::need(object, field);
     if (!o) return nullptr;
     T* c = o->getComponent<T>();
-    if (!c) rt::Runtime::get().log().info(std::string("missing reference: ") + field + " " + kind);
+    if (!c) o->runtime().log().info(std::string("missing reference: ") + field + " " + kind);
     return c;
 }
 

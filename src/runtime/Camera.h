@@ -17,8 +17,7 @@ public:
     // The screen point at depth screen.z (ignored in 2D) as a world point with z = 0.
     Vec3 screenToWorldPoint(Vec3 screen) const;
     Vec3 worldToScreenPoint(Vec3 world) const;
-    // The first enabled main camera of the scene, else any enabled camera; null when none.
-    static Camera* main();
+    // The scene's main camera is the runtime's to say: Runtime::mainCamera().
 
     // A copied camera never takes over as the main one.
     std::unique_ptr<Component> clone() const override;

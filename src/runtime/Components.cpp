@@ -110,10 +110,6 @@ Vec3 Camera::worldToScreenPoint(Vec3 world) const {
     const float h = 2 * orthographicSize, w = h * aspect;
     return {((world.x - eye.x) / w + 0.5f) * px.x, (0.5f - (world.y - eye.y) / h) * px.y, 0};
 }
-Camera* Camera::main() {
-    World* world = World::current();
-    return world ? world->mainCamera() : nullptr;
-}
 std::unique_ptr<Component> Camera::clone() const {
     auto copy = std::make_unique<Camera>(*this);
     copy->isMain = false;

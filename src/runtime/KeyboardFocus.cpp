@@ -112,19 +112,50 @@ void KeyboardFocus::release(std::vector<Press>& out) {
     out.push_back({PressKind::Up, heldAt_});
 }
 
+void KeyboardFocus::pressUp(Runtime& rt, std::vector<Press>& out) {
+    if (!holding_) return;
+    if (swallowUp_) {
+        swallowUp_ = false;
+        return;
+    }
+    // A thing that takes a finger took the press: it stays picked up. A button clicks now.
+    if (rt.input().capturedObject())
+        carrying_ = true;
+    else
+        release(out);
+}
+
+void KeyboardFocus::pressDown(const Runtime& rt, std::vector<Press>& out) {
+    if (holding_) {
+        release(out);
+        swallowUp_ = true;
+        return;
+    }
+    GameObject* o = focused_.get();
+    if (!o) return;
+    holding_ = true;
+    carrying_ = false;
+    swallowUp_ = false;
+    heldAt_ = ring(rt).center;
+    out.push_back({PressKind::Down, heldAt_});
+}
+
+void KeyboardFocus::carryStep(const Runtime& rt, GameKey key, std::vector<Press>& out) {
+    const float step = rt.screenSize().y * kStep;
+    const Vec2 screen = rt.screenSize();
+    Vec2 to = heldAt_;
+    if (key == GameKey::Left) to.x -= step;
+    if (key == GameKey::Right) to.x += step;
+    if (key == GameKey::Up) to.y -= step;
+    if (key == GameKey::Down) to.y += step;
+    heldAt_ = {std::clamp(to.x, 0.f, screen.x), std::clamp(to.y, 0.f, screen.y)};
+    out.push_back({PressKind::Move, heldAt_});
+}
+
 void KeyboardFocus::key(Runtime& rt, GameKey key, bool down, std::vector<Press>& out) {
     const bool press = key == GameKey::Enter || key == GameKey::Space;
     if (!down) {
-        if (!press || !holding_) return;
-        if (swallowUp_) {
-            swallowUp_ = false;
-            return;
-        }
-        // A thing that takes a finger took the press: it stays picked up. A button clicks now.
-        if (rt.input().capturedObject())
-            carrying_ = true;
-        else
-            release(out);
+        if (press) pressUp(rt, out);
         return;
     }
     const bool wasShown = shown_;
@@ -136,32 +167,13 @@ void KeyboardFocus::key(Runtime& rt, GameKey key, bool down, std::vector<Press>&
             focused_ = things.empty() ? nullptr : things.front();
     }
     if (press) {
-        if (holding_) {
-            release(out);
-            swallowUp_ = true;
-            return;
-        }
-        GameObject* o = focused_.get();
-        if (!o) return;
-        holding_ = true;
-        carrying_ = false;
-        swallowUp_ = false;
-        heldAt_ = ring(rt).center;
-        out.push_back({PressKind::Down, heldAt_});
+        pressDown(rt, out);
         return;
     }
     const bool arrow =
         key == GameKey::Left || key == GameKey::Right || key == GameKey::Up || key == GameKey::Down;
     if (arrow && carrying_) {
-        const float step = rt.screenSize().y * kStep;
-        const Vec2 screen = rt.screenSize();
-        Vec2 to = heldAt_;
-        if (key == GameKey::Left) to.x -= step;
-        if (key == GameKey::Right) to.x += step;
-        if (key == GameKey::Up) to.y -= step;
-        if (key == GameKey::Down) to.y += step;
-        heldAt_ = {std::clamp(to.x, 0.f, screen.x), std::clamp(to.y, 0.f, screen.y)};
-        out.push_back({PressKind::Move, heldAt_});
+        carryStep(rt, key, out);
         return;
     }
     if (key == GameKey::Tab || key == GameKey::BackTab || arrow) {

@@ -53,6 +53,10 @@ public:
 private:
     void move(const Runtime& rt, int by);
     void release(std::vector<Press>& out);
+    // Enter or Space let go of, pressed, and an arrow while something is carried.
+    void pressUp(Runtime& rt, std::vector<Press>& out);
+    void pressDown(const Runtime& rt, std::vector<Press>& out);
+    void carryStep(const Runtime& rt, GameKey key, std::vector<Press>& out);
 
     Handle<GameObject> focused_;
     bool shown_ = false;

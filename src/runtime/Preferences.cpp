@@ -141,6 +141,49 @@ std::string serialize(const std::map<std::string, int, std::less<>>& values) {
     return out;
 }
 
+namespace {
+
+// One "key=value" line into `values`: null when it was good, else what is wrong with it.
+const char* readEntry(std::string_view line, std::map<std::string, int, std::less<>>& values) {
+    const std::size_t eq = line.find('=');
+    if (eq == std::string_view::npos) return "no '=' in the entry";
+    const auto key = decodeKey(line.substr(0, eq));
+    if (!key) return "bad key";
+    const std::string_view number = line.substr(eq + 1);
+    int value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (number.empty() || error != std::errc() || end != number.data() + number.size())
+        return "the value is not an integer";
+    if (!values.emplace(*key, value).second) return "the key appears twice";
+    return nullptr;
+}
+
+// The first `limit` bytes of `content` into `fd`: nothing when they all went, else the errno
+// of the write that failed.
+std::optional<int> writeAll(int fd, std::string_view content, std::size_t limit) {
+    std::size_t written = 0;
+    while (written < limit) {
+        const ssize_t n = ::write(fd, content.data() + written, limit - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return errno;
+        written += static_cast<std::size_t>(n);
+    }
+    return std::nullopt;
+}
+
+// The rename of a file is durable only once its folder is synced.
+void syncFolderOf(const std::filesystem::path& target) {
+    std::filesystem::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+}  // namespace
+
 std::optional<std::map<std::string, int, std::less<>>> parse(std::string_view text,
                                                              std::string* reason) {
     std::map<std::string, int, std::less<>> values;
@@ -176,26 +219,8 @@ std::optional<std::map<std::string, int, std::less<>>> parse(std::string_view te
             ended = true;
             continue;
         }
-        const std::size_t eq = line.find('=');
-        if (eq == std::string_view::npos) {
-            setReason(reason, where + "no '=' in the entry");
-            return std::nullopt;
-        }
-        const auto key = decodeKey(line.substr(0, eq));
-        if (!key) {
-            setReason(reason, where + "bad key");
-            return std::nullopt;
-        }
-        const std::string_view number = line.substr(eq + 1);
-        int value = 0;
-        const auto [end, error] =
-            std::from_chars(number.data(), number.data() + number.size(), value);
-        if (number.empty() || error != std::errc() || end != number.data() + number.size()) {
-            setReason(reason, where + "the value is not an integer");
-            return std::nullopt;
-        }
-        if (!values.emplace(*key, value).second) {
-            setReason(reason, where + "the key appears twice");
+        if (const char* problem = readEntry(line, values)) {
+            setReason(reason, where + problem);
             return std::nullopt;
         }
     }
@@ -220,18 +245,11 @@ bool replaceFileAtomically(const std::filesystem::path& target, std::string_view
     if (::stat(target.c_str(), &before) == 0 && S_ISREG(before.st_mode))
         ::fchmod(fd, before.st_mode & 07777);
     const std::size_t limit = std::min(content.size(), crashAfterBytes);
-    std::size_t written = 0;
-    while (written < limit) {
-        const ssize_t n = ::write(fd, content.data() + written, limit - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const int error = errno;
-            ::close(fd);
-            ::unlink(temp.c_str());
-            setReason(reason, "cannot write " + temp.string() + ": " + errnoText(error));
-            return false;
-        }
-        written += static_cast<std::size_t>(n);
+    if (const std::optional<int> error = writeAll(fd, content, limit)) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        setReason(reason, "cannot write " + temp.string() + ": " + errnoText(*error));
+        return false;
     }
     if (limit < content.size()) {
         // A simulated crash: the process "dies" here, leaving the partial temporary file.
@@ -258,14 +276,7 @@ bool replaceFileAtomically(const std::filesystem::path& target, std::string_view
         setReason(reason, "cannot rename " + temp.string() + ": " + errnoText(error));
         return false;
     }
-    // The rename itself is durable only once the folder is synced.
-    std::filesystem::path folder = target.parent_path();
-    if (folder.empty()) folder = ".";
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    syncFolderOf(target);
 #ifdef __EMSCRIPTEN__
     // In a web page the file lives in memory until the page has copied it into the
     // browser's storage (packaging/web/shell.html).

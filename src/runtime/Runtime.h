@@ -69,7 +69,9 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    // The runtime of this process (the most recently created one still alive).
+    // The runtime of this process (the most recently created one still alive). For the
+    // runtime's own seams only: game code asks the runtime it belongs to (its object's or
+    // component's runtime(), its builder's parameter).
     static Runtime* current();
     static Runtime& get();
 
@@ -185,8 +187,7 @@ public:
     // centred on the origin when the scene has no camera), and back.
     Vec3 screenToWorld(Vec2 screen) const;
     Vec2 worldToScreen(Vec3 world) const;
-    // The first enabled main camera on an active object, else any enabled one; null for none
-    // (what Camera::main() answers for this runtime).
+    // The first enabled main camera on an active object, else any enabled one; null for none.
     Camera* mainCamera() const;
 
     // Screen size in pixels of the game's picture (the window's letterbox, or headless).

@@ -4,7 +4,7 @@
 #include "runtime/Runtime.h"
 
 void AspectRatio::start() {
-    if (rt::Camera* main = rt::Camera::main())
+    if (rt::Camera* main = runtime().mainCamera())
         main->aspect = shell::kForcedAspect;
     else
         runtime().log().info("missing reference: AspectRatio main camera");

@@ -62,12 +62,12 @@ void LoadingScene::FillBarFilling() {
 }
 
 void LoadingScene::ComplateLoading() {
-    auto deliver = [] {
+    auto deliver = [&rt = runtime()] {
         // The loading screen opening itself would loop for ever (loading screen, interstitial,
         // loading screen, ...): a stored target of 1 delivers the main menu instead.
         int target = sceneInd;
         if (target == scene::Loading) {
-            rt::Runtime::get().log().info(
+            rt.log().info(
                 "loading screen: the stored target is the loading screen itself; opening the main "
                 "menu");
             target = scene::MainMenu;

@@ -102,7 +102,7 @@ TEST(EffectsBoard, TheBurstAtTheFingerLandsAtDepthZeroWhateverTheCameraDepth) {
         SCOPED_TRACE(depth);
         Harness h(true);
         SoundManager_Own& board = kitchenBoard(h);
-        rt::Camera* cam = rt::Camera::main();
+        rt::Camera* cam = h.rt().mainCamera();
         ASSERT_NE(cam, nullptr);
         cam->transform().setPosition({0, 0, depth});
         const rt::Vec3 finger{2.5f, -1.5f, 0};

@@ -89,8 +89,8 @@ void buildFailingCheckScene(rt::Runtime& rt) {
     auto& canvas = scenes::kit::canvas(rt, "Canvas", 0);
     scenes::kit::button(
         rt, &canvas,
-        {.name = "Bad", .art = "ui/button_play", .size = {1500, 1000}, .onClick = [] {
-             rt::Runtime::get().log().error("check failed: the test button's count went negative");
+        {.name = "Bad", .art = "ui/button_play", .size = {1500, 1000}, .onClick = [&rt] {
+             rt.log().error("check failed: the test button's count went negative");
          }});
 }
 

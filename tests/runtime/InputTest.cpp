@@ -411,23 +411,22 @@ TEST(Input, MainCameraIsTheFirstEnabledMainOneElseAnyEnabledOne) {
         c.isMain = isMain;
         return c;
     };
-    EXPECT_EQ(nullptr, rt::Camera::main());
+    EXPECT_EQ(nullptr, h.rt().mainCamera());
     rt::Camera& side = camera("side", false);
-    EXPECT_EQ(&side, rt::Camera::main()) << "any enabled camera when none is main";
+    EXPECT_EQ(&side, h.rt().mainCamera()) << "any enabled camera when none is main";
     rt::Camera& first = camera("first", true);
     rt::Camera& second = camera("second", true);
-    EXPECT_EQ(&first, rt::Camera::main());
+    EXPECT_EQ(&first, h.rt().mainCamera());
     first.setEnabled(false);
-    EXPECT_EQ(&second, rt::Camera::main());
+    EXPECT_EQ(&second, h.rt().mainCamera());
     second.gameObject().setActive(false);
-    EXPECT_EQ(&side, rt::Camera::main());
+    EXPECT_EQ(&side, h.rt().mainCamera());
     rt::GameObject& copy = h.rt().instantiate(first.gameObject());
     copy.getComponent<rt::Camera>()->setEnabled(true);
-    EXPECT_EQ(&side, rt::Camera::main()) << "a copied camera never takes over as the main one";
+    EXPECT_EQ(&side, h.rt().mainCamera()) << "a copied camera never takes over as the main one";
     second.gameObject().setActive(true);
     h.rt().destroyImmediate(second.gameObject());
     h.frame();
-    EXPECT_EQ(&side, rt::Camera::main());
     EXPECT_EQ(&side, h.rt().mainCamera());
 }
 

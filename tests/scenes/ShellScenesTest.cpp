@@ -69,7 +69,7 @@ TEST_F(ShellScenes, EveryBuildIndexOfTheSceneTableLandsSomewhere) {
         h_.frame();
         EXPECT_EQ(h_.rt().activeSceneIndex(), i);
         EXPECT_EQ(h_.rt().activeSceneName(), names[i]);
-        const auto* cam = rt::Camera::main();
+        const auto* cam = h_.rt().mainCamera();
         ASSERT_NE(cam, nullptr) << names[i];
         EXPECT_FLOAT_EQ(cam->aspect, 1.5f) << names[i];
     }

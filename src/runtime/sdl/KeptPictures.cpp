@@ -31,6 +31,19 @@ Uint32 straight(const Premul& q) {
     return a << 24 | c(q.r) << 16 | c(q.g) << 8 | c(q.b);
 }
 
+// Each pixel's channels times the tint's (ARGB pixels).
+void tint(std::vector<Uint32>& pixels, SDL_Color t) {
+    const Uint32 m[4] = {t.a, t.r, t.g, t.b};
+    for (Uint32& px : pixels) {
+        Uint32 v = 0;
+        for (int c = 0; c < 4; ++c) {
+            const Uint32 ch = (px >> (24 - 8 * c)) & 0xff;
+            v |= ((ch * m[c] + 127) / 255) << (24 - 8 * c);
+        }
+        px = v;
+    }
+}
+
 }  // namespace
 
 std::size_t KeptPictures::KeyHash::operator()(const Key& k) const {
@@ -185,6 +198,24 @@ void KeptPictures::endFrame() {
     }
 }
 
+bool KeptPictures::makeNow(const Key& key, bool atOnce, std::size_t work) {
+    // This frame's share of copies is made: this one is made in a frame after (asked for then).
+    if (madeThisFrame_ > 0 && madeThisFrame_ + work > kPixelsPerFrame) {
+        if (!atOnce) asked_[key] = frame_;
+        return false;
+    }
+    if (!atOnce) {
+        auto [it, first] = asked_.try_emplace(key, frame_);
+        if (first || it->second + 1 < frame_) {
+            it->second = frame_;
+            return false;
+        }
+        asked_.erase(it);
+    }
+    madeThisFrame_ += work;
+    return true;
+}
+
 KeptPictures::Turned KeptPictures::get(SDL_Texture* source, const Ask& ask) {
     const int w = ask.w, h = ask.h;
     if (!source || w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) return {};
@@ -203,37 +234,14 @@ KeptPictures::Turned KeptPictures::get(SDL_Texture* source, const Ask& ask) {
         it->second.lastFrame = frame_;
         return it->second.turned;
     }
-    // This frame's share of copies is made: this one is made in a frame after (asked for then).
     const std::size_t work = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) *
                              (d == 0 && !ask.flipX && !ask.flipY ? 1 : 3);
-    if (madeThisFrame_ > 0 && madeThisFrame_ + work > kPixelsPerFrame) {
-        if (!ask.atOnce) asked_[key] = frame_;
-        return {};
-    }
-    if (!ask.atOnce) {
-        auto [it, first] = asked_.try_emplace(key, frame_);
-        if (first || it->second + 1 < frame_) {
-            it->second = frame_;
-            return {};
-        }
-        asked_.erase(it);
-    }
-    madeThisFrame_ += work;
+    if (!makeNow(key, ask.atOnce, work)) return {};
     std::vector<Uint32> pixels;
     if (!readPixels(source, w, h, pixels)) return {};
     Turned out;
     std::vector<Uint32> turned = turn(pixels, w, h, d, ask.flipX, ask.flipY, out.w, out.h);
-    if (key.tint != 0xffffffffu) {
-        const Uint32 m[4] = {t.a, t.r, t.g, t.b};
-        for (Uint32& px : turned) {
-            Uint32 v = 0;
-            for (int c = 0; c < 4; ++c) {
-                const Uint32 ch = (px >> (24 - 8 * c)) & 0xff;
-                v |= ((ch * m[c] + 127) / 255) << (24 - 8 * c);
-            }
-            px = v;
-        }
-    }
+    if (key.tint != 0xffffffffu) tint(turned, t);
     const std::size_t bytes = turned.size() * sizeof(Uint32);
     if (bytes > kMaxBytes / 4) return {};
     out.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,

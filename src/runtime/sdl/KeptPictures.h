@@ -78,6 +78,9 @@ private:
     std::uintptr_t serialOf(SDL_Texture* source);
     bool readPixels(SDL_Texture* source, int w, int h, std::vector<Uint32>& out);
     void makeRoom(std::size_t bytes);
+    // Whether a copy of `work` pixels is made now: one asked for in the frame before (or asked
+    // at once) within this frame's share; else it is remembered as asked for and made later.
+    bool makeNow(const Key& key, bool atOnce, std::size_t work);
 
     SDL_Renderer* renderer_;
     std::unordered_map<Key, Kept, KeyHash> kept_;

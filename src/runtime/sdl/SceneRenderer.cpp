@@ -161,14 +161,14 @@ bool SceneRenderer::fillSeeThrough(const SDL_FRect& rect, Color color) {
     return true;
 }
 
-SceneRenderer::View SceneRenderer::makeView(const SDL_Rect& picture) const {
+SceneRenderer::View SceneRenderer::makeView(const Camera* cam, const SDL_Rect& picture) const {
     View v;
     v.left = static_cast<float>(picture.x);
     v.top = static_cast<float>(picture.y);
     v.w = static_cast<float>(std::max(1, picture.w));
     v.h = static_cast<float>(std::max(1, picture.h));
     float ortho = 500, aspect = 1.5f;
-    if (const Camera* cam = Camera::main()) {
+    if (cam) {
         ortho = std::max(1e-3f, cam->orthographicSize);
         aspect = std::max(1e-3f, cam->aspect);
         v.eye = cam->transform().position();
@@ -180,11 +180,54 @@ SceneRenderer::View SceneRenderer::makeView(const SDL_Rect& picture) const {
     return v;
 }
 
+namespace {
+
+// What an item looks like this frame, as one number: the same number, the same look.
+std::uint64_t itemSignature(const Runtime& runtime, const ParticleWorld& particles,
+                            const DrawItem& item) {
+    Signature one;
+    const GameObject& go = item.component->gameObject();
+    const Transform& t = go.transform();
+    one.add(item.kind), one.add(item.component->ref().serial);
+    one.add(t.position()), one.add(t.lossyScale()), one.add(t.eulerAngles().z);
+    const Animator::Pose pose = poseOf(go);
+    one.add(pose.rotation), one.add(pose.scale), one.add(pose.lift);
+    switch (item.kind) {
+        case DrawKind::Sprite: {
+            const auto& s = static_cast<const SpriteRenderer&>(*item.component);
+            one.add(s.sprite.name), one.add(s.size), one.add(s.color), one.add(s.flipX);
+            break;
+        }
+        case DrawKind::Image: {
+            const auto& i = static_cast<const Image&>(*item.component);
+            one.add(i.sprite.name), one.add(i.size), one.add(i.color), one.add(i.filled);
+            one.add(i.fillMethod), one.add(i.fillAmount()), one.add(lockedButton(go));
+            break;
+        }
+        case DrawKind::Text: {
+            const auto& x = static_cast<const Text&>(*item.component);
+            one.add(x.text), one.add(x.fontSize), one.add(x.color), one.add(x.size);
+            break;
+        }
+        case DrawKind::Particles: {
+            const auto& ps = static_cast<const ParticleSystem&>(*item.component);
+            if (const ParticleField* f = particles.field(ps); f && !f->idle()) {
+                // Moving particles: every frame is new.
+                one.add(runtime.time().frameCount);
+            }
+            break;
+        }
+    }
+    return one.value();
+}
+
+}  // namespace
+
 std::uint64_t SceneRenderer::prepare(const Runtime& runtime, const ParticleWorld& particles,
                                      const SDL_Rect& picture) {
     collectDrawList(runtime, items_);
-    view_ = makeView(picture);
-    const Camera* cam = Camera::main();
+    const Camera* cam = runtime.mainCamera();
+    view_ = makeView(cam, picture);
     background_ = cam ? cam->background : Camera().background;
 
     Signature sig;
@@ -196,50 +239,18 @@ std::uint64_t SceneRenderer::prepare(const Runtime& runtime, const ParticleWorld
     itemLooks_.resize(items_.size());
     for (std::size_t n = 0; n < items_.size(); ++n) {
         const DrawItem& item = items_[n];
-        Signature one;
-        const GameObject& go = item.component->gameObject();
-        const Transform& t = go.transform();
-        one.add(item.kind), one.add(item.component->ref().serial);
-        one.add(t.position()), one.add(t.lossyScale()), one.add(t.eulerAngles().z);
-        const Animator::Pose pose = poseOf(go);
-        one.add(pose.rotation), one.add(pose.scale), one.add(pose.lift);
-        switch (item.kind) {
-            case DrawKind::Sprite: {
-                const auto& s = static_cast<const SpriteRenderer&>(*item.component);
-                one.add(s.sprite.name), one.add(s.size), one.add(s.color), one.add(s.flipX);
-                break;
-            }
-            case DrawKind::Image: {
-                const auto& i = static_cast<const Image&>(*item.component);
-                one.add(i.sprite.name), one.add(i.size), one.add(i.color), one.add(i.filled);
-                one.add(i.fillMethod), one.add(i.fillAmount()), one.add(lockedButton(go));
-                break;
-            }
-            case DrawKind::Text: {
-                const auto& x = static_cast<const Text&>(*item.component);
-                one.add(x.text), one.add(x.fontSize), one.add(x.color), one.add(x.size);
-                break;
-            }
-            case DrawKind::Particles: {
-                const auto& ps = static_cast<const ParticleSystem&>(*item.component);
-                if (const ParticleField* f = particles.field(ps); f && !f->idle()) {
-                    // Moving particles: every frame is new.
-                    one.add(runtime.time().frameCount);
-                }
-                break;
-            }
-        }
+        const std::uint64_t signature = itemSignature(runtime, particles, item);
         ItemLook& look = itemLooks_[n];
         const std::uint64_t serial = item.component->ref().serial;
         const auto before =
             std::lower_bound(lastLooks_.begin(), lastLooks_.end(), serial,
                              [](const ItemLook& l, std::uint64_t s) { return l.serial < s; });
         const bool same = before != lastLooks_.end() && before->serial == serial &&
-                          before->signature == one.value();
+                          before->signature == signature;
         look.stillFrames = same ? std::min(before->stillFrames + 1, kStillFrames) : 0;
         look.serial = serial;
-        look.signature = one.value();
-        sig.add(one.value());
+        look.signature = signature;
+        sig.add(signature);
     }
     lastLooks_.assign(itemLooks_.begin(), itemLooks_.end());
     std::sort(lastLooks_.begin(), lastLooks_.end(),
@@ -408,10 +419,13 @@ SDL_Rect SceneRenderer::boundsOf(const DrawItem& item, const ParticleWorld& part
             break;
         }
     }
-    const SDL_Rect r{static_cast<int>(std::floor(x0 - kMargin)),
-                     static_cast<int>(std::floor(y0 - kMargin)), 0, 0};
-    const int right = static_cast<int>(std::ceil(x1 + kMargin));
-    const int bottom = static_cast<int>(std::ceil(y1 + kMargin));
+    return inView(x0 - kMargin, y0 - kMargin, x1 + kMargin, y1 + kMargin);
+}
+
+SDL_Rect SceneRenderer::inView(float x0, float y0, float x1, float y1) const {
+    const SDL_Rect r{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
+    const int right = static_cast<int>(std::ceil(x1));
+    const int bottom = static_cast<int>(std::ceil(y1));
     const SDL_Rect box{r.x, r.y, right - r.x, bottom - r.y};
     const SDL_Rect view{static_cast<int>(view_.left), static_cast<int>(view_.top),
                         static_cast<int>(std::ceil(view_.w)), static_cast<int>(std::ceil(view_.h))};
@@ -647,6 +661,16 @@ SceneRenderer::Placement SceneRenderer::place(const GameObject& object, Vec2 siz
     return out;
 }
 
+void SceneRenderer::fillPlain(const SDL_FRect& rect, Color color, bool opaque) {
+    if (software_ && !(opaque && color.a >= 1) && fillSeeThrough(rect, color)) return;
+    SDL_SetRenderDrawBlendMode(renderer_,
+                               opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, channel(color.r), channel(color.g), channel(color.b),
+                           channel(color.a));
+    SDL_RenderFillRectF(renderer_, &rect);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
 void SceneRenderer::drawPicture(const Look& look, const Placement& p, Color color) {
     SDL_Texture* texture = look.texture;
     color = {color.r * look.tint.r, color.g * look.tint.g, color.b * look.tint.b,
@@ -656,14 +680,7 @@ void SceneRenderer::drawPicture(const Look& look, const Placement& p, Color colo
     const bool flipped = p.flipX || p.flipY;
     if (texture == pictures_.white() && upright) {
         // A plain colour is a filled rectangle: far cheaper than a stretched, tinted copy.
-        const SDL_FRect rect{p.center.x - p.w / 2, p.center.y - p.h / 2, p.w, p.h};
-        if (software_ && !(look.opaque && color.a >= 1) && fillSeeThrough(rect, color)) return;
-        SDL_SetRenderDrawBlendMode(
-            renderer_, look.opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, channel(color.r), channel(color.g), channel(color.b),
-                               channel(color.a));
-        SDL_RenderFillRectF(renderer_, &rect);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        fillPlain({p.center.x - p.w / 2, p.center.y - p.h / 2, p.w, p.h}, color, look.opaque);
         return;
     }
     int tw = 0, th = 0;

@@ -32,6 +32,7 @@
 #include "runtime/sdl/TextCache.h"
 
 namespace rt {
+class Camera;
 class Runtime;
 class GameObject;
 class Text;
@@ -101,7 +102,7 @@ private:
         float angle = 0;     // degrees, clockwise on screen
         bool flipX = false, flipY = false;
     };
-    View makeView(const SDL_Rect& picture) const;
+    View makeView(const Camera* cam, const SDL_Rect& picture) const;
     Placement place(const GameObject& object, Vec2 size) const;
     void drawSprite(const DrawItem& item);
     void drawImage(const DrawItem& item);
@@ -110,6 +111,8 @@ private:
     void drawOverlay(const Runtime& runtime);
     using Look = PictureCache::Look;
     void drawPicture(const Look& look, const Placement& p, Color color);
+    // A rectangle of one colour (a plain picture, upright).
+    void fillPlain(const SDL_FRect& rect, Color color, bool opaque);
     // The texture as a kept copy at the placement's size, angle and colour (KeptPictures),
     // copied pixel for pixel; false when none is made (yet). `atOnce`: made the first time,
     // with the colour applied as it is drawn (particles).
@@ -131,6 +134,8 @@ private:
     // The output pixels the item may touch (its turned box, a little wider), clipped to the
     // view; empty when it draws nothing.
     SDL_Rect boundsOf(const DrawItem& item, const ParticleWorld& particles);
+    // The box from (x0, y0) to (x1, y1) out to whole pixels, within the view; empty outside it.
+    SDL_Rect inView(float x0, float y0, float x1, float y1) const;
     // The label's texture and where it goes; null when it draws nothing.
     const TextCache::Label* placeText(const Text& label, Placement& out);
     // Chooses the items from `first` on that the still layer holds (inLayer_): those that have

@@ -23,16 +23,8 @@ rt::GameObject& addPanel(rt::Runtime& rt, const char* name, const char* boxName,
     return panel;
 }
 
-}  // namespace
-
-void buildMainMenu(rt::Runtime& rt) {
-    addPersistentObjects(rt);
-    kit::mainCamera(rt);
-    kit::background(rt, "bg/menu");
-    auto& menu = rt.createObject("MainMenu").addComponent<MainMenu>();
-    menu.on = {"ui/switch_on"};
-    menu.off = {"ui/switch_off"};
-
+// The menu itself: the title, play, settings, the mini-games, the sticker book and the friend.
+void addMenuScreen(rt::Runtime& rt, MainMenu& menu) {
     auto& screen = kit::canvas(rt, "MenuCanvas", 0);
     kit::label(rt, &screen,
                {.name = "Title",
@@ -59,8 +51,10 @@ void buildMainMenu(rt::Runtime& rt) {
     addStickerBook(rt, screen);
     // The friend on the hill with a cone: the game is about making desserts.
     kit::friendChar(rt, {.at = {-530, -470, 0}, .scale = 0.9f, .holding = "desserts/dessert_cone"});
+}
 
-    // The settings panel: the music and sound switches, rate, privacy and close.
+// The settings panel: the music and sound switches, rate, privacy and close; hidden.
+rt::GameObject& addSettingPanel(rt::Runtime& rt, MainMenu& menu) {
     // Tall enough to cover the menu's title whole: its edge never cuts the title as it pops.
     auto& settingPanel = addPanel(rt, "SettingPanel", "SettingBox", {1000, 800});
     auto& settingBox = settingPanel.transform().child(0)->gameObject();
@@ -87,8 +81,13 @@ void buildMainMenu(rt::Runtime& rt) {
     // clang-format on
     for (const auto& def : settingButtons) kit::button(rt, &settingBox, def);
     settingPanel.setActive(false);
+    menu.musicBtn = switches.music;
+    menu.soundBtn = switches.sound;
+    return settingPanel;
+}
 
-    // The exit question.
+// The exit question; hidden.
+rt::GameObject& addExitPanel(rt::Runtime& rt, MainMenu& menu) {
     auto& exitPanel = addPanel(rt, "ExitPanel", "ExitBox", {780, 500});
     auto& exitBox = exitPanel.transform().child(0)->gameObject();
     kit::label(rt, &exitBox,
@@ -107,14 +106,22 @@ void buildMainMenu(rt::Runtime& rt) {
     // clang-format on
     for (const auto& def : exitButtons) kit::button(rt, &exitBox, def);
     exitPanel.setActive(false);
+    return exitPanel;
+}
 
-    auto& privacy = addPrivacyPanel(rt, 20, true);
+}  // namespace
 
-    menu.exitPanel = &exitPanel;
-    menu.settingPanel = &settingPanel;
-    menu.privecyPanel = &privacy;
-    menu.musicBtn = switches.music;
-    menu.soundBtn = switches.sound;
+void buildMainMenu(rt::Runtime& rt) {
+    addPersistentObjects(rt);
+    kit::mainCamera(rt);
+    kit::background(rt, "bg/menu");
+    auto& menu = rt.createObject("MainMenu").addComponent<MainMenu>();
+    menu.on = {"ui/switch_on"};
+    menu.off = {"ui/switch_off"};
+    addMenuScreen(rt, menu);
+    menu.settingPanel = &addSettingPanel(rt, menu);
+    menu.exitPanel = &addExitPanel(rt, menu);
+    menu.privecyPanel = &addPrivacyPanel(rt, 20, true);
 }
 
 }  // namespace scenes

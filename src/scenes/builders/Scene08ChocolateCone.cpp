@@ -366,22 +366,9 @@ rt::GameObject& madeCone(rt::Runtime& rt, rt::GameObject& holder,
     return made;
 }
 
-void buildEatingPanel(rt::Runtime& rt, ChocolateCone& c, ConeFeeding& feeding) {
-    rt::GameObject& panel = kit::panel(rt, nullptr, {.name = "EatingPanel", .shown = false});
-    c.EatingPanel = &panel;
-    // The cone waits in its stand one screen to the right (world x 15) and comes in to the
-    // middle.
-    rt::GameObject& holder = kit::prop(rt, &panel, {.name = "EatingCones", .at = {1500, 0, 0}});
-    c.EatingCones = &holder;
-    std::vector<rt::GameObject*> parts;
-    rt::GameObject& made = madeCone(rt, holder, &parts);
-    rt::GameObject& holderStand = stand(rt, holder, "EatingStand");
-    auto& standCanvas = holderStand.addComponent<rt::Canvas>();
-    standCanvas.sortingLayerName = "Default";
-    standCanvas.sortingOrder = kWithTheDessert;
-
-    // Where a press bites: three bands over the cone, top to bottom, that do not overlap, so
-    // one press is one bite. They are only tap areas and draw nothing.
+// Where a press bites: three bands over the cone, top to bottom, that do not overlap, so one
+// press is one bite. They are only tap areas and draw nothing.
+void addBiteBands(rt::Runtime& rt, rt::GameObject& holder, ChocolateCone& c) {
     const std::array<ChocolateCone::Ref ChocolateCone::*, 3> cones{
         &ChocolateCone::cone1, &ChocolateCone::cone2, &ChocolateCone::cone3};
     const std::array<std::pair<float, float>, 3> bands{{{kScoopAt[2].y - 37, kScoopAt[2].y + 95},
@@ -397,8 +384,10 @@ void buildEatingPanel(rt::Runtime& rt, ChocolateCone& c, ConeFeeding& feeding) {
         area.color = rt::Color::clearWhite();
         c.*cones[i] = &band;
     }
+}
 
-    // A bite shows on the cone itself; where the finger pressed, a few crumbs fall.
+// A bite shows on the cone itself; where the finger pressed, a few crumbs fall.
+void addBiteMark(rt::Runtime& rt, ChocolateCone& c) {
     rt::ParticleSystem& mark =
         kit::effect(rt, nullptr, "BiteMark", {}, dessert::crumbs(rt::Color::rgb(0x7a4a2e)));
     mark.emitter.count = 10;
@@ -409,7 +398,10 @@ void buildEatingPanel(rt::Runtime& rt, ChocolateCone& c, ConeFeeding& feeding) {
     markPicture.color = rt::Color::clearWhite();
     mark.gameObject().setActive(false);
     c.biteSprite = &mark.gameObject();
+}
 
+// The hint to tap the cone and the complete button, hidden, with its own hint.
+void addEatingButtons(rt::Runtime& rt, rt::GameObject& panel, ChocolateCone& c) {
     rt::GameObject& tap = kit::hint(rt, &panel,
                                     {.name = "TapHint",
                                      .from = kScoopAt[1] + kFingertip,
@@ -430,7 +422,12 @@ void buildEatingPanel(rt::Runtime& rt, ChocolateCone& c, ConeFeeding& feeding) {
         rt, &complete,
         {.name = "CompleteHint", .from = kOnCornerButton, .to = kOnCornerButton, .shown = true});
     c.Complete = &complete;
+}
 
+// The friend eats the made cone part by part, the scoops with bites and the cone at once.
+void feedMadeCone(rt::Runtime& rt, rt::GameObject& panel, rt::GameObject& made,
+                  const std::vector<rt::GameObject*>& parts, ChocolateCone& c,
+                  ConeFeeding& feeding) {
     feeding.counter = &c;
     feeding.dessert = &made;
     feeding.rest = {};
@@ -448,6 +445,26 @@ void buildEatingPanel(rt::Runtime& rt, ChocolateCone& c, ConeFeeding& feeding) {
     feeding.crumbs =
         &kit::effect(rt, nullptr, "FriendCrumbs", dessert::mouthIn(rt, panel, kMouthFallback),
                      dessert::crumbs(dessert::kStrawberry));
+}
+
+void buildEatingPanel(rt::Runtime& rt, ChocolateCone& c, ConeFeeding& feeding) {
+    rt::GameObject& panel = kit::panel(rt, nullptr, {.name = "EatingPanel", .shown = false});
+    c.EatingPanel = &panel;
+    // The cone waits in its stand one screen to the right (world x 15) and comes in to the
+    // middle.
+    rt::GameObject& holder = kit::prop(rt, &panel, {.name = "EatingCones", .at = {1500, 0, 0}});
+    c.EatingCones = &holder;
+    std::vector<rt::GameObject*> parts;
+    rt::GameObject& made = madeCone(rt, holder, &parts);
+    rt::GameObject& holderStand = stand(rt, holder, "EatingStand");
+    auto& standCanvas = holderStand.addComponent<rt::Canvas>();
+    standCanvas.sortingLayerName = "Default";
+    standCanvas.sortingOrder = kWithTheDessert;
+
+    addBiteBands(rt, holder, c);
+    addBiteMark(rt, c);
+    addEatingButtons(rt, panel, c);
+    feedMadeCone(rt, panel, made, parts, c, feeding);
 }
 
 }  // namespace

@@ -61,6 +61,69 @@ const std::vector<dessert::ToppingItem>& toppings() {
     return items;
 }
 
+// The cone and everything that goes on it, above the panels: the cone (waffle and scoops)
+// rests in its stand, whose ring is drawn over the cone's tip.
+struct Cone {
+    rt::GameObject* table = nullptr;
+    rt::GameObject* cone = nullptr;
+    rt::GameObject* waffle = nullptr;
+    std::array<rt::GameObject*, 3> scoops{};
+};
+constexpr rt::Vec3 kConeRest{kConeX, 0, 0};
+
+Cone addCone(rt::Runtime& rt) {
+    Cone c;
+    rt::GameObject& table = dessert::dessertCanvas(rt, "ConeTable");
+    c.table = &table;
+    rt::GameObject& cone =
+        kit::prop(rt, &table, {.name = "Cone", .at = kConeRest, .canvas = true, .canvasOrder = 5});
+    c.cone = &cone;
+    c.waffle = &kit::prop(
+        rt, &cone,
+        {.name = "Waffle", .at = kWaffleAt, .art = "desserts/cone", .size = kWaffleSize});
+    for (std::size_t i = 0; i < c.scoops.size(); ++i)
+        c.scoops[i] = &dessert::piece(rt, cone, "Scoop" + std::to_string(i + 1), kScoopAt[i],
+                                      dessert::creams()[i].scoopArt, kScoopSize);
+    kit::prop(rt, &table,
+              {.name = "ConeStand",
+               .at = {kConeX, kCounterTop + kStandSize.y / 2, 0},
+               .art = "desserts/cone_stand",
+               .size = kStandSize});
+    return c;
+}
+
+// Phase 2: the child hands the cone to the friend, a bite at a time, from the top scoop down
+// to the last of the waffle; the stand is left.
+DessertSteps::Phase coneEatingPhase(rt::Runtime& rt, rt::GameObject& eatPanel, rt::GameObject& hud,
+                                    const Cone& c, rt::ParticleSystem& crumbs) {
+    // The cone is pressed on the eating panel itself, so nothing of it takes a press before.
+    rt::GameObject& bite = dessert::hitArea(rt, eatPanel, "ConeBite", {kConeX, 60, 0}, {300, 620});
+    rt::GameObject& biteHint =
+        kit::hint(rt, &hud, {.name = "BiteHint", .from = {kConeX, 40, 0}, .to = {kConeX, 40, 0}});
+    DessertSteps::Phase eating{
+        .panel = &eatPanel, .tray = {}, .trayIn = {}, .trayOut = {}, .steps = {}};
+    const auto mouthful = [&](rt::GameObject& part, rt::Vec3 partAt, float top, int bites) {
+        for (int b = 0; b <= bites; ++b) {
+            // Each bite is taken a little lower in the part.
+            const float y = top - (2 * top) * static_cast<float>(b) / static_cast<float>(bites + 1);
+            eating.steps.push_back(
+                dessert::step(bite, &biteHint, "bite",
+                              dessert::feed(
+                                  *c.cone, kConeRest, partAt + rt::Vec3{0, y * 0.8f, 0},
+                                  [handle = rt::Handle<rt::GameObject>(&part), bites] {
+                                      if (rt::GameObject* p = handle.get())
+                                          dessert::takeBite(*p, bites);
+                                  },
+                                  kMouthFallback, kLiftOutOfStand),
+                              &crumbs));
+        }
+    };
+    for (std::size_t i = c.scoops.size(); i-- > 0;)
+        mouthful(*c.scoops[i], kScoopAt[i], kScoopSize.y / 2, kScoopBites);
+    mouthful(*c.waffle, kWaffleAt, kWaffleSize.y / 2, kWaffleBites);
+    return eating;
+}
+
 }  // namespace
 
 void buildConeScene(rt::Runtime& rt) {
@@ -75,72 +138,28 @@ void buildConeScene(rt::Runtime& rt) {
     rt::GameObject& eatPanel =
         kit::panel(rt, nullptr, {.name = "EatPanel", .art = "bg/parlour", .shown = false});
 
-    // The cone and everything that goes on it, above the panels: the cone (waffle and scoops)
-    // rests in its stand, whose ring is drawn over the cone's tip.
-    rt::GameObject& table = dessert::dessertCanvas(rt, "ConeTable");
-    const rt::Vec3 coneRest{kConeX, 0, 0};
-    rt::GameObject& cone =
-        kit::prop(rt, &table, {.name = "Cone", .at = coneRest, .canvas = true, .canvasOrder = 5});
-    rt::GameObject& waffle =
-        kit::prop(rt, &cone,
-                  {.name = "Waffle", .at = kWaffleAt, .art = "desserts/cone", .size = kWaffleSize});
-    std::array<rt::GameObject*, 3> scoops{};
-    for (std::size_t i = 0; i < scoops.size(); ++i)
-        scoops[i] = &dessert::piece(rt, cone, "Scoop" + std::to_string(i + 1), kScoopAt[i],
-                                    dessert::creams()[i].scoopArt, kScoopSize);
-    kit::prop(rt, &table,
-              {.name = "ConeStand",
-               .at = {kConeX, kCounterTop + kStandSize.y / 2, 0},
-               .art = "desserts/cone_stand",
-               .size = kStandSize});
+    const Cone cone = addCone(rt);
     rt::ParticleSystem& stars =
         kit::effect(rt, nullptr, "ConeStars", {kConeX, 180, 0}, effects::stars(dessert::kMango));
     rt::ParticleSystem& crumbs =
-        kit::effect(rt, nullptr, "ConeCrumbs", dessert::mouthIn(rt, table, kMouthFallback),
+        kit::effect(rt, nullptr, "ConeCrumbs", dessert::mouthIn(rt, *cone.table, kMouthFallback),
                     dessert::crumbs(dessert::kStrawberry));
 
     auto& steps = rt.createObject("ConeSteps").addComponent<DessertSteps>();
 
     // Phase 0: each scoop, bottom to top, with the cream the child picks (any, every time).
     const std::vector<dessert::TrayItem> tubs = dessert::creamTubs();
-    const dessert::ChoiceShow fill = dessert::scoopFill(scoops, kScoopAt, kDropFrom);
+    const dessert::ChoiceShow fill = dessert::scoopFill(cone.scoops, kScoopAt, kDropFrom);
     DessertSteps::Phase scooping = dessert::choicePhase(
-        rt, scoopPanel, hud, "ScoopTray", tubs, static_cast<int>(scoops.size()), fill, &stars);
+        rt, scoopPanel, hud, "ScoopTray", tubs, static_cast<int>(cone.scoops.size()), fill, &stars);
 
     // Phase 1: toppings, stuck where they are dropped on the scoops.
     std::vector<ToppingBoard::Part> parts;
-    for (rt::GameObject* s : scoops) parts.push_back({.part = s, .size = kScoopSize});
+    for (rt::GameObject* s : cone.scoops) parts.push_back({.part = s, .size = kScoopSize});
     dessert::ToppingPhase topping =
         dessert::toppingPhase(rt, toppingPanel, hud, "ToppingTray", toppings(), parts,
-                              coneRest + kScoopAt[2] + rt::Vec3{0, 30, 0}, kCornerButton, &stars);
-
-    // Phase 2: the child hands the cone to the friend, a bite at a time, from the top scoop
-    // down to the last of the waffle; the stand is left.
-    // The cone is pressed on the eating panel itself, so nothing of it takes a press before.
-    rt::GameObject& bite = dessert::hitArea(rt, eatPanel, "ConeBite", {kConeX, 60, 0}, {300, 620});
-    rt::GameObject& biteHint =
-        kit::hint(rt, &hud, {.name = "BiteHint", .from = {kConeX, 40, 0}, .to = {kConeX, 40, 0}});
-    DessertSteps::Phase eating{
-        .panel = &eatPanel, .tray = {}, .trayIn = {}, .trayOut = {}, .steps = {}};
-    const auto mouthful = [&](rt::GameObject& part, rt::Vec3 partAt, float top, int bites) {
-        for (int b = 0; b <= bites; ++b) {
-            // Each bite is taken a little lower in the part.
-            const float y = top - (2 * top) * static_cast<float>(b) / static_cast<float>(bites + 1);
-            eating.steps.push_back(
-                dessert::step(bite, &biteHint, "bite",
-                              dessert::feed(
-                                  cone, coneRest, partAt + rt::Vec3{0, y * 0.8f, 0},
-                                  [handle = rt::Handle<rt::GameObject>(&part), bites] {
-                                      if (rt::GameObject* p = handle.get())
-                                          dessert::takeBite(*p, bites);
-                                  },
-                                  kMouthFallback, kLiftOutOfStand),
-                              &crumbs));
-        }
-    };
-    for (std::size_t i = scoops.size(); i-- > 0;)
-        mouthful(*scoops[i], kScoopAt[i], kScoopSize.y / 2, kScoopBites);
-    mouthful(waffle, kWaffleAt, kWaffleSize.y / 2, kWaffleBites);
+                              kConeRest + kScoopAt[2] + rt::Vec3{0, 30, 0}, kCornerButton, &stars);
+    DessertSteps::Phase eating = coneEatingPhase(rt, eatPanel, hud, cone, crumbs);
 
     steps.phases = {scooping, topping.phase, eating};
     dessert::finishSteps(rt, steps, frame, kCornerButton, "Cone");

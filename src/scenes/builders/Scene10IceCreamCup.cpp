@@ -77,7 +77,7 @@ DessertSteps::Show spoonfulToFriend(rt::GameObject& spoon, rt::GameObject& pictu
         rt::GameObject* sp = spoonH.get();
         rt::GameObject* pic = pictureH.get();
         if (!sp || !pic) return;
-        rt::Runtime& rt = rt::Runtime::get();
+        rt::Runtime& rt = sp->runtime();
         const rt::Transform* table = sp->transform().parent();
         const rt::Vec3 mouth =
             (table ? dessert::mouthIn(rt, table->gameObject(), mouthFallback) : mouthFallback) -
@@ -86,7 +86,7 @@ DessertSteps::Show spoonfulToFriend(rt::GameObject& spoon, rt::GameObject& pictu
         const rt::Vec3 from = sp->transform().localPosition() + kBowl;
         s.localRotate(*pic, {0, 0, 0}, 0.25f, rt::Ease::OutQuad)
             .localMove(*pic, dip - from, 0.4f, rt::Ease::InOutQuad)
-            .call([scoopH, carriedH] {
+            .call([&rt, scoopH, carriedH] {
                 rt::GameObject* sc = scoopH.get();
                 rt::GameObject* c = carriedH.get();
                 if (!sc) return;
@@ -100,12 +100,12 @@ DessertSteps::Show spoonfulToFriend(rt::GameObject& spoon, rt::GameObject& pictu
                     c->setActive(true);
                 }
                 dessert::takeBite(*sc, kScoopBites);
-                kit::friendCue(rt::Runtime::get(), kit::FriendCue::OpenMouth);
+                kit::friendCue(rt, kit::FriendCue::OpenMouth);
             })
             .localMove(*pic, mouth + kBesideMouth - from, 0.25f, rt::Ease::InOutQuad)
             .localMove(*pic, mouth - from, 0.2f, rt::Ease::OutQuad)
-            .call([carriedH] {
-                kit::friendCue(rt::Runtime::get(), kit::FriendCue::Chew);
+            .call([&rt, carriedH] {
+                kit::friendCue(rt, kit::FriendCue::Chew);
                 if (rt::GameObject* c = carriedH.get()) c->setActive(false);
             })
             .wait(0.35f)
@@ -113,6 +113,85 @@ DessertSteps::Show spoonfulToFriend(rt::GameObject& spoon, rt::GameObject& pictu
             .with()
             .localRotate(*pic, {0, 0, kSpoonLying}, 0.4f, rt::Ease::InOutQuad);
     };
+}
+
+// The cup on its table: three scoops in it and the spoon beside it, whose picture carries a
+// spoonful to the friend.
+struct Cup {
+    rt::GameObject* table = nullptr;
+    std::array<rt::GameObject*, 3> scoops{};
+    rt::GameObject* spoon = nullptr;
+    rt::GameObject* spoonPicture = nullptr;
+    rt::GameObject* spoonful = nullptr;
+};
+
+// The cup and everything that goes into it, above the panels. The scoops sit in the cup
+// (drawn before its front) and the toppings on them.
+Cup addCup(rt::Runtime& rt) {
+    Cup cup;
+    rt::GameObject& table = dessert::dessertCanvas(rt, "CupTable");
+    cup.table = &table;
+    std::array<rt::GameObject*, 3>& scoops = cup.scoops;
+    for (std::size_t i = 0; i < scoops.size(); ++i)
+        scoops[i] = &dessert::piece(rt, table, "Scoop" + std::to_string(i + 1), kScoopAt[i],
+                                    dessert::creams()[i].scoopArt, kScoopSize);
+    // The top scoop is drawn first, so the two below it show their fronts over it.
+    scoops[2]->transform().setAsFirstSibling();
+    kit::prop(rt, &table, {.name = "Cup", .at = kCupAt, .art = "desserts/cup", .size = kCupSize});
+    rt::GameObject& spoon = dessert::hitArea(rt, table, "Spoon", kSpoonAway, {270, 120});
+    cup.spoon = &spoon;
+    // The spoon draws in front of the friend, whom it feeds.
+    auto& spoonCanvas = spoon.addComponent<rt::Canvas>();
+    spoonCanvas.sortingLayerName = "Default";
+    spoonCanvas.sortingOrder = 7;
+    cup.spoonPicture = &kit::prop(
+        rt, &spoon,
+        {.name = "SpoonPicture", .art = "kitchen/spoon", .size = kSpoonSize, .turn = kSpoonLying});
+    cup.spoonful = &kit::prop(rt, cup.spoonPicture,
+                              {.name = "Spoonful",
+                               .at = kBowl + rt::Vec3{0, 14, 0},
+                               .art = dessert::creams()[0].scoopArt,
+                               .size = {70, 60},
+                               .shown = false});
+    return cup;
+}
+
+// Phase 1: fruit, wafers and cherries, stuck where they are dropped on the scoops.
+dessert::ToppingPhase cupToppingPhase(rt::Runtime& rt, rt::GameObject& fruitPanel,
+                                      rt::GameObject& hud, const Cup& cup,
+                                      rt::ParticleSystem& stars) {
+    std::vector<ToppingBoard::Part> parts;
+    // The two lower scoops are half in the cup: toppings sit on what shows above its rim.
+    for (std::size_t i = 0; i < cup.scoops.size(); ++i)
+        parts.push_back({.part = cup.scoops[i],
+                         .size = kScoopSize,
+                         .lowest = i < 2 ? kRimAt - kScoopAt[i].y + kToppingHalf : -1e9f});
+    return dessert::toppingPhase(rt, fruitPanel, hud, "FruitTray", toppings(), parts,
+                                 kScoopAt[2] + rt::Vec3{0, 20, 0}, kCornerButton, &stars);
+}
+
+// Phase 2: spoon by spoon, from the top scoop down, until the cup is clean.
+DessertSteps::Phase cupEatingPhase(rt::Runtime& rt, rt::GameObject& eatPanel, rt::GameObject& hud,
+                                   const Cup& cup, rt::ParticleSystem& crumbs) {
+    rt::GameObject& spoonHint = kit::hint(
+        rt, &hud,
+        {.name = "SpoonHint", .from = kSpoonRest, .to = kSpoonRest, .gesture = HintGesture::Tap});
+    DessertSteps::Phase eating{.panel = &eatPanel,
+                               .tray = cup.spoon,
+                               .trayIn = kSpoonRest,
+                               .trayOut = kSpoonAway,
+                               .steps = {}};
+    for (std::size_t i : {2u, 1u, 0u})
+        for (int b = 0; b <= kScoopBites; ++b) {
+            const float y =
+                kScoopSize.y * (0.3f - 0.25f * static_cast<float>(b));  // lower each time
+            eating.steps.push_back(dessert::step(
+                *cup.spoon, &spoonHint, "bite",
+                spoonfulToFriend(*cup.spoon, *cup.spoonPicture, *cup.spoonful, *cup.scoops[i],
+                                 kScoopAt[i] + rt::Vec3{0, y, 0}, kMouthFallback),
+                &crumbs));
+        }
+    return eating;
 }
 
 }  // namespace
@@ -129,74 +208,22 @@ void buildIceCreamCupScene(rt::Runtime& rt) {
     rt::GameObject& eatPanel =
         kit::panel(rt, nullptr, {.name = "EatPanel", .art = "bg/parlour", .shown = false});
 
-    // The cup and everything that goes into it, above the panels. The scoops sit in the cup
-    // (drawn before its front) and the toppings on them.
-    rt::GameObject& table = dessert::dessertCanvas(rt, "CupTable");
-    std::array<rt::GameObject*, 3> scoops{};
-    for (std::size_t i = 0; i < scoops.size(); ++i)
-        scoops[i] = &dessert::piece(rt, table, "Scoop" + std::to_string(i + 1), kScoopAt[i],
-                                    dessert::creams()[i].scoopArt, kScoopSize);
-    // The top scoop is drawn first, so the two below it show their fronts over it.
-    scoops[2]->transform().setAsFirstSibling();
-    kit::prop(rt, &table, {.name = "Cup", .at = kCupAt, .art = "desserts/cup", .size = kCupSize});
-    rt::GameObject& spoon = dessert::hitArea(rt, table, "Spoon", kSpoonAway, {270, 120});
-    // The spoon draws in front of the friend, whom it feeds.
-    auto& spoonCanvas = spoon.addComponent<rt::Canvas>();
-    spoonCanvas.sortingLayerName = "Default";
-    spoonCanvas.sortingOrder = 7;
-    rt::GameObject& spoonPicture = kit::prop(
-        rt, &spoon,
-        {.name = "SpoonPicture", .art = "kitchen/spoon", .size = kSpoonSize, .turn = kSpoonLying});
-    rt::GameObject& spoonfulOf = kit::prop(rt, &spoonPicture,
-                                           {.name = "Spoonful",
-                                            .at = kBowl + rt::Vec3{0, 14, 0},
-                                            .art = dessert::creams()[0].scoopArt,
-                                            .size = {70, 60},
-                                            .shown = false});
+    const Cup cup = addCup(rt);
     rt::ParticleSystem& stars =
         kit::effect(rt, nullptr, "CupStars", {kCupX, 60, 0}, effects::stars(dessert::kGrape));
     rt::ParticleSystem& crumbs =
-        kit::effect(rt, nullptr, "CupCrumbs", dessert::mouthIn(rt, table, kMouthFallback),
+        kit::effect(rt, nullptr, "CupCrumbs", dessert::mouthIn(rt, *cup.table, kMouthFallback),
                     dessert::crumbs(dessert::kStrawberry));
 
     auto& steps = rt.createObject("CupSteps").addComponent<DessertSteps>();
 
     // Phase 0: each scoop with the cream the child picks.
     const std::vector<dessert::TrayItem> tubs = dessert::creamTubs();
-    const dessert::ChoiceShow fill = dessert::scoopFill(scoops, kScoopAt, kDropFrom);
+    const dessert::ChoiceShow fill = dessert::scoopFill(cup.scoops, kScoopAt, kDropFrom);
     DessertSteps::Phase scooping = dessert::choicePhase(
-        rt, scoopPanel, hud, "ScoopTray", tubs, static_cast<int>(scoops.size()), fill, &stars);
-
-    // Phase 1: fruit, wafers and cherries, stuck where they are dropped on the scoops.
-    std::vector<ToppingBoard::Part> parts;
-    // The two lower scoops are half in the cup: toppings sit on what shows above its rim.
-    for (std::size_t i = 0; i < scoops.size(); ++i)
-        parts.push_back({.part = scoops[i],
-                         .size = kScoopSize,
-                         .lowest = i < 2 ? kRimAt - kScoopAt[i].y + kToppingHalf : -1e9f});
-    dessert::ToppingPhase topping =
-        dessert::toppingPhase(rt, fruitPanel, hud, "FruitTray", toppings(), parts,
-                              kScoopAt[2] + rt::Vec3{0, 20, 0}, kCornerButton, &stars);
-
-    // Phase 2: spoon by spoon, from the top scoop down, until the cup is clean.
-    rt::GameObject& spoonHint = kit::hint(
-        rt, &hud,
-        {.name = "SpoonHint", .from = kSpoonRest, .to = kSpoonRest, .gesture = HintGesture::Tap});
-    DessertSteps::Phase eating{.panel = &eatPanel,
-                               .tray = &spoon,
-                               .trayIn = kSpoonRest,
-                               .trayOut = kSpoonAway,
-                               .steps = {}};
-    for (std::size_t i : {2u, 1u, 0u})
-        for (int b = 0; b <= kScoopBites; ++b) {
-            const float y =
-                kScoopSize.y * (0.3f - 0.25f * static_cast<float>(b));  // lower each time
-            eating.steps.push_back(
-                dessert::step(spoon, &spoonHint, "bite",
-                              spoonfulToFriend(spoon, spoonPicture, spoonfulOf, *scoops[i],
-                                               kScoopAt[i] + rt::Vec3{0, y, 0}, kMouthFallback),
-                              &crumbs));
-        }
+        rt, scoopPanel, hud, "ScoopTray", tubs, static_cast<int>(cup.scoops.size()), fill, &stars);
+    dessert::ToppingPhase topping = cupToppingPhase(rt, fruitPanel, hud, cup, stars);
+    DessertSteps::Phase eating = cupEatingPhase(rt, eatPanel, hud, cup, crumbs);
 
     steps.phases = {scooping, topping.phase, eating};
     dessert::finishSteps(rt, steps, frame, kCornerButton, "Cup");

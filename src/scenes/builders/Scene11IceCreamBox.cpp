@@ -245,25 +245,9 @@ void buildToppingPanel(rt::Runtime& rt, IceCreamBox& c) {
     c.NextBtn = &next;
 }
 
-void buildStampingPanel(rt::Runtime& rt, IceCreamBox& c) {
-    rt::GameObject& panel =
-        kit::panel(rt, nullptr, {.name = "StampingPanel", .art = "bg/parlour", .shown = false});
-    c.StampingPanel = &panel;
-    wallBand(rt, panel, kBandY);
-    // The same tub, its lid on: each stamp prints its fruit on the tub's band.
-    kit::prop(rt, &panel,
-              {.name = "ClosedTub", .at = kTubAt, .art = "desserts/tub_front", .size = kTubSize});
-    kit::prop(rt, &panel,
-              {.name = "TubLid", .at = kLidAt, .art = "desserts/tub_lid", .size = {1000, 180}});
-    for (std::size_t i = 0; i < flavours().size(); ++i) {
-        const Flavour& f = flavours()[i];
-        const std::string n = f.name;
-        rt::GameObject& stamped = kit::prop(
-            rt, &panel, {.name = n + "Box", .at = {f.x, kPrintY, 0}, .art = "", .shown = false});
-        kit::prop(rt, &stamped, {.name = n + "Print", .art = f.print, .size = {120, 120}});
-        *listsOf(c, i).box = &stamped;
-    }
-
+// The rail of stamps that slides in from the right: a board with a hook over each stamp, the
+// stamp's knob hanging on the hook.
+void addStampRail(rt::Runtime& rt, rt::GameObject& panel, IceCreamBox& c) {
     const float railX = -IceCreamBox::kSlide2InX;
     rt::GameObject& rail =
         kit::prop(rt, &panel, {.name = "StampRail", .at = {kOffRight, kStampRailY, 0}, .art = ""});
@@ -296,6 +280,28 @@ void buildStampingPanel(rt::Runtime& rt, IceCreamBox& c) {
                    .size = {64, 64}});
         c.Stamps[stampIndex[i]] = s.getComponent<rt::Button>();
     }
+}
+
+void buildStampingPanel(rt::Runtime& rt, IceCreamBox& c) {
+    rt::GameObject& panel =
+        kit::panel(rt, nullptr, {.name = "StampingPanel", .art = "bg/parlour", .shown = false});
+    c.StampingPanel = &panel;
+    wallBand(rt, panel, kBandY);
+    // The same tub, its lid on: each stamp prints its fruit on the tub's band.
+    kit::prop(rt, &panel,
+              {.name = "ClosedTub", .at = kTubAt, .art = "desserts/tub_front", .size = kTubSize});
+    kit::prop(rt, &panel,
+              {.name = "TubLid", .at = kLidAt, .art = "desserts/tub_lid", .size = {1000, 180}});
+    for (std::size_t i = 0; i < flavours().size(); ++i) {
+        const Flavour& f = flavours()[i];
+        const std::string n = f.name;
+        rt::GameObject& stamped = kit::prop(
+            rt, &panel, {.name = n + "Box", .at = {f.x, kPrintY, 0}, .art = "", .shown = false});
+        kit::prop(rt, &stamped, {.name = n + "Print", .art = f.print, .size = {120, 120}});
+        *listsOf(c, i).box = &stamped;
+    }
+
+    addStampRail(rt, panel, c);
 
     rt::GameObject& done = kit::button(rt, &panel,
                                        {.name = "CompleteButton",

@@ -208,15 +208,8 @@ rt::EmitterSettings starBurst() {
     return e;
 }
 
-}  // namespace
-
-void buildMemoryMatch(rt::Runtime& rt) {
-    addPersistentObjects(rt);
-    kit::mainCamera(rt);
-    kit::addSceneFriend(rt, kFriendAt);
-    kit::background(rt, "bg/playroom");
-
-    rt::GameObject& board = kit::prop(rt, nullptr, {.name = "Board"});
+// The cards on their board, dealt onto the slots at random on every visit.
+std::vector<rt::Handle<rt::GameObject>> addCards(rt::Runtime& rt, rt::GameObject& board) {
     // The cards lie on a board, which stands on the floor.
     sprite(kit::prop(rt, &board, {.name = "CardBoard", .at = kBoardAt}), "toys/card_board",
            kBoardSize, kBoardOrder);
@@ -233,24 +226,20 @@ void buildMemoryMatch(rt::Runtime& rt) {
         deal.positionX.push_back(world.x);
         deal.positionY.push_back(world.y);
     }
+    return cards;
+}
 
-    rt::GameObject& popUp = introPanel(rt);
-    std::vector<Check*> checks;
-    for (const auto& c : cards) {
-        auto& check = c->addComponent<Check>();
-        check.cardObjects = cards;
-        check.popUp = &popUp;
-        checks.push_back(&check);
-    }
-    timeBar(rt);  // after the cards, so the bar's end follows their step in the same frame
-    Check& any = *checks.front();
-    // Time is up: the clock over an empty bar; the child plays again or goes on.
-    rt::GameObject& fail = endPanel(
+// Time is up: the clock over an empty bar; the child plays again or goes on.
+rt::GameObject& addFailPanel(rt::Runtime& rt, Check& any) {
+    return endPanel(
         rt, "Fail",
         {{.name = "FailClock", .at = {0, 115, 0}, .art = "icons/clock", .size = {200, 200}},
          {.name = "FailEmptyBar", .at = {0, -22, 0}, .art = "ui/bar_back", .size = {400, 39}}},
         kit::bind(any, &Check::play12), true);
-    // All pairs found: a trophy between two stars.
+}
+
+// All pairs found: a trophy between two stars, a burst of stars and the sticker.
+rt::GameObject& addWinPanel(rt::Runtime& rt, Check& any) {
     rt::GameObject& win = endPanel(
         rt, "Win",
         {{.name = "WinTrophy", .at = {0, 90, 0}, .art = "icons/trophy", .size = {220, 242}},
@@ -269,6 +258,31 @@ void buildMemoryMatch(rt::Runtime& rt) {
         .gameObject()
         .addComponent<BurstOnShow>();
     kit::stickerOnShow(win, "Memory");
+    return win;
+}
+
+}  // namespace
+
+void buildMemoryMatch(rt::Runtime& rt) {
+    addPersistentObjects(rt);
+    kit::mainCamera(rt);
+    kit::addSceneFriend(rt, kFriendAt);
+    kit::background(rt, "bg/playroom");
+
+    rt::GameObject& board = kit::prop(rt, nullptr, {.name = "Board"});
+    const std::vector<rt::Handle<rt::GameObject>> cards = addCards(rt, board);
+    rt::GameObject& popUp = introPanel(rt);
+    std::vector<Check*> checks;
+    for (const auto& c : cards) {
+        auto& check = c->addComponent<Check>();
+        check.cardObjects = cards;
+        check.popUp = &popUp;
+        checks.push_back(&check);
+    }
+    timeBar(rt);  // after the cards, so the bar's end follows their step in the same frame
+    Check& any = *checks.front();
+    rt::GameObject& fail = addFailPanel(rt, any);
+    rt::GameObject& win = addWinPanel(rt, any);
     for (Check* check : checks) {
         check->fail = &fail;
         check->nextButton = &win;

@@ -179,9 +179,9 @@ void boilCorn(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next) {
                                         .size = {82, 150},
                                         .turn = 90});
     ck::sparklesOn(s, *b.water);
-    s.task->beforeNext = kit::momentFirst({.pictures = {{"kitchen/pot", {330, 260}},
-                                                        {"kitchen/sauce_jar", {165, 220}},
-                                                        {"kitchen/corn", {132, 240}}}});
+    s.task->beforeNext = kit::momentFirst(rt, {.pictures = {{"kitchen/pot", {330, 260}},
+                                                            {"kitchen/sauce_jar", {165, 220}},
+                                                            {"kitchen/corn", {132, 240}}}});
     b.bubbles->transform().setParent(&cornIn.transform(), true);
     b.bubbles->setActive(true);
     ck::bob(*b.bubbles, 10, 0.7f);

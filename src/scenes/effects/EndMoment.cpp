@@ -75,21 +75,32 @@ private:
 
 }  // namespace
 
-void playMoment(rt::Runtime& rt, const MomentDef& def, std::function<void()> then) {
-    const stickers::Sticker* sticker = nullptr;
-    if (!def.sticker.empty()) {
-        sticker = stickers::find(def.sticker);
-        if (sticker)
-            stickers::keep(rt.prefs(), def.sticker);
-        else
-            rt.log().info("unknown sticker: " + def.sticker);
-    }
+namespace {
 
-    rt::GameObject& layer = canvas(rt, "EndMoment", kOrder);
+// The sticker the moment gives, kept in the book; null for none, and one log line for a name
+// the book does not know.
+const stickers::Sticker* keepSticker(rt::Runtime& rt, const MomentDef& def) {
+    if (def.sticker.empty()) return nullptr;
+    const stickers::Sticker* sticker = stickers::find(def.sticker);
+    if (sticker)
+        stickers::keep(rt.prefs(), def.sticker);
+    else
+        rt.log().info("unknown sticker: " + def.sticker);
+    return sticker;
+}
+
+// The glow behind the pictures and the pictures side by side, all at no size yet.
+struct MomentParts {
+    rt::GameObject* glow = nullptr;
+    std::vector<rt::GameObject*> shown;
+};
+
+MomentParts addMomentParts(rt::Runtime& rt, rt::GameObject& layer, const MomentDef& def) {
     constexpr float kGap = 40;
     float across = 0;
     for (const MomentPicture& p : def.pictures) across += p.size.x + kGap;
     across = std::max(0.f, across - kGap);
+    MomentParts parts;
     rt::GameObject& glow = prop(rt, &layer,
                                 {.name = "MomentGlow",
                                  .at = kMiddle,
@@ -100,7 +111,7 @@ void playMoment(rt::Runtime& rt, const MomentDef& def, std::function<void()> the
     glow.transform().setLocalScale({0, 0, 0});
     glow.addComponent<rt::Animator>().motion = rt::Motion::Spin;
     glow.getComponent<rt::Animator>()->speed = 0.08f;
-    std::vector<rt::GameObject*> shown;
+    parts.glow = &glow;
     float left = -across / 2;
     for (std::size_t i = 0; i < def.pictures.size(); ++i) {
         const MomentPicture& picture = def.pictures[i];
@@ -111,8 +122,40 @@ void playMoment(rt::Runtime& rt, const MomentDef& def, std::function<void()> the
                                   .size = picture.size});
         left += picture.size.x + kGap;
         p.transform().setLocalScale({0, 0, 0});
-        shown.push_back(&p);
+        parts.shown.push_back(&p);
     }
+    return parts;
+}
+
+// The end of the moment: the pictures fly into the sticker book when there is a sticker, else
+// they shrink away with the glow.
+void momentGoes(rt::Runtime& rt, rt::Sequence& steps, rt::GameObject& layer,
+                const MomentParts& parts, bool toTheBook) {
+    rt::GameObject& glow = *parts.glow;
+    if (toTheBook) {
+        // What was made goes into the book, like a dessert's sticker.
+        rt::GameObject& book = bookInCorner(rt, layer, "MomentBook");
+        steps.scale(book, 1, kOutSeconds / 3, rt::Ease::OutBack)
+            .with()
+            .scale(glow, 0, kOutSeconds / 3, rt::Ease::InBack);
+        for (rt::GameObject* p : parts.shown)
+            steps.with()
+                .localMove(*p, kStickerBookCorner, kOutSeconds, rt::Ease::InOutQuad)
+                .with()
+                .scale(*p, 0.2f, kOutSeconds, rt::Ease::InOutQuad);
+    } else {
+        steps.scale(glow, 0, kOutSeconds, rt::Ease::InBack);
+        for (rt::GameObject* p : parts.shown)
+            steps.with().scale(*p, 0, kOutSeconds, rt::Ease::InBack);
+    }
+}
+
+}  // namespace
+
+void playMoment(rt::Runtime& rt, const MomentDef& def, std::function<void()> then) {
+    const stickers::Sticker* sticker = keepSticker(rt, def);
+    rt::GameObject& layer = canvas(rt, "EndMoment", kOrder);
+    const MomentParts parts = addMomentParts(rt, layer, def);
     rt::EmitterSettings burst = effects::stars(rt::Color::rgb(0xffd23f));
     burst.count = 70;
     burst.speed = 700;
@@ -121,24 +164,10 @@ void playMoment(rt::Runtime& rt, const MomentDef& def, std::function<void()> the
     friendJumps(rt);
 
     rt::Sequence steps(layer);
-    steps.scale(glow, 1, kPopSeconds, rt::Ease::OutBack);
-    for (rt::GameObject* p : shown) steps.with().scale(*p, 1, kPopSeconds, rt::Ease::OutBack);
+    steps.scale(*parts.glow, 1, kPopSeconds, rt::Ease::OutBack);
+    for (rt::GameObject* p : parts.shown) steps.with().scale(*p, 1, kPopSeconds, rt::Ease::OutBack);
     steps.call([&rt] { friendCheers(rt); }).wait(kHoldSeconds);
-    if (sticker) {
-        // What was made goes into the book, like a dessert's sticker.
-        rt::GameObject& book = bookInCorner(rt, layer, "MomentBook");
-        steps.scale(book, 1, kOutSeconds / 3, rt::Ease::OutBack)
-            .with()
-            .scale(glow, 0, kOutSeconds / 3, rt::Ease::InBack);
-        for (rt::GameObject* p : shown)
-            steps.with()
-                .localMove(*p, kStickerBookCorner, kOutSeconds, rt::Ease::InOutQuad)
-                .with()
-                .scale(*p, 0.2f, kOutSeconds, rt::Ease::InOutQuad);
-    } else {
-        steps.scale(glow, 0, kOutSeconds, rt::Ease::InBack);
-        for (rt::GameObject* p : shown) steps.with().scale(*p, 0, kOutSeconds, rt::Ease::InBack);
-    }
+    momentGoes(rt, steps, layer, parts, sticker != nullptr);
     rt::Handle<rt::GameObject> owner(&layer);
     steps
         .call([&rt, owner, then = std::move(then)] {
@@ -148,9 +177,9 @@ void playMoment(rt::Runtime& rt, const MomentDef& def, std::function<void()> the
         .start();
 }
 
-std::function<void(std::function<void()>)> momentFirst(MomentDef def) {
-    return [def = std::move(def)](std::function<void()> then) {
-        playMoment(rt::Runtime::get(), def, std::move(then));
+std::function<void(std::function<void()>)> momentFirst(rt::Runtime& rt, MomentDef def) {
+    return [&rt, def = std::move(def)](std::function<void()> then) {
+        playMoment(rt, def, std::move(then));
     };
 }
 

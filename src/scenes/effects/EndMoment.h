@@ -34,7 +34,7 @@ void playMoment(rt::Runtime& rt, const MomentDef& def, std::function<void()> the
 
 // For a step whose way on waits for a reward (a kitchen task's beforeNext, a dessert's
 // reward): plays the moment and hands it the showing of the way on.
-std::function<void(std::function<void()>)> momentFirst(MomentDef def);
+std::function<void(std::function<void()>)> momentFirst(rt::Runtime& rt, MomentDef def);
 
 // The moment of an end whose way on is a button the scene's own steps show: the moment plays
 // the first time `wayOn` is shown, and the way on waits for it: it is drawn at no size and

@@ -180,7 +180,7 @@ Step bowlPanel(rt::Runtime& rt, const BowlPanel& def, rt::GameObject& next) {
             break;
     }
     moveOntoFilling(l);
-    if (!def.moment.pictures.empty()) l.step.task->beforeNext = kit::momentFirst(def.moment);
+    if (!def.moment.pictures.empty()) l.step.task->beforeNext = kit::momentFirst(rt, def.moment);
     stirLast(l);
     return l.step;
 }

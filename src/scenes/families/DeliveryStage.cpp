@@ -40,14 +40,10 @@ constexpr std::array<float, 3> kBedSlotsX{120, 225, 330};
 constexpr float kCargoScale = 0.75f;
 constexpr float kBedFloorY = -80;
 
-}  // namespace
-
-DeliveryStage buildDeliveryStage(rt::Runtime& rt, const DeliveryArt& art) {
-    DeliveryStage stage{};
-    const PlayHud hud = addPlayHud(rt, art.friendAt);
-    kit::background(rt, art.background);
-
-    rt::GameObject& delivery = kit::prop(rt, nullptr, {.name = "Delivery", .at = kDeliveryOrigin});
+// The van off screen to the right, its picture, the spot goods are dropped on and its
+// fireworks.
+rt::GameObject& addVan(rt::Runtime& rt, const DeliveryArt& art, rt::GameObject& delivery,
+                       DeliveryStage& stage) {
     // The van pictures face right; this van drives in from the right and leaves to the left.
     rt::GameObject& van = kit::prop(rt, &delivery, {.name = art.vanName, .at = kVanStart});
     // The picture sits behind the van's point, so that its open bed lies under both legs of a
@@ -65,53 +61,46 @@ DeliveryStage buildDeliveryStage(rt::Runtime& rt, const DeliveryArt& art) {
     stage.van = &van;
     stage.receiver = &kit::prop(rt, &van, {.name = "van", .collider = kDropTarget});
     stage.fireworks = &kit::effect(rt, &van, "Fireworks", {120, 60, 0}, effects::fireworks());
+    return van;
+}
 
-    // The icons' slots: a soft card behind the three faint icons at the top right.
-    kit::prop(rt, hud.hud,
-              {.name = "IconSlots",
-               .at = kBoardAt,
-               .art = "ui/panel",
-               .size = kBoardSize,
-               .tint = {1, 1, 1, 0.85f}});
-    auto& bed = van.addComponent<LoadsInBed>();
-    bed.settledScale = kCargoScale;
-    auto& horn = van.addComponent<rt::AudioSource>();
-    horn.clip = {"van horn"};
-    bed.horn = &horn;
-    for (std::size_t i = 0; i < art.goods.size(); ++i) {
-        const DeliveryArt::Good& g = art.goods[i];
-        rt::GameObject& good = kit::prop(rt, &delivery,
-                                         {.name = g.name,
-                                          .at = {kGoodsX[i], kPavementY + g.size.y / 2, 0},
-                                          .art = g.sprite,
-                                          .size = g.size,
-                                          .collider = {g.size.x + 40, g.size.y + 30},
-                                          .worldSprite = true});
-        good.addComponent<Drag>().isTranslate = true;
-        // The idle tween: a gentle bob until the kind is loaded.
-        auto& idle = good.addComponent<rt::Animator>();
-        idle.motion = rt::Motion::Bob;
-        idle.speed = 0.7f + 0.15f * static_cast<float>(i);
-        stage.goods[i] = &good;
-        // Its copy in the bed, under the van's picture, so the side hides its lower part.
-        rt::GameObject& cargo = kit::prop(rt, &van,
-                                          {.name = g.name + "InBed",
-                                           .art = g.sprite,
-                                           .size = g.size,
-                                           .shown = false,
-                                           .worldSprite = true});
-        bed.loads.push_back({.good = &good,
-                             .cargo = &cargo,
-                             .slot = {kBedSlotsX[i], kBedFloorY + g.size.y * kCargoScale / 2, 0}});
-        stage.icons[i] = &kit::prop(rt, hud.hud,
-                                    {.name = g.iconName,
-                                     .at = {400 + 125 * static_cast<float>(i), kBoardAt.y, 0},
-                                     .art = g.sprite,
-                                     .size = g.size * (kIconHeight / g.size.y),
-                                     .tint = {1, 1, 1, 0.3f}});
-    }
+// Good i on the pavement, its copy in the bed and its faint icon on the goal board.
+void addGood(rt::Runtime& rt, const DeliveryArt& art, std::size_t i, const PlayHud& hud,
+             rt::GameObject& delivery, rt::GameObject& van, LoadsInBed& bed, DeliveryStage& stage) {
+    const DeliveryArt::Good& g = art.goods[i];
+    rt::GameObject& good = kit::prop(rt, &delivery,
+                                     {.name = g.name,
+                                      .at = {kGoodsX[i], kPavementY + g.size.y / 2, 0},
+                                      .art = g.sprite,
+                                      .size = g.size,
+                                      .collider = {g.size.x + 40, g.size.y + 30},
+                                      .worldSprite = true});
+    good.addComponent<Drag>().isTranslate = true;
+    // The idle tween: a gentle bob until the kind is loaded.
+    auto& idle = good.addComponent<rt::Animator>();
+    idle.motion = rt::Motion::Bob;
+    idle.speed = 0.7f + 0.15f * static_cast<float>(i);
+    stage.goods[i] = &good;
+    // Its copy in the bed, under the van's picture, so the side hides its lower part.
+    rt::GameObject& cargo = kit::prop(rt, &van,
+                                      {.name = g.name + "InBed",
+                                       .art = g.sprite,
+                                       .size = g.size,
+                                       .shown = false,
+                                       .worldSprite = true});
+    bed.loads.push_back({.good = &good,
+                         .cargo = &cargo,
+                         .slot = {kBedSlotsX[i], kBedFloorY + g.size.y * kCargoScale / 2, 0}});
+    stage.icons[i] = &kit::prop(rt, hud.hud,
+                                {.name = g.iconName,
+                                 .at = {400 + 125 * static_cast<float>(i), kBoardAt.y, 0},
+                                 .art = g.sprite,
+                                 .size = g.size * (kIconHeight / g.size.y),
+                                 .tint = {1, 1, 1, 0.3f}});
+}
 
-    // The hint shows the gesture, with no words: a hand glides from a good to the van.
+// The hint shows the gesture, with no words: a hand glides from a good to the van.
+void addHint(rt::Runtime& rt, const PlayHud& hud, rt::GameObject& van, DeliveryStage& stage) {
     rt::GameObject& hint = kit::prop(rt, hud.hud, {.name = "Hint", .at = kHintAt});
     // A hand glides from the middle good down to the bed of the van where it stops.
     const rt::Vec3 middleGood = kDeliveryOrigin + rt::Vec3{kGoodsX[1], kPavementY + 60, 0};
@@ -125,6 +114,32 @@ DeliveryStage buildDeliveryStage(rt::Runtime& rt, const DeliveryArt& art) {
                .thing = stage.goods[1],
                .target = &van});
     stage.hint = &hint;
+}
+
+}  // namespace
+
+DeliveryStage buildDeliveryStage(rt::Runtime& rt, const DeliveryArt& art) {
+    DeliveryStage stage{};
+    const PlayHud hud = addPlayHud(rt, art.friendAt);
+    kit::background(rt, art.background);
+
+    rt::GameObject& delivery = kit::prop(rt, nullptr, {.name = "Delivery", .at = kDeliveryOrigin});
+    rt::GameObject& van = addVan(rt, art, delivery, stage);
+    // The icons' slots: a soft card behind the three faint icons at the top right.
+    kit::prop(rt, hud.hud,
+              {.name = "IconSlots",
+               .at = kBoardAt,
+               .art = "ui/panel",
+               .size = kBoardSize,
+               .tint = {1, 1, 1, 0.85f}});
+    auto& bed = van.addComponent<LoadsInBed>();
+    bed.settledScale = kCargoScale;
+    auto& horn = van.addComponent<rt::AudioSource>();
+    horn.clip = {"van horn"};
+    bed.horn = &horn;
+    for (std::size_t i = 0; i < art.goods.size(); ++i)
+        addGood(rt, art, i, hud, delivery, van, bed, stage);
+    addHint(rt, hud, van, stage);
 
     // The one look of "finished, on we go": the round arrow button, pulsing gently.
     stage.nextbtn = &kit::button(

@@ -102,58 +102,80 @@ rt::Vec3 mouthIn(rt::Runtime& rt, const rt::GameObject& space, rt::Vec3 fallback
     return space.transform().inverseTransformPoint(kit::friendRestingMouth(rt));
 }
 
+namespace {
+
+// Where a carried dessert goes to be bitten: `at` with its top at the lip and its bite point
+// under the mouth, `beside` the face first, and how much smaller it is drawn on the way.
+struct Approach {
+    rt::Vec3 at;
+    rt::Vec3 beside;
+    float shrink = 1;
+};
+
+Approach approach(rt::Runtime& rt, const rt::GameObject& c, rt::Vec3 mouth, rt::Vec3 rest,
+                  rt::Vec3 bitePoint, rt::Vec3 mouthFallback) {
+    const rt::Transform* parent = c.transform().parent();
+    const rt::Vec3 scale = c.transform().localScale();
+    // The dessert comes up to the mouth from below: the top of what is left of it at the
+    // lip, its bite point under the mouth; too tall to fit between the lip and the bottom
+    // of the picture, it is drawn smaller on the way.
+    rt::Vec3 at = mouth - rt::scaled(bitePoint, scale);
+    float shrink = 1;
+    float top = 0, bottom = 0, half = 0;
+    bool any = false;
+    reach(c, top, bottom, half, any);
+    rt::Vec3 beside = at;
+    if (parent && any) {
+        const rt::Transform& p = *parent;
+        const float origin = c.transform().position().y;
+        const rt::Vec3 lipWorld =
+            (kit::findFriend(rt) ? kit::friendRestingMouth(rt) : p.transformPoint(mouthFallback)) +
+            rt::Vec3{0, kLip, 0};
+        const float room = lipWorld.y - (kScreenBottom + kAboveBottom);
+        const float height = top - bottom;
+        if (height > room && height > 0) shrink = std::max(kSmallest, room / height);
+        // Where the origin stands, in world units, with its top at the lip.
+        const float originY = lipWorld.y - (top - origin) * shrink;
+        const rt::Vec3 local = p.inverseTransformPoint({0, originY, 0});
+        at = {mouth.x - bitePoint.x * scale.x * shrink, local.y, rest.z};
+        // Beside the face first, on the side it comes from, and lower.
+        const float perWorld =
+            std::fabs(p.inverseTransformPoint({1, 0, 0}).x - p.inverseTransformPoint({}).x);
+        const float side = rest.x < at.x ? -1.f : 1.f;
+        const float away = (half * shrink + kBeside) * perWorld;
+        beside = {at.x + side * away, at.y - kBelowFirst * perWorld, rest.z};
+    }
+    return {at, beside, shrink};
+}
+
+}  // namespace
+
 DessertSteps::Show feed(rt::GameObject& carried, rt::Vec3 rest, rt::Vec3 bitePoint,
                         std::function<void()> bite, rt::Vec3 mouthFallback, float lift) {
     return [handle = rt::Handle<rt::GameObject>(&carried), rest, bitePoint, bite = std::move(bite),
             mouthFallback, lift](rt::Sequence& s) {
         rt::GameObject* c = handle.get();
         if (!c) return;
-        rt::Runtime& rt = rt::Runtime::get();
+        rt::Runtime& rt = c->runtime();
         const rt::Transform* parent = c->transform().parent();
         const rt::Vec3 mouth =
             parent ? mouthIn(rt, parent->gameObject(), mouthFallback) : mouthFallback;
         const rt::Vec3 scale = c->transform().localScale();
-        // The dessert comes up to the mouth from below: the top of what is left of it at the
-        // lip, its bite point under the mouth; too tall to fit between the lip and the bottom
-        // of the picture, it is drawn smaller on the way.
-        rt::Vec3 at = mouth - rt::scaled(bitePoint, scale);
-        float shrink = 1;
-        float top = 0, bottom = 0, half = 0;
-        bool any = false;
-        reach(*c, top, bottom, half, any);
-        rt::Vec3 beside = at;
-        if (parent && any) {
-            const rt::Transform& p = *parent;
-            const float origin = c->transform().position().y;
-            const rt::Vec3 lipWorld = (kit::findFriend(rt) ? kit::friendRestingMouth(rt)
-                                                           : p.transformPoint(mouthFallback)) +
-                                      rt::Vec3{0, kLip, 0};
-            const float room = lipWorld.y - (kScreenBottom + kAboveBottom);
-            const float height = top - bottom;
-            if (height > room && height > 0) shrink = std::max(kSmallest, room / height);
-            // Where the origin stands, in world units, with its top at the lip.
-            const float originY = lipWorld.y - (top - origin) * shrink;
-            const rt::Vec3 local = p.inverseTransformPoint({0, originY, 0});
-            at = {mouth.x - bitePoint.x * scale.x * shrink, local.y, rest.z};
-            // Beside the face first, on the side it comes from, and lower.
-            const float perWorld =
-                std::fabs(p.inverseTransformPoint({1, 0, 0}).x - p.inverseTransformPoint({}).x);
-            const float side = rest.x < at.x ? -1.f : 1.f;
-            const float away = (half * shrink + kBeside) * perWorld;
-            beside = {at.x + side * away, at.y - kBelowFirst * perWorld, rest.z};
-        }
+        const Approach way = approach(rt, *c, mouth, rest, bitePoint, mouthFallback);
+        const rt::Vec3 at = way.at, beside = way.beside;
+        const float shrink = way.shrink;
         const rt::Vec3 lifted = rest + rt::Vec3{0, lift, 0};
         s.call([handle] {
             if (rt::GameObject* o = handle.get()) setInFrontOfFriend(*o, true);
         });
         if (lift != 0) s.localMove(*c, lifted, kLiftSeconds, rt::Ease::OutQuad);
-        s.call([] { kit::friendCue(rt::Runtime::get(), kit::FriendCue::OpenMouth); });
+        s.call([&rt] { kit::friendCue(rt, kit::FriendCue::OpenMouth); });
         s.localMove(*c, beside, kBesideSeconds, rt::Ease::InOutQuad);
         if (shrink < 1) s.with().scale(*c, scale * shrink, kBesideSeconds, rt::Ease::InOutQuad);
         // Up to the mouth from below.
         s.localMove(*c, {at.x, at.y, rest.z}, kToMouthSeconds - kBesideSeconds, rt::Ease::OutQuad);
-        s.call([bite] {
-             kit::friendCue(rt::Runtime::get(), kit::FriendCue::Chew);
+        s.call([&rt, bite] {
+             kit::friendCue(rt, kit::FriendCue::Chew);
              if (bite) bite();
          }).wait(kChewSeconds);
         // Away from the face the way it came, down beside it first.

@@ -360,10 +360,9 @@ void finishSteps(rt::Runtime& rt, DessertSteps& steps, const Frame& frame, rt::V
     steps.CutScene = frame.cutScene;
     steps.settingBtn = frame.hud.settingBtn;
     steps.ribbons = frame.ribbons;
-    steps.reward = [sticker](std::function<void()> then) {
-        rt::Runtime& r = rt::Runtime::get();
-        kit::friendCue(r, kit::FriendCue::Happy);
-        kit::celebrate(r, sticker, std::move(then));
+    steps.reward = [&rt, sticker](std::function<void()> then) {
+        kit::friendCue(rt, kit::FriendCue::Happy);
+        kit::celebrate(rt, sticker, std::move(then));
     };
 }
 

@@ -294,97 +294,112 @@ void FriendCharacter::show(FriendLook look) {
     if (rt::GameObject* p = pupils.get()) p->setActive(pupilsShown);
 }
 
-void FriendCharacter::animate() {
-    rt::GameObject* b = body.get();
-    if (!b) return;
+FriendCharacter::Pose FriendCharacter::pose() const {
     const float t = clock_;
     const float side = facingLeft ? -1.f : 1.f;
-    float lift = 4 * std::sin(t * 2.2f);
-    float sway = 0;
-    float squash = 1 + 0.015f * std::sin(t * 2.2f + 1);
-    float leftTurn = -14 - 4 * std::sin(t * 2.2f);
-    float rightTurn = held ? 125 + 4 * std::sin(t * 2.2f) : 14 + 4 * std::sin(t * 2.2f);
-    rt::Vec3 look{4 * side, 0, 0};
+    Pose p;
+    p.lift = 4 * std::sin(t * 2.2f);
+    p.squash = 1 + 0.015f * std::sin(t * 2.2f + 1);
+    p.leftTurn = -14 - 4 * std::sin(t * 2.2f);
+    p.rightTurn = held ? 125 + 4 * std::sin(t * 2.2f) : 14 + 4 * std::sin(t * 2.2f);
+    p.look = {4 * side, 0, 0};
     switch (look_) {
         case FriendLook::Happy:
-            lift = 26 * std::fabs(std::sin(t * 7));
-            leftTurn = -40, rightTurn = held ? rightTurn : 40;
+            p.lift = 26 * std::fabs(std::sin(t * 7));
+            p.leftTurn = -40, p.rightTurn = held ? p.rightTurn : 40;
             break;
         case FriendLook::Cheering:
-            lift = 30 * std::fabs(std::sin(t * 8));
-            leftTurn = -150 + 15 * std::sin(t * 12);
-            rightTurn = 150 - 15 * std::sin(t * 12);
+            p.lift = 30 * std::fabs(std::sin(t * 8));
+            p.leftTurn = -150 + 15 * std::sin(t * 12);
+            p.rightTurn = 150 - 15 * std::sin(t * 12);
             break;
         case FriendLook::Dancing:
-            lift = 22 * std::fabs(std::sin(t * 6));
-            sway = 9 * std::sin(t * 6);
-            leftTurn = -95 - 55 * std::sin(t * 6);
-            rightTurn = 95 - 55 * std::sin(t * 6);
+            p.lift = 22 * std::fabs(std::sin(t * 6));
+            p.sway = 9 * std::sin(t * 6);
+            p.leftTurn = -95 - 55 * std::sin(t * 6);
+            p.rightTurn = 95 - 55 * std::sin(t * 6);
             break;
         case FriendLook::Oops:
-            sway = 5 * std::sin(t * 30) * reaction_.left;
-            leftTurn = -35, rightTurn = held ? rightTurn : 35;
+            p.sway = 5 * std::sin(t * 30) * reaction_.left;
+            p.leftTurn = -35, p.rightTurn = held ? p.rightTurn : 35;
             break;
         case FriendLook::Chewing:
-            squash = 1 + 0.04f * std::sin(t * 20);
+            p.squash = 1 + 0.04f * std::sin(t * 20);
             break;
         case FriendLook::Sleepy:
-            lift = 2 * std::sin(t * 1.1f);
-            squash = 0.97f + 0.02f * std::sin(t * 1.1f);
-            leftTurn = -6, rightTurn = held ? 110 : 6;
+            p.lift = 2 * std::sin(t * 1.1f);
+            p.squash = 0.97f + 0.02f * std::sin(t * 1.1f);
+            p.leftTurn = -6, p.rightTurn = held ? 110 : 6;
             break;
         case FriendLook::Waving: {
             // Hello: the paw on the side it faces goes up and waves, with a little hop.
-            lift = 10 * std::fabs(std::sin(t * 5));
+            p.lift = 10 * std::fabs(std::sin(t * 5));
             const float wave = 145 + 15 * std::sin(t * 11);
             if (facingLeft)
-                leftTurn = -wave;
+                p.leftTurn = -wave;
             else if (!held)
-                rightTurn = wave;
+                p.rightTurn = wave;
             break;
         }
-        case FriendLook::Pointing: {
-            // The paw on the thing's side reaches up and out towards it, the eyes on it.
-            const rt::Vec3 from = pupils ? pupils->transform().position() : transform().position();
-            const float dx = pointAt_.x - from.x, dy = pointAt_.y - from.y;
-            const float len = std::max(0.001f, std::hypot(dx, dy));
-            look = {9 * dx / len, 6 * dy / len, 0};
-            sway = std::clamp(-dx * 1.5f, -5.f, 5.f);
-            const float reach = 140 + 8 * std::sin(t * 6);  // up and out, a gentle jab
-            if (dx < 0)
-                leftTurn = -reach;
-            else if (!held)
-                rightTurn = reach;
+        case FriendLook::Pointing:
+            towardsPointed(p);
             break;
-        }
         case FriendLook::Watching:
         case FriendLook::MouthOpen:
-            if (const Drag* d = carried_.get()) {
-                const rt::Vec3 from =
-                    pupils ? pupils->transform().position() : transform().position();
-                const rt::Vec3 to = d->transform().position();
-                const float len = std::max(0.001f, distance(from, to));
-                look = {9 * (to.x - from.x) / len, 6 * (to.y - from.y) / len, 0};
-                sway = std::clamp(-(to.x - from.x) * 1.5f, -5.f, 5.f);
-            }
+            towardsCarried(p);
             break;
         default:
             break;
     }
-    b->transform().setLocalPosition({0, lift, 0});
-    b->transform().setLocalEulerAngles({0, 0, sway});
-    b->transform().setLocalScale({2 - squash, squash, 1});
+    return p;
+}
+
+// Pointing: the paw on the thing's side reaches up and out towards it, the eyes on it.
+void FriendCharacter::towardsPointed(Pose& p) const {
+    const float t = clock_;
+    const rt::Vec3 from = pupils ? pupils->transform().position() : transform().position();
+    const float dx = pointAt_.x - from.x, dy = pointAt_.y - from.y;
+    const float len = std::max(0.001f, std::hypot(dx, dy));
+    p.look = {9 * dx / len, 6 * dy / len, 0};
+    p.sway = std::clamp(-dx * 1.5f, -5.f, 5.f);
+    const float reach = 140 + 8 * std::sin(t * 6);  // up and out, a gentle jab
+    if (dx < 0)
+        p.leftTurn = -reach;
+    else if (!held)
+        p.rightTurn = reach;
+}
+
+// Watching: the eyes follow what the child carries, the body leaning after it.
+void FriendCharacter::towardsCarried(Pose& p) const {
+    if (const Drag* d = carried_.get()) {
+        const rt::Vec3 from = pupils ? pupils->transform().position() : transform().position();
+        const rt::Vec3 to = d->transform().position();
+        const float len = std::max(0.001f, distance(from, to));
+        p.look = {9 * (to.x - from.x) / len, 6 * (to.y - from.y) / len, 0};
+        p.sway = std::clamp(-(to.x - from.x) * 1.5f, -5.f, 5.f);
+    }
+}
+
+void FriendCharacter::animate() {
+    rt::GameObject* b = body.get();
+    if (!b) return;
+    const Pose pose = this->pose();
+    b->transform().setLocalPosition({0, pose.lift, 0});
+    b->transform().setLocalEulerAngles({0, 0, pose.sway});
+    b->transform().setLocalScale({2 - pose.squash, pose.squash, 1});
     if (rt::GameObject* p = pupils.get())
-        p->transform().setLocalPosition({look.x, kEyeY + look.y, 0});
-    if (rt::GameObject* a = leftArm.get()) a->transform().setLocalEulerAngles({0, 0, leftTurn});
-    if (rt::GameObject* a = rightArm.get()) a->transform().setLocalEulerAngles({0, 0, rightTurn});
+        p->transform().setLocalPosition({pose.look.x, kEyeY + pose.look.y, 0});
+    if (rt::GameObject* a = leftArm.get())
+        a->transform().setLocalEulerAngles({0, 0, pose.leftTurn});
+    if (rt::GameObject* a = rightArm.get())
+        a->transform().setLocalEulerAngles({0, 0, pose.rightTurn});
     // What the paw holds stays upright however the arm turns, gripped a third of the way up
     // from its bottom: its middle stands that far above the paw, straight up on screen.
     if (rt::GameObject* h = held.get()) {
-        h->transform().setLocalEulerAngles({0, 0, -rightTurn});
+        h->transform().setLocalEulerAngles({0, 0, -pose.rightTurn});
         float grip = 0;
         if (const auto* img = h->getComponent<rt::Image>()) grip = img->size.y / 6;
-        const float a = -rightTurn * kDegrees;
+        const float a = -pose.rightTurn * kDegrees;
         h->transform().setLocalPosition(
             {kPaw.x - grip * std::sin(a), kPaw.y + grip * std::cos(a), 0});
     }

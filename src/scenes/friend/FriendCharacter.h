@@ -65,6 +65,16 @@ private:
         rt::Vec3 home{};
         float wait = 0;
     };
+    // Where the parts stand this frame: the body's lift, lean and squash (canvas units,
+    // degrees), the arms' turns, and where the pupils look.
+    struct Pose {
+        float lift = 0;
+        float sway = 0;
+        float squash = 1;
+        float leftTurn = 0;
+        float rightTurn = 0;
+        rt::Vec3 look{};
+    };
 
     void findSources(bool arriving);
     void watchSounds();
@@ -72,6 +82,9 @@ private:
     void watchReleases(float dt);
     scenes::kit::FriendLook chooseLook() const;
     void show(scenes::kit::FriendLook look);
+    Pose pose() const;
+    void towardsPointed(Pose& p) const;
+    void towardsCarried(Pose& p) const;
     void animate();
     void say(const char* sound);
 

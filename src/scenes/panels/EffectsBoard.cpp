@@ -39,15 +39,8 @@ struct EffectRow {
     rt::EmitterSettings emitter;
 };
 
-}  // namespace
-
-SoundManager_Own& addEffectsBoard(rt::Runtime& rt) {
-    rt::GameObject& object = rt.createObject("SoundManager_Own");
-    auto& controller = object.addComponent<rt::AudioSource>();
-    controller.loop = false;
-    controller.setVolume(0.9f);
-    auto& board = object.addComponent<SoundManager_Own>();
-
+// The board's sounds by name.
+void fillSounds(SoundManager_Own& board) {
     // Twelve random clicks, then the named slots 12 to 19.
     const char* clicks[] = {"Clicked", "pop", "click_wood", "click_bubble"};
     for (int i = 0; i < 12; ++i) board.clickSound.push_back({clicks[i % 4]});
@@ -68,9 +61,12 @@ SoundManager_Own& addEffectsBoard(rt::Runtime& rt) {
     board.vo_viper = {"vo_wiper"};
     board.vo_pluck_leaves = {"vo_pluck_leaves"};
     board.vo_put_strawberry = {"vo_put_strawberry"};
+}
 
+// The board's bursts by name, with their places on the canvas.
+const std::vector<EffectRow>& effectRows() {
     using S = rt::ParticleShape;
-    const EffectRow effects[] = {
+    static const std::vector<EffectRow> effects{
         {.name = "superb_partticle",
          .field = &SoundManager_Own::superb_partticle,
          .at = {0, 200, 0},
@@ -128,15 +124,36 @@ SoundManager_Own& addEffectsBoard(rt::Runtime& rt) {
          .at = {0, 150, 0},
          .emitter = burst(S::Star, 40, 420, 30, kGold)},
     };
-    for (const EffectRow& row : effects)
-        board.*row.field = &kit::effect(rt, nullptr, row.name, row.at, row.emitter);
+    return effects;
+}
 
+// The board's bursts, each on its own object.
+void addEffects(rt::Runtime& rt, SoundManager_Own& board) {
+    for (const EffectRow& row : effectRows())
+        board.*row.field = &kit::effect(rt, nullptr, row.name, row.at, row.emitter);
+}
+
+// The second player: one source for effects, one that loops.
+void addSoundPlayer(rt::Runtime& rt) {
     rt::GameObject& player = rt.createObject("SoundManager");
     auto& two = player.addComponent<SoundManager>();
     two.effectSource = &rt.createObject("EffectSource", &player).addComponent<rt::AudioSource>();
     auto& loop = rt.createObject("LoopSource", &player).addComponent<rt::AudioSource>();
     loop.loop = true;
     two.loopSource = &loop;
+}
+
+}  // namespace
+
+SoundManager_Own& addEffectsBoard(rt::Runtime& rt) {
+    rt::GameObject& object = rt.createObject("SoundManager_Own");
+    auto& controller = object.addComponent<rt::AudioSource>();
+    controller.loop = false;
+    controller.setVolume(0.9f);
+    auto& board = object.addComponent<SoundManager_Own>();
+    fillSounds(board);
+    addEffects(rt, board);
+    addSoundPlayer(rt);
     return board;
 }
 

@@ -28,7 +28,7 @@ void wipe(rt::Sequence& s, const rt::Handle<rt::GameObject>& cutScene, float amo
     rt::Image* image = nullptr;
     if (rt::GameObject* o = needField(cutScene, "CutScene")) {
         image = o->getComponent<rt::Image>();
-        if (!image) rt::Runtime::get().log().info("missing reference: DessertSteps.CutScene image");
+        if (!image) o->runtime().log().info("missing reference: DessertSteps.CutScene image");
     }
     if (image)
         s.fill(*image, amount, DessertSteps::kWipeSeconds);

@@ -40,7 +40,7 @@ void cutPiece(const FruitStage& stage, std::size_t i) {
     Washingmanager& m = stage.record();
     rt::GameObject* piece = m.CuttingJumpStrawberries.at(i).need();
     if (!piece) return;
-    rt::Runtime& rt = rt::Runtime::get();
+    rt::Runtime& rt = piece->runtime();
     if (auto* image = piece->getComponent<rt::Image>()) {
         image->raycastTarget = false;
         rt::tween::fade(*image, 0, kPieceFadeSeconds);

@@ -52,7 +52,7 @@ void setCanvasOrder(rt::GameObject& object, int order) {
     if (auto* canvas = object.getComponent<rt::Canvas>())
         canvas->sortingOrder = order;
     else
-        rt::Runtime::get().log().info("missing reference: canvas of " + object.name());
+        object.runtime().log().info("missing reference: canvas of " + object.name());
 }
 
 void gatherFirst(const Washingmanager::Refs& pieces, rt::GameObject& parent) {
