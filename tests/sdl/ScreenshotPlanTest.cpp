@@ -13,7 +13,7 @@ struct PlanRun {
     rt::sdl::ScreenshotPlan plan;
     std::vector<std::pair<double, std::string>> shots;
 
-    explicit PlanRun(std::optional<double> every = std::nullopt) : plan(every) {
+    explicit PlanRun(std::optional<double> every = std::nullopt) : plan(h.rt(), every) {
         h.rt().scenes().add(0, "0.Menu", [](rt::Runtime&) {});
         h.rt().scenes().add(1, "1.Odd name/here", [](rt::Runtime&) {});
         h.load(0);
@@ -22,7 +22,7 @@ struct PlanRun {
         const int n = static_cast<int>(s * 60 + 0.5);
         for (int i = 0; i < n; ++i) {
             h.frame();
-            for (const std::string& name : plan.due(h.rt()))
+            for (const std::string& name : plan.due())
                 shots.emplace_back(h.rt().time().unscaledTime, name);
         }
     }
@@ -65,8 +65,8 @@ TEST(ScreenshotPlan, EverySecondsAddsTimedPictures) {
 TEST(ScreenshotPlan, AShortSceneGetsItsPictureAtTheEnd) {
     PlanRun r;
     r.seconds(0.5);
-    EXPECT_EQ(r.plan.atEnd(r.h.rt()), std::vector<std::string>{"scene-0-0.Menu.png"});
-    EXPECT_TRUE(r.plan.atEnd(r.h.rt()).empty());
+    EXPECT_EQ(r.plan.atEnd(), std::vector<std::string>{"scene-0-0.Menu.png"});
+    EXPECT_TRUE(r.plan.atEnd().empty());
 }
 
 TEST(ScreenshotPlan, SceneNamesCannotLeaveTheFolder) {

@@ -16,7 +16,7 @@ FrameLoop::FrameLoop(Runtime& runtime, FrameLoopSettings settings)
       particles_(std::make_unique<ParticleWorld>()) {
     if (!settings_.screenshotDir.empty()) {
         recorder_ = std::make_unique<ScreenshotRecorder>(
-            runtime_.log(), settings_.screenshotDir, settings_.screenshotEvery, settings_.assetDir);
+            runtime_, settings_.screenshotDir, settings_.screenshotEvery, settings_.assetDir);
         recorder_->watch(runtime_, *particles_);
     }
 }
