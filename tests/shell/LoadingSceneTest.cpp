@@ -176,6 +176,34 @@ TEST(LoadingSceneTest, OpenedWithoutANewTargetItDeliversTheLastStoredOne) {
     EXPECT_EQ(loadsOf(h, 5), 2);
 }
 
+// The stored target belongs to the game's runtime: a new run starts from the main menu's 0,
+// whatever the run before it stored, and a target stored in one run is what its own loading
+// screen delivers, as often as it is opened.
+TEST(LoadingSceneTest, EachRunCarriesItsOwnTargetThroughTheLoadingScreen) {
+    {
+        Harness earlier(true);
+        bootToMenu(earlier);
+        shell::routeTo(earlier.rt(), scene::MilkDelivery);
+        EXPECT_EQ(earlier.rt().sceneRouting().sceneInd, scene::MilkDelivery);
+        ASSERT_GT(timeOfScene(earlier, scene::Loading), 0);
+        ASSERT_GT(timeOfScene(earlier, scene::MilkDelivery), 0);
+        for (int again = 0; again < 2; ++again) {
+            shell::loadDirect(earlier.rt(), scene::Loading);
+            ASSERT_GT(timeOfScene(earlier, scene::Loading), 0);
+            EXPECT_GT(timeOfScene(earlier, scene::MilkDelivery), 0) << "opened again " << again;
+        }
+        EXPECT_EQ(loadsOf(earlier, scene::MilkDelivery), 3);
+    }
+    Harness h(true);
+    bootToMenu(h);
+    EXPECT_EQ(h.rt().sceneRouting().sceneInd, scene::MainMenu);
+    shell::loadDirect(h.rt(), scene::Loading);
+    const double opened = timeOfScene(h, scene::Loading);
+    const double arrived = timeOfScene(h, scene::MainMenu);
+    EXPECT_NEAR(arrived - opened, 4, 1.5 / 60);
+    EXPECT_EQ(loadsOf(h, scene::MilkDelivery), 0);
+}
+
 TEST(LoadingSceneTest, SplashOpensTheLoadingScreenAfterThreeSecondsAndThenTheMainMenu) {
     Harness h(true);
     h.rt().scenes().add(kSplashScene, "splash", [](rt::Runtime& rt) {
