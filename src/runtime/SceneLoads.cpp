@@ -73,7 +73,8 @@ void SceneLoads::tell(SceneLoaded loaded) {
     } done{*hub};
     hub->telling = true;
     for (std::size_t q = 0; q < hub->queue.size(); ++q) {
-        const SceneLoaded now = hub->queue[q];  // a copy: the queue may grow meanwhile
+        // Taken out: the queue may grow (and move) while it is told.
+        const SceneLoaded now = std::move(hub->queue[q]);
         // Those who subscribe meanwhile hear the next load, not this one.
         const std::size_t n = hub->slots.size();
         for (std::size_t i = 0; i < n; ++i) {
