@@ -134,7 +134,8 @@ public:
     int activeSceneIndex() const { return sceneIndex_; }
     const std::string& activeSceneName() const { return sceneName_; }
     bool sceneLoadPending() const { return pendingScene_ >= 0; }
-    // How many scene loads have happened (a reload of the same scene counts too).
+    // How many scene loads have happened (a reload of the same scene counts too): which load a
+    // thing belongs to. To react to a load, subscribe below instead of watching it change.
     std::uint64_t sceneLoadCount() const { return sceneLoads_; }
     // Calls `callback` once per scene load from now on, once the new scene is built: last in
     // the frame that loaded it (loadScene), or as loadSceneNow returns (SceneLoads.h). It is
