@@ -9,14 +9,14 @@ Autoplay::Autoplay(rt::Runtime& runtime, std::FILE* out, const Route& route)
     : runtime_(runtime),
       out_(out),
       route_(route),
-      actions_(runtime, route.plays.empty() ? route.name : route.plays, route.byKeys) {
+      actions_(runtime, route.plays.empty() ? route.name : route.plays, route.byKeys),
+      newScene_(runtime) {
     registerPlayers(players_);
 }
 
 void Autoplay::beforeFrame() {
     if (finished_) return;
-    if (runtime_.sceneLoadCount() != sceneLoads_) {
-        sceneLoads_ = runtime_.sceneLoadCount();
+    if (newScene_.take()) {
         scene_ = runtime_.activeSceneIndex();
         char line[160];
         std::snprintf(line, sizeof line, "autoplay: in scene %d (%s) at %.1f s of game time",

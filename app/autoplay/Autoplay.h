@@ -17,6 +17,7 @@
 #include "autoplay/Routes.h"
 #include "autoplay/ScenePlayer.h"
 #include "runtime/Runtime.h"
+#include "runtime/SceneLoads.h"
 
 namespace autoplay {
 
@@ -51,7 +52,7 @@ private:
     Actions actions_;
     PlayerRegistry players_;
     std::unique_ptr<ScenePlayer> player_;
-    std::uint64_t sceneLoads_ = 0;  // the runtime's scene load count the player was made for
+    rt::SceneLoadLatch newScene_;  // a scene was loaded since the player was made
     int scene_ = -1;
     std::string step_;
     double lastProgress_ = 0;

@@ -25,7 +25,11 @@ constexpr double kLookEverySeconds = 0.5;  // of game time, between two looks at
 }  // namespace
 
 Monkey::Monkey(rt::Runtime& runtime, std::FILE* out, MonkeySettings settings)
-    : runtime_(runtime), out_(out), settings_(std::move(settings)), random_(settings_.seed) {
+    : runtime_(runtime),
+      out_(out),
+      settings_(std::move(settings)),
+      random_(settings_.seed),
+      newScene_(runtime) {
     logSink_ = runtime_.log().addSink([this](rt::LogLevel level, std::string_view line) {
         if (level == rt::LogLevel::Error && line.starts_with("check failed"))
             fail(std::string(line));
@@ -180,7 +184,8 @@ void Monkey::checkFrame() {
         fail("check failed: " + std::to_string(runtime_.objectCount()) + " objects in scene " +
              std::to_string(scene));
     const double now = runtime_.time().unscaledTime;
-    if (settings_.reportHeap && runtime_.sceneLoadCount() != sceneLoads_) {
+    const bool newScene = newScene_.take();
+    if (settings_.reportHeap && newScene) {
 #ifdef __EMSCRIPTEN__
         const std::size_t inUse = static_cast<std::size_t>(::mallinfo().uordblks);
 #else
@@ -189,8 +194,7 @@ void Monkey::checkFrame() {
         if (scene >= 0 && static_cast<std::size_t>(scene) < heap_.size())
             heap_[static_cast<std::size_t>(scene)].add(inUse);
     }
-    if (runtime_.sceneLoadCount() != sceneLoads_) {
-        sceneLoads_ = runtime_.sceneLoadCount();
+    if (newScene) {
         quietFor_ = 0;
         lastLookAt_ = -1;
     }

@@ -30,6 +30,7 @@
 #include "autoplay/HeapTrend.h"
 #include "runtime/Math.h"
 #include "runtime/Runtime.h"
+#include "runtime/SceneLoads.h"
 #include "runtime/SplitMix.h"
 
 namespace autoplay {
@@ -102,7 +103,7 @@ private:
     int logSink_ = 0;
     std::string failure_;
     // Quiet scenes, looked at every half second of game time.
-    std::uint64_t sceneLoads_ = 0;
+    rt::SceneLoadLatch newScene_;  // a scene was loaded since the last frame was checked
     std::uint64_t lastLook_ = 0;
     double lastLookAt_ = -1;
     double quietFor_ = 0;  // game time of the child playing since the last change

@@ -191,9 +191,9 @@ rt::SpriteRenderer* Check::bar() {
 }
 
 void Check::Finish() {
-    shell::routeTo(scene::Selection);
+    shell::routeTo(runtime(), scene::Selection);
 }
 
 void Check::play12() {
-    shell::routeTo(scene::Selection);
+    shell::routeTo(runtime(), scene::Selection);
 }

@@ -160,11 +160,11 @@ private:
                     cooking::enableCollider(field(a.field), a.field.name);
                     break;
                 case FlowDo::Load:
-                    shell::loadDirect(a.scene);
+                    shell::loadDirect(this->runtime(), a.scene);
                     break;
                 case FlowDo::Finish:
                     counter = 0;
-                    shell::loadDirect(scene::Loading);
+                    shell::loadDirect(this->runtime(), scene::Loading);
                     break;
             }
         }

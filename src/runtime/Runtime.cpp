@@ -93,19 +93,21 @@ void Runtime::loadScene(int buildIndex) {
 }
 
 void Runtime::loadSceneNow(int buildIndex) {
-    performSceneLoad(buildIndex);
+    const bool loaded = performSceneLoad(buildIndex);
     // Called from inside a frame, hooks of the old scene are still running on the stack: leave
     // the rest to the end of the frame, which frees their memory once they have returned.
-    if (stepping_) return;
-    world_.runDestroyQueues();
-    world_.compact();
+    if (!stepping_) {
+        world_.runDestroyQueues();
+        world_.compact();
+    }
+    if (loaded) tellSceneLoaded();
 }
 
-void Runtime::performSceneLoad(int buildIndex) {
+bool Runtime::performSceneLoad(int buildIndex) {
     const SceneRegistry::Entry* entry = scenes_.find(buildIndex);
     if (!entry) {
         log_.error("scene " + std::to_string(buildIndex) + " is not in the build");
-        return;
+        return false;
     }
     const std::vector<Transform*> roots = world_.roots();
     for (Transform* root : roots)
@@ -125,6 +127,11 @@ void Runtime::performSceneLoad(int buildIndex) {
     world_.setBuilding(false);
     trace("scene " + std::to_string(buildIndex) + " " + name + " loaded");
     world_.wakeQueued();
+    return true;
+}
+
+void Runtime::tellSceneLoaded() {
+    sceneLoadEvents_.tell({sceneIndex_, sceneName_});
 }
 
 // ---- the frame ----
@@ -525,15 +532,17 @@ bool Runtime::routeToGate(const Input::Event& ev) {
 
 void Runtime::endOfFrame() {
     world_.runDestroyQueues();
+    bool loaded = false;
     if (pendingScene_ >= 0) {
         const int index = pendingScene_;
         pendingScene_ = -1;
         if (beforeSceneLoad_) beforeSceneLoad_();
-        performSceneLoad(index);
+        loaded = performSceneLoad(index);
         // What the new scene's creation hooks asked to destroy goes before its first frame.
         world_.runDestroyQueues();
     }
     world_.compact();
+    if (loaded) tellSceneLoaded();
 }
 
 }  // namespace rt

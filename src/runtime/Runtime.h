@@ -16,7 +16,8 @@
 //   9. tween pass: tweens, then sequences (Sequence.h)
 //  10. overlay pass: onOverlay() of enabled components, then the rate prompt's afterFrame()
 //  11. end of frame: deferred destroys, then a requested scene load (and the destroys that its
-//      creation hooks ask for), then memory of destroyed entities is freed
+//      creation hooks ask for), then memory of destroyed entities is freed, then the load is
+//      told to those who subscribed (onSceneLoaded)
 // Every pass walks the entities there were when it began: what a callback adds joins the next
 // frame, what it destroys is skipped.
 #include <functional>
@@ -33,6 +34,8 @@
 #include "runtime/OverlayQuad.h"
 #include "runtime/ParentalGate.h"
 #include "runtime/Random.h"
+#include "runtime/SceneLoads.h"
+#include "runtime/SceneRouting.h"
 #include "runtime/Scenes.h"
 #include "runtime/Time.h"
 #include "runtime/Timers.h"
@@ -133,8 +136,18 @@ public:
     int activeSceneIndex() const { return sceneIndex_; }
     const std::string& activeSceneName() const { return sceneName_; }
     bool sceneLoadPending() const { return pendingScene_ >= 0; }
-    // How many scene loads have happened (a reload of the same scene counts too).
+    // How many scene loads have happened (a reload of the same scene counts too): which load a
+    // thing belongs to. To react to a load, subscribe below instead of watching it change.
     std::uint64_t sceneLoadCount() const { return sceneLoads_; }
+    // Calls `callback` once per scene load from now on, once the new scene is built: last in
+    // the frame that loaded it (loadScene), or as loadSceneNow returns (SceneLoads.h). It is
+    // called until the subscription is dropped, never after.
+    [[nodiscard]] SceneLoadSubscription onSceneLoaded(SceneLoads::Callback callback) {
+        return sceneLoadEvents_.subscribe(std::move(callback));
+    }
+    // Where a routed change of scene goes once the loading screen is through (SceneRouting.h).
+    SceneRouting& sceneRouting() { return sceneRouting_; }
+    const SceneRouting& sceneRouting() const { return sceneRouting_; }
     // Runs at the end of a frame just before a requested load replaces the active scene, while
     // the old scene is still whole (for pictures of a scene being left); null for none. It
     // must not change the scene.
@@ -225,7 +238,8 @@ private:
     void runAudio(float realSeconds);
     void runOverlayPass();
     void endOfFrame();
-    void performSceneLoad(int buildIndex);
+    bool performSceneLoad(int buildIndex);  // false when there is no such scene
+    void tellSceneLoaded();
 
     bool stepping_ = false;  // inside step()
 
@@ -251,6 +265,8 @@ private:
     std::uint64_t sceneLoads_ = 0;
     double sceneLoadedAt_ = 0;
     std::function<void()> beforeSceneLoad_;
+    SceneLoads sceneLoadEvents_;
+    SceneRouting sceneRouting_;
 
     Time time_;
     Input input_;

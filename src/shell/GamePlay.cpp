@@ -1,10 +1,10 @@
 #include "shell/GamePlay.h"
 
-#include "shell/LoadingScene.h"
+#include "runtime/Runtime.h"
 #include "shell/SceneFlow.h"
 #include "shell/SceneIndex.h"
 
 void GamePlay::LoadMain() {
-    LoadingScene::sceneInd = scene::Loading;
-    shell::loadDirect(scene::Selection);
+    runtime().sceneRouting().sceneInd = scene::Loading;
+    shell::loadDirect(runtime(), scene::Selection);
 }

@@ -4,6 +4,6 @@
 
 class GamePlay : public rt::Component {
 public:
-    // Stores 1 in LoadingScene::sceneInd and loads scene 2 directly.
+    // Stores 1 in the runtime's sceneInd and loads scene 2 directly.
     void LoadMain();
 };

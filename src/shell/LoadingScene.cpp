@@ -3,18 +3,12 @@
 #include "ads/MobAdsNetwork.h"
 #include "runtime/AdNetwork.h"
 #include "runtime/Device.h"
-#include "runtime/ProcessReset.h"
 #include "runtime/Ref.h"
 #include "runtime/Runtime.h"
 #include "runtime/Translation.h"
 #include "runtime/Tweens.h"
 #include "shell/SceneFlow.h"
 #include "shell/SceneIndex.h"
-
-namespace {
-// A new game process starts without what an earlier one left here.
-const rt::ProcessReset kLoadingSceneReset{&LoadingScene::ResetClassState};
-}  // namespace
 
 namespace {
 
@@ -62,19 +56,20 @@ void LoadingScene::FillBarFilling() {
 }
 
 void LoadingScene::ComplateLoading() {
-    auto deliver = [&rt = runtime()] {
+    // The runtime outlives every tween and routine it runs.
+    auto deliver = [&game = runtime()] {
         // The loading screen opening itself would loop for ever (loading screen, interstitial,
         // loading screen, ...): a stored target of 1 delivers the main menu instead.
-        int target = sceneInd;
+        int target = game.sceneRouting().sceneInd;
         if (target == scene::Loading) {
-            rt.log().info(
+            game.log().info(
                 "loading screen: the stored target is the loading screen itself; opening the main "
                 "menu");
             target = scene::MainMenu;
         }
         if (target > scene::MilkDelivery)
             if (auto* a = ads()) a->HideBanner();
-        shell::loadDirect(target);
+        shell::loadDirect(game, target);
         if (target == scene::Selection)
             if (auto* a = ads()) a->HideBanner();
     };

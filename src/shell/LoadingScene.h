@@ -1,9 +1,9 @@
 #pragma once
 // The loading screen (scene 1): fills its bar in two 2 s halves, asks for the banner, shows
-// the next interstitial between the halves (without waiting for it), then loads the stored
-// target. Targets past the milk delivery lose the banner before the load is requested, the
-// selection right after; a stored target of the loading screen itself delivers the main menu
-// instead, so it never loops.
+// the next interstitial between the halves (without waiting for it), then loads the target
+// stored in the runtime's sceneInd (runtime/SceneRouting.h), which it leaves as it is. Targets past
+// the milk delivery lose the banner before the load is requested, the selection right after; a
+// stored target of the loading screen itself delivers the main menu instead, so it never loops.
 // Without a network the notice keeps the scene's text; online it reads "LOADING AD...".
 // It runs whatever time scale the scene before left: a pause (time scale 0, sound paused) ends
 // when it starts, so the bar always fills and the target never arrives paused.
@@ -11,22 +11,15 @@
 #include "runtime/Handle.h"
 #include "runtime/Image.h"
 #include "runtime/Text.h"
-#include "shell/SceneIndex.h"
 
 class LoadingScene : public rt::Component {
 public:
     rt::Handle<rt::Image> fillBar;   // filled image, 0 to 1
     rt::Handle<rt::Text> loadingAd;  // the notice
 
-    // Build index the loading screen delivers next; the main menu at process start, never
-    // reset after use.
-    inline static int sceneInd = scene::MainMenu;
-
     // The two halves; the first starts the second when it is full.
     void FillBarFilling();
     void ComplateLoading();
-
-    static void ResetClassState() { sceneInd = scene::MainMenu; }
 
 protected:
     void start() override;

@@ -63,7 +63,7 @@ void MainMenu::PlayBtnClicked() {
 }
 
 void MainMenu::LoadScene() {
-    shell::routeTo(scene::FruitDelivery);
+    shell::routeTo(runtime(), scene::FruitDelivery);
 }
 
 void MainMenu::SettingBtnClicked() {

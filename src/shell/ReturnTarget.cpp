@@ -1,7 +1,7 @@
 #include "shell/ReturnTarget.h"
 
-#include "shell/LoadingScene.h"
+#include "runtime/Runtime.h"
 
 void ReturnTarget::start() {
-    LoadingScene::sceneInd = buildIndex;
+    runtime().sceneRouting().sceneInd = buildIndex;
 }

@@ -8,5 +8,5 @@
 void RouteButton::Go() {
     if (clickSound)
         if (auto* r = rt::need(AudioManager::instance, "AudioManager.instance")) r->Play("Clicked");
-    shell::routeTo(buildIndex);
+    shell::routeTo(runtime(), buildIndex);
 }

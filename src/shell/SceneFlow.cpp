@@ -1,18 +1,17 @@
 #include "shell/SceneFlow.h"
 
 #include "runtime/Runtime.h"
-#include "shell/LoadingScene.h"
 #include "shell/SceneIndex.h"
 
 namespace shell {
 
-void routeTo(int buildIndex) {
-    LoadingScene::sceneInd = buildIndex;
-    rt::Runtime::get().loadScene(scene::Loading);
+void routeTo(rt::Runtime& runtime, int buildIndex) {
+    runtime.sceneRouting().sceneInd = buildIndex;
+    runtime.loadScene(scene::Loading);
 }
 
-void loadDirect(int buildIndex) {
-    rt::Runtime::get().loadScene(buildIndex);
+void loadDirect(rt::Runtime& runtime, int buildIndex) {
+    runtime.loadScene(buildIndex);
 }
 
 }  // namespace shell

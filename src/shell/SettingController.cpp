@@ -100,7 +100,7 @@ void SettingController::PlayBtnClicked() {
 }
 
 void SettingController::LoadScene() {
-    shell::routeTo(scene::Selection);
+    shell::routeTo(runtime(), scene::Selection);
 }
 
 void SettingController::resumeAudioAndTime() {
@@ -112,7 +112,7 @@ void SettingController::resumeAudioAndTime() {
 void SettingController::Home() {
     resumeAudioAndTime();
     play("Clicked");
-    shell::routeTo(scene::MainMenu);
+    shell::routeTo(runtime(), scene::MainMenu);
 }
 
 void SettingController::ExitYesBtn() {

@@ -12,5 +12,5 @@ void SplashScreen::start() {
 }
 
 void SplashScreen::LoadMainMenu() {
-    shell::loadDirect(scene::Loading);
+    shell::loadDirect(runtime(), scene::Loading);
 }

@@ -44,7 +44,7 @@ void buildButtonScene(rt::Runtime& rt) {
                          .at = {300, -200, 0},
                          .art = "ui/button_play",
                          .size = {150, 150},
-                         .onClick = [] { shell::loadDirect(scene::Finale); }});
+                         .onClick = [&rt] { shell::loadDirect(rt, scene::Finale); }});
 }
 
 // The drag scene: a crate to carry onto a target that opens the button scene.
@@ -54,7 +54,7 @@ protected:
         auto* drag = other.gameObject().getComponent<Drag>();
         if (drag && drag->isColide) {
             drag->isColide = false;
-            shell::loadDirect(kButtonScene);
+            shell::loadDirect(runtime(), kButtonScene);
         }
     }
 };

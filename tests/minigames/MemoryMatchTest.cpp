@@ -301,7 +301,7 @@ TEST_F(MemoryMatch, EachPanelsArrowRoutesToTheProductSelection) {
         h.audio().clear();
         h.click(std::string(panel) + "Arrow");
         EXPECT_EQ(h.rt().activeSceneIndex(), scene::Loading);
-        EXPECT_EQ(LoadingScene::sceneInd, scene::Selection);
+        EXPECT_EQ(h.rt().sceneRouting().sceneInd, scene::Selection);
         EXPECT_EQ(h.audio().audibleStarts("Clicked"), 0);
         EXPECT_TRUE(h.runUntil([&] { return h.rt().activeSceneIndex() == scene::Selection; }, 6));
     }
@@ -341,7 +341,7 @@ TEST_F(MemoryMatch, TheFailurePanelOffersPlayingAgainAsBigAsGoingOn) {
     h_.audio().clear();
     h_.click("FailReplay");
     EXPECT_EQ(h_.rt().activeSceneIndex(), scene::Loading);
-    EXPECT_EQ(LoadingScene::sceneInd, scene::MemoryMatch);
+    EXPECT_EQ(h_.rt().sceneRouting().sceneInd, scene::MemoryMatch);
     EXPECT_EQ(h_.audio().audibleStarts("Clicked"), 0);
     ASSERT_TRUE(arrive(scene::MemoryMatch));
     h_.frame();
@@ -432,7 +432,7 @@ TEST_F(MemoryMatch, TheMainMenuShowsTheMemoryMatchButtonThatLeadsHere) {
     h_.frame();
     ASSERT_TRUE(shown("MiniGameButton13"));
     h_.click("MiniGameButton13");
-    EXPECT_EQ(LoadingScene::sceneInd, scene::MemoryMatch);
+    EXPECT_EQ(h_.rt().sceneRouting().sceneInd, scene::MemoryMatch);
     ASSERT_TRUE(arrive(scene::MemoryMatch));
     EXPECT_EQ(h_.rt().activeSceneName(), "13.MemoryMatch");
 }

@@ -39,7 +39,7 @@ Wait through(int tapEvery) {
     h.rt().prefs().setInt("StartPolicy", 100);
     h.load(scene::MainMenu);
     h.seconds(2);
-    shell::routeTo(scene::FruitDelivery);
+    shell::routeTo(h.rt(), scene::FruitDelivery);
     EXPECT_TRUE(h.runUntil([&] { return h.rt().activeSceneIndex() == scene::Loading; }, 1));
     const std::size_t from = h.traces().size();
     const double opened = h.rt().time().unscaledTime;

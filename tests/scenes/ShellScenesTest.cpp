@@ -198,7 +198,7 @@ TEST(ShellMenu, MiniGameButtonsAppearOnceTheirSceneExists) {
     h.load(scene::MainMenu);
     h.frame();
     h.click("MiniGameButton13");
-    EXPECT_EQ(LoadingScene::sceneInd, scene::MemoryMatch);
+    EXPECT_EQ(h.rt().sceneRouting().sceneInd, scene::MemoryMatch);
     EXPECT_TRUE(h.runUntil([&] { return h.rt().activeSceneIndex() == scene::MemoryMatch; }, 10));
 }
 
@@ -252,7 +252,7 @@ TEST_F(ShellScenes, PanelPlayButtonResumesAndReachesTheSelection) {
     h_.audio().clear();
     h_.click("PlayButton");
     EXPECT_EQ(h_.audio().audibleStarts("play"), 1);
-    EXPECT_EQ(LoadingScene::sceneInd, scene::Selection);
+    EXPECT_EQ(h_.rt().sceneRouting().sceneInd, scene::Selection);
     ASSERT_TRUE(arrive(scene::Selection));  // not frozen on the loading screen
     EXPECT_FALSE(h_.ads().bannerVisible());
 }

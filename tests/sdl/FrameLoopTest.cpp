@@ -81,6 +81,7 @@ TEST(FrameLoop, AQuitWithARelaunchStartsTheGameAfreshAndPlaysOn) {
     rt::sdl::FrameLoopSettings settings;
     settings.seconds = 1.0;
     settings.quitAsked = [&] {
+        if (stepsOf(h) == 10) h.rt().sceneRouting().sceneInd = 7;  // a routed change's target
         if (stepsOf(h) != 20 || quitOnce) return false;
         quitOnce = true;
         return true;
@@ -103,6 +104,7 @@ TEST(FrameLoop, AQuitWithARelaunchStartsTheGameAfreshAndPlaysOn) {
     for (rt::Transform* root : h.rt().roots())
         kept += root->gameObject().name() == "KeptAcrossLoads";
     EXPECT_EQ(kept, 1) << "a fresh start keeps nothing of the old process's objects";
+    EXPECT_EQ(h.rt().sceneRouting().sceneInd, 0) << "a fresh start has no stored route";
 }
 
 TEST(FrameLoop, AQuitWithoutARelaunchEndsTheRun) {

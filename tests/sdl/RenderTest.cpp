@@ -438,7 +438,7 @@ TEST(Render, TheRecorderWritesAPictureOfEverySceneVisited) {
     std::filesystem::remove_all(dir);
     Harness h(true);
     rt::sdl::ParticleWorld particles;
-    rt::sdl::ScreenshotRecorder recorder(h.rt().log(), dir.string(), std::nullopt, SCOOP_ASSET_DIR);
+    rt::sdl::ScreenshotRecorder recorder(h.rt(), dir.string(), std::nullopt, SCOOP_ASSET_DIR);
     ASSERT_TRUE(recorder.ok());
     recorder.watch(h.rt(), particles);
     auto run = [&](int frames) {

@@ -159,7 +159,7 @@ TEST_F(PlannedMixer, MakesTheScenesSoundsAheadAndFreesTheOthersOnceSilent) {
     }
     rt::sdl::SdlAudio audio(log, folder);
     ASSERT_TRUE(audio.ok());
-    audio.pump(1);
+    audio.sceneLoaded(1);
     audio.waitForSounds();
     for (const char* name : {"music", "Clicked", "friend-yum", "van horn", "water", "sizzle"})
         EXPECT_TRUE(audio.ready(name)) << name << " was not made ahead";
@@ -170,15 +170,17 @@ TEST_F(PlannedMixer, MakesTheScenesSoundsAheadAndFreesTheOthersOnceSilent) {
     rt::AudioSource& water = source(audio, "water", true);
     water.play();
     ASSERT_EQ(Mix_Playing(audio.channelOf(water)), 1);
-    audio.pump(14);
+    audio.sceneLoaded(14);
     audio.waitForSounds();
     EXPECT_TRUE(audio.ready("sizzle"));
     EXPECT_FALSE(audio.ready("van horn")) << "a sound no scene ahead plays was kept";
     EXPECT_TRUE(audio.ready("water")) << "a sounding loop was let go";
     EXPECT_EQ(Mix_Playing(audio.channelOf(water)), 1);
     water.stop();
-    audio.pump(1);
-    audio.pump(14);
+    audio.sceneLoaded(1);
+    audio.pump();
+    audio.sceneLoaded(14);
+    audio.pump();
     EXPECT_FALSE(audio.ready("water"));
 
     // A sound let go is made again when a source plays it, and the source starts then.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/Component.h"
+#include "runtime/Runtime.h"
 #include "support/Harness.h"
 
 namespace {
@@ -13,7 +15,7 @@ struct PlanRun {
     rt::sdl::ScreenshotPlan plan;
     std::vector<std::pair<double, std::string>> shots;
 
-    explicit PlanRun(std::optional<double> every = std::nullopt) : plan(every) {
+    explicit PlanRun(std::optional<double> every = std::nullopt) : plan(h.rt(), every) {
         h.rt().scenes().add(0, "0.Menu", [](rt::Runtime&) {});
         h.rt().scenes().add(1, "1.Odd name/here", [](rt::Runtime&) {});
         h.load(0);
@@ -22,7 +24,7 @@ struct PlanRun {
         const int n = static_cast<int>(s * 60 + 0.5);
         for (int i = 0; i < n; ++i) {
             h.frame();
-            for (const std::string& name : plan.due(h.rt()))
+            for (const std::string& name : plan.due())
                 shots.emplace_back(h.rt().time().unscaledTime, name);
         }
     }
@@ -65,8 +67,40 @@ TEST(ScreenshotPlan, EverySecondsAddsTimedPictures) {
 TEST(ScreenshotPlan, AShortSceneGetsItsPictureAtTheEnd) {
     PlanRun r;
     r.seconds(0.5);
-    EXPECT_EQ(r.plan.atEnd(r.h.rt()), std::vector<std::string>{"scene-0-0.Menu.png"});
-    EXPECT_TRUE(r.plan.atEnd(r.h.rt()).empty());
+    EXPECT_EQ(r.plan.atEnd(), std::vector<std::string>{"scene-0-0.Menu.png"});
+    EXPECT_TRUE(r.plan.atEnd().empty());
+}
+
+// In its first frame it loads scene 1 at once, and asks for scene 0 at the frame's end.
+class InAndOut : public rt::Component {
+protected:
+    void update() override {
+        if (done_) return;
+        done_ = true;
+        runtime().loadSceneNow(1);
+        runtime().loadScene(0);
+    }
+
+private:
+    bool done_ = false;
+};
+
+// The recorder takes the picture of a scene being left just before the load that replaces it
+// (Runtime::setBeforeSceneLoad): a scene that came and went within one frame is a visit too.
+TEST(ScreenshotPlan, ASceneLoadedAndLeftInOneFrameGetsItsPictureAsItGoes) {
+    PlanRun r;
+    std::vector<std::string> left;
+    r.h.rt().setBeforeSceneLoad([&] {
+        for (const std::string& name : r.plan.atEnd()) left.push_back(name);
+    });
+    r.seconds(2.1);
+    ASSERT_EQ(r.shots.size(), 1u);
+    r.h.rt().createObject("InAndOut").addComponent<InAndOut>();
+    r.seconds(1.0 / 60);
+    EXPECT_EQ(left, std::vector<std::string>{"scene-1-1.Odd_name_here.png"});
+    EXPECT_EQ(r.h.rt().activeSceneIndex(), 0);
+    r.seconds(2.1);
+    EXPECT_EQ(r.shots.size(), 2u) << "the menu's new visit has its picture";
 }
 
 TEST(ScreenshotPlan, SceneNamesCannotLeaveTheFolder) {

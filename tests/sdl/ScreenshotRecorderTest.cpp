@@ -15,7 +15,7 @@ TEST(ScreenshotRecorder, AFolderThatTakesNoPicturesIsReportedOnce) {
     Harness h;
     h.rt().scenes().add(0, "0.Plain", [](rt::Runtime&) {});
     // /proc exists, and no one (root neither) can make a file in it.
-    rt::sdl::ScreenshotRecorder recorder(h.rt().log(), "/proc", 0.25, SCOOP_ASSET_DIR);
+    rt::sdl::ScreenshotRecorder recorder(h.rt(), "/proc", 0.25, SCOOP_ASSET_DIR);
     ASSERT_TRUE(recorder.ok());
     rt::sdl::ParticleWorld particles;
     h.load(0);

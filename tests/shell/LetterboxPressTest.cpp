@@ -46,7 +46,7 @@ TEST(LetterboxPress, UnderTheOpenSettingsPanelNothingIsPressed) {
     h.click("SettingsButton");
     ASSERT_EQ(h.rt().time().timeScale, 0);
     ASSERT_TRUE(letterboxPointOnAChoice(h)) << "the paused carousel moved on";
-    const int stored = LoadingScene::sceneInd;
+    const int stored = h.rt().sceneRouting().sceneInd;
     const std::uint64_t loads = h.rt().sceneLoadCount();
     for (int i = 0; i < 3; ++i) {
         h.rt().input().pointerDown(*at);
@@ -57,7 +57,7 @@ TEST(LetterboxPress, UnderTheOpenSettingsPanelNothingIsPressed) {
     h.seconds(5);
     EXPECT_EQ(h.rt().activeSceneIndex(), scene::Selection);
     EXPECT_EQ(h.rt().sceneLoadCount(), loads);
-    EXPECT_EQ(LoadingScene::sceneInd, stored);
+    EXPECT_EQ(h.rt().sceneRouting().sceneInd, stored);
     EXPECT_EQ(h.rt().time().timeScale, 0) << "the panel stays up, waiting for a press";
 }
 

@@ -52,7 +52,7 @@ TEST(LoadingSceneTest, BannerRuleByTarget) {
         Harness h(true);
         bootToMenu(h);
         ASSERT_TRUE(h.ads().bannerVisible()) << "target " << c.target;
-        shell::routeTo(c.target);
+        shell::routeTo(h.rt(), c.target);
         const double opened = timeOfScene(h, scene::Loading);
         const double arrived = timeOfScene(h, c.target);
         ASSERT_GT(arrived, 0) << "target " << c.target;
@@ -61,7 +61,7 @@ TEST(LoadingSceneTest, BannerRuleByTarget) {
         EXPECT_EQ(MobAdsNetwork::instance->statusOfBanner,
                   c.bannerShown ? BannerStatus::Show : BannerStatus::Hide)
             << "target " << c.target;
-        EXPECT_EQ(LoadingScene::sceneInd, c.target);  // never reset after use
+        EXPECT_EQ(h.rt().sceneRouting().sceneInd, c.target);  // never reset after use
     }
 }
 
@@ -75,7 +75,7 @@ TEST(LoadingSceneTest, RoutedFromAPausedSceneTheBarFillsAndTheTargetArrivesRunni
         h.rt().time().timeScale = 0;
         h.rt().audioListener().setPaused(true);
         h.rt().audioListener().setVolume(0);
-        shell::routeTo(target);
+        shell::routeTo(h.rt(), target);
         const double opened = timeOfScene(h, scene::Loading);
         ASSERT_GT(opened, 0);
         h.seconds(1);
@@ -94,7 +94,7 @@ TEST(LoadingSceneTest, ADirectLoadKeepsThePause) {
     bootToMenu(h);
     h.rt().time().timeScale = 0;
     h.rt().audioListener().setPaused(true);
-    shell::loadDirect(scene::MilkDelivery);
+    shell::loadDirect(h.rt(), scene::MilkDelivery);
     ASSERT_GT(timeOfScene(h, scene::MilkDelivery), 0);
     h.seconds(1);
     EXPECT_EQ(h.rt().time().timeScale, 0);
@@ -104,7 +104,7 @@ TEST(LoadingSceneTest, ADirectLoadKeepsThePause) {
 TEST(LoadingSceneTest, TwoHalvesOfTwoSecondsWithTheInterstitialBetweenThem) {
     Harness h(true);
     bootToMenu(h);
-    shell::routeTo(scene::FruitDelivery);
+    shell::routeTo(h.rt(), scene::FruitDelivery);
     const double opened = timeOfScene(h, scene::Loading);
     EXPECT_EQ(h.object("LoadingAd").getComponent<rt::Text>()->text,
               "A short break");  // the scene's
@@ -128,7 +128,7 @@ TEST(LoadingSceneTest, WithoutNetworkTheNoticeKeepsItsTextNoAdShowsAndTheTimingH
     Harness h(true);
     h.device().setReachability(rt::Reachability::NotReachable);
     bootToMenu(h);
-    shell::routeTo(scene::FruitDelivery);
+    shell::routeTo(h.rt(), scene::FruitDelivery);
     const double opened = timeOfScene(h, scene::Loading);
     h.frame();
     EXPECT_EQ(h.object("LoadingAd").getComponent<rt::Text>()->text, "A short break");
@@ -149,8 +149,8 @@ TEST(LoadingSceneTest, WithoutNetworkTheNoticeKeepsItsTextNoAdShowsAndTheTimingH
 TEST(LoadingSceneTest, StoredTargetOfOneDeliversTheMainMenuInsteadOfLoopingForEver) {
     Harness h(true);
     bootToMenu(h);
-    LoadingScene::sceneInd = scene::Loading;  // as GamePlay's LoadMain leaves it
-    shell::loadDirect(scene::Loading);        // a kitchen routine or the splash
+    h.rt().sceneRouting().sceneInd = scene::Loading;  // as GamePlay's LoadMain leaves it
+    shell::loadDirect(h.rt(), scene::Loading);        // a kitchen routine or the splash
     const double opened = timeOfScene(h, scene::Loading);
     const double arrived = timeOfScene(h, scene::MainMenu);
     EXPECT_NEAR(arrived - opened, 4, 1.5 / 60);
@@ -161,19 +161,47 @@ TEST(LoadingSceneTest, StoredTargetOfOneDeliversTheMainMenuInsteadOfLoopingForEv
                          "opening the main menu"),
               1);
     EXPECT_TRUE(h.ads().bannerVisible());
-    EXPECT_EQ(LoadingScene::sceneInd, scene::Loading);  // the stored value is left alone
+    EXPECT_EQ(h.rt().sceneRouting().sceneInd, scene::Loading);  // the stored value is left alone
 }
 
 TEST(LoadingSceneTest, OpenedWithoutANewTargetItDeliversTheLastStoredOne) {
     Harness h(true);
     bootToMenu(h);
-    shell::routeTo(scene::Strawberry);
+    shell::routeTo(h.rt(), scene::Strawberry);
     ASSERT_GT(timeOfScene(h, scene::Strawberry), 0);
-    shell::loadDirect(scene::Loading);  // a kitchen routine: no target stored
+    shell::loadDirect(h.rt(), scene::Loading);  // a kitchen routine: no target stored
     ASSERT_GT(timeOfScene(h, scene::Loading), 0);
     h.frame();
     EXPECT_GT(timeOfScene(h, scene::Strawberry), 0);
     EXPECT_EQ(loadsOf(h, 5), 2);
+}
+
+// The stored target belongs to the game's runtime: a new run starts from the main menu's 0,
+// whatever the run before it stored, and a target stored in one run is what its own loading
+// screen delivers, as often as it is opened.
+TEST(LoadingSceneTest, EachRunCarriesItsOwnTargetThroughTheLoadingScreen) {
+    {
+        Harness earlier(true);
+        bootToMenu(earlier);
+        shell::routeTo(earlier.rt(), scene::MilkDelivery);
+        EXPECT_EQ(earlier.rt().sceneRouting().sceneInd, scene::MilkDelivery);
+        ASSERT_GT(timeOfScene(earlier, scene::Loading), 0);
+        ASSERT_GT(timeOfScene(earlier, scene::MilkDelivery), 0);
+        for (int again = 0; again < 2; ++again) {
+            shell::loadDirect(earlier.rt(), scene::Loading);
+            ASSERT_GT(timeOfScene(earlier, scene::Loading), 0);
+            EXPECT_GT(timeOfScene(earlier, scene::MilkDelivery), 0) << "opened again " << again;
+        }
+        EXPECT_EQ(loadsOf(earlier, scene::MilkDelivery), 3);
+    }
+    Harness h(true);
+    bootToMenu(h);
+    EXPECT_EQ(h.rt().sceneRouting().sceneInd, scene::MainMenu);
+    shell::loadDirect(h.rt(), scene::Loading);
+    const double opened = timeOfScene(h, scene::Loading);
+    const double arrived = timeOfScene(h, scene::MainMenu);
+    EXPECT_NEAR(arrived - opened, 4, 1.5 / 60);
+    EXPECT_EQ(loadsOf(h, scene::MilkDelivery), 0);
 }
 
 TEST(LoadingSceneTest, SplashOpensTheLoadingScreenAfterThreeSecondsAndThenTheMainMenu) {
@@ -188,13 +216,13 @@ TEST(LoadingSceneTest, SplashOpensTheLoadingScreenAfterThreeSecondsAndThenTheMai
     // and still delivers.
     const double arrived = timeOfScene(h, scene::MainMenu);
     EXPECT_NEAR(arrived - opened, 4, 1.5 / 60);
-    EXPECT_EQ(LoadingScene::sceneInd, scene::MainMenu);
+    EXPECT_EQ(h.rt().sceneRouting().sceneInd, scene::MainMenu);
 }
 
 TEST(LoadingSceneTest, AMissingFillBarKeepsTheTimingAndStillDelivers) {
     Harness h(true);
     bootToMenu(h);
-    shell::routeTo(scene::MilkDelivery);
+    shell::routeTo(h.rt(), scene::MilkDelivery);
     ASSERT_GT(timeOfScene(h, scene::Loading), 0);
     const double opened = h.rt().time().unscaledTime;
     // Scene data lost its bar before the screen started.
@@ -213,7 +241,7 @@ TEST(LoadingSceneTest, AsksForTheBannerAtItsStartAndFillsTheSecondHalfEvenly) {
     MobAdsNetwork::instance->HideBanner();
     h.seconds(0.5);
     ASSERT_FALSE(h.ads().bannerVisible());
-    shell::routeTo(scene::FruitDelivery);
+    shell::routeTo(h.rt(), scene::FruitDelivery);
     const double opened = timeOfScene(h, scene::Loading);
     h.frame();
     EXPECT_EQ(MobAdsNetwork::instance->statusOfBanner, BannerStatus::Show);

@@ -162,7 +162,7 @@ TEST_F(MainMenuTest, PlayClicksAndOpensTheLoadingScreenAtOnceForTheFruitDelivery
     h_.audio().clear();
     menu().PlayBtnClicked();
     EXPECT_EQ(clicks(), 1);
-    EXPECT_EQ(LoadingScene::sceneInd, scene::FruitDelivery);
+    EXPECT_EQ(h_.rt().sceneRouting().sceneInd, scene::FruitDelivery);
     EXPECT_TRUE(h_.rt().sceneLoadPending());
     h_.frame();
     EXPECT_EQ(h_.rt().activeSceneIndex(), scene::Loading);

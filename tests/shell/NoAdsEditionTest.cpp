@@ -45,7 +45,7 @@ TEST(NoAdsEdition, TheAdManagerNeverStartsAndTheLoadingScreenKeepsItsNoticeAndIt
 
     for (int target : {int{scene::FruitDelivery}, int{scene::MainMenu}, int{scene::Selection}}) {
         SCOPED_TRACE("target " + std::to_string(target));
-        shell::routeTo(target);
+        shell::routeTo(h.rt(), target);
         const double opened = timeOfScene(h, scene::Loading);
         ASSERT_GT(opened, 0);
         h.seconds(1);

@@ -172,7 +172,7 @@ TEST_F(SettingControllerTest, HomeResumesAndTheNextPlaySceneStillHasThePanelFlag
     EXPECT_EQ(h_.rt().time().timeScale, 1);
     EXPECT_TRUE(listener().audible());
     EXPECT_EQ(clicks(), 1);
-    EXPECT_EQ(LoadingScene::sceneInd, scene::MainMenu);
+    EXPECT_EQ(h_.rt().sceneRouting().sceneInd, scene::MainMenu);
     EXPECT_TRUE(h_.rt().sceneLoadPending());
     EXPECT_TRUE(SettingController::isActivePanel);
     h_.frame();
@@ -216,7 +216,7 @@ TEST_F(SettingControllerTest, ButtonHandlers) {
     h_.audio().clear();
     panel().PlayBtnClicked();
     EXPECT_EQ(h_.audio().audibleStarts("play"), 1);
-    EXPECT_EQ(LoadingScene::sceneInd, scene::Selection);
+    EXPECT_EQ(h_.rt().sceneRouting().sceneInd, scene::Selection);
     EXPECT_TRUE(h_.rt().sceneLoadPending());
     h_.frame();
     EXPECT_EQ(h_.rt().activeSceneIndex(), scene::Loading);

@@ -104,7 +104,7 @@ TEST(GamePlayTest, LoadMainOpensTheSelectionDirectlyAndStoresOne) {
     h.frame();
     EXPECT_EQ(h.rt().activeSceneIndex(), scene::Selection);
     EXPECT_EQ(h.rt().activeSceneName(), "2.Selection");
-    EXPECT_EQ(LoadingScene::sceneInd, scene::Loading);
+    EXPECT_EQ(h.rt().sceneRouting().sceneInd, scene::Loading);
     for (const auto& t : h.traces()) EXPECT_EQ(t.find("scene 1 "), std::string::npos) << t;
 }
 
@@ -117,7 +117,7 @@ TEST(RouteButtonTest, GoClicksAndRoutesThroughTheLoadingScreen) {
     h.frame();
     h.audio().clear();
     h.object("ToMemory").getComponent<RouteButton>()->Go();
-    EXPECT_EQ(LoadingScene::sceneInd, scene::MemoryMatch);
+    EXPECT_EQ(h.rt().sceneRouting().sceneInd, scene::MemoryMatch);
     EXPECT_EQ(h.audio().audibleStarts("Clicked"), 1);
     h.frame();
     EXPECT_EQ(h.rt().activeSceneIndex(), scene::Loading);

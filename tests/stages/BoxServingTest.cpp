@@ -61,7 +61,7 @@ void fillAndStampTheBox(Harness& h) {
     waitUntilPressable(h, "CompleteButton", 3);
     h.click("CompleteButton");
     h.frame();
-    ASSERT_EQ(LoadingScene::sceneInd, scene::Finale);
+    ASSERT_EQ(h.rt().sceneRouting().sceneInd, scene::Finale);
 }
 
 struct Serving {
@@ -275,7 +275,7 @@ TEST(BoxServing, FeedingGoesSpoonBySpoonToACleanTubThenTheWaysOnTakeOnce) {
         t.h.click(c.button);
         t.h.frame();
         EXPECT_EQ(t.h.rt().activeSceneIndex(), scene::Loading);
-        EXPECT_EQ(LoadingScene::sceneInd, c.goesTo) << "the first way taken is the one";
+        EXPECT_EQ(t.h.rt().sceneRouting().sceneInd, c.goesTo) << "the first way taken is the one";
         EXPECT_EQ(t.h.audio().audibleStarts("Clicked"), clicks + 1);
     }
 }

@@ -247,7 +247,7 @@ TEST(ChocolateCone, CompleteGoesBackToTheSelectionThroughTheLoadingScreen) {
     for (int press = 0; press < 10; ++press) p.pressAt(p.coneCentre(2));
     p.h.click("CompleteButton");
     EXPECT_EQ(p.h.audio().audibleStarts("Clicked"), 1);
-    EXPECT_EQ(LoadingScene::sceneInd, scene::Selection);
+    EXPECT_EQ(p.h.rt().sceneRouting().sceneInd, scene::Selection);
     EXPECT_EQ(p.h.rt().activeSceneIndex(), scene::Loading);
 }
 

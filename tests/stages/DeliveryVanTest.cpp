@@ -183,7 +183,7 @@ TEST(MilkVan, ThreeLoadsThenTheNextButtonGoesThroughTheLoadingScreenToTheStrawbe
     drop(h, "Bottles", "van");
     drop(h, "Essence", "van");
     clickWhenShown(h, "NextButton");
-    EXPECT_EQ(LoadingScene::sceneInd, scene::Strawberry);
+    EXPECT_EQ(h.rt().sceneRouting().sceneInd, scene::Strawberry);
     EXPECT_EQ(h.rt().activeSceneIndex(), scene::Loading) << "the loading screen first";
     waitFor(
         h, [&] { return h.rt().activeSceneIndex() == scene::Strawberry; }, 6);

@@ -154,7 +154,7 @@ TEST(DessertScenes, EachIsPlayedStepByStepToItsFinishAndLeavesThroughTheLoadingS
             s.h.click(button);
             s.h.frame();
             EXPECT_EQ(s.h.rt().activeSceneIndex(), scene::Loading);
-            EXPECT_EQ(LoadingScene::sceneInd, target);
+            EXPECT_EQ(s.h.rt().sceneRouting().sceneInd, target);
         }
 }
 
@@ -352,7 +352,7 @@ TEST(DessertScenes, TheWayOnIsTakenOnceAndNotBeforeTheDessertIsDone) {
     const int clicks = s.h.audio().audibleStarts("Clicked");
     s.d->Leave(scene::Selection);
     s.d->Leave(scene::MainMenu);
-    EXPECT_EQ(LoadingScene::sceneInd, scene::Selection);
+    EXPECT_EQ(s.h.rt().sceneRouting().sceneInd, scene::Selection);
     EXPECT_EQ(s.h.audio().audibleStarts("Clicked"), clicks + 1);
     EXPECT_FALSE(s.h.object("CompleteButton").getComponent<rt::Button>()->interactable);
 }

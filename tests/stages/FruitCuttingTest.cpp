@@ -118,7 +118,7 @@ TEST(FruitCutting, TheCreamDoneButtonsChainTheScenesAndTheGrapeSceneGoesThroughT
          {Case{scene::Strawberry, scene::Mango, false}, Case{scene::Mango, scene::Grape, false},
           Case{scene::Grape, scene::Selection, true}}) {
         FruitPlay p(c.scene);
-        LoadingScene::sceneInd = scene::MainMenu;
+        p.h.rt().sceneRouting().sceneInd = scene::MainMenu;
         p.washing();
         p.cutting();
         p.cream();
@@ -128,7 +128,7 @@ TEST(FruitCutting, TheCreamDoneButtonsChainTheScenesAndTheGrapeSceneGoesThroughT
         EXPECT_EQ(p.h.audio().audibleStarts("play"), 1) << "scene " << c.scene;
         EXPECT_EQ(p.h.rt().activeSceneIndex(), c.routed ? scene::Loading : c.next)
             << "scene " << c.scene;
-        EXPECT_EQ(LoadingScene::sceneInd, c.routed ? c.next : scene::MainMenu)
+        EXPECT_EQ(p.h.rt().sceneRouting().sceneInd, c.routed ? c.next : scene::MainMenu)
             << "scene " << c.scene;
         if (c.routed)
             waitFor(

@@ -259,7 +259,7 @@ TEST(IceCreamBox, CompleteGoesThroughTheLoadingScreenToServingTheBox) {
     b.press("CompleteButton");
     b.h.frame();
     EXPECT_EQ(b.h.rt().activeSceneIndex(), scene::Loading);
-    EXPECT_EQ(LoadingScene::sceneInd, scene::Finale);
+    EXPECT_EQ(b.h.rt().sceneRouting().sceneInd, scene::Finale);
     EXPECT_TRUE(b.h.runUntil([&] { return b.h.rt().activeSceneIndex() == scene::Finale; }, 6));
 }
 

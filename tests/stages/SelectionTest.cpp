@@ -119,7 +119,7 @@ TEST(Selection, EachChoiceGoesThroughTheLoadingScreenToItsDessert) {
         s.h.object(c.choice).getComponent<rt::Button>()->click();
         s.h.frame();
         EXPECT_EQ(s.h.audio().audibleStarts("Clicked"), 1);
-        EXPECT_EQ(LoadingScene::sceneInd, c.target);
+        EXPECT_EQ(s.h.rt().sceneRouting().sceneInd, c.target);
         EXPECT_EQ(s.h.rt().activeSceneIndex(), scene::Loading);
     }
 }
@@ -131,7 +131,7 @@ TEST(Selection, AChoiceDuringASlideRoutesAtOnce) {
     ASSERT_FALSE(s.interactable("NextButton")) << "still sliding";
     s.h.click("ConeChoice");  // page 1, on its way in
     EXPECT_EQ(s.h.audio().audibleStarts("Clicked"), 1);
-    EXPECT_EQ(LoadingScene::sceneInd, scene::Cone);
+    EXPECT_EQ(s.h.rt().sceneRouting().sceneInd, scene::Cone);
     EXPECT_EQ(s.h.rt().activeSceneIndex(), scene::Loading);
 }
 

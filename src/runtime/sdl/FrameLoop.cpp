@@ -16,7 +16,7 @@ FrameLoop::FrameLoop(Runtime& runtime, FrameLoopSettings settings)
       particles_(std::make_unique<ParticleWorld>()) {
     if (!settings_.screenshotDir.empty()) {
         recorder_ = std::make_unique<ScreenshotRecorder>(
-            runtime_.log(), settings_.screenshotDir, settings_.screenshotEvery, settings_.assetDir);
+            runtime_, settings_.screenshotDir, settings_.screenshotEvery, settings_.assetDir);
         recorder_->watch(runtime_, *particles_);
     }
 }
@@ -36,11 +36,12 @@ bool FrameLoop::timeIsUp() const {
     return settings_.seconds && runtime_.time().unscaledTime + 1e-9 >= *settings_.seconds;
 }
 
-// What a new process of the game would find: no objects, the start scene.
+// What a new process of the game would find: no objects, no stored route, the start scene.
 void FrameLoop::startAfresh() {
     const std::vector<Transform*> roots = runtime_.roots();
     for (Transform* root : roots) runtime_.destroyImmediate(root->gameObject());
     if (settings_.resetProcess) settings_.resetProcess();
+    runtime_.sceneRouting() = SceneRouting{};
     runtime_.loadSceneNow(*settings_.startScene);
 }
 

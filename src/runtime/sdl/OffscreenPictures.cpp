@@ -53,12 +53,12 @@ bool OffscreenPictures::savePng(const std::string& path) {
     return true;
 }
 
-ScreenshotRecorder::ScreenshotRecorder(Log& log, std::string directory,
+ScreenshotRecorder::ScreenshotRecorder(Runtime& runtime, std::string directory,
                                        std::optional<double> everySeconds, std::string assetDir)
-    : log_(log),
+    : log_(runtime.log()),
       directory_(std::move(directory)),
-      plan_(everySeconds),
-      pictures_(log, std::move(assetDir)) {
+      plan_(runtime, everySeconds),
+      pictures_(runtime.log(), std::move(assetDir)) {
     std::error_code ec;
     std::filesystem::create_directories(directory_, ec);
     if (ec) {
@@ -79,15 +79,15 @@ void ScreenshotRecorder::take(const Runtime& runtime, const ParticleWorld& parti
 }
 
 void ScreenshotRecorder::afterFrame(const Runtime& runtime, const ParticleWorld& particles) {
-    take(runtime, particles, plan_.due(runtime));
+    take(runtime, particles, plan_.due());
 }
 
 void ScreenshotRecorder::finish(const Runtime& runtime, const ParticleWorld& particles) {
-    take(runtime, particles, plan_.atEnd(runtime));
+    take(runtime, particles, plan_.atEnd());
 }
 
 void ScreenshotRecorder::leaving(const Runtime& runtime, const ParticleWorld& particles) {
-    take(runtime, particles, plan_.atEnd(runtime));
+    take(runtime, particles, plan_.atEnd());
 }
 
 void ScreenshotRecorder::watch(Runtime& runtime, const ParticleWorld& particles) {

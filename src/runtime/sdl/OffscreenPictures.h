@@ -47,7 +47,7 @@ private:
 // Takes the pictures of a run into a directory.
 class ScreenshotRecorder {
 public:
-    ScreenshotRecorder(Log& log, std::string directory, std::optional<double> everySeconds,
+    ScreenshotRecorder(Runtime& runtime, std::string directory, std::optional<double> everySeconds,
                        std::string assetDir);
     bool ok() const { return ok_; }
     // After every frame.

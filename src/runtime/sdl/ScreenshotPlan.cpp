@@ -15,7 +15,9 @@ std::string scenePart(const Runtime& runtime) {
 
 }  // namespace
 
-ScreenshotPlan::ScreenshotPlan(std::optional<double> everySeconds) {
+ScreenshotPlan::ScreenshotPlan(Runtime& runtime, std::optional<double> everySeconds)
+    : runtime_(runtime),
+      newVisits_(runtime.onSceneLoaded([this](const SceneLoaded&) { sceneShot_ = false; })) {
     if (everySeconds && *everySeconds > 0) {
         every_ = everySeconds;
         nextEvery_ = *everySeconds;
@@ -33,36 +35,28 @@ std::string ScreenshotPlan::fileSafe(const std::string& name) {
     return out;
 }
 
-std::vector<std::string> ScreenshotPlan::due(const Runtime& runtime) {
+std::vector<std::string> ScreenshotPlan::due() {
     std::vector<std::string> out;
-    if (runtime.activeSceneIndex() < 0) return out;
-    if (runtime.sceneLoadCount() != seenLoads_) {
-        seenLoads_ = runtime.sceneLoadCount();
-        sceneShot_ = false;
-    }
-    if (!sceneShot_ && runtime.sceneUnscaledTime() + 1e-9 >= kSceneSettleSeconds) {
+    if (runtime_.activeSceneIndex() < 0) return out;
+    if (!sceneShot_ && runtime_.sceneUnscaledTime() + 1e-9 >= kSceneSettleSeconds) {
         sceneShot_ = true;
-        out.push_back(scenePart(runtime) + ".png");
+        out.push_back(scenePart(runtime_) + ".png");
     }
-    const double now = runtime.time().unscaledTime;
+    const double now = runtime_.time().unscaledTime;
     if (every_ && now + 1e-9 >= nextEvery_) {
         char ms[32];
         std::snprintf(ms, sizeof ms, "%08lld", static_cast<long long>(std::llround(now * 1000)));
-        out.push_back("time-" + std::string(ms) + "-" + scenePart(runtime) + ".png");
+        out.push_back("time-" + std::string(ms) + "-" + scenePart(runtime_) + ".png");
         while (nextEvery_ <= now + 1e-9) nextEvery_ += *every_;
     }
     return out;
 }
 
-std::vector<std::string> ScreenshotPlan::atEnd(const Runtime& runtime) {
-    if (runtime.activeSceneIndex() < 0) return {};
-    if (runtime.sceneLoadCount() != seenLoads_) {
-        seenLoads_ = runtime.sceneLoadCount();
-        sceneShot_ = false;
-    }
+std::vector<std::string> ScreenshotPlan::atEnd() {
+    if (runtime_.activeSceneIndex() < 0) return {};
     if (sceneShot_) return {};
     sceneShot_ = true;
-    return {scenePart(runtime) + ".png"};
+    return {scenePart(runtime_) + ".png"};
 }
 
 }  // namespace rt::sdl

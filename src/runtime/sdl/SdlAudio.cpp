@@ -66,9 +66,11 @@ SdlAudio::~SdlAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlAudio::pump(int scene) {
+void SdlAudio::showLoadedScene() {
+    if (!loadedScene_) return;
+    const int scene = *loadedScene_;
+    loadedScene_.reset();
     if (bank_ && scenes_.show(scene)) applyPlan(scenes_.plan());
-    pump();
 }
 
 bool SdlAudio::sounding(const Clip& clip) const {
@@ -113,6 +115,7 @@ std::size_t SdlAudio::keptBytes() const {
 }
 
 void SdlAudio::pump() {
+    showLoadedScene();
     if (!bank_) return;
     bool any = false;
     for (MadeSound& made : bank_->collect()) {
@@ -143,6 +146,7 @@ void SdlAudio::pump() {
 }
 
 void SdlAudio::waitForSounds() {
+    showLoadedScene();
     if (bank_ && !planned_) applyPlan(std::nullopt);
     if (bank_) bank_->waitUntilIdle();
     pump();

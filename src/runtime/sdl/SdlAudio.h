@@ -56,11 +56,12 @@ public:
     int mixVolume(const AudioSource& source) const;
     int sampleRate() const { return format_.rate; }
 
-    // Every frame, with the game's scene: asks for the sounds of a scene new since the last
-    // call and lets go of those it will not play, then does what pump() does.
-    void pump(int scene);
-    // Takes the sounds finished since the last call and starts the sources that were waiting
-    // for them.
+    // On each scene load: the next pump() asks for the sounds of that scene (when it is not the
+    // one shown already) and lets go of those it will not play. Only the last of several loads
+    // before a pump() counts.
+    void sceneLoaded(int scene) { loadedScene_ = scene; }
+    // Every frame: the loaded scene's sounds (sceneLoaded), then the sounds finished since the
+    // last call, and the sources that were waiting for them start.
     void pump();
     // Waits until every sound asked for is made, then pump()s (tests). With no scene shown
     // yet, every sound is asked for first.
@@ -76,6 +77,7 @@ private:
         Mix_Chunk* chunk = nullptr;
     };
     Clip* readyClip(const std::string& name);
+    void showLoadedScene();
     void applyPlan(const std::optional<std::vector<std::string>>& plan);
     bool sounding(const Clip& clip) const;
     bool waitedFor(const std::string& name) const;
@@ -90,7 +92,8 @@ private:
     DeviceFormat format_;
     std::unique_ptr<SoundBank> bank_;
     SceneSoundLog scenes_;
-    bool planned_ = false;  // a scene's sounds (or every sound) have been asked for
+    bool planned_ = false;            // a scene's sounds (or every sound) have been asked for
+    std::optional<int> loadedScene_;  // loaded since the last pump()
     std::map<std::string, std::unique_ptr<Clip>> clips_;
     std::vector<Handle<const AudioSource>> waiting_;  // started before their sound was made
     struct Voice {

@@ -141,6 +141,11 @@ WindowFrames::WindowFrames(Runtime& runtime, const WindowSettings& settings,
         audio_.listenerChanged(runtime.audioListener().paused(), runtime.audioListener().volume());
     }
     runtime.setDevice(&device_);
+    // Before the start scene loads, so that it is a new scene too.
+    sceneLoads_ = runtime.onSceneLoaded([this](const SceneLoaded& loaded) {
+        loadedScene_ = loaded.index;
+        audio_.sceneLoaded(loaded.index);
+    });
     loop_.emplace(runtime, loopSettingsOf(settings, device_));
     remap();
     if (!settings.frameStatsFile.empty())
@@ -241,13 +246,17 @@ bool WindowFrames::frame() {
     for (int i = 0; i < steps; ++i) {
         if (!loop_->step()) return false;
         // A press the game took (the built-in player's too) and a new scene wake the picture.
+        bool newScene = false;
+        if (loadedScene_) {
+            newScene = *loadedScene_ != lastScene_;
+            lastScene_ = *loadedScene_;
+            loadedScene_.reset();
+        }
         const Input& input = runtime_.input();
-        if (input.pointerHeld() || input.pointerWentDown() || input.backKeyDown() ||
-            runtime_.activeSceneIndex() != lastScene_)
+        if (input.pointerHeld() || input.pointerWentDown() || input.backKeyDown() || newScene)
             rest_.woke(now);
-        lastScene_ = runtime_.activeSceneIndex();
     }
-    audio_.pump(runtime_.activeSceneIndex());
+    audio_.pump();
     for (WindowLayer* layer : settings_.layers)
         layer->update(static_cast<float>(std::min(real, 0.1)));
 

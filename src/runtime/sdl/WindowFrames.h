@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "runtime/SceneLoads.h"
 #include "runtime/sdl/FixedStep.h"
 #include "runtime/sdl/FrameLoop.h"
 #include "runtime/sdl/PointerInput.h"
@@ -86,8 +87,10 @@ private:
     double deadline_ = 0;               // when the next desktop frame is due
     FixedStep clock_;
     RestPacing rest_;
-    int lastScene_ = -1;
-    std::uint64_t lastLayers_ = 0;  // the layers' signatures, as the rest last saw them
+    int lastScene_ = -1;                // the scene the rest last saw
+    std::optional<int> loadedScene_;    // loaded since the rest last looked
+    std::uint64_t lastLayers_ = 0;      // the layers' signatures, as the rest last saw them
+    SceneLoadSubscription sceneLoads_;  // last: its callback uses the members above
 };
 
 }  // namespace rt::sdl

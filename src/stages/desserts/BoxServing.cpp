@@ -347,5 +347,5 @@ void BoxServing::Leave(int buildIndex) {
     for (const auto& b : leaveButtons)
         if (rt::Button* button = b.get()) button->interactable = false;
     stage_sound::play("Clicked");
-    shell::routeTo(buildIndex);
+    shell::routeTo(runtime(), buildIndex);
 }

@@ -293,5 +293,5 @@ void ChocolateCone::bite() {
 
 void ChocolateCone::Completebtn() {
     stage_sound::play("Clicked");
-    shell::routeTo(scene::Selection);
+    shell::routeTo(runtime(), scene::Selection);
 }

@@ -252,7 +252,7 @@ void IceCreamBox::CheckBox() {
 
 void IceCreamBox::Completebtn() {
     stage_sound::play("Clicked");
-    shell::routeTo(scene::Finale);
+    shell::routeTo(runtime(), scene::Finale);
 }
 
 namespace {

@@ -83,7 +83,7 @@ void Selection::slideEnded(bool forward) {
 
 void Selection::choose(int scene) {
     stage_sound::play("Clicked");
-    shell::routeTo(scene);
+    shell::routeTo(runtime(), scene);
 }
 
 void Selection::ChocolateCone() {

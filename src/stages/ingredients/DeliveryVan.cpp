@@ -120,7 +120,7 @@ void DeliveryVan::NextBtn() {
     const Layout& l = places();
     stage_sound::play("Clicked");
     if (l.throughLoading)
-        shell::routeTo(l.onward);
+        shell::routeTo(runtime(), l.onward);
     else
-        shell::loadDirect(l.onward);
+        shell::loadDirect(runtime(), l.onward);
 }

@@ -61,18 +61,18 @@ void StrawberryWashing::CutDone() {
     if (Washingmanager* m = record()) cutting_steps::cutDone(FruitStage(*this, *m));
 }
 
-void StrawberryWashing::endScene(void (*change)()) {
+void StrawberryWashing::endScene(void (*change)(rt::Runtime&)) {
     stage_sound::play("play");
     if (Washingmanager* m = record()) m->CreamDoneBtn.setActive(false);
-    change();
+    change(runtime());
 }
 
 void StrawberryWashing::CreamDone() {
-    endScene([] { shell::loadDirect(scene::Mango); });
+    endScene([](rt::Runtime& game) { shell::loadDirect(game, scene::Mango); });
 }
 void StrawberryWashing::MangoDone() {
-    endScene([] { shell::loadDirect(scene::Grape); });
+    endScene([](rt::Runtime& game) { shell::loadDirect(game, scene::Grape); });
 }
 void StrawberryWashing::GrapeDone() {
-    endScene([] { shell::routeTo(scene::Selection); });
+    endScene([](rt::Runtime& game) { shell::routeTo(game, scene::Selection); });
 }

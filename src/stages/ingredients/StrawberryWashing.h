@@ -35,5 +35,5 @@ protected:
 
 private:
     void accept(rt::BoxCollider2D& collider, std::size_t row);
-    void endScene(void (*change)());
+    void endScene(void (*change)(rt::Runtime&));
 };
