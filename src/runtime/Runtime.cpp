@@ -61,10 +61,6 @@ Runtime* Runtime::current() {
     return world ? &world->runtime() : nullptr;
 }
 
-Runtime& Runtime::get() {
-    return World::get().runtime();
-}
-
 DeviceServices& Runtime::device() {
     return *gatedDevice_;
 }

@@ -76,7 +76,6 @@ public:
     // runtime's own seams only: game code asks the runtime it belongs to (its object's or
     // component's runtime(), its builder's parameter).
     static Runtime* current();
-    static Runtime& get();
 
     // The objects and their lifecycle; the calls below are the world's, for the game's ease.
     World& world() { return world_; }
