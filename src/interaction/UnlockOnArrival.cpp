@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "runtime/Ref.h"
-#include "runtime/Runtime.h"
+#include "runtime/GameObject.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "interaction/Drag.h"
 #include "runtime/Ref.h"
-#include "runtime/Runtime.h"
+#include "runtime/GameObject.h"
 #include "runtime/Sequence.h"
 
 void DropSpot::onTriggerEnter2D(rt::BoxCollider2D& other) {

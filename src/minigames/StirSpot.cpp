@@ -6,7 +6,7 @@
 
 #include "minigames/Gesture.h"
 #include "runtime/Ref.h"
-#include "runtime/Runtime.h"
+#include "runtime/GameObject.h"
 #include "runtime/Sequence.h"
 
 namespace {

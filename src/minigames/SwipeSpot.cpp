@@ -5,7 +5,7 @@
 #include "minigames/Gesture.h"
 #include "runtime/BoxCollider2D.h"
 #include "runtime/Ref.h"
-#include "runtime/Runtime.h"
+#include "runtime/GameObject.h"
 
 void SwipeSpot::onPointerDown() {
     if (taken_ >= swipes || !gesture::earlierDone(task, firstTouch)) return;

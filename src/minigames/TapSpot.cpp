@@ -2,7 +2,7 @@
 
 #include "runtime/BoxCollider2D.h"
 #include "runtime/Ref.h"
-#include "runtime/Runtime.h"
+#include "runtime/GameObject.h"
 #include "runtime/Sequence.h"
 
 void TapSpot::awake() {

@@ -7,7 +7,7 @@
 #include "runtime/Animator.h"
 #include "runtime/Image.h"
 #include "runtime/Ref.h"
-#include "runtime/Runtime.h"
+#include "runtime/GameObject.h"
 #include "runtime/Sequence.h"
 #include "runtime/Tweens.h"
 #include "shell/SceneFlow.h"

@@ -5,7 +5,7 @@
 #include "runtime/Image.h"
 #include "runtime/ParticleSystem.h"
 #include "runtime/Ref.h"
-#include "runtime/Runtime.h"
+#include "runtime/GameObject.h"
 #include "runtime/Sequence.h"
 #include "stages/ingredients/StrawberryWashing.h"
 
