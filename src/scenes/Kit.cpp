@@ -3,6 +3,7 @@
 #include "interaction/HintHand.h"
 #include "runtime/Camera.h"
 #include "runtime/Canvas.h"
+#include "runtime/Runtime.h"
 #include "runtime/SpriteRenderer.h"
 #include "shell/AspectRatio.h"
 

@@ -28,8 +28,11 @@
 #include "runtime/Image.h"
 #include "runtime/Math.h"
 #include "runtime/ParticleSystem.h"
-#include "runtime/Runtime.h"
 #include "runtime/Text.h"
+
+namespace rt {
+class Runtime;
+}
 
 namespace scenes::kit {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/Image.h"
+#include "runtime/Runtime.h"
 #include "scenes/Kit.h"
 #include "scenes/effects/Effects.h"
 #include "scenes/families/DessertEating.h"

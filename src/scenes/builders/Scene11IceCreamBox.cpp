@@ -13,6 +13,7 @@
 #include "interaction/DimWhenUsed.h"
 #include "runtime/Animator.h"
 #include "runtime/Image.h"
+#include "runtime/Runtime.h"
 #include "scenes/Kit.h"
 #include "scenes/effects/Effects.h"
 #include "scenes/effects/EndMoment.h"

@@ -10,6 +10,7 @@
 
 #include "interaction/CarryToDrop.h"
 #include "runtime/Image.h"
+#include "runtime/Runtime.h"
 #include "scenes/Kit.h"
 #include "scenes/effects/Celebration.h"
 #include "scenes/effects/Effects.h"

@@ -15,6 +15,7 @@
 #include "minigames/PinnedLeftEdge.h"
 #include "minigames/SparkleOnMatch.h"
 #include "runtime/Animator.h"
+#include "runtime/Runtime.h"
 #include "runtime/SpriteRenderer.h"
 #include "scenes/Kit.h"
 #include "scenes/PersistentObjects.h"

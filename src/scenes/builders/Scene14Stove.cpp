@@ -7,6 +7,7 @@
 #include "minigames/MainScript.h"
 #include "minigames/ShowPerTap.h"
 #include "minigames/TakesOver.h"
+#include "runtime/Runtime.h"
 #include "scenes/effects/EndMoment.h"
 #include "scenes/families/CookingKit.h"
 #include "scenes/families/KitchenTouches.h"

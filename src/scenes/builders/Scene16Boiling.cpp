@@ -8,6 +8,7 @@
 #include "minigames/MainScriptP.h"
 #include "minigames/ShownWith.h"
 #include "minigames/TakesOver.h"
+#include "runtime/Runtime.h"
 #include "scenes/effects/EndMoment.h"
 #include "scenes/families/CookingKit.h"
 #include "scenes/families/KitchenTouches.h"

@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "runtime/AudioSource.h"
+#include "runtime/Runtime.h"
 #include "runtime/Sequence.h"
 #include "scenes/Kit.h"
 #include "scenes/effects/MadeRecorder.h"

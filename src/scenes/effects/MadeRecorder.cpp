@@ -5,6 +5,7 @@
 
 #include "runtime/GameObject.h"
 #include "runtime/Image.h"
+#include "runtime/Runtime.h"
 #include "stages/desserts/BoxRecord.h"
 
 namespace {

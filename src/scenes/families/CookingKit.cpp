@@ -8,6 +8,7 @@
 #include "minigames/TourHint.h"
 #include "runtime/BoxCollider2D.h"
 #include "runtime/Canvas.h"
+#include "runtime/Runtime.h"
 #include "runtime/Tweens.h"
 #include "scenes/effects/Celebration.h"
 #include "scenes/friend/Friend.h"

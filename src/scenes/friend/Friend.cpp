@@ -2,6 +2,7 @@
 
 #include "runtime/AudioSource.h"
 #include "runtime/Canvas.h"
+#include "runtime/Runtime.h"
 #include "scenes/Kit.h"
 #include "scenes/friend/FriendCharacter.h"
 
