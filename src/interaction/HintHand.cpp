@@ -146,7 +146,7 @@ rt::GameObject* HintHand::findThing() const {
     const rt::Vec3 start = parent->transformPoint(from);
     rt::GameObject* found = nullptr;
     float nearest = 1e9f;
-    for (rt::BoxCollider2D* c : runtime().findObjectsOfType<rt::BoxCollider2D>()) {
+    for (rt::BoxCollider2D* c : world().findObjectsOfType<rt::BoxCollider2D>()) {
         rt::GameObject& o = c->gameObject();
         if (!o.getComponent<Drag>() && !o.getComponent<CarryToDrop>()) continue;
         if (!c->worldBounds().contains({start.x, start.y})) continue;
@@ -186,7 +186,7 @@ bool HintHand::holdsTurn() {
 }
 
 void HintHand::update() {
-    const float dt = runtime().time().deltaTime;
+    const float dt = time().deltaTime;
     const bool wasShown = shown_;
     // A hand that is its own picture is hidden by hiding that picture (as a stage may do).
     const auto* own = gameObject().getComponent<rt::Image>();

@@ -9,7 +9,7 @@
 void PourLevel::update() {
     auto* level = gameObject().getComponent<rt::Image>();
     if (!level) return;
-    const float dt = runtime().time().deltaTime;
+    const float dt = time().deltaTime;
     for (const Pour& pour : pours) {
         const rt::ParticleSystem* effect = pour.effect.get();
         if (!effect || !effect->isPlaying()) continue;

@@ -16,7 +16,7 @@ void RandomizePosition::start() {
     }
     const std::size_t slots = std::min(positionX.size(), positionY.size());
     if (toys.size() > slots)
-        runtime().log().info("RandomizePosition on " + gameObject().name() + ": " +
+        log().info("RandomizePosition on " + gameObject().name() + ": " +
                              std::to_string(toys.size()) + " props but only " +
                              std::to_string(slots) + " slots");
     for (std::size_t i = 0; i < toys.size() && i < slots; ++i)

@@ -61,7 +61,7 @@ void CardWiggle::update() {
     rt::GameObject* c = card_.get();
     if (left_ <= 0 || !c) return;
     const rt::Input& input = runtime().input();
-    left_ -= runtime().time().deltaTime;
+    left_ -= time().deltaTime;
     if (left_ <= 0 || input.pointerHeld() || input.pointerWentDown() || !turnable(*c)) {
         stop();
         return;

@@ -13,7 +13,7 @@ void CircleHint::onEnable() {
 }
 
 void CircleHint::update() {
-    time_ += runtime().time().deltaTime;
+    time_ += time().deltaTime;
     place();
 }
 

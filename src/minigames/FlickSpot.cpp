@@ -13,17 +13,17 @@ void FlickSpot::onPointerDown() {
     down_ = true;
     pressAt_ = gesture::fingerWorld(*this);
     flickFrom_ = pressAt_;
-    pressTime_ = runtime().time().time;
+    pressTime_ = time().time;
 }
 
 void FlickSpot::onPointerDrag() {
     if (!down_) return;
     const rt::Vec3 d = gesture::fingerWorld(*this) - flickFrom_;
-    if (runtime().time().time - pressTime_ > withinSeconds) {
+    if (time().time - pressTime_ > withinSeconds) {
         // Too slow for a flick: the flick's timing starts over from where the finger is now
         // (the drag as a whole still counts when the finger lets go).
         flickFrom_ = gesture::fingerWorld(*this);
-        pressTime_ = runtime().time().time;
+        pressTime_ = time().time;
         return;
     }
     if (d.y < rise || std::fabs(d.x) > d.y) return;

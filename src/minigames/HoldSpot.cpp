@@ -24,7 +24,7 @@ void HoldSpot::update() {
     // A quick tap can go down and up within one frame: the finger has to be there still.
     if (down_ && !runtime().input().pointerHeld()) down_ = false;
     if (!down_ || portions_ >= presses) return;
-    held_ = std::min(seconds, held_ + runtime().time().deltaTime);
+    held_ = std::min(seconds, held_ + time().deltaTime);
     const float t = held_ / std::max(0.01f, seconds);
     const rt::Vec3 full{restScale_.x * spread.x, restScale_.y * spread.y, restScale_.z * spread.z};
     transform().setLocalScale(rt::lerp(restScale_, full, t));

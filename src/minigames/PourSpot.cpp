@@ -41,7 +41,7 @@ void PourSpot::update() {
     const float side = target && target->transform().position().x > from ? 1.f : -1.f;
     const float want = restTurn_ + (pour ? side * tilt : 0);
     const float now = transform().localEulerAngles().z;
-    const float dt = runtime().time().deltaTime;
+    const float dt = time().deltaTime;
     const float turn = now + (want - now) * std::min(1.f, dt * 10);
     transform().setLocalEulerAngles({0, 0, turn});
     if (rt::GameObject* s = stream.get()) {

@@ -12,7 +12,7 @@ void TourHint::onEnable() {
 }
 
 void TourHint::update() {
-    time_ += runtime().time().deltaTime;
+    time_ += time().deltaTime;
     place();
 }
 

@@ -85,6 +85,12 @@ public:
                     if (c->gameObject().activeInHierarchy()) return t;
         return nullptr;
     }
+    template <class T>
+    std::vector<T*> findObjectsOfType() const {
+        std::vector<T*> out;
+        findObjectsOfType(out);
+        return out;
+    }
     // The same into `out` (cleared first), reusing its room: no allocation in a steady frame.
     template <class T>
     void findObjectsOfType(std::vector<T*>& out) const {

@@ -7,7 +7,7 @@ void AspectRatio::start() {
     if (rt::Camera* main = rt::Camera::main())
         main->aspect = shell::kForcedAspect;
     else
-        runtime().log().info("missing reference: AspectRatio main camera");
+        log().info("missing reference: AspectRatio main camera");
 }
 
 void AspectRatioMiniGame::start() {

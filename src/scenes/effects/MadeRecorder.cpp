@@ -32,7 +32,7 @@ bool stuckTopping(std::string_view name) {
 void MadeRecorder::update() {
     // A look now and then is enough: a scoop or a topping stays for many frames.
     if (frames_++ % kEveryFrames) return;
-    for (const rt::Image* image : runtime().findObjectsOfType<rt::Image>()) {
+    for (const rt::Image* image : world().findObjectsOfType<rt::Image>()) {
         const rt::GameObject& o = image->gameObject();
         if (!o.activeInHierarchy()) continue;
         const std::string& art = image->sprite.name;

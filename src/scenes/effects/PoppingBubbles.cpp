@@ -40,7 +40,7 @@ void PoppingBubbles::comeBackIn(Bubble& b, float y) {
 }
 
 void PoppingBubbles::update() {
-    const float dt = runtime().time().deltaTime;
+    const float dt = time().deltaTime;
     for (Bubble& b : bubbles) {
         rt::GameObject* o = b.object.get();
         if (!o) continue;

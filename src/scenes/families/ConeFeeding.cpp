@@ -40,7 +40,7 @@ void ConeFeeding::nextMouthful() {
     rt::GameObject* d = dessert.get();
     const Part& p = parts[part_];
     if (!d || !p.part) {
-        runtime().log().info("missing reference: ConeFeeding.dessert");
+        log().info("missing reference: ConeFeeding.dessert");
         waiting_ = 0;
         part_ = parts.size();
         return;

@@ -124,7 +124,7 @@ rt::Rect FriendCharacter::bounds() const {
 }
 
 void FriendCharacter::update() {
-    const float dt = runtime().time().deltaTime;
+    const float dt = time().deltaTime;
     clock_ += dt;
     const rt::Input& input = runtime().input();
     if (input.pointerHeld() || input.pointerWentDown()) {
@@ -150,7 +150,7 @@ void FriendCharacter::update() {
 
 void FriendCharacter::findSources(bool arriving) {
     std::vector<WatchedSource> found;
-    for (rt::AudioSource* a : runtime().findObjectsOfType<rt::AudioSource>()) {
+    for (rt::AudioSource* a : world().findObjectsOfType<rt::AudioSource>()) {
         if (a == voice.get()) continue;
         const rt::Handle<rt::AudioSource> h(a);
         const auto known = std::find_if(sources_.begin(), sources_.end(),
@@ -188,7 +188,7 @@ void FriendCharacter::watchCarried(float dt) {
     if ((dropScan_ -= dt) <= 0) {
         dropScan_ = kScanEvery;
         draggables_.clear();
-        for (Drag* d : runtime().findObjectsOfType<Drag>()) draggables_.emplace_back(d);
+        for (Drag* d : world().findObjectsOfType<Drag>()) draggables_.emplace_back(d);
         findSources(false);
     }
     Drag* now = nullptr;

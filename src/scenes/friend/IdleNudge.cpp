@@ -18,7 +18,7 @@ void IdleNudge::start() {
 
 void IdleNudge::scan() {
     others_.clear();
-    for (IdleHint* h : runtime().findObjectsOfType<IdleHint>())
+    for (IdleHint* h : world().findObjectsOfType<IdleHint>())
         if (!dynamic_cast<HintHand*>(h)) others_.emplace_back(h);
 }
 
@@ -30,7 +30,7 @@ IdleHint* IdleNudge::waiting() const {
 }
 
 void IdleNudge::update() {
-    const float dt = runtime().time().deltaTime;
+    const float dt = time().deltaTime;
     if ((scanIn_ -= dt) <= 0) {
         scanIn_ = kScanEvery;
         scan();

@@ -82,7 +82,7 @@ bool StickerBook::isOpen() const {
 }
 
 void StickerBook::draw(Place& place) {
-    if (rt::GameObject* old = place.drawing.get()) runtime().destroy(*old);
+    if (rt::GameObject* old = place.drawing.get()) world().destroy(*old);
     place.drawing = {};
     rt::Image* img = place.picture.get();
     const Drawing* d = drawingOf(place.sticker);

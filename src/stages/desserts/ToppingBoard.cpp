@@ -41,7 +41,7 @@ void ToppingBoard::start() {
         if (!thing) continue;
         auto* drag = thing->getComponent<Drag>();
         if (!drag) {
-            runtime().log().info("missing reference: ToppingBoard.sources[" + std::to_string(i) +
+            log().info("missing reference: ToppingBoard.sources[" + std::to_string(i) +
                                  "] Drag");
             continue;
         }
@@ -85,7 +85,7 @@ rt::GameObject* ToppingBoard::drop(std::size_t source, rt::Vec3 world) {
     rt::GameObject* part = on->part.get();
     const Source& s = sources[source];
     rt::GameObject& topping =
-        runtime().createObject(part->name() + "Topping" + std::to_string(stuck_ + 1), part);
+        gameObject().world().createObject(part->name() + "Topping" + std::to_string(stuck_ + 1), part);
     topping.transform().setLocalPosition({local.x, local.y, 0});
     auto& picture = topping.addComponent<rt::Image>();
     picture.sprite = {s.art};
