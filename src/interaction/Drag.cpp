@@ -43,7 +43,7 @@ bool Drag::gamePaused() {
         if (!missingSettingsLogged_) {
             missingSettingsLogged_ = true;
             log().info("missing reference: SettingController in scene " +
-                                 runtime().activeSceneName());
+                       runtime().activeSceneName());
         }
         return false;
     }

@@ -17,8 +17,8 @@ void RandomizePosition::start() {
     const std::size_t slots = std::min(positionX.size(), positionY.size());
     if (toys.size() > slots)
         log().info("RandomizePosition on " + gameObject().name() + ": " +
-                             std::to_string(toys.size()) + " props but only " +
-                             std::to_string(slots) + " slots");
+                   std::to_string(toys.size()) + " props but only " + std::to_string(slots) +
+                   " slots");
     for (std::size_t i = 0; i < toys.size() && i < slots; ++i)
         if (auto* toy = rt::need(toys[i], "RandomizePosition.toys"))
             toy->transform().setPosition({positionX[i], positionY[i], 0});

@@ -134,7 +134,7 @@ void Check::checkPair() {
     turningBack_[1] = second;
     if (!first || !second) {
         log().info("missing reference: the cards \"" + cardObjectsNames[0] + "\" and \"" +
-                             cardObjectsNames[1] + "\" of the pair check");
+                   cardObjectsNames[1] + "\" of the pair check");
         setCardColliders(false);
         invoke("next", kMismatchSeconds);
         return;
@@ -142,8 +142,7 @@ void Check::checkPair() {
     const rt::SpriteRenderer* a = facePicture(*first);
     const rt::SpriteRenderer* b = facePicture(*second);
     if (!a || !b)
-        log().info("missing reference: the face picture of card " +
-                             (a ? second : first)->name());
+        log().info("missing reference: the face picture of card " + (a ? second : first)->name());
     if (a && b && a->sprite.name == b->sprite.name) {
         log().info("Match");
         setCardColliders(true);

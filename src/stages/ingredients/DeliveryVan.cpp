@@ -88,8 +88,7 @@ void DeliveryVan::finishLoad(const rt::Handle<rt::BoxCollider2D>& collider, std:
         if (auto* image = icon->getComponent<rt::Image>())
             rt::tween::fade(*image, 1, l.iconFadeSeconds);
         else
-            log().info("missing reference: " + field(l.component, load.iconField) +
-                                 " image");
+            log().info("missing reference: " + field(l.component, load.iconField) + " image");
     }
     if (auto* burst = rt::need(*l.burst, field(l.component, l.burstField))) burst->play();
     Check();
