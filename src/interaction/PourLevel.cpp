@@ -4,7 +4,7 @@
 
 #include "runtime/GameObject.h"
 #include "runtime/Image.h"
-#include "runtime/Runtime.h"
+#include "runtime/Time.h"
 
 void PourLevel::update() {
     auto* level = gameObject().getComponent<rt::Image>();

@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "runtime/GameObject.h"
-#include "runtime/Runtime.h"
+#include "runtime/Time.h"
 
 void CircleHint::onEnable() {
     time_ = 0;

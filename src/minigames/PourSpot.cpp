@@ -7,7 +7,8 @@
 #include "minigames/Gesture.h"
 #include "runtime/BoxCollider2D.h"
 #include "runtime/Ref.h"
-#include "runtime/Runtime.h"
+#include "runtime/GameObject.h"
+#include "runtime/Time.h"
 #include "runtime/Sequence.h"
 
 void PourSpot::awake() {

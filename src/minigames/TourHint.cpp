@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "runtime/GameObject.h"
-#include "runtime/Runtime.h"
+#include "runtime/Time.h"
 
 void TourHint::onEnable() {
     time_ = 0;

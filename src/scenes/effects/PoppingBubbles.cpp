@@ -5,7 +5,8 @@
 
 #include "audio/AudioManager.h"
 #include "runtime/AudioSource.h"
-#include "runtime/Runtime.h"
+#include "runtime/GameObject.h"
+#include "runtime/Time.h"
 #include "runtime/Transform.h"
 #include "scenes/Kit.h"
 #include "scenes/effects/Effects.h"

@@ -1,6 +1,7 @@
 #include "scenes/families/ConeFeeding.h"
 
-#include "runtime/Runtime.h"
+#include "runtime/GameObject.h"
+#include "runtime/Log.h"
 #include "runtime/Sequence.h"
 #include "scenes/effects/Celebration.h"
 #include "scenes/families/DessertEating.h"

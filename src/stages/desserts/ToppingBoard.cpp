@@ -8,7 +8,8 @@
 #include "interaction/Drag.h"
 #include "runtime/Image.h"
 #include "runtime/Ref.h"
-#include "runtime/Runtime.h"
+#include "runtime/Log.h"
+#include "runtime/World.h"
 #include "runtime/Tweens.h"
 
 namespace {
