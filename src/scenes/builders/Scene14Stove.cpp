@@ -7,7 +7,8 @@
 #include "minigames/MainScript.h"
 #include "minigames/ShowPerTap.h"
 #include "minigames/TakesOver.h"
-#include "runtime/Runtime.h"
+#include "runtime/World.h"
+#include "scenes/SceneWorld.h"
 #include "scenes/effects/EndMoment.h"
 #include "scenes/families/CookingKit.h"
 #include "scenes/families/KitchenTouches.h"
@@ -565,7 +566,7 @@ void tapToEat(rt::Runtime& rt, MainScript& m, rt::GameObject& next, const Filled
 
 void buildStoveKitchen(rt::Runtime& rt) {
     const ck::Frame frame = ck::addFrame(rt, "bg/stove_kitchen");
-    auto& m = rt.createObject("MainScript").addComponent<MainScript>();
+    auto& m = worldOf(rt).createObject("MainScript").addComponent<MainScript>();
     rt::GameObject& next = *frame.next;
     m.next = &next;
     next.getComponent<rt::Button>()->onClick(kit::bind(m, &MainScript::OnClickNext));

@@ -5,7 +5,8 @@
 
 #include "runtime/GameObject.h"
 #include "runtime/Image.h"
-#include "runtime/Runtime.h"
+#include "runtime/World.h"
+#include "scenes/SceneWorld.h"
 #include "stages/desserts/BoxRecord.h"
 
 namespace {
@@ -49,12 +50,12 @@ void MadeRecorder::update() {
 namespace scenes::stickers {
 
 MadeRecorder& recordMaking(rt::Runtime& rt) {
-    return rt.createObject("MadeRecorder").addComponent<MadeRecorder>();
+    return worldOf(rt).createObject("MadeRecorder").addComponent<MadeRecorder>();
 }
 
 Made madeHere(rt::Runtime& rt, std::string_view sticker) {
     Made m;
-    if (const MadeRecorder* r = rt.findObjectOfType<MadeRecorder>()) m = r->made;
+    if (const MadeRecorder* r = worldOf(rt).findObjectOfType<MadeRecorder>()) m = r->made;
     if (sticker == "Box") {
         // The tub's columns: mango, strawberry, grape.
         const BoxRecord& box = BoxRecord::made();

@@ -5,8 +5,9 @@
 #include "audio/SoundManager.h"
 #include "audio/SoundManager_Own.h"
 #include "runtime/AudioSource.h"
-#include "runtime/Runtime.h"
+#include "runtime/World.h"
 #include "scenes/Kit.h"
+#include "scenes/SceneWorld.h"
 
 namespace scenes {
 namespace {
@@ -42,7 +43,7 @@ struct EffectRow {
 }  // namespace
 
 SoundManager_Own& addEffectsBoard(rt::Runtime& rt) {
-    rt::GameObject& object = rt.createObject("SoundManager_Own");
+    rt::GameObject& object = worldOf(rt).createObject("SoundManager_Own");
     auto& controller = object.addComponent<rt::AudioSource>();
     controller.loop = false;
     controller.setVolume(0.9f);
@@ -131,10 +132,11 @@ SoundManager_Own& addEffectsBoard(rt::Runtime& rt) {
     for (const EffectRow& row : effects)
         board.*row.field = &kit::effect(rt, nullptr, row.name, row.at, row.emitter);
 
-    rt::GameObject& player = rt.createObject("SoundManager");
+    rt::GameObject& player = worldOf(rt).createObject("SoundManager");
     auto& two = player.addComponent<SoundManager>();
-    two.effectSource = &rt.createObject("EffectSource", &player).addComponent<rt::AudioSource>();
-    auto& loop = rt.createObject("LoopSource", &player).addComponent<rt::AudioSource>();
+    two.effectSource =
+        &worldOf(rt).createObject("EffectSource", &player).addComponent<rt::AudioSource>();
+    auto& loop = worldOf(rt).createObject("LoopSource", &player).addComponent<rt::AudioSource>();
     loop.loop = true;
     two.loopSource = &loop;
     return board;
