@@ -66,7 +66,7 @@ void SoundManager_Own::stopSlot(std::size_t index) {
 
 void SoundManager_Own::pick(const std::vector<rt::AudioClip>& group, const char* what) {
     if (group.empty()) return missing(std::string(what) + " (empty)");
-    const int i = runtime().random().range(0, static_cast<int>(group.size()));
+    const int i = world().random().range(0, static_cast<int>(group.size()));
     play(group[static_cast<std::size_t>(i)], what);
 }
 
@@ -77,7 +77,7 @@ void SoundManager_Own::playEffect(const Effect& effect, const char* what) {
 void SoundManager_Own::placeAtPointer(const Effect& effect, const char* what) {
     auto* p = rt::need(effect, std::string("SoundManager_Own.") + what);
     if (!p) return;
-    const rt::Vec2 screen = runtime().input().pointerPosition();
+    const rt::Vec2 screen = world().input().pointerPosition();
     if (const rt::Camera* cam = rt::Camera::main())
         pos = cam->screenToWorldPoint({screen.x, screen.y, 0});
     else

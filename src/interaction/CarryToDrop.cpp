@@ -5,7 +5,7 @@
 #include "runtime/Runtime.h"
 
 rt::Vec3 CarryToDrop::pointerWorld() const {
-    const rt::Vec2 screen = runtime().input().pointerPosition();
+    const rt::Vec2 screen = world().input().pointerPosition();
     if (const rt::Camera* cam = rt::Camera::main())
         return cam->screenToWorldPoint({screen.x, screen.y, 0});
     return runtime().screenToWorld(screen);

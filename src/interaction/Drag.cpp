@@ -51,7 +51,7 @@ bool Drag::gamePaused() {
 }
 
 rt::Vec3 Drag::pointerWorld() const {
-    const rt::Vec2 screen = runtime().input().pointerPosition();
+    const rt::Vec2 screen = world().input().pointerPosition();
     if (const rt::Camera* cam = rt::Camera::main())
         return cam->screenToWorldPoint({screen.x, screen.y, screenPoint.z});
     return runtime().screenToWorld(screen);

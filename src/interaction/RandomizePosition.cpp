@@ -11,7 +11,7 @@ void RandomizePosition::start() {
     const int n = static_cast<int>(toys.size());
     // Each entry i takes a uniform pick from the entries not yet placed.
     for (int i = 0; i < n; ++i) {
-        const int r = runtime().random().range(i, n);
+        const int r = world().random().range(i, n);
         std::swap(toys[static_cast<std::size_t>(i)], toys[static_cast<std::size_t>(r)]);
     }
     const std::size_t slots = std::min(positionX.size(), positionY.size());

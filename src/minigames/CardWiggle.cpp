@@ -60,7 +60,7 @@ void CardWiggle::stop() {
 void CardWiggle::update() {
     rt::GameObject* c = card_.get();
     if (left_ <= 0 || !c) return;
-    const rt::Input& input = runtime().input();
+    const rt::Input& input = world().input();
     left_ -= time().deltaTime;
     if (left_ <= 0 || input.pointerHeld() || input.pointerWentDown() || !turnable(*c)) {
         stop();

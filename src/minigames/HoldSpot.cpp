@@ -22,7 +22,7 @@ void HoldSpot::onPointerUp() {
 
 void HoldSpot::update() {
     // A quick tap can go down and up within one frame: the finger has to be there still.
-    if (down_ && !runtime().input().pointerHeld()) down_ = false;
+    if (down_ && !world().input().pointerHeld()) down_ = false;
     if (!down_ || portions_ >= presses) return;
     held_ = std::min(seconds, held_ + time().deltaTime);
     const float t = held_ / std::max(0.01f, seconds);

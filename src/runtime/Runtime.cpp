@@ -31,7 +31,8 @@ Runtime::Runtime(RuntimeDefaults defaults)
       defaultPrefs_(std::make_unique<MemoryPreferences>()),
       defaultAds_(std::move(defaults.ads)),
       defaultRatePrompt_(std::make_unique<LocalRatePrompt>(*this)),
-      world_(WorldServices{*this, log_, time_, timers_, tweens_, *sequences_, audio_, listener_}) {
+      world_(WorldServices{*this, log_, time_, timers_, tweens_, *sequences_, audio_, listener_,
+                           input_, random_}) {
     audio_ = defaultAudio_.get();
     device_ = defaultDevice_.get();
     prefs_ = defaultPrefs_.get();

@@ -7,8 +7,9 @@
 // transforms, tweens, timers and sequences reach the world, never the runtime.
 //
 // The few facilities those low parts call (the log, the clock, the delayed calls, the tweens,
-// the sequences, the sound backend and listener, the trace) belong to the runtime; the world
-// only lends them out (WorldServices). It never includes their headers: include what you use.
+// the sequences, the sound backend and listener, the pointer, the dice, the trace) belong to
+// the runtime; the world only lends them out (WorldServices). It never includes their headers:
+// include what you use.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -24,7 +25,9 @@ namespace rt {
 
 class AudioBackend;
 class AudioListener;
+class Input;
 class Log;
+class Random;
 class Runtime;
 class Sequences;
 class Timers;
@@ -41,6 +44,8 @@ struct WorldServices {
     Sequences& sequences;
     AudioBackend* const& audio;  // the runtime's current backend: it may be swapped
     AudioListener& listener;
+    Input& input;
+    Random& random;
 };
 
 class World {
@@ -132,6 +137,8 @@ public:
     Sequences& sequences() const { return services_.sequences; }
     AudioBackend& audio() const { return *services_.audio; }
     AudioListener& audioListener() const { return services_.listener; }
+    Input& input() const { return services_.input; }
+    Random& random() const { return services_.random; }
 
     // Diagnostics: "scene N <name> loaded", "sound <name>"; null for none.
     void setTrace(std::function<void(std::string_view)> trace) { trace_ = std::move(trace); }

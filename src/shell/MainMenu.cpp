@@ -33,7 +33,7 @@ void MainMenu::start() {
 }
 
 void MainMenu::update() {
-    if (!runtime().input().backKeyDown()) return;
+    if (!world().input().backKeyDown()) return;
     const auto* privacy = privecyPanel.get();
     if (privacy && privacy->activeInHierarchy()) return;
     if (isActivePanel)

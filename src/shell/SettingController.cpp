@@ -24,7 +24,7 @@ void SettingController::start() {
 }
 
 void SettingController::update() {
-    if (!runtime().input().backKeyDown()) return;
+    if (!world().input().backKeyDown()) return;
     const auto* privacy = privecyPanel.get();
     if (privacy && privacy->activeInHierarchy()) return;
     if (isActivePanel) ClosePanels();

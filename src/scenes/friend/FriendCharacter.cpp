@@ -126,7 +126,7 @@ rt::Rect FriendCharacter::bounds() const {
 void FriendCharacter::update() {
     const float dt = time().deltaTime;
     clock_ += dt;
-    const rt::Input& input = runtime().input();
+    const rt::Input& input = world().input();
     if (input.pointerHeld() || input.pointerWentDown()) {
         untouched_ = 0;
         if (reaction_.look == FriendLook::Pointing) reaction_.left = 0;  // the child is on it
@@ -192,7 +192,7 @@ void FriendCharacter::watchCarried(float dt) {
         findSources(false);
     }
     Drag* now = nullptr;
-    if (rt::GameObject* captured = runtime().input().capturedObject())
+    if (rt::GameObject* captured = world().input().capturedObject())
         if (Drag* d = captured->getComponent<Drag>(); d && d->isColide) now = d;
     for (const rt::Handle<Drag>& h : draggables_) {
         if (now) break;
@@ -202,7 +202,7 @@ void FriendCharacter::watchCarried(float dt) {
     Drag* before = carried_.get();
     if (before != now) {
         if (before && carriedMoved_) {
-            if (runtime().input().pointerHeld())
+            if (world().input().pointerHeld())
                 cue(FriendCue::Happy);  // the scene took it from the child's hand
             else
                 releases_.push_back(

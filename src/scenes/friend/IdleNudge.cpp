@@ -35,7 +35,7 @@ void IdleNudge::update() {
         scanIn_ = kScanEvery;
         scan();
     }
-    const rt::Input& input = runtime().input();
+    const rt::Input& input = world().input();
     IdleHint* hint = waiting();
     // A new hint is a new step: the wait for it starts now.
     if (input.pointerHeld() || input.pointerWentDown() || !hint || hint != last_.get()) {

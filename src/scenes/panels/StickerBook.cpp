@@ -157,7 +157,7 @@ void StickerBook::Close() {
 void StickerBook::update() {
     // The menu's own back-key handling clears its open-panel flag in this frame, whichever of
     // the two updates first; the book only hides its page.
-    if (isOpen() && runtime().input().backKeyDown()) page->setActive(false);
+    if (isOpen() && world().input().backKeyDown()) page->setActive(false);
 }
 
 namespace scenes {

@@ -263,7 +263,7 @@ void ChocolateCone::update() {
         return;
     }
     if (settings->paused() || !IsConeReached || bites >= kLastCountedBite) return;
-    if (runtime().input().pointerWentDown()) bite();
+    if (world().input().pointerWentDown()) bite();
     // Once, when the bites first reach 10: a press inside two cones at once may count two.
     if (bites >= kBitesToComplete && !completeShown_) {
         completeShown_ = true;
