@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "runtime/Ref.h"
-#include "runtime/Runtime.h"
+#include "runtime/Log.h"
+#include "runtime/World.h"
+#include "runtime/Random.h"
 
 void RandomizePosition::start() {
     const int n = static_cast<int>(toys.size());

@@ -5,7 +5,9 @@
 
 #include "minigames/Check.h"
 #include "runtime/BoxCollider2D.h"
-#include "runtime/Runtime.h"
+#include "runtime/Time.h"
+#include "runtime/World.h"
+#include "runtime/Input.h"
 #include "runtime/SpriteRenderer.h"
 
 namespace {

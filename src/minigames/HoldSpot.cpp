@@ -5,7 +5,9 @@
 #include "minigames/Gesture.h"
 #include "runtime/BoxCollider2D.h"
 #include "runtime/Ref.h"
-#include "runtime/Runtime.h"
+#include "runtime/Time.h"
+#include "runtime/World.h"
+#include "runtime/Input.h"
 
 void HoldSpot::awake() {
     restScale_ = transform().localScale();

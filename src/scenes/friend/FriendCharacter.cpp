@@ -5,7 +5,9 @@
 
 #include "audio/AudioManager.h"
 #include "runtime/GameObject.h"
-#include "runtime/Runtime.h"
+#include "runtime/Time.h"
+#include "runtime/World.h"
+#include "runtime/Input.h"
 #include "runtime/Transform.h"
 
 using scenes::kit::FriendCue;
