@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "runtime/Ref.h"
 #include "runtime/GameObject.h"
+#include "runtime/Ref.h"
 
 namespace {
 

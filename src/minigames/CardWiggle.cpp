@@ -5,10 +5,10 @@
 
 #include "minigames/Check.h"
 #include "runtime/BoxCollider2D.h"
-#include "runtime/Time.h"
-#include "runtime/World.h"
 #include "runtime/Input.h"
 #include "runtime/SpriteRenderer.h"
+#include "runtime/Time.h"
+#include "runtime/World.h"
 
 namespace {
 

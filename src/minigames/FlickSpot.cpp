@@ -4,11 +4,11 @@
 
 #include "minigames/Gesture.h"
 #include "runtime/BoxCollider2D.h"
-#include "runtime/Ref.h"
 #include "runtime/GameObject.h"
-#include "runtime/Tweens.h"
-#include "runtime/Time.h"
+#include "runtime/Ref.h"
 #include "runtime/Sequence.h"
+#include "runtime/Time.h"
+#include "runtime/Tweens.h"
 
 void FlickSpot::onPointerDown() {
     if (flipped_ || !gesture::earlierDone(task, touch)) return;

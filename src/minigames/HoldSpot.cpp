@@ -4,10 +4,10 @@
 
 #include "minigames/Gesture.h"
 #include "runtime/BoxCollider2D.h"
+#include "runtime/Input.h"
 #include "runtime/Ref.h"
 #include "runtime/Time.h"
 #include "runtime/World.h"
-#include "runtime/Input.h"
 
 void HoldSpot::awake() {
     restScale_ = transform().localScale();

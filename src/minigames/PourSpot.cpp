@@ -6,10 +6,10 @@
 #include "interaction/Drag.h"
 #include "minigames/Gesture.h"
 #include "runtime/BoxCollider2D.h"
-#include "runtime/Ref.h"
 #include "runtime/GameObject.h"
-#include "runtime/Time.h"
+#include "runtime/Ref.h"
 #include "runtime/Sequence.h"
+#include "runtime/Time.h"
 
 void PourSpot::awake() {
     restTurn_ = transform().localEulerAngles().z;

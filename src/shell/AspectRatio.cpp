@@ -1,7 +1,7 @@
 #include "shell/AspectRatio.h"
 
-#include "runtime/Ref.h"
 #include "runtime/Log.h"
+#include "runtime/Ref.h"
 
 void AspectRatio::start() {
     if (rt::Camera* main = rt::Camera::main())

@@ -5,10 +5,10 @@
 
 #include "audio/AudioManager.h"
 #include "runtime/GameObject.h"
-#include "runtime/Time.h"
-#include "runtime/World.h"
 #include "runtime/Input.h"
+#include "runtime/Time.h"
 #include "runtime/Transform.h"
+#include "runtime/World.h"
 
 using scenes::kit::FriendCue;
 using scenes::kit::FriendLook;

@@ -2,9 +2,9 @@
 
 #include "interaction/HintHand.h"
 #include "runtime/GameObject.h"
+#include "runtime/Input.h"
 #include "runtime/Time.h"
 #include "runtime/World.h"
-#include "runtime/Input.h"
 #include "scenes/friend/Friend.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "interaction/HintHand.h"
 #include "runtime/Image.h"
 #include "runtime/Ref.h"
+#include "runtime/Sequence.h"
 #include "runtime/Tweens.h"
 #include "runtime/World.h"
-#include "runtime/Sequence.h"
 #include "shell/SceneFlow.h"
 
 namespace {

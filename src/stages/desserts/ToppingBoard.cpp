@@ -7,10 +7,10 @@
 #include "audio/StageSound.h"
 #include "interaction/Drag.h"
 #include "runtime/Image.h"
-#include "runtime/Ref.h"
 #include "runtime/Log.h"
-#include "runtime/World.h"
+#include "runtime/Ref.h"
 #include "runtime/Tweens.h"
+#include "runtime/World.h"
 
 namespace {
 

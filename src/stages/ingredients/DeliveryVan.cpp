@@ -6,11 +6,11 @@
 #include "interaction/Drag.h"
 #include "runtime/Animator.h"
 #include "runtime/Image.h"
-#include "runtime/Ref.h"
 #include "runtime/Log.h"
-#include "runtime/World.h"
+#include "runtime/Ref.h"
 #include "runtime/Sequence.h"
 #include "runtime/Tweens.h"
+#include "runtime/World.h"
 #include "shell/SceneFlow.h"
 
 namespace {
