@@ -157,7 +157,7 @@ struct Scene {
 
     void frame(bool withDrawList) {
         runtime.step(kFrame);
-        if (withDrawList) rt::collectDrawList(runtime, drawList);
+        if (withDrawList) rt::collectDrawList(runtime.world(), drawList);
     }
 
     // A camera and a prop under the pointer, pressed and then carried every frame.

@@ -182,7 +182,7 @@ SceneRenderer::View SceneRenderer::makeView(const SDL_Rect& picture) const {
 
 std::uint64_t SceneRenderer::prepare(const Runtime& runtime, const ParticleWorld& particles,
                                      const SDL_Rect& picture) {
-    collectDrawList(runtime, items_);
+    collectDrawList(runtime.world(), items_);
     view_ = makeView(picture);
     const Camera* cam = Camera::main();
     background_ = cam ? cam->background : Camera().background;

@@ -25,7 +25,7 @@ void IdleNudge::scan() {
 }
 
 IdleHint* IdleNudge::waiting() const {
-    if (HintHand* hand = HintHand::current(runtime())) return hand;
+    if (HintHand* hand = HintHand::current(world())) return hand;
     for (const rt::Handle<IdleHint>& h : others_)
         if (IdleHint* o = h.get(); o && o->isActiveAndEnabled() && o->ready()) return o;
     return nullptr;
