@@ -13,6 +13,8 @@
 #include "runtime/Runtime.h"
 #include "runtime/SpriteRenderer.h"
 #include "runtime/Text.h"
+#include "runtime/Time.h"
+#include "runtime/World.h"
 
 namespace rt {
 namespace {
@@ -48,7 +50,7 @@ Rect Button::hitBounds() const {
 }
 
 void Animator::update() {
-    playTime_ += runtime().time().deltaTime;
+    playTime_ += world().time().deltaTime;
 }
 Animator::Pose Animator::pose() const {
     constexpr float kTau = 6.2831853f;
@@ -85,26 +87,26 @@ void ParticleSystem::play() {
     playing_ = true;
     time_ = 0;
     ++playCount_;
-    if (alive()) runtime().trace("particles " + gameObject().name());
+    if (alive()) world().trace("particles " + gameObject().name());
 }
 void ParticleSystem::stop() {
     playing_ = false;
 }
 void ParticleSystem::update() {
     if (!playing_) return;
-    time_ += runtime().time().deltaTime;
+    time_ += world().time().deltaTime;
     if (emitter.kind == EmitterKind::Burst && time_ >= emitter.duration) playing_ = false;
 }
 
 Vec3 Camera::screenToWorldPoint(Vec3 screen) const {
-    const Vec2 px = runtime().screenSize();
+    const Vec2 px = world().screenSize();
     const Vec3 eye = transform().position();
     const float h = 2 * orthographicSize, w = h * aspect;
     return {eye.x + (screen.x / std::max(1.f, px.x) - 0.5f) * w,
             eye.y + (0.5f - screen.y / std::max(1.f, px.y)) * h, 0};
 }
 Vec3 Camera::worldToScreenPoint(Vec3 world) const {
-    const Vec2 px = runtime().screenSize();
+    const Vec2 px = gameObject().world().screenSize();
     const Vec3 eye = transform().position();
     const float h = 2 * orthographicSize, w = h * aspect;
     return {((world.x - eye.x) / w + 0.5f) * px.x, (0.5f - (world.y - eye.y) / h) * px.y, 0};

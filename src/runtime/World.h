@@ -7,9 +7,9 @@
 // transforms, tweens, timers and sequences reach the world, never the runtime.
 //
 // The few facilities those low parts call (the log, the clock, the delayed calls, the tweens,
-// the sequences, the sound backend and listener, the pointer, the dice, the trace) belong to
-// the runtime; the world only lends them out (WorldServices). It never includes their headers:
-// include what you use.
+// the sequences, the sound backend and listener, the pointer, the dice, the screen's size, the
+// trace) belong to the runtime; the world only lends them out (WorldServices). It never includes
+// their headers: include what you use.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -20,6 +20,7 @@
 
 #include "runtime/GameObject.h"
 #include "runtime/Handle.h"
+#include "runtime/Math.h"
 
 namespace rt {
 
@@ -46,6 +47,7 @@ struct WorldServices {
     AudioListener& listener;
     Input& input;
     Random& random;
+    const Vec2& screen;  // the picture's size in pixels (Runtime::screenSize)
 };
 
 class World {
@@ -139,6 +141,7 @@ public:
     AudioListener& audioListener() const { return services_.listener; }
     Input& input() const { return services_.input; }
     Random& random() const { return services_.random; }
+    Vec2 screenSize() const { return services_.screen; }
 
     // Diagnostics: "scene N <name> loaded", "sound <name>"; null for none.
     void setTrace(std::function<void(std::string_view)> trace) { trace_ = std::move(trace); }
