@@ -8,8 +8,8 @@
 //
 // The few facilities those low parts call (the log, the clock, the delayed calls, the tweens,
 // the sequences, the sound backend and listener, the pointer, the dice, the screen's size, the
-// trace) belong to the runtime; the world only lends them out (WorldServices). It never includes
-// their headers: include what you use.
+// overlay, the trace) belong to the runtime; the world only lends them out (WorldServices). It
+// never includes their headers: include what you use.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -33,6 +33,7 @@ class Runtime;
 class Sequences;
 class Timers;
 class Tweens;
+struct OverlayQuad;
 struct Time;
 
 // What the runtime lends its world; every reference outlives the world.
@@ -48,6 +49,7 @@ struct WorldServices {
     Input& input;
     Random& random;
     const Vec2& screen;  // the picture's size in pixels (Runtime::screenSize)
+    std::vector<OverlayQuad>& overlay;
 };
 
 class World {
@@ -142,6 +144,8 @@ public:
     Input& input() const { return services_.input; }
     Random& random() const { return services_.random; }
     Vec2 screenSize() const { return services_.screen; }
+    // The immediate-mode overlay (Runtime::drawOverlay): call from onOverlay().
+    void drawOverlay(const OverlayQuad& quad) const;
 
     // Diagnostics: "scene N <name> loaded", "sound <name>"; null for none.
     void setTrace(std::function<void(std::string_view)> trace) { trace_ = std::move(trace); }
