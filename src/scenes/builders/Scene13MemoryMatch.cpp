@@ -15,6 +15,8 @@
 #include "minigames/PinnedLeftEdge.h"
 #include "minigames/SparkleOnMatch.h"
 #include "runtime/Animator.h"
+#include "runtime/Button.h"
+#include "runtime/ParticleSystem.h"
 #include "runtime/SpriteRenderer.h"
 #include "runtime/World.h"
 #include "scenes/Kit.h"

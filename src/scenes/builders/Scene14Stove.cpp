@@ -7,6 +7,7 @@
 #include "minigames/MainScript.h"
 #include "minigames/ShowPerTap.h"
 #include "minigames/TakesOver.h"
+#include "runtime/Button.h"
 #include "runtime/World.h"
 #include "scenes/SceneWorld.h"
 #include "scenes/effects/EndMoment.h"

@@ -8,6 +8,7 @@
 #include "minigames/MainScriptP.h"
 #include "minigames/ShownWith.h"
 #include "minigames/TakesOver.h"
+#include "runtime/Button.h"
 #include "runtime/World.h"
 #include "scenes/SceneWorld.h"
 #include "scenes/effects/EndMoment.h"

@@ -7,6 +7,7 @@
 #include "minigames/CircleHint.h"
 #include "minigames/TourHint.h"
 #include "runtime/BoxCollider2D.h"
+#include "runtime/Button.h"
 #include "runtime/Canvas.h"
 #include "runtime/Tweens.h"
 #include "runtime/World.h"
