@@ -94,6 +94,7 @@ public:
                     if (c->gameObject().activeInHierarchy()) return t;
         return nullptr;
     }
+    // All of them, in the order they were added.
     template <class T>
     std::vector<T*> findObjectsOfType() const {
         std::vector<T*> out;
