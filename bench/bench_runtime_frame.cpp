@@ -103,7 +103,7 @@ public:
 
 protected:
     void update() override {
-        const float t = static_cast<float>(runtime().time().time);
+        const float t = static_cast<float>(time().time);
         transform().setLocalEulerAngles({0, 0, 5 * std::sin(2 * t + phase)});
         sum_ += transform().position().x;
     }
@@ -156,7 +156,7 @@ struct Scene {
 
     void frame(bool withDrawList) {
         runtime.step(kFrame);
-        if (withDrawList) rt::collectDrawList(runtime, drawList);
+        if (withDrawList) rt::collectDrawList(runtime.world(), drawList);
     }
 
     // A camera and a prop under the pointer, pressed and then carried every frame.

@@ -10,17 +10,17 @@
 void MobAdsNetwork::awake() {
     if (instance && instance.get() != this) {
         // A later scene's copy: the one kept from the first scene stays in charge.
-        runtime().destroyImmediate(gameObject());
+        world().destroyImmediate(gameObject());
         return;
     }
     instance = this;
-    runtime().dontDestroyOnLoad(gameObject());
+    world().dontDestroyOnLoad(gameObject());
 }
 
 void MobAdsNetwork::start() {
     if (!initialized) {
         if (PackageName.empty())
-            runtime().log().error("Enter a valid package name in inspector view!");
+            world().log().error("Enter a valid package name in inspector view!");
         else
             log("Package Name IS :" + PackageName);
     }
@@ -47,7 +47,7 @@ void MobAdsNetwork::InitializeAds() {
 void MobAdsNetwork::InitializeWithTimeDelay() {
     if (initializedCalled) return;  // a retry is already pending
     initializedCalled = true;
-    runtime().trace("ads offline: retrying in 5 s");
+    world().trace("ads offline: retrying in 5 s");
     // Real time: the retry goes on while the game is paused. The routine ends with this
     // component, so `this` is alive whenever it runs.
     startRoutine(5.f, rt::TimeKind::Real, [this] {

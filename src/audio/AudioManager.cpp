@@ -15,11 +15,11 @@ rt::Handle<AudioManager> AudioManager::instance;
 
 void AudioManager::awake() {
     if (instance && instance.get() != this) {
-        runtime().destroy(gameObject());
+        world().destroy(gameObject());
         return;
     }
     instance = this;
-    runtime().dontDestroyOnLoad(gameObject());
+    world().dontDestroyOnLoad(gameObject());
     for (Sound& s : sounds) {
         auto& source = gameObject().addComponent<rt::AudioSource>();
         source.clip = s.clip;
@@ -36,7 +36,7 @@ Sound* AudioManager::find(const std::string& name) {
     // Linear scan from entry 0: with duplicate names the lower index wins.
     for (Sound& s : sounds)
         if (s.name == name) return &s;
-    runtime().log().error("Sound " + name + " not found");
+    log().error("Sound " + name + " not found");
     return nullptr;
 }
 
@@ -59,7 +59,7 @@ void AudioManager::Stop(const std::string& name) {
 
 void AudioManager::BgController(bool play) {
     if (sounds.empty()) {
-        runtime().log().info("missing reference: AudioManager.sounds entry 0 (the music)");
+        log().info("missing reference: AudioManager.sounds entry 0 (the music)");
         return;
     }
     auto* source = sourceOf(sounds[0]);

@@ -2,7 +2,6 @@
 
 #include "runtime/GameObject.h"
 #include "runtime/Ref.h"
-#include "runtime/Runtime.h"
 
 void SoundManager::PlayEffect(const rt::AudioClip& x) {
     rt::AudioSource* main = rt::need(effectSource, "SoundManager.effectSource");

@@ -78,7 +78,7 @@ void SoundManager_Own::placeAtPointer(const Effect& effect, const char* what) {
     auto* p = rt::need(effect, std::string("SoundManager_Own.") + what);
     if (!p) return;
     const rt::Vec2 screen = runtime().input().pointerPosition();
-    if (const rt::Camera* cam = runtime().mainCamera())
+    if (const rt::Camera* cam = world().mainCamera())
         pos = cam->screenToWorldPoint({screen.x, screen.y, 0});
     else
         pos = runtime().screenToWorld(screen);

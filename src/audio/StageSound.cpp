@@ -2,7 +2,6 @@
 
 #include "audio/AudioManager.h"
 #include "runtime/Ref.h"
-#include "runtime/Runtime.h"
 
 namespace stage_sound {
 

@@ -32,7 +32,7 @@ bool Drag::gamePaused() {
     // The scene's settings panel decides whether play is paused.
     const std::uint64_t sceneLoad = runtime().sceneLoadCount();
     if (!settingsLookedUp_ || settingsSceneLoad_ != sceneLoad) {
-        settings_ = runtime().findObjectOfType<SettingController>();
+        settings_ = world().findObjectOfType<SettingController>();
         settingsSceneLoad_ = sceneLoad;
         settingsLookedUp_ = true;
     }
@@ -41,8 +41,8 @@ bool Drag::gamePaused() {
     if (!settings) {
         if (!missingSettingsLogged_) {
             missingSettingsLogged_ = true;
-            runtime().log().info("missing reference: SettingController in scene " +
-                                 runtime().activeSceneName());
+            log().info("missing reference: SettingController in scene " +
+                       runtime().activeSceneName());
         }
         return false;
     }
@@ -55,7 +55,7 @@ void Drag::setIndicatorColor(rt::Color color) {
     if (auto* r = indicator->getComponent<rt::SpriteRenderer>())
         r->color = color;
     else
-        runtime().log().info("missing reference: Drag.ind sprite renderer");
+        log().info("missing reference: Drag.ind sprite renderer");
 }
 
 void Drag::onPointerDown(const rt::PointerEvent& event) {

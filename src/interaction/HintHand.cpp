@@ -9,8 +9,9 @@
 #include "runtime/Easing.h"
 #include "runtime/GameObject.h"
 #include "runtime/Image.h"
-#include "runtime/Runtime.h"
 #include "runtime/SpriteRenderer.h"
+#include "runtime/Time.h"
+#include "runtime/World.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr float kGhostIn = 0.15f;       // of the glide, the copy fades in
 // of one frame holds the turn in the next. A hand never draws before it has held the turn, so
 // a hand that has just been shown waits a frame, and two hands never draw in the same frame.
 struct Turns {
-    const rt::Runtime* runtime = nullptr;
+    const rt::World* world = nullptr;
     std::uint64_t frame = 0;
     rt::Handle<HintHand> holder;  // draws this frame
     rt::Handle<HintHand> best;    // the earliest shown bid of this frame
@@ -31,12 +32,12 @@ struct Turns {
 Turns turns;
 std::uint64_t lastTicket = 0;
 
-void syncTurns(const rt::Runtime& runtime) {
-    const std::uint64_t frame = runtime.time().frameCount;
-    if (turns.runtime == &runtime && turns.frame == frame) return;
-    turns.holder = turns.runtime == &runtime ? turns.best : rt::Handle<HintHand>{};
+void syncTurns(const rt::World& world) {
+    const std::uint64_t frame = world.time().frameCount;
+    if (turns.world == &world && turns.frame == frame) return;
+    turns.holder = turns.world == &world ? turns.best : rt::Handle<HintHand>{};
     turns.best.reset();
-    turns.runtime = &runtime;
+    turns.world = &world;
     turns.frame = frame;
 }
 
@@ -66,10 +67,10 @@ HintGesture HintHand::shownGesture() const {
     return from == to ? HintGesture::Tap : HintGesture::Drag;
 }
 
-HintHand* HintHand::current(const rt::Runtime& runtime) {
-    if (turns.runtime != &runtime) return nullptr;
+HintHand* HintHand::current(const rt::World& world) {
+    if (turns.world != &world) return nullptr;
     // Asked before the hands' updates of this frame: last frame's bid holds the turn next.
-    HintHand* h = (turns.frame == runtime.time().frameCount ? turns.holder : turns.best).get();
+    HintHand* h = (turns.frame == world.time().frameCount ? turns.holder : turns.best).get();
     return h && h->isActiveAndEnabled() ? h : nullptr;
 }
 
@@ -146,7 +147,7 @@ rt::GameObject* HintHand::findThing() const {
     const rt::Vec3 start = parent->transformPoint(from);
     rt::GameObject* found = nullptr;
     float nearest = 1e9f;
-    for (rt::BoxCollider2D* c : runtime().findObjectsOfType<rt::BoxCollider2D>()) {
+    for (rt::BoxCollider2D* c : world().findObjectsOfType<rt::BoxCollider2D>()) {
         rt::GameObject& o = c->gameObject();
         if (!o.getComponent<Drag>() && !o.getComponent<CarryToDrop>()) continue;
         if (!c->worldBounds().contains({start.x, start.y})) continue;
@@ -177,7 +178,7 @@ bool HintHand::waitsForThing(float dt) {
 }
 
 bool HintHand::holdsTurn() {
-    syncTurns(runtime());
+    syncTurns(world());
     if (!turns.best || ticket_ < turns.bestTicket) {
         turns.best = this;
         turns.bestTicket = ticket_;
@@ -186,7 +187,7 @@ bool HintHand::holdsTurn() {
 }
 
 void HintHand::update() {
-    const float dt = runtime().time().deltaTime;
+    const float dt = time().deltaTime;
     const bool wasShown = shown_;
     // A hand that is its own picture is hidden by hiding that picture (as a stage may do).
     const auto* own = gameObject().getComponent<rt::Image>();

@@ -24,7 +24,7 @@
 
 namespace rt {
 class GameObject;
-class Runtime;
+class World;
 }  // namespace rt
 
 enum class HintGesture {
@@ -98,7 +98,7 @@ public:
     // The thing the last glide carried, or null.
     rt::GameObject* carried() const { return carried_.get(); }
     // The hand that holds the scene's turn (showing, or about to show this frame), or null.
-    static HintHand* current(const rt::Runtime& runtime);
+    static HintHand* current(const rt::World& world);
 
     bool ready() const override { return shown_; }
     void nudge() override;

@@ -34,7 +34,7 @@ void MoveLeftRight::update() {
             e.z += kTyreStepDegrees;
             t->transform().setLocalEulerAngles(e);
         }
-    const float step = MovingSpeed * runtime().time().deltaTime;
+    const float step = MovingSpeed * time().deltaTime;
     // The prop moves while strictly inside the bound and turns on the first frame at or
     // beyond it; it is never clamped back.
     if (left) {

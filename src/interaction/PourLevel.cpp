@@ -4,12 +4,12 @@
 
 #include "runtime/GameObject.h"
 #include "runtime/Image.h"
-#include "runtime/Runtime.h"
+#include "runtime/Time.h"
 
 void PourLevel::update() {
     auto* level = gameObject().getComponent<rt::Image>();
     if (!level) return;
-    const float dt = runtime().time().deltaTime;
+    const float dt = time().deltaTime;
     for (const Pour& pour : pours) {
         const rt::ParticleSystem* effect = pour.effect.get();
         if (!effect || !effect->isPlaying()) continue;

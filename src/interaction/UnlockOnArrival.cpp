@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "runtime/GameObject.h"
 #include "runtime/Ref.h"
-#include "runtime/Runtime.h"
 
 namespace {
 

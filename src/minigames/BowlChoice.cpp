@@ -1,7 +1,7 @@
 #include "minigames/BowlChoice.h"
 
 #include "audio/SoundManager_Own.h"
-#include "runtime/Runtime.h"
+#include "runtime/GameObject.h"
 #include "runtime/Sequence.h"
 #include "runtime/Transform.h"
 

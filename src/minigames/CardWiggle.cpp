@@ -5,8 +5,10 @@
 
 #include "minigames/Check.h"
 #include "runtime/BoxCollider2D.h"
-#include "runtime/Runtime.h"
+#include "runtime/Input.h"
 #include "runtime/SpriteRenderer.h"
+#include "runtime/Time.h"
+#include "runtime/World.h"
 
 namespace {
 
@@ -60,8 +62,8 @@ void CardWiggle::stop() {
 void CardWiggle::update() {
     rt::GameObject* c = card_.get();
     if (left_ <= 0 || !c) return;
-    const rt::Input& input = runtime().input();
-    left_ -= runtime().time().deltaTime;
+    const rt::Input& input = world().input();
+    left_ -= time().deltaTime;
     if (left_ <= 0 || input.pointerHeld() || input.pointerWentDown() || !turnable(*c)) {
         stop();
         return;

@@ -127,13 +127,13 @@ void Check::update() {
 }
 
 void Check::checkPair() {
-    rt::GameObject* first = runtime().find(cardObjectsNames[0]);
-    rt::GameObject* second = runtime().find(cardObjectsNames[1]);
+    rt::GameObject* first = world().find(cardObjectsNames[0]);
+    rt::GameObject* second = world().find(cardObjectsNames[1]);
     turningBack_[0] = first;
     turningBack_[1] = second;
     if (!first || !second) {
-        runtime().log().info("missing reference: the cards \"" + cardObjectsNames[0] + "\" and \"" +
-                             cardObjectsNames[1] + "\" of the pair check");
+        log().info("missing reference: the cards \"" + cardObjectsNames[0] + "\" and \"" +
+                   cardObjectsNames[1] + "\" of the pair check");
         setCardColliders(false);
         invoke("next", kMismatchSeconds);
         return;
@@ -141,14 +141,13 @@ void Check::checkPair() {
     const rt::SpriteRenderer* a = facePicture(*first);
     const rt::SpriteRenderer* b = facePicture(*second);
     if (!a || !b)
-        runtime().log().info("missing reference: the face picture of card " +
-                             (a ? second : first)->name());
+        log().info("missing reference: the face picture of card " + (a ? second : first)->name());
     if (a && b && a->sprite.name == b->sprite.name) {
-        runtime().log().info("Match");
+        log().info("Match");
         setCardColliders(true);
         for (rt::GameObject* card : {first, second})
             if (auto* collider = card->getComponent<rt::BoxCollider2D>())
-                runtime().destroyImmediate(*collider);
+                world().destroyImmediate(*collider);
         ++numberOfMatches;
         return;
     }
@@ -180,12 +179,12 @@ void Check::turnBack(rt::GameObject& card) {
 
 rt::SpriteRenderer* Check::bar() {
     if (rt::SpriteRenderer* b = bar_.get()) return b;
-    rt::GameObject* empty = runtime().find("empty");
+    rt::GameObject* empty = world().find("empty");
     rt::Transform* child = empty ? empty->transform().child(0) : nullptr;
     bar_ = child ? child->gameObject().getComponent<rt::SpriteRenderer>() : nullptr;
     if (!bar_ && !barReported_) {
         barReported_ = true;
-        runtime().log().info("missing reference: the time bar (first child of \"empty\")");
+        log().info("missing reference: the time bar (first child of \"empty\")");
     }
     return bar_.get();
 }

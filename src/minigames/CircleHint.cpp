@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "runtime/GameObject.h"
-#include "runtime/Runtime.h"
+#include "runtime/Time.h"
 
 void CircleHint::onEnable() {
     time_ = 0;
@@ -13,7 +13,7 @@ void CircleHint::onEnable() {
 }
 
 void CircleHint::update() {
-    time_ += runtime().time().deltaTime;
+    time_ += time().deltaTime;
     place();
 }
 

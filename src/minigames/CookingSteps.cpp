@@ -56,7 +56,7 @@ void boardStopSound() {
 }
 
 void logStep(rt::Component& owner, int step) {
-    owner.runtime().log().info(std::to_string(step));
+    owner.log().info(std::to_string(step));
 }
 
 void afterStepPause(rt::Component& owner, std::function<void()> step) {

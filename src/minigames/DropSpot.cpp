@@ -1,8 +1,8 @@
 #include "minigames/DropSpot.h"
 
 #include "interaction/Drag.h"
+#include "runtime/GameObject.h"
 #include "runtime/Ref.h"
-#include "runtime/Runtime.h"
 #include "runtime/Sequence.h"
 
 void DropSpot::onTriggerEnter2D(rt::BoxCollider2D& other) {

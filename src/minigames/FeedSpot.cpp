@@ -2,8 +2,8 @@
 
 #include "interaction/Drag.h"
 #include "minigames/Gesture.h"
+#include "runtime/GameObject.h"
 #include "runtime/Ref.h"
-#include "runtime/Runtime.h"
 #include "runtime/Sequence.h"
 
 void FeedSpot::onTriggerEnter2D(rt::BoxCollider2D& other) {

@@ -4,26 +4,28 @@
 
 #include "minigames/Gesture.h"
 #include "runtime/BoxCollider2D.h"
+#include "runtime/GameObject.h"
 #include "runtime/Ref.h"
-#include "runtime/Runtime.h"
 #include "runtime/Sequence.h"
+#include "runtime/Time.h"
+#include "runtime/Tweens.h"
 
 void FlickSpot::onPointerDown(const rt::PointerEvent& event) {
     if (flipped_ || !gesture::earlierDone(task, touch)) return;
     down_ = true;
     pressAt_ = event.world;
     flickFrom_ = pressAt_;
-    pressTime_ = runtime().time().time;
+    pressTime_ = time().time;
 }
 
 void FlickSpot::onPointerDrag(const rt::PointerEvent& event) {
     if (!down_) return;
     const rt::Vec3 d = event.world - flickFrom_;
-    if (runtime().time().time - pressTime_ > withinSeconds) {
+    if (time().time - pressTime_ > withinSeconds) {
         // Too slow for a flick: the flick's timing starts over from where the finger is now
         // (the drag as a whole still counts when the finger lets go).
         flickFrom_ = event.world;
-        pressTime_ = runtime().time().time;
+        pressTime_ = time().time;
         return;
     }
     if (d.y < rise || std::fabs(d.x) > d.y) return;

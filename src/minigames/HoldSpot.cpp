@@ -4,8 +4,10 @@
 
 #include "minigames/Gesture.h"
 #include "runtime/BoxCollider2D.h"
+#include "runtime/Input.h"
 #include "runtime/Ref.h"
-#include "runtime/Runtime.h"
+#include "runtime/Time.h"
+#include "runtime/World.h"
 
 void HoldSpot::awake() {
     restScale_ = transform().localScale();
@@ -22,9 +24,9 @@ void HoldSpot::onPointerUp(const rt::PointerEvent& /*event*/) {
 
 void HoldSpot::update() {
     // A quick tap can go down and up within one frame: the finger has to be there still.
-    if (down_ && !runtime().input().pointerHeld()) down_ = false;
+    if (down_ && !world().input().pointerHeld()) down_ = false;
     if (!down_ || portions_ >= presses) return;
-    held_ = std::min(seconds, held_ + runtime().time().deltaTime);
+    held_ = std::min(seconds, held_ + time().deltaTime);
     const float t = held_ / std::max(0.01f, seconds);
     const rt::Vec3 full{restScale_.x * spread.x, restScale_.y * spread.y, restScale_.z * spread.z};
     transform().setLocalScale(rt::lerp(restScale_, full, t));

@@ -6,9 +6,10 @@
 #include "interaction/Drag.h"
 #include "minigames/Gesture.h"
 #include "runtime/BoxCollider2D.h"
+#include "runtime/GameObject.h"
 #include "runtime/Ref.h"
-#include "runtime/Runtime.h"
 #include "runtime/Sequence.h"
+#include "runtime/Time.h"
 
 void PourSpot::awake() {
     restTurn_ = transform().localEulerAngles().z;
@@ -41,7 +42,7 @@ void PourSpot::update() {
     const float side = target && target->transform().position().x > from ? 1.f : -1.f;
     const float want = restTurn_ + (pour ? side * tilt : 0);
     const float now = transform().localEulerAngles().z;
-    const float dt = runtime().time().deltaTime;
+    const float dt = time().deltaTime;
     const float turn = now + (want - now) * std::min(1.f, dt * 10);
     transform().setLocalEulerAngles({0, 0, turn});
     if (rt::GameObject* s = stream.get()) {

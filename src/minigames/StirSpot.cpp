@@ -5,8 +5,8 @@
 #include <numbers>
 
 #include "minigames/Gesture.h"
+#include "runtime/GameObject.h"
 #include "runtime/Ref.h"
-#include "runtime/Runtime.h"
 #include "runtime/Sequence.h"
 
 namespace {

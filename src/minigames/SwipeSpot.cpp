@@ -4,8 +4,8 @@
 
 #include "minigames/Gesture.h"
 #include "runtime/BoxCollider2D.h"
+#include "runtime/GameObject.h"
 #include "runtime/Ref.h"
-#include "runtime/Runtime.h"
 
 void SwipeSpot::onPointerDown(const rt::PointerEvent& event) {
     if (taken_ >= swipes || !gesture::earlierDone(task, firstTouch)) return;

@@ -1,8 +1,8 @@
 #include "minigames/TapSpot.h"
 
 #include "runtime/BoxCollider2D.h"
+#include "runtime/GameObject.h"
 #include "runtime/Ref.h"
-#include "runtime/Runtime.h"
 #include "runtime/Sequence.h"
 
 void TapSpot::awake() {

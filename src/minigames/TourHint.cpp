@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "runtime/GameObject.h"
-#include "runtime/Runtime.h"
+#include "runtime/Time.h"
 
 void TourHint::onEnable() {
     time_ = 0;
@@ -12,7 +12,7 @@ void TourHint::onEnable() {
 }
 
 void TourHint::update() {
-    time_ += runtime().time().deltaTime;
+    time_ += time().deltaTime;
     place();
 }
 

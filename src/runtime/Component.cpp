@@ -20,6 +20,18 @@ Runtime& Component::runtime() const {
 World& Component::world() const {
     return owner_->world();
 }
+Log& Component::log() const {
+    return world().log();
+}
+const Time& Component::time() const {
+    return world().time();
+}
+Tweens& Component::tweens() const {
+    return world().tweens();
+}
+Timers& Component::timers() const {
+    return world().timers();
+}
 
 bool Component::isActiveAndEnabled() const {
     return alive() && enabled_ && owner_->activeInHierarchy();

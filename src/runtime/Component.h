@@ -32,6 +32,10 @@ class Transform;
 class Runtime;
 class World;
 class BoxCollider2D;
+class Log;
+class Timers;
+class Tweens;
+struct Time;
 
 enum class TimeKind { Scaled, Real };
 
@@ -48,6 +52,11 @@ public:
     Transform& transform() const;
     Runtime& runtime() const;
     World& world() const;
+    // The services components use most, as the world lends them (World.h).
+    Log& log() const;
+    const Time& time() const;
+    Tweens& tweens() const;
+    Timers& timers() const;
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);

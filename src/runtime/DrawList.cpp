@@ -5,9 +5,9 @@
 #include "runtime/GameObject.h"
 #include "runtime/Image.h"
 #include "runtime/ParticleSystem.h"
-#include "runtime/Runtime.h"
 #include "runtime/SpriteRenderer.h"
 #include "runtime/Text.h"
+#include "runtime/World.h"
 
 namespace rt {
 
@@ -46,10 +46,10 @@ void collect(const Transform& t, std::uint32_t& tree, std::vector<DrawItem>& out
 
 }  // namespace
 
-void collectDrawList(const Runtime& runtime, std::vector<DrawItem>& out) {
+void collectDrawList(const World& world, std::vector<DrawItem>& out) {
     out.clear();
     std::uint32_t tree = 0;
-    for (const Transform* root : runtime.roots()) collect(*root, tree, out);
+    for (const Transform* root : world.roots()) collect(*root, tree, out);
     // Keys tie only for items of one object (the tree position is per object); those keep the
     // order of their components. An in-place sort with that last key orders exactly as a stable
     // sort would, without the scratch buffer a stable sort allocates every frame.

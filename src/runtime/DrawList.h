@@ -11,9 +11,9 @@
 
 namespace rt {
 
-class Runtime;
 class Component;
 class GameObject;
+class World;
 
 enum class DrawKind { Sprite, Image, Text, Particles };
 
@@ -23,6 +23,6 @@ struct DrawItem {
     SortKey key;
 };
 
-void collectDrawList(const Runtime& runtime, std::vector<DrawItem>& out);
+void collectDrawList(const World& world, std::vector<DrawItem>& out);
 
 }  // namespace rt

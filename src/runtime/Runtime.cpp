@@ -32,7 +32,7 @@ Runtime::Runtime(RuntimeDefaults defaults)
       defaultAds_(std::move(defaults.ads)),
       defaultRatePrompt_(std::make_unique<LocalRatePrompt>(*this)),
       world_(WorldServices{*this, log_, time_, timers_, tweens_, *sequences_, audio_, listener_,
-                           screen_}) {
+                           input_, random_, screen_, overlay_}) {
     audio_ = defaultAudio_.get();
     device_ = defaultDevice_.get();
     prefs_ = defaultPrefs_.get();

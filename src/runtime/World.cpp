@@ -8,6 +8,7 @@
 #include "runtime/AudioSource.h"
 #include "runtime/BoxCollider2D.h"
 #include "runtime/Camera.h"
+#include "runtime/OverlayQuad.h"
 
 namespace rt {
 namespace {
@@ -17,6 +18,10 @@ std::uint64_t gNextSerial = 1;  // never reused in a process, so stale handles s
 
 Entity* detail::resolve(EntityRef ref) {
     return gCurrent ? gCurrent->resolve(ref) : nullptr;
+}
+
+void World::drawOverlay(const OverlayQuad& quad) const {
+    services_.overlay.push_back(quad);
 }
 
 World::World(WorldServices services) : services_(services) {

@@ -7,8 +7,9 @@
 // transforms, tweens, timers and sequences reach the world, never the runtime.
 //
 // The few facilities those low parts call (the log, the clock, the delayed calls, the tweens,
-// the sequences, the sound backend and listener, the trace) belong to the runtime; the world
-// only lends them out (WorldServices). It never includes their headers: include what you use.
+// the sequences, the sound backend and listener, the pointer, the dice, the screen's size, the
+// overlay, the trace) belong to the runtime; the world only lends them out (WorldServices). It
+// never includes their headers: include what you use.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -19,17 +20,21 @@
 
 #include "runtime/GameObject.h"
 #include "runtime/Handle.h"
+#include "runtime/Math.h"
 
 namespace rt {
 
 class AudioBackend;
 class AudioListener;
 class Camera;
+class Input;
 class Log;
+class Random;
 class Runtime;
 class Sequences;
 class Timers;
 class Tweens;
+struct OverlayQuad;
 struct Time;
 
 // What the runtime lends its world; every reference outlives the world.
@@ -42,7 +47,10 @@ struct WorldServices {
     Sequences& sequences;
     AudioBackend* const& audio;  // the runtime's current backend: it may be swapped
     AudioListener& listener;
-    const Vec2& screen;  // the picture's size in pixels
+    Input& input;
+    Random& random;
+    const Vec2& screen;  // the picture's size in pixels (Runtime::screenSize)
+    std::vector<OverlayQuad>& overlay;
 };
 
 class World {
@@ -87,6 +95,13 @@ public:
                     if (c->gameObject().activeInHierarchy()) return t;
         return nullptr;
     }
+    // All of them, in the order they were added.
+    template <class T>
+    std::vector<T*> findObjectsOfType() const {
+        std::vector<T*> out;
+        findObjectsOfType(out);
+        return out;
+    }
     // The same into `out` (cleared first), reusing its room: no allocation in a steady frame.
     template <class T>
     void findObjectsOfType(std::vector<T*>& out) const {
@@ -128,7 +143,11 @@ public:
     Sequences& sequences() const { return services_.sequences; }
     AudioBackend& audio() const { return *services_.audio; }
     AudioListener& audioListener() const { return services_.listener; }
+    Input& input() const { return services_.input; }
+    Random& random() const { return services_.random; }
     Vec2 screenSize() const { return services_.screen; }
+    // The immediate-mode overlay (Runtime::drawOverlay): call from onOverlay().
+    void drawOverlay(const OverlayQuad& quad) const;
     // The first enabled main camera on an active object, else any enabled one; null for none.
     Camera* mainCamera() const;
 

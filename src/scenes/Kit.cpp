@@ -1,9 +1,16 @@
 #include "scenes/Kit.h"
 
 #include "interaction/HintHand.h"
+#include "runtime/BoxCollider2D.h"
+#include "runtime/Button.h"
 #include "runtime/Camera.h"
 #include "runtime/Canvas.h"
+#include "runtime/Image.h"
+#include "runtime/ParticleSystem.h"
 #include "runtime/SpriteRenderer.h"
+#include "runtime/Text.h"
+#include "runtime/World.h"
+#include "scenes/SceneWorld.h"
 #include "shell/AspectRatio.h"
 
 namespace scenes::kit {
@@ -18,7 +25,7 @@ constexpr rt::Color kRippleTint{1.f, 0.96f, 0.7f, 0.9f};
 
 rt::GameObject& object(rt::Runtime& rt, rt::GameObject* parent, const std::string& name,
                        rt::Vec3 at) {
-    rt::GameObject& o = rt.createObject(name, parent);
+    rt::GameObject& o = worldOf(rt).createObject(name, parent);
     if (parent)
         o.transform().setLocalPosition(at);
     else
@@ -165,14 +172,14 @@ void placeOnScreen(rt::GameObject& obj, rt::Vec3 at) {
 }
 
 rt::GameObject& mainCamera(rt::Runtime& rt) {
-    auto& cam = rt.createObject("Main Camera");
+    auto& cam = worldOf(rt).createObject("Main Camera");
     cam.addComponent<rt::Camera>().orthographicSize = kCameraSize;
     cam.addComponent<AspectRatio>();
     return cam;
 }
 
 rt::GameObject& background(rt::Runtime& rt, const std::string& sprite) {
-    auto& bg = rt.createObject("Background");
+    auto& bg = worldOf(rt).createObject("Background");
     placeOnScreen(bg);
     auto& r = bg.addComponent<rt::SpriteRenderer>();
     r.sprite = {sprite};
@@ -183,7 +190,7 @@ rt::GameObject& background(rt::Runtime& rt, const std::string& sprite) {
 
 rt::GameObject& canvas(rt::Runtime& rt, const std::string& name, int order,
                        rt::GameObject* parent) {
-    auto& obj = rt.createObject(name, parent);
+    auto& obj = worldOf(rt).createObject(name, parent);
     if (!parent) placeOnScreen(obj);
     auto& c = obj.addComponent<rt::Canvas>();
     c.sortingLayerName = "UI";

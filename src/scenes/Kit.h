@@ -22,14 +22,16 @@
 #include <string>
 
 #include "interaction/HintHand.h"
-#include "runtime/BoxCollider2D.h"
-#include "runtime/Button.h"
 #include "runtime/GameObject.h"
-#include "runtime/Image.h"
 #include "runtime/Math.h"
-#include "runtime/ParticleSystem.h"
-#include "runtime/Runtime.h"
-#include "runtime/Text.h"
+
+namespace rt {
+class Image;
+class ParticleSystem;
+class Runtime;
+class Text;
+struct EmitterSettings;
+}  // namespace rt
 
 namespace scenes::kit {
 

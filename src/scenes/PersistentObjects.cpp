@@ -2,13 +2,14 @@
 
 #include "ads/MobAdsNetwork.h"
 #include "audio/AudioManager.h"
-#include "runtime/Runtime.h"
+#include "runtime/World.h"
+#include "scenes/SceneWorld.h"
 
 namespace scenes {
 namespace {
 
 void addSoundRegistry(rt::Runtime& rt) {
-    auto& registry = rt.createObject("AudioManager").addComponent<AudioManager>();
+    auto& registry = worldOf(rt).createObject("AudioManager").addComponent<AudioManager>();
     auto sound = [](const char* name, float volume, bool loop = false, bool playOnAwake = false) {
         Sound s;
         s.name = name;
@@ -35,7 +36,7 @@ void addSoundRegistry(rt::Runtime& rt) {
 }
 
 void addAdManager(rt::Runtime& rt) {
-    auto& ads = rt.createObject("MobAdsNetwork").addComponent<MobAdsNetwork>();
+    auto& ads = worldOf(rt).createObject("MobAdsNetwork").addComponent<MobAdsNetwork>();
     ads.PackageName = "studio.scoop.frozendesserts";
     const std::string testInterstitial = "ca-app-pub-3940256099942544/1033173712";
     ads.InterstitialIdsP1 = {testInterstitial, testInterstitial, testInterstitial};

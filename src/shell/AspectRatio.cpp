@@ -1,13 +1,14 @@
 #include "shell/AspectRatio.h"
 
+#include "runtime/Log.h"
 #include "runtime/Ref.h"
-#include "runtime/Runtime.h"
+#include "runtime/World.h"
 
 void AspectRatio::start() {
-    if (rt::Camera* main = runtime().mainCamera())
+    if (rt::Camera* main = world().mainCamera())
         main->aspect = shell::kForcedAspect;
     else
-        runtime().log().info("missing reference: AspectRatio main camera");
+        log().info("missing reference: AspectRatio main camera");
 }
 
 void AspectRatioMiniGame::start() {

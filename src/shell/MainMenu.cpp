@@ -33,7 +33,7 @@ void MainMenu::start() {
 }
 
 void MainMenu::update() {
-    if (!runtime().input().backKeyDown()) return;
+    if (!world().input().backKeyDown()) return;
     const auto* privacy = privecyPanel.get();
     if (privacy && privacy->activeInHierarchy()) return;
     if (isActivePanel)
@@ -49,7 +49,7 @@ void MainMenu::popOpen(const rt::Handle<rt::GameObject>& panel, const char* what
         if (p->transform().childCount() > 0)
             box = &p->transform().child(0)->gameObject();
         else
-            runtime().log().info(std::string("missing reference: ") + what + " first child");
+            log().info(std::string("missing reference: ") + what + " first child");
     }
     if (box) box->transform().setLocalScale({1, 0, 0});
     isActivePanel = true;

@@ -31,7 +31,7 @@ void PrivacyPolicy::start() {
     }
     // Stored at once, so a launch that ends before the player dismisses the note still counts.
     prefs.setInt(kStartPolicy, 100);
-    runtime().trace("privacy panel up (first launch)");
+    world().trace("privacy panel up (first launch)");
 }
 
 void PrivacyPolicy::OnDisablePolicy() {
@@ -42,7 +42,7 @@ void PrivacyPolicy::OnDisablePolicy() {
         if (ads && !ads->initialized) ads->InitializeAds();
     }
     gameObject().setActive(false);
-    runtime().trace("privacy panel dismissed");
+    world().trace("privacy panel dismissed");
     if (ads) ads->ShowBanner();
     clicked();
 }

@@ -2,7 +2,6 @@
 
 #include "audio/AudioManager.h"
 #include "runtime/Ref.h"
-#include "runtime/Runtime.h"
 #include "shell/SceneFlow.h"
 
 void RouteButton::Go() {

@@ -2,16 +2,17 @@
 
 #include <algorithm>
 
-#include "runtime/Runtime.h"
+#include "runtime/OverlayQuad.h"
+#include "runtime/Time.h"
+#include "runtime/World.h"
 
 void ScreenFader::sceneLoaded(int direction) {
     FadingDirection = direction;
 }
 
 void ScreenFader::onOverlay() {
-    rt::Runtime& rt = runtime();
-    a += FadingSpeed * static_cast<float>(FadingDirection) * rt.time().deltaTime;
+    a += FadingSpeed * static_cast<float>(FadingDirection) * time().deltaTime;
     a = std::clamp(a, 0.f, 1.f);
     overlayColor_ = {overlayColor_.r, overlayColor_.g, overlayColor_.b, a};
-    rt.drawOverlay({FadingTexture, overlayColor_, Depth});
+    world().drawOverlay({FadingTexture, overlayColor_, Depth});
 }

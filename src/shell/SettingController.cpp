@@ -14,7 +14,7 @@ const rt::ProcessReset kSettingControllerReset{&SettingController::ResetClassSta
 }  // namespace
 
 void SettingController::start() {
-    manager = runtime().findObjectOfType<AudioManager>();
+    manager = world().findObjectOfType<AudioManager>();
     if (auto* m = rt::need(manager, "SettingController.manager"))
         if (auto* registry = AudioManager::instance.get())
             m->isBgPlaying = registry->musicPlaying();
@@ -24,7 +24,7 @@ void SettingController::start() {
 }
 
 void SettingController::update() {
-    if (!runtime().input().backKeyDown()) return;
+    if (!world().input().backKeyDown()) return;
     const auto* privacy = privecyPanel.get();
     if (privacy && privacy->activeInHierarchy()) return;
     if (isActivePanel) ClosePanels();
@@ -42,8 +42,8 @@ bool SettingController::paused() const {
 
 void SettingController::SettingBtnClicked() {
     play("Clicked");
-    runtime().audioListener().setPaused(true);
-    runtime().audioListener().setVolume(0);
+    world().audioListener().setPaused(true);
+    world().audioListener().setVolume(0);
     runtime().time().timeScale = 0;
     isActivePanel = true;
     if (auto* panel = rt::need(settingPanel, "SettingController.settingPanel"))
@@ -53,12 +53,12 @@ void SettingController::SettingBtnClicked() {
 void SettingController::ClosePanels() {
     if (auto* registry = rt::need(AudioManager::instance, "AudioManager.instance")) {
         registry->Stop("Clicked");
-        runtime().audioListener().setPaused(false);
-        runtime().audioListener().setVolume(1);
+        world().audioListener().setPaused(false);
+        world().audioListener().setVolume(1);
         registry->Play("Clicked");
     } else {
-        runtime().audioListener().setPaused(false);
-        runtime().audioListener().setVolume(1);
+        world().audioListener().setPaused(false);
+        world().audioListener().setVolume(1);
     }
     runtime().time().timeScale = 1;
     isActivePanel = false;
@@ -105,8 +105,8 @@ void SettingController::LoadScene() {
 
 void SettingController::resumeAudioAndTime() {
     runtime().time().timeScale = 1;
-    runtime().audioListener().setPaused(false);
-    runtime().audioListener().setVolume(1);
+    world().audioListener().setPaused(false);
+    world().audioListener().setVolume(1);
 }
 
 void SettingController::Home() {
@@ -121,7 +121,7 @@ void SettingController::ExitYesBtn() {
 
 void SettingController::ExitNoBtn() {
     play("Clicked");
-    runtime().audioListener().setPaused(false);
+    world().audioListener().setPaused(false);
     runtime().time().timeScale = 1;
     ClosePanels();
 }

@@ -100,7 +100,7 @@ TEST_P(FriendSeen, TheFriendIsInThePictureAndNothingDrawnAboveItCoversItsEyes) {
         rt::Rect eyeBox = eyes->bounds();
         eyeBox.half = eyeBox.half * 0.5f;  // the eyes themselves, not the picture's margin
         drawn.clear();
-        rt::collectDrawList(h.rt(), drawn);
+        rt::collectDrawList(h.rt().world(), drawn);
         bool above = false;
         for (const rt::DrawItem& item : drawn) {
             if (item.component == eyes) {

@@ -182,7 +182,7 @@ TEST(HintHand, ADragHintCarriesAFadedCopyOfItsThingFromItsPlaceToTheTarget) {
     h.seconds(hand->restSeconds + 0.1);
     EXPECT_LT(distance(ghost.transform().position(), own->transform().position()), 0.1f);
     std::vector<rt::DrawItem> items;
-    rt::collectDrawList(h.rt(), items);
+    rt::collectDrawList(h.rt().world(), items);
     std::size_t copyAt = 0, handAt = 0, thingAt = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (items[i].component == copy) copyAt = i;

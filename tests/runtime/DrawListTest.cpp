@@ -37,7 +37,7 @@ const char* kindName(rt::DrawKind k) {
 
 Lines drawOrder(const rt::Runtime& runtime) {
     std::vector<rt::DrawItem> items;
-    rt::collectDrawList(runtime, items);
+    rt::collectDrawList(runtime.world(), items);
     Lines out;
     for (const auto& item : items)
         out.push_back(item.component->gameObject().name() + ":" + kindName(item.kind));
@@ -111,8 +111,8 @@ TEST(DrawList, ListIsRebuiltNotAppended) {
     Harness h;
     sprite(h.rt(), "s", "Default", 0);
     std::vector<rt::DrawItem> items;
-    rt::collectDrawList(h.rt(), items);
-    rt::collectDrawList(h.rt(), items);
+    rt::collectDrawList(h.rt().world(), items);
+    rt::collectDrawList(h.rt().world(), items);
     EXPECT_EQ(1u, items.size());
 }
 

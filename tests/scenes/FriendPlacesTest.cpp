@@ -91,7 +91,7 @@ TEST(FriendPlaces, OnTheLoadingScreenSprinklesFallBehindTheWordsAndTheFriendKeep
     h.load(scene::Loading);
     h.seconds(1);
     std::vector<rt::DrawItem> items;
-    rt::collectDrawList(h.rt(), items);
+    rt::collectDrawList(h.rt().world(), items);
     std::size_t lastSprinkles = 0, firstWords = items.size(), sprinkles = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (items[i].kind == rt::DrawKind::Particles) lastSprinkles = i, ++sprinkles;

@@ -7,6 +7,7 @@
 #include "audio/AudioManager.h"
 #include "interaction/Drag.h"
 #include "runtime/BoxCollider2D.h"
+#include "runtime/Image.h"
 #include "scenes/Kit.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/effects/Celebration.h"

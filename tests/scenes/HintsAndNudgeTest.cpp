@@ -312,7 +312,7 @@ TEST(DragHint, TheVansHintCarriesTheGoodToTheVanOnceTheVanHasStopped) {
         EXPECT_GT(std::fabs(end.x - start.x) + std::fabs(end.y - start.y), 1.f);
         // The hand draws above its copy and above the good.
         std::vector<rt::DrawItem> items;
-        rt::collectDrawList(h.rt(), items);
+        rt::collectDrawList(h.rt().world(), items);
         std::size_t handAt = 0, copyAt = 0, goodAt = 0;
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (items[i].component == copy) copyAt = i;

@@ -142,7 +142,7 @@ TEST(StageDetails, TheFireworksDrawOverTheWipeAndTheFruitOverTheBasket) {
     p.h.click("WashDoneButton");
     p.basketReady();
     std::vector<rt::DrawItem> items;
-    rt::collectDrawList(p.h.rt(), items);
+    rt::collectDrawList(p.h.rt().world(), items);
     const auto place = [&](const std::string& name, rt::DrawKind kind) {
         for (std::size_t i = 0; i < items.size(); ++i)
             if (items[i].kind == kind && items[i].component->gameObject().name() == name)

@@ -8,7 +8,7 @@ namespace testing_support {
 
 std::vector<std::string> handsDrawn(Harness& h) {
     std::vector<rt::DrawItem> items;
-    rt::collectDrawList(h.rt(), items);
+    rt::collectDrawList(h.rt().world(), items);
     std::vector<std::string> out;
     for (const rt::DrawItem& item : items) {
         if (item.kind != rt::DrawKind::Image) continue;
@@ -21,7 +21,7 @@ std::vector<std::string> handsDrawn(Harness& h) {
 }
 
 std::string dragHintFault(Harness& h) {
-    const HintHand* hand = HintHand::current(h.rt());
+    const HintHand* hand = HintHand::current(h.rt().world());
     if (!hand || !hand->showing() || hand->shownGesture() != HintGesture::Drag || !hand->carries)
         return "";
     const std::string name = hand->gameObject().name();
@@ -29,7 +29,7 @@ std::string dragHintFault(Harness& h) {
     const rt::GameObject* ghost = hand->ghost.get();
     if (!thing || !ghost || !ghost->activeSelf()) return "bare " + name;
     std::vector<rt::DrawItem> items;
-    rt::collectDrawList(h.rt(), items);
+    rt::collectDrawList(h.rt().world(), items);
     std::size_t handAt = 0, lastOther = 0;
     for (std::size_t k = 0; k < items.size(); ++k) {
         const rt::GameObject& o = items[k].component->gameObject();

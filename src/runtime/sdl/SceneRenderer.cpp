@@ -225,7 +225,7 @@ std::uint64_t itemSignature(const Runtime& runtime, const ParticleWorld& particl
 
 std::uint64_t SceneRenderer::prepare(const Runtime& runtime, const ParticleWorld& particles,
                                      const SDL_Rect& picture) {
-    collectDrawList(runtime, items_);
+    collectDrawList(runtime.world(), items_);
     const Camera* cam = runtime.mainCamera();
     view_ = makeView(cam, picture);
     background_ = cam ? cam->background : Camera().background;

@@ -1,10 +1,11 @@
 // Scene 0: the main menu, with the objects that live for the whole run.
 #include "runtime/Button.h"
-#include "runtime/Runtime.h"
 #include "runtime/Translation.h"
+#include "runtime/World.h"
 #include "scenes/Kit.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/SceneWorld.h"
 #include "scenes/friend/Friend.h"
 #include "scenes/panels/MiniGameButtons.h"
 #include "scenes/panels/StickerBook.h"
@@ -115,7 +116,7 @@ void buildMainMenu(rt::Runtime& rt) {
     addPersistentObjects(rt);
     kit::mainCamera(rt);
     kit::background(rt, "bg/menu");
-    auto& menu = rt.createObject("MainMenu").addComponent<MainMenu>();
+    auto& menu = worldOf(rt).createObject("MainMenu").addComponent<MainMenu>();
     menu.on = {"ui/switch_on"};
     menu.off = {"ui/switch_off"};
     addMenuScreen(rt, menu);

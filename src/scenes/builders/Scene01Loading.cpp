@@ -2,10 +2,11 @@
 // its own: the friend carries a scoop along the bar as it fills, while sprinkles fall behind
 // the title and bubbles drift down that the child may pop.
 #include "runtime/Canvas.h"
-#include "runtime/Runtime.h"
 #include "runtime/Translation.h"
+#include "runtime/World.h"
 #include "scenes/Kit.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/SceneWorld.h"
 #include "scenes/effects/PoppingBubbles.h"
 #include "scenes/friend/FollowFill.h"
 #include "scenes/friend/Friend.h"
@@ -88,7 +89,7 @@ void buildLoadingScreen(rt::Runtime& rt) {
     follow.left = -kBarWidth / 2;
     follow.right = kBarWidth / 2;
 
-    auto& loading = rt.createObject("LoadingScene").addComponent<LoadingScene>();
+    auto& loading = worldOf(rt).createObject("LoadingScene").addComponent<LoadingScene>();
     loading.fillBar = &fill;
     loading.loadingAd = &notice;
 }

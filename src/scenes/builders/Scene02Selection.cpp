@@ -6,8 +6,9 @@
 #include "interaction/MoveLeftRight.h"
 #include "interaction/UnlockOnArrival.h"
 #include "runtime/AudioSource.h"
-#include "runtime/Runtime.h"
+#include "runtime/World.h"
 #include "scenes/Kit.h"
+#include "scenes/SceneWorld.h"
 #include "scenes/panels/PlayHud.h"
 #include "stages/desserts/PagingArrows.h"
 #include "stages/desserts/Selection.h"
@@ -131,7 +132,7 @@ void buildSelection(rt::Runtime& rt) {
     kit::background(rt, "bg/selection");
     iceCreamVan(rt);
 
-    auto& selection = rt.createObject("Selection").addComponent<Selection>();
+    auto& selection = worldOf(rt).createObject("Selection").addComponent<Selection>();
     for (const Page& p : kPages)
         selection.Scenes.emplace_back(
             &page(rt, p, selection, &p == &kPages.front() ? kFirstPageWaits : kWaitingPage));

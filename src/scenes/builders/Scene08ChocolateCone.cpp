@@ -16,9 +16,10 @@
 #include "runtime/Animator.h"
 #include "runtime/Canvas.h"
 #include "runtime/Image.h"
-#include "runtime/Runtime.h"
 #include "runtime/SpriteRenderer.h"
+#include "runtime/World.h"
 #include "scenes/Kit.h"
+#include "scenes/SceneWorld.h"
 #include "scenes/effects/Effects.h"
 #include "scenes/families/ConeFeeding.h"
 #include "scenes/families/DessertEating.h"
@@ -149,7 +150,7 @@ void buildMakingPanel(rt::Runtime& rt, ChocolateCone& c) {
         &ChocolateCone::ConeStrawberry, &ChocolateCone::ConeMango, &ChocolateCone::ConeGrapes};
     const std::array<const char*, 3> layerNames{"ConeStrawberry", "ConeMango", "ConeGrapes"};
     for (std::size_t f = 0; f < 3; ++f) {
-        if (auto* shadow = rt.findIncludingInactive("EmptyScoop" + std::to_string(f + 1)))
+        if (auto* shadow = worldOf(rt).find("EmptyScoop" + std::to_string(f + 1), true))
             shadow->getComponent<rt::Image>()->color = {1, 1, 1, 0.22f};
         rt::GameObject& layer = kit::prop(rt, &panel,
                                           {.name = layerNames[f],
@@ -473,10 +474,10 @@ void buildChocolateCone(rt::Runtime& rt) {
     const PlayHud hud = addPlayHud(rt, std::nullopt);  // the friend faces the parlour, below
     kit::background(rt, "bg/parlour");
     kit::friendChar(rt, {.at = kFriendAt, .scale = kFriendScale, .facingLeft = true});
-    auto& cone = rt.createObject("ChocolateCone").addComponent<ChocolateCone>();
+    auto& cone = worldOf(rt).createObject("ChocolateCone").addComponent<ChocolateCone>();
     cone.settingbtn = hud.settingBtn;
-    cone.Moveit = &rt.createObject("Moveit");
-    rt::GameObject& beside = rt.createObject("ConeHelpers");
+    cone.Moveit = &worldOf(rt).createObject("Moveit");
+    rt::GameObject& beside = worldOf(rt).createObject("ConeHelpers");
     buildMakingPanel(rt, cone);
     buildDecorationPanel(rt, cone);
     buildEatingPanel(rt, cone, beside.addComponent<ConeFeeding>());

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "runtime/Image.h"
+#include "runtime/World.h"
 #include "scenes/Kit.h"
+#include "scenes/SceneWorld.h"
 #include "scenes/effects/Effects.h"
 #include "scenes/families/DessertEating.h"
 #include "scenes/families/DessertScene.h"
@@ -145,7 +147,7 @@ void buildConeScene(rt::Runtime& rt) {
         kit::effect(rt, nullptr, "ConeCrumbs", dessert::mouthIn(rt, *cone.table, kMouthFallback),
                     dessert::crumbs(dessert::kStrawberry));
 
-    auto& steps = rt.createObject("ConeSteps").addComponent<DessertSteps>();
+    auto& steps = worldOf(rt).createObject("ConeSteps").addComponent<DessertSteps>();
 
     // Phase 0: each scoop, bottom to top, with the cream the child picks (any, every time).
     const std::vector<dessert::TrayItem> tubs = dessert::creamTubs();

@@ -7,6 +7,7 @@
 
 #include "runtime/Canvas.h"
 #include "runtime/Image.h"
+#include "runtime/Runtime.h"
 #include "scenes/Kit.h"
 #include "scenes/effects/Effects.h"
 #include "scenes/families/DessertEating.h"

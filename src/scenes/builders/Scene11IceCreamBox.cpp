@@ -13,7 +13,9 @@
 #include "interaction/DimWhenUsed.h"
 #include "runtime/Animator.h"
 #include "runtime/Image.h"
+#include "runtime/World.h"
 #include "scenes/Kit.h"
+#include "scenes/SceneWorld.h"
 #include "scenes/effects/Effects.h"
 #include "scenes/effects/EndMoment.h"
 #include "scenes/families/DessertScene.h"
@@ -321,7 +323,7 @@ void buildStampingPanel(rt::Runtime& rt, IceCreamBox& c) {
 void buildIceCreamBoxScene(rt::Runtime& rt) {
     const dessert::Frame frame =
         dessert::addFrame(rt, kit::FriendDef{.at = {-600, -470, 0}, .scale = 0.8f});
-    auto& c = rt.createObject("IceCreamBox").addComponent<IceCreamBox>();
+    auto& c = worldOf(rt).createObject("IceCreamBox").addComponent<IceCreamBox>();
     c.Moveit = &kit::prop(rt, nullptr, {.name = "Moveit", .art = ""});
     buildToppingPanel(rt, c);
     buildStampingPanel(rt, c);

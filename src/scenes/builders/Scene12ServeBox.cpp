@@ -10,7 +10,9 @@
 
 #include "interaction/CarryToDrop.h"
 #include "runtime/Image.h"
+#include "runtime/World.h"
 #include "scenes/Kit.h"
+#include "scenes/SceneWorld.h"
 #include "scenes/effects/Celebration.h"
 #include "scenes/effects/Effects.h"
 #include "scenes/families/DessertScene.h"
@@ -289,7 +291,7 @@ void buildSpoon(rt::Runtime& rt, BoxServing& serving) {
 void buildServeBoxScene(rt::Runtime& rt) {
     const dessert::Frame frame = dessert::addFrame(rt, std::nullopt);
     rt::GameObject& hud = *frame.hud.hud;
-    auto& serving = rt.createObject("ServeBox").addComponent<BoxServing>();
+    auto& serving = worldOf(rt).createObject("ServeBox").addComponent<BoxServing>();
 
     rt::GameObject& panel = kit::panel(rt, nullptr, {.name = "ServePanel", .art = "bg/party"});
     kit::prop(rt, &panel,

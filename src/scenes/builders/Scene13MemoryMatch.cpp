@@ -15,9 +15,13 @@
 #include "minigames/PinnedLeftEdge.h"
 #include "minigames/SparkleOnMatch.h"
 #include "runtime/Animator.h"
+#include "runtime/Button.h"
+#include "runtime/ParticleSystem.h"
 #include "runtime/SpriteRenderer.h"
+#include "runtime/World.h"
 #include "scenes/Kit.h"
 #include "scenes/PersistentObjects.h"
+#include "scenes/SceneWorld.h"
 #include "scenes/effects/StickerOnShow.h"
 #include "scenes/friend/SceneFriend.h"
 #include "shell/RouteButton.h"
@@ -117,13 +121,13 @@ rt::GameObject& card(rt::Runtime& rt, rt::GameObject& board, const std::string& 
 
 // "empty": the track, with the bar as its first child and a clock at its left end.
 void timeBar(rt::Runtime& rt) {
-    rt::GameObject& empty = rt.createObject("empty");
+    rt::GameObject& empty = worldOf(rt).createObject("empty");
     empty.transform().setPosition(kBarAt);
     sprite(empty, "ui/bar_back", kBarTrack, 0);
-    rt::GameObject& bar = rt.createObject("TimeBar", &empty);
+    rt::GameObject& bar = worldOf(rt).createObject("TimeBar", &empty);
     sprite(bar, "ui/bar_fill_time", kBarFill, 1);
     bar.addComponent<PinnedLeftEdge>();
-    rt::GameObject& clock = rt.createObject("TimeClock", &empty);
+    rt::GameObject& clock = worldOf(rt).createObject("TimeClock", &empty);
     clock.transform().setLocalPosition({-kBarTrack.x / 2 - 0.2f, 0, 0});
     sprite(clock, "icons/clock", {0.8f, 0.8f}, 2);
 }

@@ -7,6 +7,9 @@
 #include "minigames/MainScript.h"
 #include "minigames/ShowPerTap.h"
 #include "minigames/TakesOver.h"
+#include "runtime/Button.h"
+#include "runtime/World.h"
+#include "scenes/SceneWorld.h"
 #include "scenes/effects/EndMoment.h"
 #include "scenes/families/BowlPanel.h"
 #include "scenes/families/CookingKit.h"
@@ -515,7 +518,7 @@ void tapToEat(rt::Runtime& rt, MainScript& m, rt::GameObject& next, const Filled
 
 void buildStoveKitchen(rt::Runtime& rt) {
     const ck::Frame frame = ck::addFrame(rt, "bg/stove_kitchen");
-    auto& m = rt.createObject("MainScript").addComponent<MainScript>();
+    auto& m = worldOf(rt).createObject("MainScript").addComponent<MainScript>();
     rt::GameObject& next = *frame.next;
     m.next = &next;
     next.getComponent<rt::Button>()->onClick(kit::bind(m, &MainScript::OnClickNext));

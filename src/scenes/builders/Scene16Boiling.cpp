@@ -8,6 +8,9 @@
 #include "minigames/MainScriptP.h"
 #include "minigames/ShownWith.h"
 #include "minigames/TakesOver.h"
+#include "runtime/Button.h"
+#include "runtime/World.h"
+#include "scenes/SceneWorld.h"
 #include "scenes/effects/EndMoment.h"
 #include "scenes/families/BowlPanel.h"
 #include "scenes/families/CookingKit.h"
@@ -485,7 +488,7 @@ void chooseBowl(rt::Runtime& rt, MainScriptP& m, rt::GameObject& next, rt::GameO
 
 void buildBoilingKitchen(rt::Runtime& rt) {
     const ck::Frame frame = ck::addFrame(rt, "bg/boiling_kitchen");
-    auto& m = rt.createObject("MainScriptP").addComponent<MainScriptP>();
+    auto& m = worldOf(rt).createObject("MainScriptP").addComponent<MainScriptP>();
     rt::GameObject& next = *frame.next;
     m.next = &next;
     next.getComponent<rt::Button>()->onClick(kit::bind(m, &MainScriptP::OnClickNext));

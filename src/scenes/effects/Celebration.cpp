@@ -2,6 +2,8 @@
 
 #include "audio/AudioManager.h"
 #include "runtime/AudioSource.h"
+#include "runtime/ParticleSystem.h"
+#include "runtime/Runtime.h"
 #include "runtime/Sequence.h"
 #include "scenes/Kit.h"
 #include "scenes/effects/MadeRecorder.h"

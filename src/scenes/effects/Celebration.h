@@ -4,7 +4,11 @@
 #include <functional>
 #include <string>
 
-#include "runtime/Runtime.h"
+#include "runtime/GameObject.h"
+
+namespace rt {
+class Runtime;
+}
 
 namespace scenes::kit {
 

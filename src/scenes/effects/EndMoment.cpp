@@ -7,6 +7,7 @@
 #include "runtime/Button.h"
 #include "runtime/Component.h"
 #include "runtime/Handle.h"
+#include "runtime/Runtime.h"
 #include "runtime/Sequence.h"
 #include "runtime/Transform.h"
 #include "runtime/Tweens.h"

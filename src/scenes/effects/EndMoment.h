@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "runtime/GameObject.h"
-#include "runtime/Runtime.h"
+
+namespace rt {
+class Runtime;
+}
 
 namespace scenes::kit {
 

@@ -5,6 +5,8 @@
 
 #include "runtime/GameObject.h"
 #include "runtime/Image.h"
+#include "runtime/World.h"
+#include "scenes/SceneWorld.h"
 #include "stages/desserts/BoxRecord.h"
 
 namespace {
@@ -31,7 +33,7 @@ bool stuckTopping(std::string_view name) {
 void MadeRecorder::update() {
     // A look now and then is enough: a scoop or a topping stays for many frames.
     if (frames_++ % kEveryFrames) return;
-    for (const rt::Image* image : runtime().findObjectsOfType<rt::Image>()) {
+    for (const rt::Image* image : world().findObjectsOfType<rt::Image>()) {
         const rt::GameObject& o = image->gameObject();
         if (!o.activeInHierarchy()) continue;
         const std::string& art = image->sprite.name;
@@ -48,12 +50,12 @@ void MadeRecorder::update() {
 namespace scenes::stickers {
 
 MadeRecorder& recordMaking(rt::Runtime& rt) {
-    return rt.createObject("MadeRecorder").addComponent<MadeRecorder>();
+    return worldOf(rt).createObject("MadeRecorder").addComponent<MadeRecorder>();
 }
 
 Made madeHere(rt::Runtime& rt, std::string_view sticker) {
     Made m;
-    if (const MadeRecorder* r = rt.findObjectOfType<MadeRecorder>()) m = r->made;
+    if (const MadeRecorder* r = worldOf(rt).findObjectOfType<MadeRecorder>()) m = r->made;
     if (sticker == "Box") {
         // The tub's columns: mango, strawberry, grape.
         const BoxRecord& box = BoxRecord::made();

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "runtime/Component.h"
-#include "runtime/Runtime.h"
 #include "scenes/effects/Stickers.h"
 
 class MadeRecorder : public rt::Component {
@@ -20,6 +19,10 @@ private:
     static constexpr int kEveryFrames = 4;
     int frames_ = 0;
 };
+
+namespace rt {
+class Runtime;
+}
 
 namespace scenes::stickers {
 

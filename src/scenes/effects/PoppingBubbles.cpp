@@ -5,7 +5,8 @@
 
 #include "audio/AudioManager.h"
 #include "runtime/AudioSource.h"
-#include "runtime/Runtime.h"
+#include "runtime/GameObject.h"
+#include "runtime/Time.h"
 #include "runtime/Transform.h"
 #include "scenes/Kit.h"
 #include "scenes/effects/Effects.h"
@@ -40,7 +41,7 @@ void PoppingBubbles::comeBackIn(Bubble& b, float y) {
 }
 
 void PoppingBubbles::update() {
-    const float dt = runtime().time().deltaTime;
+    const float dt = time().deltaTime;
     for (Bubble& b : bubbles) {
         rt::GameObject* o = b.object.get();
         if (!o) continue;

@@ -1,6 +1,7 @@
 #include "scenes/families/ConeFeeding.h"
 
-#include "runtime/Runtime.h"
+#include "runtime/GameObject.h"
+#include "runtime/Log.h"
 #include "runtime/Sequence.h"
 #include "scenes/effects/Celebration.h"
 #include "scenes/families/DessertEating.h"
@@ -40,7 +41,7 @@ void ConeFeeding::nextMouthful() {
     rt::GameObject* d = dessert.get();
     const Part& p = parts[part_];
     if (!d || !p.part) {
-        runtime().log().info("missing reference: ConeFeeding.dessert");
+        log().info("missing reference: ConeFeeding.dessert");
         waiting_ = 0;
         part_ = parts.size();
         return;

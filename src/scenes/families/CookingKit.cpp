@@ -7,8 +7,11 @@
 #include "minigames/CircleHint.h"
 #include "minigames/TourHint.h"
 #include "runtime/BoxCollider2D.h"
+#include "runtime/Button.h"
 #include "runtime/Canvas.h"
 #include "runtime/Tweens.h"
+#include "runtime/World.h"
+#include "scenes/SceneWorld.h"
 #include "scenes/effects/Celebration.h"
 #include "scenes/friend/Friend.h"
 #include "scenes/panels/EffectsBoard.h"
@@ -99,7 +102,8 @@ Frame addFrame(rt::Runtime& rt, const std::string& background) {
     const PlayHud hud = addPlayHud(rt, kit::FriendDef{.at = {-640, -393, 0}, .scale = 0.75f});
     addEffectsBoard(rt);
     // The flow ends through the loading screen: from here on it goes back to the main menu.
-    rt.createObject("ReturnTarget").addComponent<ReturnTarget>().buildIndex = scene::MainMenu;
+    worldOf(rt).createObject("ReturnTarget").addComponent<ReturnTarget>().buildIndex =
+        scene::MainMenu;
     rt::GameObject& next = kit::button(rt, hud.hud,
                                        {.name = "next",
                                         .at = kNextAt,

@@ -9,8 +9,11 @@
 
 #include "runtime/GameObject.h"
 #include "runtime/Math.h"
-#include "runtime/Runtime.h"
 #include "stages/desserts/DessertSteps.h"
+
+namespace rt {
+class Runtime;
+}
 
 namespace scenes::dessert {
 

@@ -6,6 +6,7 @@
 #include "interaction/Drag.h"
 #include "runtime/Canvas.h"
 #include "runtime/Image.h"
+#include "runtime/Runtime.h"
 #include "scenes/Kit.h"
 #include "scenes/effects/Celebration.h"
 #include "scenes/effects/Effects.h"

@@ -14,10 +14,13 @@
 #include "runtime/GameObject.h"
 #include "runtime/Math.h"
 #include "runtime/ParticleSystem.h"
-#include "runtime/Runtime.h"
 #include "scenes/panels/PlayHud.h"
 #include "stages/desserts/DessertSteps.h"
 #include "stages/desserts/ToppingBoard.h"
+
+namespace rt {
+class Runtime;
+}
 
 namespace scenes::dessert {
 

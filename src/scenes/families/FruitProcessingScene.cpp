@@ -9,6 +9,7 @@
 #include "interaction/MoveLeftRight.h"
 #include "interaction/PourLevel.h"
 #include "runtime/Animator.h"
+#include "runtime/Image.h"
 #include "scenes/Kit.h"
 #include "scenes/effects/Effects.h"
 #include "scenes/panels/PlayHud.h"

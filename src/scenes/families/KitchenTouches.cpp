@@ -3,7 +3,9 @@
 #include <string>
 
 #include "minigames/CookingTask.h"
-#include "runtime/Runtime.h"
+#include "runtime/Log.h"
+#include "runtime/World.h"
+#include "scenes/SceneWorld.h"
 
 namespace scenes::kitchen {
 namespace {
@@ -103,25 +105,27 @@ std::span<const Panel> boiling() {
 
 void checkBuilt(rt::Runtime& rt, std::span<const Panel> panels) {
     auto missing = [&rt](const Panel& p, const char* what, const char* name) {
-        rt.log().info(std::string("kitchen: ") + p.name + " has no " + what + " \"" + name + "\"");
+        worldOf(rt).log().info(std::string("kitchen: ") + p.name + " has no " + what + " \"" +
+                               name + "\"");
     };
     for (const Panel& p : panels) {
-        const rt::GameObject* panel = rt.findIncludingInactive(p.name);
+        const rt::GameObject* panel = worldOf(rt).find(p.name, true);
         if (!panel) {
             missing(p, "panel", p.name);
             continue;
         }
         for (const Touch& t : p.touches) {
-            if (!rt.findIncludingInactive(t.thing)) missing(p, "thing", t.thing);
-            if (t.onto && !rt.findIncludingInactive(t.onto)) missing(p, "spot", t.onto);
+            if (!worldOf(rt).find(t.thing, true)) missing(p, "thing", t.thing);
+            if (t.onto && !worldOf(rt).find(t.onto, true)) missing(p, "spot", t.onto);
         }
         std::size_t counted = 0;
         for (const Touch& t : p.touches) counted += static_cast<std::size_t>(t.counts);
         const auto* task = panel->getComponent<CookingTask>();
         const std::size_t built = task ? task->hints.size() : 0;
         if (built != counted)
-            rt.log().info(std::string("kitchen: ") + p.name + " counts " + std::to_string(built) +
-                          " touches, its row " + std::to_string(counted));
+            worldOf(rt).log().info(std::string("kitchen: ") + p.name + " counts " +
+                                   std::to_string(built) + " touches, its row " +
+                                   std::to_string(counted));
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include "runtime/AudioSource.h"
 #include "runtime/Canvas.h"
+#include "runtime/World.h"
 #include "scenes/Kit.h"
+#include "scenes/SceneWorld.h"
 #include "scenes/friend/FriendCharacter.h"
 
 namespace scenes::kit {
@@ -11,7 +13,7 @@ namespace {
 constexpr float kShoulderX = 98, kShoulderY = 150;
 
 FriendCharacter* character(rt::Runtime& rt) {
-    return rt.findObjectOfType<FriendCharacter>();
+    return worldOf(rt).findObjectOfType<FriendCharacter>();
 }
 
 rt::GameObject& part(rt::Runtime& rt, rt::GameObject& parent, const char* name, rt::Vec3 at,
@@ -22,7 +24,7 @@ rt::GameObject& part(rt::Runtime& rt, rt::GameObject& parent, const char* name, 
 }  // namespace
 
 rt::GameObject& friendChar(rt::Runtime& rt, const FriendDef& def) {
-    if (rt::GameObject* old = findFriend(rt)) rt.destroyImmediate(*old);
+    if (rt::GameObject* old = findFriend(rt)) worldOf(rt).destroyImmediate(*old);
     rt::GameObject& root = prop(rt, def.parent, {.name = "Friend", .at = def.at});
     if (!def.parent) {
         auto& c = root.addComponent<rt::Canvas>();
@@ -32,11 +34,11 @@ rt::GameObject& friendChar(rt::Runtime& rt, const FriendDef& def) {
     if (def.scale != 1) root.transform().setLocalScale(root.transform().localScale() * def.scale);
 
     part(rt, root, "FriendShadow", {0, 4, 0}, "decor/shadow", {230, 46});
-    rt::GameObject& body = rt.createObject("FriendBody", &root);
-    rt::GameObject& leftArm = rt.createObject("FriendArmLeft", &body);
+    rt::GameObject& body = worldOf(rt).createObject("FriendBody", &root);
+    rt::GameObject& leftArm = worldOf(rt).createObject("FriendArmLeft", &body);
     leftArm.transform().setLocalPosition({-kShoulderX, kShoulderY, 0});
     part(rt, leftArm, "FriendArmLeftPicture", {0, -38, 0}, "friend/arm", {56, 104});
-    rt::GameObject& rightArm = rt.createObject("FriendArmRight", &body);
+    rt::GameObject& rightArm = worldOf(rt).createObject("FriendArmRight", &body);
     rightArm.transform().setLocalPosition({kShoulderX, kShoulderY, 0});
     part(rt, rightArm, "FriendArmRightPicture", {0, -38, 0}, "friend/arm", {56, 104});
     part(rt, body, "FriendTorso", {0, 140, 0}, "friend/body", {240, 280});
@@ -130,7 +132,7 @@ rt::Rect friendBounds(rt::Runtime& rt) {
 
 rt::GameObject* findFriend(rt::Runtime& rt) {
     if (FriendCharacter* f = character(rt)) return &f->gameObject();
-    return rt.findIncludingInactive("Friend");
+    return worldOf(rt).find("Friend", true);
 }
 
 }  // namespace scenes::kit

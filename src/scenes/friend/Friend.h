@@ -19,7 +19,10 @@
 
 #include "runtime/GameObject.h"
 #include "runtime/Math.h"
-#include "runtime/Runtime.h"
+
+namespace rt {
+class Runtime;
+}
 
 namespace scenes::kit {
 

@@ -5,8 +5,10 @@
 
 #include "audio/AudioManager.h"
 #include "runtime/GameObject.h"
-#include "runtime/Runtime.h"
+#include "runtime/Input.h"
+#include "runtime/Time.h"
 #include "runtime/Transform.h"
+#include "runtime/World.h"
 
 using scenes::kit::FriendCue;
 using scenes::kit::FriendLook;
@@ -124,9 +126,9 @@ rt::Rect FriendCharacter::bounds() const {
 }
 
 void FriendCharacter::update() {
-    const float dt = runtime().time().deltaTime;
+    const float dt = time().deltaTime;
     clock_ += dt;
-    const rt::Input& input = runtime().input();
+    const rt::Input& input = world().input();
     if (input.pointerHeld() || input.pointerWentDown()) {
         untouched_ = 0;
         if (reaction_.look == FriendLook::Pointing) reaction_.left = 0;  // the child is on it
@@ -150,7 +152,7 @@ void FriendCharacter::update() {
 
 void FriendCharacter::findSources(bool arriving) {
     std::vector<WatchedSource> found;
-    for (rt::AudioSource* a : runtime().findObjectsOfType<rt::AudioSource>()) {
+    for (rt::AudioSource* a : world().findObjectsOfType<rt::AudioSource>()) {
         if (a == voice.get()) continue;
         const rt::Handle<rt::AudioSource> h(a);
         const auto known = std::find_if(sources_.begin(), sources_.end(),
@@ -188,11 +190,11 @@ void FriendCharacter::watchCarried(float dt) {
     if ((dropScan_ -= dt) <= 0) {
         dropScan_ = kScanEvery;
         draggables_.clear();
-        for (Drag* d : runtime().findObjectsOfType<Drag>()) draggables_.emplace_back(d);
+        for (Drag* d : world().findObjectsOfType<Drag>()) draggables_.emplace_back(d);
         findSources(false);
     }
     Drag* now = nullptr;
-    if (rt::GameObject* captured = runtime().input().capturedObject())
+    if (rt::GameObject* captured = world().input().capturedObject())
         if (Drag* d = captured->getComponent<Drag>(); d && d->isColide) now = d;
     for (const rt::Handle<Drag>& h : draggables_) {
         if (now) break;
@@ -202,7 +204,7 @@ void FriendCharacter::watchCarried(float dt) {
     Drag* before = carried_.get();
     if (before != now) {
         if (before && carriedMoved_) {
-            if (runtime().input().pointerHeld())
+            if (world().input().pointerHeld())
                 cue(FriendCue::Happy);  // the scene took it from the child's hand
             else
                 releases_.push_back(

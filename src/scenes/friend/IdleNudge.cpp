@@ -2,7 +2,9 @@
 
 #include "interaction/HintHand.h"
 #include "runtime/GameObject.h"
-#include "runtime/Runtime.h"
+#include "runtime/Input.h"
+#include "runtime/Time.h"
+#include "runtime/World.h"
 #include "scenes/friend/Friend.h"
 
 namespace {
@@ -18,24 +20,24 @@ void IdleNudge::start() {
 
 void IdleNudge::scan() {
     others_.clear();
-    for (IdleHint* h : runtime().findObjectsOfType<IdleHint>())
+    for (IdleHint* h : world().findObjectsOfType<IdleHint>())
         if (!dynamic_cast<HintHand*>(h)) others_.emplace_back(h);
 }
 
 IdleHint* IdleNudge::waiting() const {
-    if (HintHand* hand = HintHand::current(runtime())) return hand;
+    if (HintHand* hand = HintHand::current(world())) return hand;
     for (const rt::Handle<IdleHint>& h : others_)
         if (IdleHint* o = h.get(); o && o->isActiveAndEnabled() && o->ready()) return o;
     return nullptr;
 }
 
 void IdleNudge::update() {
-    const float dt = runtime().time().deltaTime;
+    const float dt = time().deltaTime;
     if ((scanIn_ -= dt) <= 0) {
         scanIn_ = kScanEvery;
         scan();
     }
-    const rt::Input& input = runtime().input();
+    const rt::Input& input = world().input();
     IdleHint* hint = waiting();
     // A new hint is a new step: the wait for it starts now.
     if (input.pointerHeld() || input.pointerWentDown() || !hint || hint != last_.get()) {

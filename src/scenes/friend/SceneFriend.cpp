@@ -1,12 +1,13 @@
 #include "scenes/friend/SceneFriend.h"
 
-#include "runtime/Runtime.h"
+#include "runtime/World.h"
+#include "scenes/SceneWorld.h"
 #include "scenes/friend/IdleNudge.h"
 
 namespace scenes::kit {
 
 void addSceneFriend(rt::Runtime& rt, const std::optional<FriendDef>& at) {
-    rt.createObject("IdleNudge").addComponent<IdleNudge>();
+    worldOf(rt).createObject("IdleNudge").addComponent<IdleNudge>();
     if (at) friendChar(rt, *at);
 }
 

@@ -5,8 +5,9 @@
 #include "audio/SoundManager.h"
 #include "audio/SoundManager_Own.h"
 #include "runtime/AudioSource.h"
-#include "runtime/Runtime.h"
+#include "runtime/World.h"
 #include "scenes/Kit.h"
+#include "scenes/SceneWorld.h"
 
 namespace scenes {
 namespace {
@@ -135,10 +136,11 @@ void addEffects(rt::Runtime& rt, SoundManager_Own& board) {
 
 // The second player: one source for effects, one that loops.
 void addSoundPlayer(rt::Runtime& rt) {
-    rt::GameObject& player = rt.createObject("SoundManager");
+    rt::GameObject& player = worldOf(rt).createObject("SoundManager");
     auto& two = player.addComponent<SoundManager>();
-    two.effectSource = &rt.createObject("EffectSource", &player).addComponent<rt::AudioSource>();
-    auto& loop = rt.createObject("LoopSource", &player).addComponent<rt::AudioSource>();
+    two.effectSource =
+        &worldOf(rt).createObject("EffectSource", &player).addComponent<rt::AudioSource>();
+    auto& loop = worldOf(rt).createObject("LoopSource", &player).addComponent<rt::AudioSource>();
     loop.loop = true;
     two.loopSource = &loop;
 }
@@ -146,7 +148,7 @@ void addSoundPlayer(rt::Runtime& rt) {
 }  // namespace
 
 SoundManager_Own& addEffectsBoard(rt::Runtime& rt) {
-    rt::GameObject& object = rt.createObject("SoundManager_Own");
+    rt::GameObject& object = worldOf(rt).createObject("SoundManager_Own");
     auto& controller = object.addComponent<rt::AudioSource>();
     controller.loop = false;
     controller.setVolume(0.9f);

@@ -1,9 +1,10 @@
 #include "scenes/panels/PlayHud.h"
 
-#include "runtime/Runtime.h"
+#include "runtime/World.h"
 #include "scenes/Kit.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/SceneWorld.h"
 #include "scenes/friend/SceneFriend.h"
 #include "shell/SettingController.h"
 
@@ -15,7 +16,7 @@ PlayHud addPlayHud(rt::Runtime& rt, const std::optional<kit::FriendDef>& friendA
     SettingController& settings = addSettingsPanel(rt);
     rt::GameObject& hud = kit::canvas(rt, "StageHud", 10);
     kit::addSceneFriend(rt, friendAt);
-    return {&hud, rt.findIncludingInactive("SettingsButton"), &settings};
+    return {&hud, worldOf(rt).find("SettingsButton", true), &settings};
 }
 
 }  // namespace scenes

@@ -4,6 +4,7 @@
 #include "runtime/AdNetwork.h"
 #include "runtime/Canvas.h"
 #include "runtime/Ref.h"
+#include "runtime/Runtime.h"
 #include "runtime/Translation.h"
 #include "scenes/Kit.h"
 #include "scenes/SceneBuilders.h"

@@ -1,10 +1,11 @@
 // The pause-and-settings panel that play scenes carry, with the button that opens it.
 #include "runtime/Button.h"
 #include "runtime/Image.h"
-#include "runtime/Runtime.h"
 #include "runtime/Translation.h"
+#include "runtime/World.h"
 #include "scenes/Kit.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/SceneWorld.h"
 #include "shell/SettingController.h"
 
 namespace scenes {
@@ -34,7 +35,8 @@ SoundSwitches addSoundSwitches(rt::Runtime& rt, rt::GameObject& box, rt::Vec3 mu
 }
 
 SettingController& addSettingsPanel(rt::Runtime& rt) {
-    auto& controller = rt.createObject("SettingController").addComponent<SettingController>();
+    auto& controller =
+        worldOf(rt).createObject("SettingController").addComponent<SettingController>();
     controller.on = {"ui/switch_on"};
     controller.off = {"ui/switch_off"};
 

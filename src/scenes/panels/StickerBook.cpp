@@ -82,7 +82,7 @@ bool StickerBook::isOpen() const {
 }
 
 void StickerBook::draw(Place& place) {
-    if (rt::GameObject* old = place.drawing.get()) runtime().destroy(*old);
+    if (rt::GameObject* old = place.drawing.get()) world().destroy(*old);
     place.drawing = {};
     rt::Image* img = place.picture.get();
     const Drawing* d = drawingOf(place.sticker);
@@ -157,7 +157,7 @@ void StickerBook::Close() {
 void StickerBook::update() {
     // The menu's own back-key handling clears its open-panel flag in this frame, whichever of
     // the two updates first; the book only hides its page.
-    if (isOpen() && runtime().input().backKeyDown()) page->setActive(false);
+    if (isOpen() && world().input().backKeyDown()) page->setActive(false);
 }
 
 namespace scenes {

@@ -8,8 +8,9 @@
 #include "interaction/HintHand.h"
 #include "runtime/Image.h"
 #include "runtime/Ref.h"
-#include "runtime/Runtime.h"
 #include "runtime/Sequence.h"
+#include "runtime/Tweens.h"
+#include "runtime/World.h"
 #include "shell/SceneFlow.h"
 
 namespace {
@@ -188,7 +189,7 @@ void BoxServing::DropTopping(const std::string& art, rt::Vec2 size, rt::Vec3 wor
     if (static_cast<int>(toppingsOf(i).size()) >= maxToppingsPerPart) return;
     stage_sound::play("Clicked");
     // On the scoop, so it goes with the part's bites; it keeps the place it was let go at.
-    rt::GameObject& topping = runtime().createObject("Topping", scoop);
+    rt::GameObject& topping = gameObject().world().createObject("Topping", scoop);
     auto& image = topping.addComponent<rt::Image>();
     image.sprite = rt::Sprite{art};
     image.size = size;

@@ -254,16 +254,16 @@ void ChocolateCone::Nextbtn() {
 }
 
 void ChocolateCone::update() {
-    const auto* settings = runtime().findObjectOfType<SettingController>();
+    const auto* settings = world().findObjectOfType<SettingController>();
     if (!settings) {
         // Without the scene's settings the eating phase cannot tell whether play is paused.
         if (!noSettingsLogged_)
-            runtime().log().info("missing reference: ChocolateCone SettingController of the scene");
+            log().info("missing reference: ChocolateCone SettingController of the scene");
         noSettingsLogged_ = true;
         return;
     }
     if (settings->paused() || !IsConeReached || bites >= kLastCountedBite) return;
-    if (runtime().input().pointerWentDown()) bite();
+    if (world().input().pointerWentDown()) bite();
     // Once, when the bites first reach 10: a press inside two cones at once may count two.
     if (bites >= kBitesToComplete && !completeShown_) {
         completeShown_ = true;
@@ -283,7 +283,7 @@ void ChocolateCone::bite() {
         stage_sound::play("bite");
         ++bites;
         if (rt::GameObject* mark = biteSprite.need()) {
-            rt::GameObject& copy = runtime().instantiate(*mark);
+            rt::GameObject& copy = gameObject().world().instantiate(*mark);
             copy.transform().setPosition(at);
             copy.transform().setEulerAngles({0, 0, 0});
             copy.setActive(true);

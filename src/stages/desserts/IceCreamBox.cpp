@@ -5,9 +5,9 @@
 
 #include "audio/StageSound.h"
 #include "runtime/Animator.h"
+#include "runtime/GameObject.h"
 #include "runtime/Image.h"
 #include "runtime/Ref.h"
-#include "runtime/Runtime.h"
 #include "runtime/Sequence.h"
 #include "runtime/Tweens.h"
 #include "shell/SceneFlow.h"

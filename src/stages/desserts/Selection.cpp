@@ -34,7 +34,7 @@ rt::GameObject* Selection::page(int index) {
     if (index >= 0 && static_cast<std::size_t>(index) < Scenes.size())
         return rt::need(Scenes[static_cast<std::size_t>(index)],
                         "Selection.Scenes " + std::to_string(index));
-    runtime().log().info("missing reference: Selection.Scenes " + std::to_string(index));
+    log().info("missing reference: Selection.Scenes " + std::to_string(index));
     return nullptr;
 }
 
@@ -47,7 +47,7 @@ void Selection::Movenext(bool moveNext) {
         slide(counter, counter - 1, kOffScreenX);
         --counter;
     }
-    runtime().log().info(std::to_string(counter));
+    log().info(std::to_string(counter));
 }
 
 void Selection::slide(int leaving, int arriving, float leaveX) {

@@ -7,9 +7,10 @@
 #include "audio/StageSound.h"
 #include "interaction/Drag.h"
 #include "runtime/Image.h"
+#include "runtime/Log.h"
 #include "runtime/Ref.h"
-#include "runtime/Runtime.h"
 #include "runtime/Tweens.h"
+#include "runtime/World.h"
 
 namespace {
 
@@ -41,8 +42,7 @@ void ToppingBoard::start() {
         if (!thing) continue;
         auto* drag = thing->getComponent<Drag>();
         if (!drag) {
-            runtime().log().info("missing reference: ToppingBoard.sources[" + std::to_string(i) +
-                                 "] Drag");
+            log().info("missing reference: ToppingBoard.sources[" + std::to_string(i) + "] Drag");
             continue;
         }
         const rt::Handle<ToppingBoard> self(this);
@@ -84,8 +84,8 @@ rt::GameObject* ToppingBoard::drop(std::size_t source, rt::Vec3 world) {
     local.y = std::max(local.y, on->lowest);
     rt::GameObject* part = on->part.get();
     const Source& s = sources[source];
-    rt::GameObject& topping =
-        runtime().createObject(part->name() + "Topping" + std::to_string(stuck_ + 1), part);
+    rt::GameObject& topping = gameObject().world().createObject(
+        part->name() + "Topping" + std::to_string(stuck_ + 1), part);
     topping.transform().setLocalPosition({local.x, local.y, 0});
     auto& picture = topping.addComponent<rt::Image>();
     picture.sprite = {s.art};

@@ -2,10 +2,10 @@
 
 #include "audio/StageSound.h"
 #include "interaction/Drag.h"
+#include "runtime/GameObject.h"
 #include "runtime/Image.h"
 #include "runtime/ParticleSystem.h"
 #include "runtime/Ref.h"
-#include "runtime/Runtime.h"
 #include "runtime/Sequence.h"
 #include "stages/ingredients/StrawberryWashing.h"
 

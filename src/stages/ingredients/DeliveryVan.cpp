@@ -6,10 +6,11 @@
 #include "interaction/Drag.h"
 #include "runtime/Animator.h"
 #include "runtime/Image.h"
+#include "runtime/Log.h"
 #include "runtime/Ref.h"
-#include "runtime/Runtime.h"
 #include "runtime/Sequence.h"
 #include "runtime/Tweens.h"
+#include "runtime/World.h"
 #include "shell/SceneFlow.h"
 
 namespace {
@@ -83,13 +84,12 @@ void DeliveryVan::finishLoad(const rt::Handle<rt::BoxCollider2D>& collider, std:
     const Layout& l = places();
     const Load& load = l.loads[row];
     ++*l.counter;
-    if (rt::BoxCollider2D* box = collider.get()) runtime().destroy(box->gameObject());
+    if (rt::BoxCollider2D* box = collider.get()) world().destroy(box->gameObject());
     if (auto* icon = rt::need(*load.icon, field(l.component, load.iconField))) {
         if (auto* image = icon->getComponent<rt::Image>())
             rt::tween::fade(*image, 1, l.iconFadeSeconds);
         else
-            runtime().log().info("missing reference: " + field(l.component, load.iconField) +
-                                 " image");
+            log().info("missing reference: " + field(l.component, load.iconField) + " image");
     }
     if (auto* burst = rt::need(*l.burst, field(l.component, l.burstField))) burst->play();
     Check();

@@ -6,7 +6,7 @@
 #include "interaction/Drag.h"
 #include "interaction/MoveLeftRight.h"
 #include "runtime/Animator.h"
-#include "runtime/Runtime.h"
+#include "runtime/GameObject.h"
 #include "runtime/Sequence.h"
 #include "runtime/Tweens.h"
 #include "stages/ingredients/StrawberryWashing.h"
