@@ -1,10 +1,11 @@
 #include "minigames/Check.h"
 
 #include "runtime/BoxCollider2D.h"
+#include "runtime/Log.h"
 #include "runtime/ProcessReset.h"
 #include "runtime/Ref.h"
-#include "runtime/Runtime.h"
 #include "runtime/Sequence.h"
+#include "runtime/World.h"
 #include "shell/SceneFlow.h"
 #include "shell/SceneIndex.h"
 
@@ -28,7 +29,7 @@ void showSide(rt::GameObject& card, int order) {
     if (auto* back = card.getComponent<rt::SpriteRenderer>())
         back->sortingOrder = order;
     else
-        card.runtime().log().info("missing reference: the sprite renderer of card " + card.name());
+        card.world().log().info("missing reference: the sprite renderer of card " + card.name());
 }
 
 // The face picture: the sprite renderer of the card's first child's first child.

@@ -6,8 +6,9 @@
 #include "interaction/Drag.h"
 #include "runtime/BoxCollider2D.h"
 #include "runtime/Button.h"
+#include "runtime/Log.h"
 #include "runtime/Ref.h"
-#include "runtime/Runtime.h"
+#include "runtime/World.h"
 
 namespace cooking {
 namespace {
@@ -17,7 +18,7 @@ T* part(const Object& object, const char* field, const char* kind) {
     rt::GameObject* o = rt::need(object, field);
     if (!o) return nullptr;
     T* c = o->getComponent<T>();
-    if (!c) o->runtime().log().info(std::string("missing reference: ") + field + " " + kind);
+    if (!c) o->world().log().info(std::string("missing reference: ") + field + " " + kind);
     return c;
 }
 

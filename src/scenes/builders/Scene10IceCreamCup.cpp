@@ -7,8 +7,10 @@
 
 #include "runtime/Canvas.h"
 #include "runtime/Image.h"
-#include "runtime/Runtime.h"
+#include "runtime/Log.h"
+#include "runtime/World.h"
 #include "scenes/Kit.h"
+#include "scenes/SceneWorld.h"
 #include "scenes/effects/Effects.h"
 #include "scenes/families/DessertEating.h"
 #include "scenes/families/DessertScene.h"
@@ -216,7 +218,7 @@ void buildIceCreamCupScene(rt::Runtime& rt) {
         kit::effect(rt, nullptr, "CupCrumbs", dessert::mouthIn(rt, *cup.table, kMouthFallback),
                     dessert::crumbs(dessert::kStrawberry));
 
-    auto& steps = rt.createObject("CupSteps").addComponent<DessertSteps>();
+    auto& steps = worldOf(rt).createObject("CupSteps").addComponent<DessertSteps>();
 
     // Phase 0: each scoop with the cream the child picks.
     const std::vector<dessert::TrayItem> tubs = dessert::creamTubs();

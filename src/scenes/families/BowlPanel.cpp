@@ -1,6 +1,7 @@
 #include "scenes/families/BowlPanel.h"
-
-#include "runtime/Runtime.h"
+#include "runtime/Log.h"
+#include "runtime/World.h"
+#include "scenes/SceneWorld.h"
 
 namespace scenes::cooking_kit {
 namespace {
@@ -84,8 +85,8 @@ void wire(Laid& l, std::size_t k) {
                   .reveal = shows});
             break;
         default:
-            l.rt.log().info(std::string("kitchen: ") + l.def.panel + " cannot put \"" + p.name +
-                            "\" into its bowl with that gesture");
+            worldOf(l.rt).log().info(std::string("kitchen: ") + l.def.panel + " cannot put \"" +
+                                     p.name + "\" into its bowl with that gesture");
             break;
     }
 }

@@ -7,7 +7,6 @@
 
 #include "runtime/Canvas.h"
 #include "runtime/Image.h"
-#include "runtime/Runtime.h"
 #include "scenes/friend/Friend.h"
 
 namespace scenes::dessert {

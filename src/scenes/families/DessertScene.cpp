@@ -1,4 +1,7 @@
 #include "scenes/families/DessertScene.h"
+#include "runtime/Log.h"
+#include "runtime/World.h"
+#include "scenes/SceneWorld.h"
 
 #include <algorithm>
 #include <utility>
@@ -6,7 +9,6 @@
 #include "interaction/Drag.h"
 #include "runtime/Canvas.h"
 #include "runtime/Image.h"
-#include "runtime/Runtime.h"
 #include "scenes/Kit.h"
 #include "scenes/effects/Celebration.h"
 #include "scenes/effects/Effects.h"
@@ -283,7 +285,7 @@ ToppingPhase toppingPhase(rt::Runtime& rt, rt::GameObject& panel, rt::GameObject
     constexpr int kAboveTheDessert = 8;  // the carried topping draws over the dessert's canvas
     const float width = kSpacing * static_cast<float>(items.size());
     rt::GameObject& t = tray(rt, panel, name, kTrayAway, {}, {width + 40, kTrayHeight});
-    auto& board = rt.createObject(name + "Board", &panel).addComponent<ToppingBoard>();
+    auto& board = worldOf(rt).createObject(name + "Board", &panel).addComponent<ToppingBoard>();
     board.parts = parts;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const ToppingItem& item = items[i];

@@ -4,9 +4,10 @@
 
 #include "audio/StageSound.h"
 #include "runtime/Image.h"
+#include "runtime/Log.h"
 #include "runtime/Ref.h"
-#include "runtime/Runtime.h"
 #include "runtime/Sequence.h"
+#include "runtime/World.h"
 #include "shell/SceneFlow.h"
 
 namespace {
@@ -28,7 +29,7 @@ void wipe(rt::Sequence& s, const rt::Handle<rt::GameObject>& cutScene, float amo
     rt::Image* image = nullptr;
     if (rt::GameObject* o = needField(cutScene, "CutScene")) {
         image = o->getComponent<rt::Image>();
-        if (!image) o->runtime().log().info("missing reference: DessertSteps.CutScene image");
+        if (!image) o->world().log().info("missing reference: DessertSteps.CutScene image");
     }
     if (image)
         s.fill(*image, amount, DessertSteps::kWipeSeconds);

@@ -8,9 +8,10 @@
 #include "interaction/MoveLeftRight.h"
 #include "runtime/Canvas.h"
 #include "runtime/Image.h"
-#include "runtime/Runtime.h"
+#include "runtime/Log.h"
 #include "runtime/Sequence.h"
 #include "runtime/Tweens.h"
+#include "runtime/World.h"
 #include "stages/ingredients/CreamSteps.h"
 #include "stages/ingredients/StrawberryWashing.h"
 
@@ -40,20 +41,20 @@ void cutPiece(const FruitStage& stage, std::size_t i) {
     Washingmanager& m = stage.record();
     rt::GameObject* piece = m.CuttingJumpStrawberries.at(i).need();
     if (!piece) return;
-    rt::Runtime& rt = piece->runtime();
+    rt::World& world = piece->world();
     if (auto* image = piece->getComponent<rt::Image>()) {
         image->raycastTarget = false;
         rt::tween::fade(*image, 0, kPieceFadeSeconds);
     } else {
-        rt.log().info("missing reference: image of " + piece->name());
+        world.log().info("missing reference: image of " + piece->name());
     }
-    if (auto* canvas = piece->getComponent<rt::Canvas>()) rt.destroy(*canvas);
+    if (auto* canvas = piece->getComponent<rt::Canvas>()) world.destroy(*canvas);
     rt::Sequence chain = stage.chain();
     rt::Transform* look = piece->transform().child(0);
     if (rt::Image* cutLook = look ? look->gameObject().getComponent<rt::Image>() : nullptr)
         chain.fade(*cutLook, 1, kCutLookSeconds);
     else
-        rt.log().info("missing reference: cut look of " + piece->name());
+        world.log().info("missing reference: cut look of " + piece->name());
     chain.fade(m.puree.part<rt::Image>("image"), 1, kPureeSeconds)
         .call(stage.then([i](const FruitStage& s) {
             Washingmanager& r = s.record();

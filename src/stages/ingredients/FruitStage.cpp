@@ -5,8 +5,9 @@
 #include "interaction/Drag.h"
 #include "runtime/Canvas.h"
 #include "runtime/Image.h"
-#include "runtime/Runtime.h"
+#include "runtime/Log.h"
 #include "runtime/Sequence.h"
+#include "runtime/World.h"
 #include "stages/ingredients/StrawberryWashing.h"
 
 rt::Sequence FruitStage::chain() const {
@@ -52,7 +53,7 @@ void setCanvasOrder(rt::GameObject& object, int order) {
     if (auto* canvas = object.getComponent<rt::Canvas>())
         canvas->sortingOrder = order;
     else
-        object.runtime().log().info("missing reference: canvas of " + object.name());
+        object.world().log().info("missing reference: canvas of " + object.name());
 }
 
 void gatherFirst(const Washingmanager::Refs& pieces, rt::GameObject& parent) {
