@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "autoplay/Routes.h"
-#include "runtime/Translation.h"
+#include "services/Translation.h"
 #include "shell/SceneIndex.h"
 
 const char* usageText() {

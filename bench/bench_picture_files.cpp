@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <string>
 
-#include "runtime/sdl/DiskPictureCache.h"
+#include "platform/sdl/DiskPictureCache.h"
 
 namespace {
 

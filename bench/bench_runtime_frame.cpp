@@ -10,13 +10,13 @@
 #include <new>
 #include <vector>
 
-#include "runtime/BoxCollider2D.h"
-#include "runtime/Camera.h"
-#include "runtime/DrawList.h"
-#include "runtime/GameObject.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Camera.h"
+#include "engine/DrawList.h"
+#include "engine/GameObject.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Tweens.h"
 #include "runtime/Runtime.h"
-#include "runtime/SpriteRenderer.h"
-#include "runtime/Tweens.h"
 
 // ---- counting allocator ----
 

@@ -46,7 +46,7 @@ constexpr double kStartFrameGoalMs = 33;
 constexpr double kConeLineSeconds = 70;  // longer than the line takes, in case it is slow
 constexpr int kUnplayedScene = 12;       // the built-in player's line ends on reaching it
 constexpr double kGapSeconds = 2;        // after a scene change, for its longest gap
-// The menu's rest (src/runtime/sdl/RestPacing.h): slower idle play from 5 s without a touch,
+// The menu's rest (src/platform/sdl/RestPacing.h): slower idle play from 5 s without a touch,
 // the rest from 30 s.
 constexpr double kSlowFrom = 5, kSlowTo = 30, kRestFrom = 35;
 

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # The include-graph check passes on the tree as it is and catches what is planted in a copy:
-# game code included by the runtime and by a window backend, a low file including the hub,
-# and a low file reaching the hub through a header between them. With COMPILER and the
-# runtime's include folder given too, the build rule itself is held: against that folder a
-# runtime include compiles and a game include does not.
-#   include-graph-test.sh SRC [COMPILER RUNTIME_INCLUDE_DIR]
+# game code included by the engine, by a window back end and by a headless one through a
+# relative path, and a layer including one above it, directly or through a header between them.
+# With COMPILER and the layers' include folders given too, the build rule itself is held:
+# against the engine's folder an engine include compiles and a services include does not;
+# against the platform's folder a runtime include compiles and a game include does not.
+#   include-graph-test.sh SRC [COMPILER LAYER_INCLUDE_ROOT]
 set -uo pipefail
 script="$(dirname "$0")/include-graph.sh"
 src="$1"
 compiler="${2:-}"
-runtime_include="${3:-}"
+layers="${3:-}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() {
@@ -18,6 +19,8 @@ fail() {
 }
 
 bash "$script" check "$src" >"$work/tree.out" || fail "the tree breaks a rule: $(cat "$work/tree.out")"
+[ "$(bash "$script" layers | tr '\n' ' ')" = "engine services runtime platform " ] ||
+    fail "the layers are not engine, services, runtime, platform: $(bash "$script" layers)"
 
 # plant NAME FILE LINE EXPECTED: a fresh copy with LINE added to FILE must fail the check and
 # print EXPECTED.
@@ -34,36 +37,47 @@ plant() {
     echo "include-graph-test: $name is caught: $expected"
 }
 
-low="$(bash "$script" low | head -1)"
-[ -n "$low" ] || fail "no low file is listed"
-[ -f "$src/runtime/$low.h" ] || fail "the low file $low has no header in the tree"
+plant game-in-engine engine/Tweens.cpp '#include "scenes/SceneBuilders.h"' \
+    "the runtime includes game code: engine/Tweens.cpp -> scenes/SceneBuilders.h"
+plant game-in-backend platform/sdl/FixedStep.cpp '#include "shell/SceneIndex.h"' \
+    "the runtime includes game code: platform/sdl/FixedStep.cpp -> shell/SceneIndex.h"
+plant game-beside platform/headless/RecordingAudio.cpp '#include "../../stages/desserts/Selection.h"' \
+    "the runtime includes game code: platform/headless/RecordingAudio.cpp -> ../../stages/desserts/Selection.h"
+plant engine-up engine/Timers.h '#include "runtime/Runtime.h"' \
+    "a layer includes one above it: engine/Timers.h -> runtime/Runtime.h"
+plant services-up services/ParentalGate.cpp '#include "platform/sdl/GateCard.h"' \
+    "a layer includes one above it: services/ParentalGate.cpp -> platform/sdl/GateCard.h"
+plant runtime-up runtime/Runtime.cpp '#include "platform/headless/RecordingAudio.h"' \
+    "a layer includes one above it: runtime/Runtime.cpp -> platform/headless/RecordingAudio.h"
 
-plant game-in-runtime runtime/Tweens.cpp '#include "scenes/SceneBuilders.h"' \
-    "the runtime includes game code: runtime/Tweens.cpp -> scenes/SceneBuilders.h"
-plant game-in-backend runtime/sdl/FixedStep.cpp '#include "shell/SceneIndex.h"' \
-    "the runtime includes game code: runtime/sdl/FixedStep.cpp -> shell/SceneIndex.h"
-plant game-beside runtime/headless/RecordingAudio.cpp '#include "../../stages/desserts/Selection.h"' \
-    "the runtime includes game code: runtime/headless/RecordingAudio.cpp -> ../../stages/desserts/Selection.h"
-plant hub-in-low "runtime/$low.h" '#include "runtime/Runtime.h"' \
-    "a low file reaches the runtime's hub: runtime/$low.h -> runtime/Runtime.h"
-
-# Through a header of its own that is not low: the whole chain is named.
+# Through a header of its own that breaks the rule, each include is held on its own line.
 cp -r "$src" "$work/between"
-printf '#pragma once\n#include "runtime/Runtime.h"\n' >"$work/between/runtime/Between.h"
+printf '#pragma once\n#include "runtime/Runtime.h"\n' >"$work/between/engine/Between.h"
 src_saved="$src"
 src="$work/between"
-plant hub-through-a-header runtime/Timers.cpp '#include "runtime/Between.h"' \
-    "a low file reaches the runtime's hub: runtime/Timers.cpp -> runtime/Between.h -> runtime/Runtime.h"
+plant up-through-a-header engine/World.cpp '#include "engine/Between.h"' \
+    "a layer includes one above it: engine/Between.h -> runtime/Runtime.h"
 src="$src_saved"
 
+# compiles LAYER HEADER...: true when a file including HEADERs compiles against LAYER's folder.
+compiles() {
+    local layer="$1" header
+    shift
+    : >"$work/probe.cpp"
+    for header in "$@"; do printf '#include "%s"\n' "$header" >>"$work/probe.cpp"; done
+    "$compiler" -std=c++20 -fsyntax-only -I"$layers/$layer" "$work/probe.cpp" 2>"$work/probe.err"
+}
+
 if [ -n "$compiler" ]; then
-    printf '#include "runtime/World.h"\nint main() { return 0; }\n' >"$work/runtime-only.cpp"
-    "$compiler" -std=c++20 -fsyntax-only -I"$runtime_include" "$work/runtime-only.cpp" \
-        2>"$work/runtime-only.err" || fail "a runtime include does not compile: $(cat "$work/runtime-only.err")"
-    printf '#include "runtime/World.h"\n#include "shell/SceneIndex.h"\n' >"$work/game.cpp"
-    if "$compiler" -std=c++20 -fsyntax-only -I"$runtime_include" "$work/game.cpp" 2>"$work/game.err"; then
-        fail "game code compiles against the runtime's include folder"
+    compiles engine engine/World.h || fail "an engine include does not compile: $(cat "$work/probe.err")"
+    if compiles engine engine/World.h services/Preferences.h; then
+        fail "a services include compiles against the engine's folder"
     fi
-    grep -qF "shell/SceneIndex.h" "$work/game.err" || fail "the game include is not named: $(cat "$work/game.err")"
-    echo "include-graph-test: against the runtime's include folder a game include does not compile"
+    grep -qF "services/Preferences.h" "$work/probe.err" || fail "the services include is not named: $(cat "$work/probe.err")"
+    compiles platform runtime/Runtime.h || fail "a runtime include does not compile: $(cat "$work/probe.err")"
+    if compiles platform runtime/Runtime.h shell/SceneIndex.h; then
+        fail "game code compiles against the platform's folder"
+    fi
+    grep -qF "shell/SceneIndex.h" "$work/probe.err" || fail "the game include is not named: $(cat "$work/probe.err")"
+    echo "include-graph-test: against each layer's folder an include from above does not compile"
 fi

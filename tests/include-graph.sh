@@ -1,26 +1,19 @@
 #!/usr/bin/env bash
-# Two rules of the house, read from the #include lines of a source tree:
-# - the runtime (src/runtime with its backends) never includes game code;
-# - the runtime's low files (objects, components, tweens, sequences, ... listed below) never
-#   reach Runtime.h, neither directly nor through the headers they include: they reach the
-#   world (World.h) instead.
-#   include-graph.sh check SRC   checks the tree SRC (a src/ folder); prints each broken rule
-#                                with the chain of includes that breaks it, fails when any
-#   include-graph.sh low         prints the low files, one a line
+# The rules of the house, read from the #include lines of a source tree: the runtime is built
+# in layers, from the bottom up the engine, the services, the runtime and the platform back
+# ends, each a folder of the tree; a file of a layer includes only files of its own layer and
+# of the layers below it, and no layer includes game code (every other folder of the tree).
+#   include-graph.sh check SRC   checks the tree SRC (a src/ folder); prints each broken rule,
+#                                fails when any
+#   include-graph.sh layers      prints the layers from the bottom up, one a line
 #   include-graph.sh hub SRC     prints the files of SRC that include Runtime.h, one a line
 set -uo pipefail
 
-# The low files of src/runtime, without their extension: each stands for its .h and its .cpp.
-LOW=(
-    Animator Audio AudioClip AudioSource BoxCollider2D Button Camera Canvas Component Easing
-    GameObject Handle Image Input Log Math NamedTweens OverlayQuad ParticleSystem PlayerCause
-    Ref Sequence Sorting Sprite SpriteRenderer Text Time Timers Transform TweenTarget Tweens
-    World headless/RecordingAudio headless/RecordingDevice
-)
+LAYERS=(engine services runtime platform)
 HUB=runtime/Runtime.h
 
 usage() {
-    echo "usage: include-graph.sh check SRC | low | hub SRC" >&2
+    echo "usage: include-graph.sh check SRC | layers | hub SRC" >&2
     exit 2
 }
 
@@ -59,59 +52,51 @@ resolve() {
     if [ -f "$NORMAL" ]; then RESOLVED="$NORMAL"; fi
 }
 
-# The game's folders: every folder of the tree but the runtime.
-is_game_path() {
-    local first="${1%%/*}"
-    [ "$first" != "$1" ] && [ "$first" != runtime ] && [ -d "$first" ]
+# The layer of a path relative to the tree (its first folder), as its place from the bottom,
+# into LAYER; -1 for a path outside every layer.
+layer_of() {
+    local first="${1%%/*}" i
+    LAYER=-1
+    for i in "${!LAYERS[@]}"; do
+        if [ "${LAYERS[$i]}" = "$first" ]; then LAYER=$i; fi
+    done
 }
 
-declare -A SEEN
-# Prints "A -> B -> ... -> Runtime.h" for a way from FILE (relative to the tree) to the hub.
-way_to_hub() {
-    local file="$1" chain="$2" kind path to
-    while read -r kind path; do
-        resolve "$file" "$kind" "$path"
-        to="$RESOLVED"
-        [ -n "$to" ] || continue
-        if [ "$to" = "$HUB" ]; then
-            echo "$chain -> $to"
-            return 0
-        fi
-        case "$to" in runtime/*.h) ;; *) continue ;; esac
-        [ -z "${SEEN[$to]:-}" ] || continue
-        SEEN[$to]=1
-        way_to_hub "$to" "$chain -> $to" && return 0
-    done < <(includes_of "$file")
-    return 1
+# A path written in an include that names a folder of the tree outside every layer.
+is_game_path() {
+    local first="${1%%/*}"
+    layer_of "$1"
+    [ "$first" != "$1" ] && [ "$LAYER" -lt 0 ] && [ -d "$first" ]
 }
 
 check() {
-    local src="$1" broken=0 file kind path to stem ext way
+    local src="$1" broken=0 file kind path to from
     [ -f "$src/$HUB" ] || { echo "include-graph: $src holds no $HUB" >&2; exit 2; }
     cd "$src" || exit 2
     while read -r file; do
+        layer_of "$file"
+        from=$LAYER
         while read -r kind path; do
             resolve "$file" "$kind" "$path"
             to="$RESOLVED"
-            if { [ -n "$to" ] && [ "${to#runtime/}" = "$to" ]; } ||
-                { [ -z "$to" ] && is_game_path "$path"; }; then
+            if [ -n "$to" ]; then
+                layer_of "$to"
+                if [ "$LAYER" -lt 0 ]; then
+                    echo "the runtime includes game code: $file -> $path"
+                    broken=1
+                elif [ "$LAYER" -gt "$from" ]; then
+                    echo "a layer includes one above it: $file -> $to"
+                    broken=1
+                fi
+            elif is_game_path "$path"; then
                 echo "the runtime includes game code: $file -> $path"
                 broken=1
             fi
         done < <(includes_of "$file")
-    done < <(find runtime -name '*.h' -o -name '*.cpp' | sort)
-    for stem in "${LOW[@]}"; do
-        for ext in h cpp; do
-            file="runtime/$stem.$ext"
-            [ -f "$file" ] || continue
-            SEEN=()
-            if way="$(way_to_hub "$file" "$file")"; then
-                echo "a low file reaches the runtime's hub: $way"
-                broken=1
-            fi
-        done
-    done
-    if [ "$broken" = 0 ]; then echo "include-graph: the runtime sees no game code, no low file reaches $HUB"; fi
+    done < <(find "${LAYERS[@]}" -name '*.h' -o -name '*.cpp' | sort)
+    if [ "$broken" = 0 ]; then
+        echo "include-graph: each layer sees only itself and the layers below it, none sees game code"
+    fi
     return "$broken"
 }
 
@@ -120,8 +105,8 @@ case "${1:-}" in
         [ $# -eq 2 ] || usage
         check "$2"
         ;;
-    low)
-        printf '%s\n' "${LOW[@]}"
+    layers)
+        printf '%s\n' "${LAYERS[@]}"
         ;;
     hub)
         [ $# -eq 2 ] || usage

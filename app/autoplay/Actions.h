@@ -16,8 +16,8 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/GameKey.h"
-#include "runtime/Math.h"
+#include "engine/GameKey.h"
+#include "engine/Math.h"
 #include "runtime/Runtime.h"
 
 namespace autoplay {

@@ -1,7 +1,7 @@
 #include "autoplay/Autoplay.h"
 
 #include "autoplay/Players.h"
-#include "runtime/LocalAdNetwork.h"
+#include "services/LocalAdNetwork.h"
 
 namespace autoplay {
 

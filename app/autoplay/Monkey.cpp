@@ -7,12 +7,12 @@
 #include <functional>
 #include <vector>
 
-#include "runtime/BoxCollider2D.h"
-#include "runtime/Button.h"
-#include "runtime/Image.h"
-#include "runtime/LocalAdNetwork.h"
-#include "runtime/SpriteRenderer.h"
-#include "runtime/Text.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+#include "services/LocalAdNetwork.h"
 #include "shell/SceneIndex.h"
 
 namespace autoplay {

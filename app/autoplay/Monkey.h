@@ -28,10 +28,10 @@
 #include <vector>
 
 #include "autoplay/HeapTrend.h"
-#include "runtime/Math.h"
+#include "engine/Math.h"
+#include "engine/SplitMix.h"
 #include "runtime/Runtime.h"
 #include "runtime/SceneLoads.h"
-#include "runtime/SplitMix.h"
 
 namespace autoplay {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "autoplay/Players.h"
-#include "runtime/ProcessReset.h"
+#include "engine/ProcessReset.h"
 #include "shell/SceneIndex.h"
 
 namespace autoplay {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "autoplay/Players.h"
-#include "runtime/BoxCollider2D.h"
-#include "runtime/SpriteRenderer.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/SpriteRenderer.h"
 
 namespace autoplay {
 namespace {

@@ -15,10 +15,10 @@
 #include <memory>
 #include <string>
 
-#include "runtime/sdl/FrameStats.h"
-#include "runtime/sdl/TextCache.h"
-#include "runtime/sdl/WindowLoop.h"
-#include "runtime/sdl/WindowRenderer.h"
+#include "platform/sdl/FrameStats.h"
+#include "platform/sdl/TextCache.h"
+#include "platform/sdl/WindowLoop.h"
+#include "platform/sdl/WindowRenderer.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "ads/MobAdsNetwork.h"
-#include "runtime/AdNetwork.h"
 #include "runtime/Runtime.h"
+#include "services/AdNetwork.h"
 
 MobAdsNetwork::Slot MobAdsNetwork::slot(int number) {
     switch (number) {

@@ -2,10 +2,10 @@
 // interstitial slots and the rewarded ad), the banner and rate-us.
 #include "ads/MobAdsNetwork.h"
 
-#include "runtime/AdNetwork.h"
-#include "runtime/Device.h"
-#include "runtime/GameObject.h"
+#include "engine/GameObject.h"
 #include "runtime/Runtime.h"
+#include "services/AdNetwork.h"
+#include "services/Device.h"
 
 void MobAdsNetwork::awake() {
     if (instance && instance.get() != this) {

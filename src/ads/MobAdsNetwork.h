@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "runtime/AdNetwork.h"
-#include "runtime/Component.h"
-#include "runtime/Handle.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "services/AdNetwork.h"
 
 enum class BannerStatus { Show = 0, Hide = 1 };
 

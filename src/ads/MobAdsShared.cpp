@@ -5,10 +5,10 @@
 #include <string>
 
 #include "ads/MobAdsNetwork.h"
-#include "runtime/AdNetwork.h"
-#include "runtime/Device.h"
-#include "runtime/ProcessReset.h"
+#include "engine/ProcessReset.h"
 #include "runtime/Runtime.h"
+#include "services/AdNetwork.h"
+#include "services/Device.h"
 
 namespace {
 // A new game process starts without what an earlier one left here.

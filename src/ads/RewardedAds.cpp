@@ -1,8 +1,8 @@
 // The ad manager's rewarded ad: one kept loaded, shown from a button or for a caller with a
 // success and a failure action.
 #include "ads/MobAdsNetwork.h"
-#include "runtime/AdNetwork.h"
 #include "runtime/Runtime.h"
+#include "services/AdNetwork.h"
 
 void MobAdsNetwork::invokeAction(const std::function<void()>& action) {
     // A copy: the action may store new actions while it runs.

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "runtime/AdNetwork.h"
-#include "runtime/ProcessReset.h"
+#include "engine/ProcessReset.h"
 #include "runtime/Runtime.h"
+#include "services/AdNetwork.h"
 
 namespace {
 // A new game process starts without what an earlier one left here.

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "runtime/AdNetwork.h"
-#include "runtime/Component.h"
+#include "engine/Component.h"
+#include "services/AdNetwork.h"
 
 namespace rt {
 class Log;

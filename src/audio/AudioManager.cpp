@@ -1,10 +1,10 @@
 #include "audio/AudioManager.h"
 
-#include "runtime/Device.h"
-#include "runtime/GameObject.h"
-#include "runtime/ProcessReset.h"
-#include "runtime/Ref.h"
+#include "engine/GameObject.h"
+#include "engine/ProcessReset.h"
+#include "engine/Ref.h"
 #include "runtime/Runtime.h"
+#include "services/Device.h"
 
 namespace {
 // A new game process starts without what an earlier one left here.

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "audio/Sound.h"
-#include "runtime/Component.h"
-#include "runtime/Handle.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
 
 class AudioManager : public rt::Component {
 public:

@@ -4,9 +4,9 @@
 // false); the registry creates `source` when it is created.
 #include <string>
 
-#include "runtime/AudioClip.h"
-#include "runtime/AudioSource.h"
-#include "runtime/Handle.h"
+#include "engine/AudioClip.h"
+#include "engine/AudioSource.h"
+#include "engine/Handle.h"
 
 struct Sound {
     std::string name;  // compared exactly, case included

@@ -1,7 +1,7 @@
 #include "audio/SoundManager.h"
 
-#include "runtime/GameObject.h"
-#include "runtime/Ref.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
 
 void SoundManager::PlayEffect(const rt::AudioClip& x) {
     rt::AudioSource* main = rt::need(effectSource, "SoundManager.effectSource");

@@ -2,10 +2,10 @@
 // A two-channel player of effects: one-shots that may overlap on `effectSource`, and one loop
 // at a time on `loopSource`. It plays the clips it is handed; the sound registry's mute does
 // not apply.
-#include "runtime/AudioClip.h"
-#include "runtime/AudioSource.h"
-#include "runtime/Component.h"
-#include "runtime/Handle.h"
+#include "engine/AudioClip.h"
+#include "engine/AudioSource.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
 
 class SoundManager : public rt::Component {
 public:

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "runtime/Camera.h"
-#include "runtime/GameObject.h"
-#include "runtime/ProcessReset.h"
-#include "runtime/Ref.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/ProcessReset.h"
+#include "engine/Ref.h"
 #include "runtime/Runtime.h"
 
 namespace {

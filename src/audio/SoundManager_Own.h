@@ -10,12 +10,12 @@
 // that is not there is a scene-data fault: one log line, and nothing plays.
 #include <vector>
 
-#include "runtime/AudioClip.h"
-#include "runtime/AudioSource.h"
-#include "runtime/Component.h"
-#include "runtime/Handle.h"
-#include "runtime/Math.h"
-#include "runtime/ParticleSystem.h"
+#include "engine/AudioClip.h"
+#include "engine/AudioSource.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/ParticleSystem.h"
 
 class SoundManager_Own : public rt::Component {
 public:

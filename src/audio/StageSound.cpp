@@ -1,7 +1,7 @@
 #include "audio/StageSound.h"
 
 #include "audio/AudioManager.h"
-#include "runtime/Ref.h"
+#include "engine/Ref.h"
 
 namespace stage_sound {
 

@@ -1,7 +1,7 @@
 #include "interaction/BurstOnShow.h"
 
-#include "runtime/GameObject.h"
-#include "runtime/ParticleSystem.h"
+#include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
 
 void BurstOnShow::onEnable() {
     for (rt::ParticleSystem* effect : gameObject().getComponents<rt::ParticleSystem>())

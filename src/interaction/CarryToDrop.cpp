@@ -1,6 +1,6 @@
 #include "interaction/CarryToDrop.h"
 
-#include "runtime/GameObject.h"
+#include "engine/GameObject.h"
 
 void CarryToDrop::onPointerDown(const rt::PointerEvent& event) {
     if (!ready || carried_) return;

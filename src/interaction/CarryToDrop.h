@@ -6,8 +6,8 @@
 // scene's to show. Needs a collider on its object; presses are ignored while `ready` is false.
 #include <functional>
 
-#include "runtime/Component.h"
-#include "runtime/Math.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
 
 class CarryToDrop : public rt::Component {
 public:

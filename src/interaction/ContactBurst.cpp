@@ -1,7 +1,7 @@
 #include "interaction/ContactBurst.h"
 
-#include "runtime/BoxCollider2D.h"
-#include "runtime/GameObject.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/GameObject.h"
 
 void ContactBurst::onTriggerEnter2D(rt::BoxCollider2D& other) {
     if (other.gameObject().name() != from) return;

@@ -4,9 +4,9 @@
 // takes the object over decides what happens to it.
 #include <string>
 
-#include "runtime/Copyable.h"
-#include "runtime/Handle.h"
-#include "runtime/ParticleSystem.h"
+#include "engine/Copyable.h"
+#include "engine/Handle.h"
+#include "engine/ParticleSystem.h"
 
 class ContactBurst : public rt::Copyable<ContactBurst> {
 public:

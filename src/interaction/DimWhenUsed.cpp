@@ -1,7 +1,7 @@
 #include "interaction/DimWhenUsed.h"
 
-#include "runtime/Image.h"
-#include "runtime/Transform.h"
+#include "engine/Image.h"
+#include "engine/Transform.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "interaction/Drag.h"
 
-#include "runtime/Animator.h"
-#include "runtime/BoxCollider2D.h"
-#include "runtime/Ref.h"
+#include "engine/Animator.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Ref.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Tweens.h"
 #include "runtime/Runtime.h"
-#include "runtime/SpriteRenderer.h"
-#include "runtime/Tweens.h"
 #include "shell/SettingController.h"
 
 namespace {

@@ -5,13 +5,13 @@
 // scene's settings panel is open.
 #include <cstdint>
 
+#include "engine/AudioSource.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/ParticleSystem.h"
 #include "interaction/Callbacks.h"
-#include "runtime/AudioSource.h"
-#include "runtime/Component.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
-#include "runtime/Math.h"
-#include "runtime/ParticleSystem.h"
 
 class SettingController;
 

@@ -2,10 +2,10 @@
 // Starts one move of its object when it starts (at scene start, or when it is first enabled):
 // to EndPoint (x and y; z is kept), or from EndPoint back to where the object stands. The
 // tween lives on the object; removing the named tweens from the object leaves it where it is.
-#include "runtime/Component.h"
-#include "runtime/Easing.h"
-#include "runtime/Math.h"
-#include "runtime/Tweens.h"
+#include "engine/Component.h"
+#include "engine/Easing.h"
+#include "engine/Math.h"
+#include "engine/Tweens.h"
 
 class EndPointMover : public rt::Component {
 public:

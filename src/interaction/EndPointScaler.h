@@ -2,10 +2,10 @@
 // Starts one resize of its object when it starts (at scene start, or when it is first
 // enabled): to EndPoint (x and y scale factors; z is kept), or from EndPoint back to the
 // scale the object has. A disabled scaler does nothing.
-#include "runtime/Component.h"
-#include "runtime/Easing.h"
-#include "runtime/Math.h"
-#include "runtime/Tweens.h"
+#include "engine/Component.h"
+#include "engine/Easing.h"
+#include "engine/Math.h"
+#include "engine/Tweens.h"
 
 class EndPointScaler : public rt::Component {
 public:

@@ -2,10 +2,10 @@
 // Starts one turn of its object when it starts (at scene start, or when it is first enabled):
 // to EndingRotation (world Euler angles in degrees), or from it back to the orientation the
 // object has. The tween lives on the object until it ends, loops or is removed.
-#include "runtime/Component.h"
-#include "runtime/Easing.h"
-#include "runtime/Math.h"
-#include "runtime/Tweens.h"
+#include "engine/Component.h"
+#include "engine/Easing.h"
+#include "engine/Math.h"
+#include "engine/Tweens.h"
 
 class EndRotationTurner : public rt::Component {
 public:

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/BoxCollider2D.h"
+#include "engine/Easing.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Time.h"
+#include "engine/World.h"
 #include "interaction/CarryToDrop.h"
 #include "interaction/Drag.h"
-#include "runtime/BoxCollider2D.h"
-#include "runtime/Easing.h"
-#include "runtime/GameObject.h"
-#include "runtime/Image.h"
-#include "runtime/SpriteRenderer.h"
-#include "runtime/Time.h"
-#include "runtime/World.h"
 
 namespace {
 

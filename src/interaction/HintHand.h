@@ -17,10 +17,10 @@
 // that has stopped), and then starts its gesture from the beginning.
 #include <cstdint>
 
+#include "engine/Copyable.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
 #include "interaction/IdleHint.h"
-#include "runtime/Copyable.h"
-#include "runtime/Handle.h"
-#include "runtime/Math.h"
 
 namespace rt {
 class GameObject;

@@ -2,8 +2,8 @@
 // A hint a scene can play again for a child who waits: a hint hand, the memory match's
 // wiggling card. The scene's idle nudge (scenes/friend/IdleNudge.h) asks which hint the child
 // could act on now, plays it after a while without a touch, and has the friend point at it.
-#include "runtime/Component.h"
-#include "runtime/Math.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
 
 class IdleHint : public rt::Component {
 public:

@@ -1,7 +1,7 @@
 #include "interaction/JumpInto.h"
 
-#include "runtime/Sequence.h"
-#include "runtime/Transform.h"
+#include "engine/Sequence.h"
+#include "engine/Transform.h"
 
 void JumpInto::Jump() {
     rt::GameObject* in = into.get();

@@ -2,9 +2,9 @@
 // Pieces that jump from where they were cut into a bowl: Jump() waits `delay`, moves this
 // object onto `into` over `seconds`, then hides it and shows `into` (the pieces lying in the
 // bowl) in its place. Without `into` it stays where it is.
-#include "runtime/Component.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
 
 class JumpInto : public rt::Component {
 public:

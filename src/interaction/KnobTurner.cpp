@@ -1,6 +1,6 @@
 #include "interaction/KnobTurner.h"
 
-#include "runtime/Sequence.h"
+#include "engine/Sequence.h"
 
 void KnobTurner::Turn() {
     rt::Sequence(gameObject()).localRotate(gameObject(), turn, seconds).start();

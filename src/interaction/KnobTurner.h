@@ -1,8 +1,8 @@
 #pragma once
 // A knob that turns as it is pressed: Turn() turns its object to `turn` (degrees, local) over
 // `seconds`. The knob's button calls it after the handler that lights the fire.
-#include "runtime/Component.h"
-#include "runtime/Math.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
 
 class KnobTurner : public rt::Component {
 public:

@@ -1,6 +1,6 @@
 #include "interaction/MoveLeftRight.h"
 
-#include "runtime/Ref.h"
+#include "engine/Ref.h"
 #include "runtime/Runtime.h"
 
 namespace {

@@ -5,11 +5,11 @@
 // fruit piece. Tap handlers speed it up for a while or turn it round. In the scene named
 // "2.Selection" it starts running by itself; elsewhere StartCar starts it, or scene data sets
 // isStart and a stage switches the component on. A switched-off component does not move.
-#include "runtime/AudioSource.h"
-#include "runtime/Component.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
-#include "runtime/ParticleSystem.h"
+#include "engine/AudioSource.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/ParticleSystem.h"
 
 class MoveLeftRight : public rt::Component {
 public:

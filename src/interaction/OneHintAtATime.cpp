@@ -1,6 +1,6 @@
 #include "interaction/OneHintAtATime.h"
 
-#include "runtime/Transform.h"
+#include "engine/Transform.h"
 
 rt::GameObject* OneHintAtATime::showing() const {
     for (const auto& h : holders)

@@ -5,9 +5,9 @@
 // take their turns in the list's order. The holders' own flags are never touched.
 #include <vector>
 
-#include "runtime/Copyable.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
+#include "engine/Copyable.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
 
 class OneHintAtATime : public rt::Copyable<OneHintAtATime> {
 public:

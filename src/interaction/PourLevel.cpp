@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "runtime/GameObject.h"
-#include "runtime/Image.h"
-#include "runtime/Time.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Time.h"
 
 void PourLevel::update() {
     auto* level = gameObject().getComponent<rt::Image>();

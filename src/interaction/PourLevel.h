@@ -4,10 +4,10 @@
 // pour's mark, and takes on the pour's colour. It only watches: nothing is started or stopped.
 #include <vector>
 
-#include "runtime/Copyable.h"
-#include "runtime/Handle.h"
-#include "runtime/Math.h"
-#include "runtime/ParticleSystem.h"
+#include "engine/Copyable.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/ParticleSystem.h"
 
 class PourLevel : public rt::Copyable<PourLevel> {
 public:

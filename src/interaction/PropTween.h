@@ -1,9 +1,9 @@
 #pragma once
 // What the prop tween components (EndPointMover, EndRotationTurner, EndPointScaler) share:
 // the timing arguments they hand to the named tween facility.
-#include "runtime/Easing.h"
-#include "runtime/NamedTweens.h"
-#include "runtime/Tweens.h"
+#include "engine/Easing.h"
+#include "engine/NamedTweens.h"
+#include "engine/Tweens.h"
 
 namespace prop_tween {
 

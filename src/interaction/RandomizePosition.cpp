@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "runtime/Log.h"
-#include "runtime/Random.h"
-#include "runtime/Ref.h"
-#include "runtime/World.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Ref.h"
+#include "engine/World.h"
 
 void RandomizePosition::start() {
     const int n = static_cast<int>(toys.size());

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "runtime/GameObject.h"
-#include "runtime/Ref.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 // it is still sliding in. Watches the thing's world position every frame; once it is at
 // `arriveAt` (within a hair) the button becomes interactable and the watch ends. It never
 // locks anything itself: the button's starting state is the scene's.
-#include "runtime/Button.h"
-#include "runtime/Copyable.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
-#include "runtime/Math.h"
+#include "engine/Button.h"
+#include "engine/Copyable.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
 
 class UnlockOnArrival : public rt::Copyable<UnlockOnArrival> {
 public:

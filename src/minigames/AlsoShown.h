@@ -1,9 +1,9 @@
 #pragma once
 // Shows `also` whenever this object shows (a filling put in one taco shows in its twin too).
 // Hiding this object leaves `also` as it is.
-#include "runtime/Component.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
 
 class AlsoShown : public rt::Component {
 public:

@@ -1,6 +1,6 @@
 #include "minigames/BiteByBite.h"
 
-#include "runtime/Transform.h"
+#include "engine/Transform.h"
 
 void BiteByBite::Bite() {
     ++bites_;

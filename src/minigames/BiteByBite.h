@@ -5,10 +5,10 @@
 // after its last one.
 #include <vector>
 
-#include "runtime/Component.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
-#include "runtime/Math.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
 
 class BiteByBite : public rt::Component {
 public:

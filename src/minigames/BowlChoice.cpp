@@ -1,9 +1,9 @@
 #include "minigames/BowlChoice.h"
 
 #include "audio/SoundManager_Own.h"
-#include "runtime/GameObject.h"
-#include "runtime/Sequence.h"
-#include "runtime/Transform.h"
+#include "engine/GameObject.h"
+#include "engine/Sequence.h"
+#include "engine/Transform.h"
 
 namespace {
 

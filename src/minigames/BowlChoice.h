@@ -8,12 +8,12 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
 #include "minigames/FeedSpot.h"
 #include "minigames/TapSpot.h"
-#include "runtime/Component.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
-#include "runtime/Math.h"
 
 class BowlChoice : public rt::Component {
 public:

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/BoxCollider2D.h"
+#include "engine/Input.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Time.h"
+#include "engine/World.h"
 #include "minigames/Check.h"
-#include "runtime/BoxCollider2D.h"
-#include "runtime/Input.h"
-#include "runtime/SpriteRenderer.h"
-#include "runtime/Time.h"
-#include "runtime/World.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 // the time-out, the win) or while the child touches the screen; a touch stops a wiggle at once.
 #include <vector>
 
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
 #include "interaction/IdleHint.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
 
 class CardWiggle : public IdleHint {
 public:

@@ -1,11 +1,11 @@
 #include "minigames/Check.h"
 
-#include "runtime/BoxCollider2D.h"
-#include "runtime/Log.h"
-#include "runtime/ProcessReset.h"
-#include "runtime/Ref.h"
-#include "runtime/Sequence.h"
-#include "runtime/World.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Log.h"
+#include "engine/ProcessReset.h"
+#include "engine/Ref.h"
+#include "engine/Sequence.h"
+#include "engine/World.h"
 #include "shell/SceneFlow.h"
 #include "shell/SceneIndex.h"
 

@@ -28,10 +28,10 @@
 #include <string>
 #include <vector>
 
-#include "runtime/Component.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
-#include "runtime/SpriteRenderer.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/SpriteRenderer.h"
 
 class Check : public rt::Component {
 public:

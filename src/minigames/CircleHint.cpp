@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "runtime/GameObject.h"
-#include "runtime/Time.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
 
 void CircleHint::onEnable() {
     time_ = 0;

@@ -2,8 +2,8 @@
 // A hint hand that goes round and round (stir here): its fingertip circles `centre` on an
 // ellipse of radii `radii`, local to the hand's parent, once every `roundSeconds`. It takes the
 // place of the hand's glide (the HintHand on the same object shows the gesture `Path`).
-#include "runtime/Component.h"
-#include "runtime/Math.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
 
 class CircleHint : public rt::Component {
 public:

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "audio/SoundManager_Own.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Button.h"
+#include "engine/Log.h"
+#include "engine/Ref.h"
+#include "engine/World.h"
 #include "interaction/Drag.h"
-#include "runtime/BoxCollider2D.h"
-#include "runtime/Button.h"
-#include "runtime/Log.h"
-#include "runtime/Ref.h"
-#include "runtime/World.h"
 
 namespace cooking {
 namespace {

@@ -6,9 +6,9 @@
 // of the step that needs it is skipped.
 #include <functional>
 
-#include "runtime/Component.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
 
 namespace cooking {
 

@@ -1,7 +1,7 @@
 #include "minigames/CookingTask.h"
 
-#include "runtime/GameObject.h"
-#include "runtime/Ref.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
 
 void CookingTask::onEnable() {
     done_.resize(hints.size(), false);

@@ -6,9 +6,9 @@
 #include <functional>
 #include <vector>
 
-#include "runtime/Component.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
 
 class CookingTask : public rt::Component {
 public:

@@ -1,9 +1,9 @@
 #include "minigames/DropSpot.h"
 
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/Sequence.h"
 #include "interaction/Drag.h"
-#include "runtime/GameObject.h"
-#include "runtime/Ref.h"
-#include "runtime/Sequence.h"
 
 void DropSpot::onTriggerEnter2D(rt::BoxCollider2D& other) {
     rt::GameObject& item = other.gameObject();

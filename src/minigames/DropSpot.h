@@ -7,11 +7,11 @@
 #include <functional>
 #include <string>
 
+#include "engine/BoxCollider2D.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
 #include "minigames/CookingTask.h"
-#include "runtime/BoxCollider2D.h"
-#include "runtime/Component.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
 
 class DropSpot : public rt::Component {
 public:

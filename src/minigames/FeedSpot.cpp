@@ -1,10 +1,10 @@
 #include "minigames/FeedSpot.h"
 
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/Sequence.h"
 #include "interaction/Drag.h"
 #include "minigames/Gesture.h"
-#include "runtime/GameObject.h"
-#include "runtime/Ref.h"
-#include "runtime/Sequence.h"
 
 void FeedSpot::onTriggerEnter2D(rt::BoxCollider2D& other) {
     rt::GameObject& dish = other.gameObject();

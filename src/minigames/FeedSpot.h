@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/BoxCollider2D.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
 #include "minigames/CookingTask.h"
-#include "runtime/BoxCollider2D.h"
-#include "runtime/Component.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
 
 class FeedSpot : public rt::Component {
 public:

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "engine/BoxCollider2D.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/Sequence.h"
+#include "engine/Time.h"
+#include "engine/Tweens.h"
 #include "minigames/Gesture.h"
-#include "runtime/BoxCollider2D.h"
-#include "runtime/GameObject.h"
-#include "runtime/Ref.h"
-#include "runtime/Sequence.h"
-#include "runtime/Time.h"
-#include "runtime/Tweens.h"
 
 void FlickSpot::onPointerDown(const rt::PointerEvent& event) {
     if (flipped_ || !gesture::earlierDone(task, touch)) return;

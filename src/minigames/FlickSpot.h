@@ -9,11 +9,11 @@
 // It takes a finger only once the task's earlier touches are done.
 #include <functional>
 
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
 #include "minigames/CookingTask.h"
-#include "runtime/Component.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
-#include "runtime/Math.h"
 
 class FlickSpot : public rt::Component {
 public:

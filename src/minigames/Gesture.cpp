@@ -1,6 +1,6 @@
 #include "minigames/Gesture.h"
 
-#include "runtime/GameObject.h"
+#include "engine/GameObject.h"
 
 namespace gesture {
 

@@ -3,10 +3,10 @@
 // touch of a step may start (every earlier touch of its task done, so a spoon stirs only once
 // the bowl has something in it). Where the finger is in the world comes with each pointer
 // event (PointerEvent.h).
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
 #include "minigames/CookingTask.h"
-#include "runtime/Component.h"
-#include "runtime/Handle.h"
-#include "runtime/Math.h"
 
 namespace gesture {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/BoxCollider2D.h"
+#include "engine/Input.h"
+#include "engine/Ref.h"
+#include "engine/Time.h"
+#include "engine/World.h"
 #include "minigames/Gesture.h"
-#include "runtime/BoxCollider2D.h"
-#include "runtime/Input.h"
-#include "runtime/Ref.h"
-#include "runtime/Time.h"
-#include "runtime/World.h"
 
 void HoldSpot::awake() {
     restScale_ = transform().localScale();

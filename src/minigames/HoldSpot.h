@@ -7,11 +7,11 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
 #include "minigames/CookingTask.h"
-#include "runtime/Component.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
-#include "runtime/Math.h"
 
 class HoldSpot : public rt::Component {
 public:

@@ -13,11 +13,11 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Ref.h"
 #include "minigames/CookingSteps.h"
-#include "runtime/Component.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
-#include "runtime/Ref.h"
 #include "shell/SceneFlow.h"
 #include "shell/SceneIndex.h"
 

@@ -1,6 +1,6 @@
 #include "minigames/MainScript.h"
 
-#include "runtime/ProcessReset.h"
+#include "engine/ProcessReset.h"
 
 namespace {
 const rt::ProcessReset kMainScriptReset{&MainScript::ResetClassState};

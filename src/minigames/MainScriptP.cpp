@@ -1,6 +1,6 @@
 #include "minigames/MainScriptP.h"
 
-#include "runtime/ProcessReset.h"
+#include "engine/ProcessReset.h"
 
 namespace {
 const rt::ProcessReset kMainScriptPReset{&MainScriptP::ResetClassState};

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "runtime/GameObject.h"
-#include "runtime/SpriteRenderer.h"
+#include "engine/GameObject.h"
+#include "engine/SpriteRenderer.h"
 
 void PinnedLeftEdge::start() {
     if (const auto* sprite = gameObject().getComponent<rt::SpriteRenderer>())

@@ -3,7 +3,7 @@
 // changes the sprite's width (a time bar that shrinks towards its left end instead of its
 // middle). A width below zero counts as zero. Works in the parent's units; the object's own
 // scale is expected to be 1.
-#include "runtime/Component.h"
+#include "engine/Component.h"
 
 class PinnedLeftEdge : public rt::Component {
 protected:

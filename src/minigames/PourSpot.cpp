@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/BoxCollider2D.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/Sequence.h"
+#include "engine/Time.h"
 #include "interaction/Drag.h"
 #include "minigames/Gesture.h"
-#include "runtime/BoxCollider2D.h"
-#include "runtime/GameObject.h"
-#include "runtime/Ref.h"
-#include "runtime/Sequence.h"
-#include "runtime/Time.h"
 
 void PourSpot::awake() {
     restTurn_ = transform().localEulerAngles().z;

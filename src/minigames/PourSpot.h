@@ -7,11 +7,11 @@
 // touch `touch` of the task is done. `onPour` plays each time the pouring starts.
 #include <functional>
 
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
 #include "minigames/CookingTask.h"
-#include "runtime/Component.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
-#include "runtime/Math.h"
 
 class PourSpot : public rt::Component {
 public:
@@ -25,7 +25,7 @@ public:
     float tilt = 100;      // degrees the bottle tips while it pours
     Object stream;         // a child, shown while pouring, hanging straight down from the spout
     rt::Vec3 spout{0, 100, 0};  // local: the mouth of the bottle
-    Object fill;           // grows in `over` as it is poured
+    Object fill;                // grows in `over` as it is poured
     std::function<void()> onPour;
 
     float poured() const { return poured_; }

@@ -3,9 +3,9 @@
 // (the cheese landing on the plate a pinch at a time). Taps past the list show nothing more.
 #include <vector>
 
-#include "runtime/Component.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
 
 class ShowPerTap : public rt::Component {
 public:

@@ -4,9 +4,9 @@
 // at build time holds until the first frame.
 #include <vector>
 
-#include "runtime/Component.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
 
 class ShownWith : public rt::Component {
 public:

@@ -1,8 +1,8 @@
 #include "minigames/SparkleOnMatch.h"
 
-#include "runtime/BoxCollider2D.h"
-#include "runtime/GameObject.h"
-#include "runtime/ParticleSystem.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
 
 void SparkleOnMatch::update() {
     if (played_) return;

@@ -2,8 +2,8 @@
 // A found pair's sparkle: plays the particle effects of its object once, the first frame its
 // card has lost its 2D collider (which is how the memory match marks a card found). Light
 // only: it plays no sound, as the memory match plays none.
-#include "runtime/Component.h"
-#include "runtime/Handle.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
 
 namespace rt {
 class GameObject;

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/Sequence.h"
 #include "minigames/Gesture.h"
-#include "runtime/GameObject.h"
-#include "runtime/Ref.h"
-#include "runtime/Sequence.h"
 
 namespace {
 constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;

@@ -7,12 +7,12 @@
 // once the task's earlier touches are done (something is in the bowl).
 #include <functional>
 
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/Sequence.h"
 #include "minigames/CookingTask.h"
-#include "runtime/Component.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
-#include "runtime/Math.h"
-#include "runtime/Sequence.h"
 
 class StirSpot : public rt::Component {
 public:

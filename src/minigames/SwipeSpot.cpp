@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "engine/BoxCollider2D.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
 #include "minigames/Gesture.h"
-#include "runtime/BoxCollider2D.h"
-#include "runtime/GameObject.h"
-#include "runtime/Ref.h"
 
 void SwipeSpot::onPointerDown(const rt::PointerEvent& event) {
     if (taken_ >= swipes || !gesture::earlierDone(task, firstTouch)) return;

@@ -1,7 +1,7 @@
 #include "minigames/TakesOver.h"
 
-#include "runtime/Ref.h"
-#include "runtime/Transform.h"
+#include "engine/Ref.h"
+#include "engine/Transform.h"
 
 void TakesOver::update() {
     if (done_) return;

@@ -4,10 +4,10 @@
 // it shows at that moment. So the dish eaten is the dish the child filled, not a copy.
 #include <vector>
 
-#include "runtime/Component.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
-#include "runtime/Math.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
 
 class TakesOver : public rt::Component {
 public:

@@ -1,9 +1,9 @@
 #include "minigames/TapSpot.h"
 
-#include "runtime/BoxCollider2D.h"
-#include "runtime/GameObject.h"
-#include "runtime/Ref.h"
-#include "runtime/Sequence.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/Sequence.h"
 
 void TapSpot::awake() {
     restScale_ = transform().localScale();

@@ -6,12 +6,12 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/Sequence.h"
 #include "minigames/CookingTask.h"
-#include "runtime/Component.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
-#include "runtime/Math.h"
-#include "runtime/Sequence.h"
 
 class TapSpot : public rt::Component {
 public:

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/GameObject.h"
-#include "runtime/Time.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
 
 void TourHint::onEnable() {
     time_ = 0;

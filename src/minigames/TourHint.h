@@ -4,8 +4,8 @@
 // the hand's glide (the HintHand on the same object shows the gesture `Path`).
 #include <vector>
 
-#include "runtime/Component.h"
-#include "runtime/Math.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
 
 class TourHint : public rt::Component {
 public:

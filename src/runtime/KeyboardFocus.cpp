@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/BoxCollider2D.h"
-#include "runtime/Button.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Button.h"
 #include "runtime/Runtime.h"
 
 namespace rt {

@@ -15,10 +15,10 @@
 // instead (ParentalGate.h).
 #include <vector>
 
-#include "runtime/GameKey.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
-#include "runtime/Math.h"
+#include "engine/GameKey.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
 
 namespace rt {
 

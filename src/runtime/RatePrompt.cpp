@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <limits>
 
-#include "runtime/Button.h"
-#include "runtime/Camera.h"
-#include "runtime/Canvas.h"
-#include "runtime/Device.h"
-#include "runtime/Image.h"
-#include "runtime/Preferences.h"
+#include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Image.h"
+#include "engine/Sequence.h"
+#include "engine/Text.h"
 #include "runtime/Runtime.h"
-#include "runtime/Sequence.h"
-#include "runtime/Text.h"
-#include "runtime/Translation.h"
+#include "services/Device.h"
+#include "services/Preferences.h"
+#include "services/Translation.h"
 
 namespace rt {
 namespace {

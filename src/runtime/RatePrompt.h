@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/Handle.h"
+#include "engine/Handle.h"
 
 namespace rt {
 

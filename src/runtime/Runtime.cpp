@@ -4,19 +4,19 @@
 #include <cmath>
 #include <utility>
 
-#include "runtime/AdNetwork.h"
-#include "runtime/AudioSource.h"
-#include "runtime/BoxCollider2D.h"
-#include "runtime/Button.h"
-#include "runtime/Camera.h"
-#include "runtime/Device.h"
-#include "runtime/GatedDevice.h"
-#include "runtime/Image.h"
-#include "runtime/PlayerCause.h"
-#include "runtime/Preferences.h"
+#include "engine/AudioSource.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/Image.h"
+#include "engine/PlayerCause.h"
+#include "engine/Sequence.h"
+#include "engine/Sorting.h"
 #include "runtime/RatePrompt.h"
-#include "runtime/Sequence.h"
-#include "runtime/Sorting.h"
+#include "services/AdNetwork.h"
+#include "services/Device.h"
+#include "services/GatedDevice.h"
+#include "services/Preferences.h"
 
 namespace rt {
 

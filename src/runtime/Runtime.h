@@ -26,21 +26,21 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/Audio.h"
-#include "runtime/GameObject.h"
-#include "runtime/Input.h"
+#include "engine/Audio.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/OverlayQuad.h"
+#include "engine/Random.h"
+#include "engine/Scenes.h"
+#include "engine/Time.h"
+#include "engine/Timers.h"
+#include "engine/Tweens.h"
+#include "engine/World.h"
 #include "runtime/KeyboardFocus.h"
-#include "runtime/Log.h"
-#include "runtime/OverlayQuad.h"
-#include "runtime/ParentalGate.h"
-#include "runtime/Random.h"
 #include "runtime/SceneLoads.h"
 #include "runtime/SceneRouting.h"
-#include "runtime/Scenes.h"
-#include "runtime/Time.h"
-#include "runtime/Timers.h"
-#include "runtime/Tweens.h"
-#include "runtime/World.h"
+#include "services/ParentalGate.h"
 
 namespace rt {
 
@@ -63,7 +63,7 @@ struct RuntimeDefaults {
 
 class Runtime {
 public:
-    // With the headless backends as defaults (runtime/headless/HeadlessDefaults.cpp): a
+    // With the headless backends as defaults (platform/headless/HeadlessDefaults.cpp): a
     // recording audio backend and device, and the local ad network.
     Runtime();
     // With the given defaults; none of them may be null.

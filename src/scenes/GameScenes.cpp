@@ -1,6 +1,6 @@
 #include "scenes/GameScenes.h"
 
-#include "runtime/ProcessReset.h"
+#include "engine/ProcessReset.h"
 #include "scenes/SceneBuilders.h"
 #include "shell/SceneIndex.h"
 

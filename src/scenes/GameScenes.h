@@ -3,7 +3,7 @@
 // and the class-wide state that a fresh process starts from.
 #include <span>
 
-#include "runtime/Scenes.h"
+#include "engine/Scenes.h"
 
 namespace scenes {
 

@@ -21,9 +21,9 @@
 #include <functional>
 #include <string>
 
+#include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "interaction/HintHand.h"
-#include "runtime/GameObject.h"
-#include "runtime/Math.h"
 
 namespace rt {
 class Image;

@@ -2,7 +2,7 @@
 
 #include "ads/MobAdsNetwork.h"
 #include "audio/AudioManager.h"
-#include "runtime/World.h"
+#include "engine/World.h"
 #include "scenes/SceneWorld.h"
 
 namespace scenes {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "runtime/Math.h"
+#include "engine/Math.h"
 #include "shell/SceneTable.h"
 
 namespace rt {

@@ -1,8 +1,8 @@
 #include "shell/AspectRatio.h"
 
-#include "runtime/Log.h"
-#include "runtime/Ref.h"
-#include "runtime/World.h"
+#include "engine/Log.h"
+#include "engine/Ref.h"
+#include "engine/World.h"
 
 void AspectRatio::start() {
     if (rt::Camera* main = world().mainCamera())

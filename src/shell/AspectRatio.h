@@ -1,9 +1,9 @@
 #pragma once
 // Screen fitting: on scene start a camera is given the fixed aspect 1.5 (3:2), so the scene is
 // projected the same on every screen, stretched on screens of another shape.
-#include "runtime/Camera.h"
-#include "runtime/Component.h"
-#include "runtime/Handle.h"
+#include "engine/Camera.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
 
 namespace shell {
 constexpr float kForcedAspect = 1.5f;

@@ -1,6 +1,6 @@
 #pragma once
 // A button handler that opens the product selection at once, without the loading screen.
-#include "runtime/Component.h"
+#include "engine/Component.h"
 
 class GamePlay : public rt::Component {
 public:

@@ -1,12 +1,12 @@
 #include "shell/LoadingScene.h"
 
 #include "ads/MobAdsNetwork.h"
-#include "runtime/AdNetwork.h"
-#include "runtime/Device.h"
-#include "runtime/Ref.h"
+#include "engine/Ref.h"
+#include "engine/Tweens.h"
 #include "runtime/Runtime.h"
-#include "runtime/Translation.h"
-#include "runtime/Tweens.h"
+#include "services/AdNetwork.h"
+#include "services/Device.h"
+#include "services/Translation.h"
 #include "shell/SceneFlow.h"
 #include "shell/SceneIndex.h"
 

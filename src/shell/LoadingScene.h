@@ -7,10 +7,10 @@
 // Without a network the notice keeps the scene's text; online it reads "LOADING AD...".
 // It runs whatever time scale the scene before left: a pause (time scale 0, sound paused) ends
 // when it starts, so the bar always fills and the target never arrives paused.
-#include "runtime/Component.h"
-#include "runtime/Handle.h"
-#include "runtime/Image.h"
-#include "runtime/Text.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
 
 class LoadingScene : public rt::Component {
 public:

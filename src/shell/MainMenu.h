@@ -2,11 +2,11 @@
 // The main menu of scene 0: Play starts the dessert line through the loading screen; a settings
 // panel carries the music and sound switches; the back key opens an exit confirmation (and
 // closes whichever panel is open), except while the privacy panel is shown.
-#include "runtime/Component.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
-#include "runtime/Image.h"
-#include "runtime/Sprite.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Image.h"
+#include "engine/Sprite.h"
 
 class MainMenu : public rt::Component {
 public:

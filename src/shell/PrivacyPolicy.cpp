@@ -2,10 +2,10 @@
 
 #include "ads/MobAdsNetwork.h"
 #include "audio/AudioManager.h"
-#include "runtime/Preferences.h"
-#include "runtime/ProcessReset.h"
-#include "runtime/Ref.h"
+#include "engine/ProcessReset.h"
+#include "engine/Ref.h"
 #include "runtime/Runtime.h"
+#include "services/Preferences.h"
 
 namespace {
 // A new game process starts without what an earlier one left here.

@@ -5,7 +5,7 @@
 //
 // Preference keys: "StartPolicy" (100, written at the first start ever; its presence means
 // the note has been seen) and "ConsentSet" (0, written at the first dismissal of a process).
-#include "runtime/Component.h"
+#include "engine/Component.h"
 
 class PrivacyPolicy : public rt::Component {
 public:

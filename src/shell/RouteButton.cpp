@@ -1,7 +1,7 @@
 #include "shell/RouteButton.h"
 
 #include "audio/AudioManager.h"
-#include "runtime/Ref.h"
+#include "engine/Ref.h"
 #include "shell/SceneFlow.h"
 
 void RouteButton::Go() {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "runtime/OverlayQuad.h"
-#include "runtime/Time.h"
-#include "runtime/World.h"
+#include "engine/OverlayQuad.h"
+#include "engine/Time.h"
+#include "engine/World.h"
 
 void ScreenFader::sceneLoaded(int direction) {
     FadingDirection = direction;

@@ -3,9 +3,9 @@
 // second of frame time in the direction of FadingDirection (-1 towards transparent, +1 towards
 // opaque), is kept within 0..1, and FadingTexture is drawn over the whole screen at that
 // opacity and at drawing depth Depth (lower depths draw in front).
-#include "runtime/Component.h"
-#include "runtime/Math.h"
-#include "runtime/Sprite.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Sprite.h"
 
 class ScreenFader : public rt::Component {
 public:

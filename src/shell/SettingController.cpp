@@ -1,9 +1,9 @@
 #include "shell/SettingController.h"
 
-#include "runtime/Device.h"
-#include "runtime/ProcessReset.h"
-#include "runtime/Ref.h"
+#include "engine/ProcessReset.h"
+#include "engine/Ref.h"
 #include "runtime/Runtime.h"
+#include "services/Device.h"
 #include "shell/SceneFlow.h"
 #include "shell/SceneIndex.h"
 #include "shell/StoreListing.h"

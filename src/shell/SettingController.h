@@ -3,11 +3,11 @@
 // the audio listener paused and silent); closing resumes. Whether `settingPanel` is active is
 // the paused state that draggable objects read.
 #include "audio/AudioManager.h"
-#include "runtime/Component.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
-#include "runtime/Image.h"
-#include "runtime/Sprite.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Image.h"
+#include "engine/Sprite.h"
 
 class SettingController : public rt::Component {
 public:

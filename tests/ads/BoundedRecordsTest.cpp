@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "runtime/AdNetwork.h"
-#include "runtime/AudioSource.h"
-#include "runtime/BoundedRecord.h"
-#include "runtime/LocalAdNetwork.h"
+#include "engine/AudioSource.h"
+#include "engine/BoundedRecord.h"
+#include "platform/headless/RecordingAudio.h"
+#include "platform/headless/RecordingDevice.h"
 #include "runtime/Runtime.h"
-#include "runtime/headless/RecordingAudio.h"
-#include "runtime/headless/RecordingDevice.h"
+#include "services/AdNetwork.h"
+#include "services/LocalAdNetwork.h"
 #include "support/Harness.h"
 
 namespace {

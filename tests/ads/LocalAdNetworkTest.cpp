@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/LocalAdNetwork.h"
-#include "runtime/PlayerCause.h"
+#include "engine/PlayerCause.h"
+#include "services/LocalAdNetwork.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Rewarded ads: the ad manager's, shown plainly or with actions, and the standalone component.
 #include "AdFixture.h"
 #include "ads/RewardedVideo.h"
-#include "runtime/Button.h"
-#include "runtime/Camera.h"
-#include "runtime/Image.h"
+#include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/Image.h"
 
 namespace ads_test {
 namespace {

@@ -9,9 +9,9 @@
 
 #include "autoplay/Autoplay.h"
 #include "autoplay/Routes.h"
-#include "runtime/Image.h"
-#include "runtime/Preferences.h"
+#include "engine/Image.h"
 #include "runtime/RatePrompt.h"
+#include "services/Preferences.h"
 #include "shell/SceneIndex.h"
 #include "stages/desserts/ChocolateCone.h"
 #include "stages/desserts/DessertSteps.h"

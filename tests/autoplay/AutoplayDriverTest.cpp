@@ -6,9 +6,9 @@
 #include <cstdlib>
 
 #include "autoplay/Autoplay.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/SpriteRenderer.h"
 #include "interaction/Drag.h"
-#include "runtime/BoxCollider2D.h"
-#include "runtime/SpriteRenderer.h"
 #include "scenes/Kit.h"
 #include "scenes/PersistentObjects.h"
 #include "shell/SceneFlow.h"

@@ -7,9 +7,9 @@
 
 #include "autoplay/Autoplay.h"
 #include "autoplay/Routes.h"
-#include "runtime/AdNetwork.h"
-#include "runtime/Device.h"
-#include "runtime/Preferences.h"
+#include "services/AdNetwork.h"
+#include "services/Device.h"
+#include "services/Preferences.h"
 #include "shell/SceneIndex.h"
 #include "shell/StoreListing.h"
 #include "support/Harness.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "autoplay/Autoplay.h"
-#include "runtime/Preferences.h"
+#include "services/Preferences.h"
 #include "shell/SceneIndex.h"
 #include "support/Harness.h"
 

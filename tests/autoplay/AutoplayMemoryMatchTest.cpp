@@ -8,7 +8,7 @@
 
 #include "autoplay/Autoplay.h"
 #include "autoplay/Routes.h"
-#include "runtime/Preferences.h"
+#include "services/Preferences.h"
 #include "shell/SceneIndex.h"
 #include "support/Harness.h"
 

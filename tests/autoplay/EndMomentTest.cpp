@@ -10,9 +10,9 @@
 
 #include "autoplay/Autoplay.h"
 #include "autoplay/Routes.h"
-#include "runtime/Button.h"
-#include "runtime/ParticleSystem.h"
-#include "runtime/Transform.h"
+#include "engine/Button.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Transform.h"
 #include "scenes/effects/Stickers.h"
 #include "scenes/friend/Friend.h"
 #include "shell/SceneIndex.h"

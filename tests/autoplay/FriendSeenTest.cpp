@@ -13,12 +13,12 @@
 
 #include "autoplay/Autoplay.h"
 #include "autoplay/Routes.h"
-#include "runtime/DrawList.h"
-#include "runtime/Image.h"
-#include "runtime/Preferences.h"
-#include "runtime/SpriteRenderer.h"
+#include "engine/DrawList.h"
+#include "engine/Image.h"
+#include "engine/SpriteRenderer.h"
 #include "scenes/friend/Friend.h"
 #include "scenes/friend/FriendCharacter.h"
+#include "services/Preferences.h"
 #include "shell/SceneIndex.h"
 #include "support/Harness.h"
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "runtime/SplitMix.h"
+#include "engine/SplitMix.h"
 
 namespace {
 

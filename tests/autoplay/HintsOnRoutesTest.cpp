@@ -9,7 +9,7 @@
 
 #include "autoplay/Autoplay.h"
 #include "autoplay/Routes.h"
-#include "runtime/Preferences.h"
+#include "services/Preferences.h"
 #include "shell/SceneIndex.h"
 #include "support/Harness.h"
 #include "support/HintChecks.h"

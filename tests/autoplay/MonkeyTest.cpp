@@ -9,7 +9,7 @@
 #include <string>
 
 #include "autoplay/Monkey.h"
-#include "runtime/Button.h"
+#include "engine/Button.h"
 #include "scenes/Kit.h"
 #include "shell/SceneIndex.h"
 #include "support/CapturedOutput.h"

@@ -12,9 +12,9 @@
 
 #include "autoplay/Autoplay.h"
 #include "autoplay/Routes.h"
-#include "runtime/Image.h"
-#include "runtime/Preferences.h"
+#include "engine/Image.h"
 #include "scenes/effects/Stickers.h"
+#include "services/Preferences.h"
 #include "shell/SceneIndex.h"
 #include "support/Harness.h"
 

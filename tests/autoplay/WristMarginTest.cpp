@@ -16,11 +16,11 @@
 
 #include "autoplay/Autoplay.h"
 #include "autoplay/Routes.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
 #include "interaction/Drag.h"
-#include "runtime/BoxCollider2D.h"
-#include "runtime/Button.h"
-#include "runtime/Image.h"
-#include "runtime/Preferences.h"
+#include "services/Preferences.h"
 #include "shell/SceneIndex.h"
 #include "support/Harness.h"
 

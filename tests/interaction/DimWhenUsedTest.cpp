@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/Button.h"
-#include "runtime/Image.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
 #include "support/Harness.h"
 
 namespace {

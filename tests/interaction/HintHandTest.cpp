@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/DrawList.h"
+#include "engine/Image.h"
 #include "interaction/Drag.h"
-#include "runtime/DrawList.h"
-#include "runtime/Image.h"
 #include "scenes/Kit.h"
 #include "support/Harness.h"
 

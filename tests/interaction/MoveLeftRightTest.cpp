@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/AudioSource.h"
-#include "runtime/ParticleSystem.h"
+#include "engine/AudioSource.h"
+#include "engine/ParticleSystem.h"
 #include "shell/SceneIndex.h"
 #include "support/Harness.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/Image.h"
-#include "runtime/ParticleSystem.h"
+#include "engine/Image.h"
+#include "engine/ParticleSystem.h"
 #include "support/Harness.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/NamedTweens.h"
 #include "interaction/EndPointMover.h"
 #include "interaction/EndPointScaler.h"
 #include "interaction/EndRotationTurner.h"
-#include "runtime/NamedTweens.h"
 #include "support/Assertions.h"
 #include "support/Harness.h"
 

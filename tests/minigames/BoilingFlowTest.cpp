@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "audio/SoundManager_Own.h"
+#include "engine/AudioSource.h"
+#include "engine/BoxCollider2D.h"
 #include "minigames/KitchenPlay.h"
 #include "minigames/MainScript.h"
 #include "minigames/MainScriptP.h"
-#include "runtime/AudioSource.h"
-#include "runtime/BoxCollider2D.h"
 #include "shell/SceneIndex.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include <array>
 
+#include "engine/BoxCollider2D.h"
 #include "minigames/CookingTask.h"
 #include "minigames/TapSpot.h"
-#include "runtime/BoxCollider2D.h"
 #include "support/Harness.h"
 
 namespace {

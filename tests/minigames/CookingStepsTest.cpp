@@ -6,10 +6,10 @@
 #include <string>
 
 #include "audio/SoundManager_Own.h"
+#include "engine/Button.h"
+#include "engine/ParticleSystem.h"
 #include "minigames/CookingSteps.h"
 #include "minigames/CookingTask.h"
-#include "runtime/Button.h"
-#include "runtime/ParticleSystem.h"
 #include "shell/SceneIndex.h"
 #include "support/Harness.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Image.h"
 #include "minigames/KitchenPlay.h"
-#include "runtime/Image.h"
 #include "scenes/families/KitchenTouches.h"
 #include "shell/SceneIndex.h"
 

@@ -11,7 +11,7 @@
 #include "minigames/KitchenPlay.h"
 #include "minigames/MainScript.h"
 #include "minigames/PourSpot.h"
-#include "runtime/Preferences.h"
+#include "services/Preferences.h"
 #include "shell/SceneIndex.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/Image.h"
+#include "engine/Sorting.h"
 #include "interaction/Drag.h"
 #include "minigames/CookingTask.h"
 #include "minigames/KitchenPlay.h"
-#include "runtime/Image.h"
-#include "runtime/Sorting.h"
 #include "shell/SceneIndex.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/BoxCollider2D.h"
-#include "runtime/Button.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Button.h"
 #include "scenes/families/KitchenTouches.h"
 #include "support/Harness.h"
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/BoxCollider2D.h"
+#include "engine/Image.h"
+#include "engine/ParticleSystem.h"
+#include "engine/SpriteRenderer.h"
 #include "minigames/Check.h"
-#include "runtime/BoxCollider2D.h"
-#include "runtime/Image.h"
-#include "runtime/ParticleSystem.h"
-#include "runtime/Preferences.h"
-#include "runtime/SpriteRenderer.h"
+#include "services/Preferences.h"
 #include "shell/LoadingScene.h"
 #include "shell/SceneIndex.h"
 #include "support/Harness.h"

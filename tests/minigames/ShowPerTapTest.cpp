@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/BoxCollider2D.h"
 #include "minigames/CookingTask.h"
 #include "minigames/TapSpot.h"
-#include "runtime/BoxCollider2D.h"
 #include "support/Harness.h"
 
 namespace {

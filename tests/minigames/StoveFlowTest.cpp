@@ -2,10 +2,10 @@
 // resume in the second scene, the end back at the main menu, and each panel's play.
 #include <gtest/gtest.h>
 
+#include "engine/BoxCollider2D.h"
 #include "interaction/Drag.h"
 #include "minigames/KitchenPlay.h"
 #include "minigames/MainScript.h"
-#include "runtime/BoxCollider2D.h"
 #include "shell/LoadingScene.h"
 #include "shell/SceneIndex.h"
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "runtime/BoxCollider2D.h"
-#include "runtime/Button.h"
-#include "runtime/Component.h"
-#include "runtime/GameObject.h"
-#include "runtime/Image.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Button.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "support/Harness.h"
 
 namespace {

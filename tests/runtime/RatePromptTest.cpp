@@ -4,14 +4,14 @@
 
 #include <limits>
 
-#include "runtime/Button.h"
-#include "runtime/Camera.h"
-#include "runtime/Device.h"
-#include "runtime/Image.h"
-#include "runtime/Preferences.h"
-#include "runtime/Sequence.h"
-#include "runtime/Text.h"
-#include "runtime/Tweens.h"
+#include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/Image.h"
+#include "engine/Sequence.h"
+#include "engine/Text.h"
+#include "engine/Tweens.h"
+#include "services/Device.h"
+#include "services/Preferences.h"
 #include "support/Harness.h"
 
 namespace {

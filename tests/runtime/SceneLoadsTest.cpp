@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Probe.h"
+#include "engine/Probe.h"
 #include "runtime/Runtime.h"
 #include "runtime/SceneLoads.h"
 #include "support/Harness.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "runtime/Image.h"
-#include "runtime/SpriteRenderer.h"
+#include "engine/Image.h"
+#include "engine/SpriteRenderer.h"
 #include "scenes/friend/Friend.h"
 #include "shell/SceneIndex.h"
 #include "stages/StagePlay.h"

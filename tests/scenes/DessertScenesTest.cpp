@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Animator.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/SpriteRenderer.h"
 #include "interaction/EndPointMover.h"
 #include "interaction/MoveLeftRight.h"
-#include "runtime/Animator.h"
-#include "runtime/Button.h"
-#include "runtime/Image.h"
-#include "runtime/SpriteRenderer.h"
 #include "shell/SceneIndex.h"
 #include "shell/SettingController.h"
 #include "stages/desserts/ChocolateCone.h"

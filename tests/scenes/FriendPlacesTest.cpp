@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "runtime/BoxCollider2D.h"
-#include "runtime/Button.h"
-#include "runtime/DrawList.h"
-#include "runtime/Image.h"
-#include "runtime/Preferences.h"
-#include "runtime/Text.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Button.h"
+#include "engine/DrawList.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
 #include "scenes/friend/Friend.h"
+#include "services/Preferences.h"
 #include "shell/SceneIndex.h"
 #include "support/Harness.h"
 

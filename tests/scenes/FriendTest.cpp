@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "audio/AudioManager.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Image.h"
 #include "interaction/Drag.h"
-#include "runtime/BoxCollider2D.h"
-#include "runtime/Image.h"
 #include "scenes/Kit.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/effects/Celebration.h"

@@ -8,9 +8,9 @@
 #include <set>
 #include <string>
 
-#include "runtime/Image.h"
-#include "runtime/SpriteRenderer.h"
-#include "runtime/Transform.h"
+#include "engine/Image.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Transform.h"
 #include "scenes/friend/Friend.h"
 #include "shell/SceneIndex.h"
 #include "support/Harness.h"

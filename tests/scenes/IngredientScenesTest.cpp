@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Animator.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Canvas.h"
+#include "engine/Image.h"
 #include "interaction/Drag.h"
 #include "interaction/MoveLeftRight.h"
-#include "runtime/Animator.h"
-#include "runtime/BoxCollider2D.h"
-#include "runtime/Canvas.h"
-#include "runtime/Image.h"
 #include "shell/SceneIndex.h"
 #include "stages/ingredients/DeliveryVans.h"
 #include "stages/ingredients/StrawberryWashing.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/BoxCollider2D.h"
+#include "engine/Image.h"
 #include "minigames/KitchenPlay.h"
-#include "runtime/BoxCollider2D.h"
-#include "runtime/Image.h"
 #include "scenes/Kit.h"
 #include "shell/SceneIndex.h"
 

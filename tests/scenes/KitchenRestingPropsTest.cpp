@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Image.h"
 #include "minigames/KitchenPlay.h"
-#include "runtime/Image.h"
 #include "scenes/Kit.h"
 #include "shell/SceneIndex.h"
 

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/Image.h"
-#include "runtime/SpriteRenderer.h"
+#include "engine/Image.h"
+#include "engine/SpriteRenderer.h"
 #include "shell/SceneIndex.h"
 #include "support/Harness.h"
 

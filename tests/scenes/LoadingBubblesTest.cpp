@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "runtime/ParticleSystem.h"
-#include "runtime/Preferences.h"
-#include "runtime/Transform.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Transform.h"
 #include "scenes/effects/PoppingBubbles.h"
 #include "scenes/friend/Friend.h"
+#include "services/Preferences.h"
 #include "shell/SceneFlow.h"
 #include "shell/SceneIndex.h"
 #include "support/Harness.h"

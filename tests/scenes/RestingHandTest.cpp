@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "runtime/BoxCollider2D.h"
-#include "runtime/Button.h"
-#include "runtime/Preferences.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Button.h"
+#include "services/Preferences.h"
 #include "shell/SceneIndex.h"
 #include "support/Harness.h"
 

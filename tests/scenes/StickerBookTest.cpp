@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "runtime/Image.h"
-#include "runtime/Preferences.h"
+#include "engine/Image.h"
 #include "scenes/effects/Celebration.h"
 #include "scenes/effects/Stickers.h"
+#include "services/Preferences.h"
 #include "shell/SceneIndex.h"
 #include "support/Harness.h"
 

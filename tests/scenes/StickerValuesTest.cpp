@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "runtime/Image.h"
-#include "runtime/Preferences.h"
-#include "runtime/Transform.h"
+#include "engine/Image.h"
+#include "engine/Transform.h"
 #include "scenes/effects/Stickers.h"
+#include "services/Preferences.h"
 #include "shell/SceneIndex.h"
 #include "support/Harness.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "runtime/Button.h"
+#include "engine/Button.h"
 #include "runtime/Runtime.h"
 #include "shell/LoadingScene.h"
 #include "shell/SceneIndex.h"

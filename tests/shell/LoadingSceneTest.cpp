@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ads/MobAdsNetwork.h"
-#include "runtime/Image.h"
-#include "runtime/Text.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
 #include "shell/LoadingScene.h"
 #include "shell/SceneFlow.h"
 #include "shell/SceneIndex.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "audio/AudioManager.h"
-#include "runtime/AudioSource.h"
-#include "runtime/Image.h"
+#include "engine/AudioSource.h"
+#include "engine/Image.h"
 #include "scenes/PersistentObjects.h"
 #include "shell/LoadingScene.h"
 #include "shell/MainMenu.h"

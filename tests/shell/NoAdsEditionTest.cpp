@@ -7,8 +7,8 @@
 #include <string>
 
 #include "ads/MobAdsNetwork.h"
-#include "runtime/NoAdNetwork.h"
-#include "runtime/Text.h"
+#include "engine/Text.h"
+#include "services/NoAdNetwork.h"
 #include "shell/LoadingScene.h"
 #include "shell/SceneFlow.h"
 #include "shell/SceneIndex.h"

@@ -10,9 +10,9 @@
 #include <sstream>
 
 #include "ads/MobAdsNetwork.h"
-#include "runtime/Preferences.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/SceneBuilders.h"
+#include "services/Preferences.h"
 #include "shell/PrivacyPolicy.h"
 #include "shell/SceneIndex.h"
 #include "shell/SettingController.h"

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "audio/AudioManager.h"
-#include "runtime/AudioSource.h"
-#include "runtime/Image.h"
-#include "runtime/Tweens.h"
+#include "engine/AudioSource.h"
+#include "engine/Image.h"
+#include "engine/Tweens.h"
 #include "scenes/PersistentObjects.h"
 #include "shell/LoadingScene.h"
 #include "shell/SceneIndex.h"

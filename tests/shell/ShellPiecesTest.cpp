@@ -1,7 +1,7 @@
 // The small pieces of the shell: fade overlay, screen fitting, direct and routed buttons.
 #include <gtest/gtest.h>
 
-#include "runtime/Camera.h"
+#include "engine/Camera.h"
 #include "scenes/PersistentObjects.h"
 #include "shell/AspectRatio.h"
 #include "shell/GamePlay.h"

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "runtime/Button.h"
-#include "runtime/Image.h"
-#include "runtime/SpriteRenderer.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/SpriteRenderer.h"
 #include "shell/SceneIndex.h"
 #include "stages/desserts/ChocolateCone.h"
 #include "support/Harness.h"

@@ -2,16 +2,16 @@
 // the 605th call, and the bites.
 #include <gtest/gtest.h>
 
-#include "runtime/ParticleSystem.h"
+#include "engine/ParticleSystem.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 
 #include "ChocolateConePlay.h"
+#include "engine/Animator.h"
+#include "engine/NamedTweens.h"
 #include "interaction/EndPointMover.h"
-#include "runtime/Animator.h"
-#include "runtime/NamedTweens.h"
 #include "shell/LoadingScene.h"
 #include "shell/SettingController.h"
 #include "support/Assertions.h"

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "ChocolateConePlay.h"
+#include "engine/Image.h"
 #include "interaction/OneHintAtATime.h"
-#include "runtime/Image.h"
-#include "runtime/Preferences.h"
 #include "scenes/families/ConeFeeding.h"
 #include "scenes/friend/Friend.h"
+#include "services/Preferences.h"
 #include "support/Assertions.h"
 
 namespace {

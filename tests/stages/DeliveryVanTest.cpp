@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "StagePlay.h"
+#include "engine/Animator.h"
+#include "engine/ParticleSystem.h"
 #include "interaction/Drag.h"
-#include "runtime/Animator.h"
-#include "runtime/ParticleSystem.h"
 #include "shell/SceneIndex.h"
 #include "stages/ingredients/DeliveryVans.h"
 #include "support/Assertions.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "StagePlay.h"
-#include "runtime/Image.h"
+#include "engine/Image.h"
 #include "shell/SceneIndex.h"
 #include "stages/desserts/DessertSteps.h"
 

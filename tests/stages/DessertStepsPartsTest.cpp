@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "runtime/Button.h"
-#include "runtime/Image.h"
-#include "runtime/ParticleSystem.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/ParticleSystem.h"
 #include "scenes/PersistentObjects.h"
 #include "stages/desserts/DessertSteps.h"
 #include "support/Harness.h"

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "StagePlay.h"
+#include "engine/Image.h"
 #include "interaction/HintHand.h"
-#include "runtime/Image.h"
-#include "runtime/Preferences.h"
 #include "scenes/effects/Stickers.h"
 #include "scenes/friend/Friend.h"
+#include "services/Preferences.h"
 #include "shell/LoadingScene.h"
 #include "shell/SceneIndex.h"
 #include "stages/desserts/DessertSteps.h"

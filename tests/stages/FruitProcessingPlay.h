@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "StagePlay.h"
+#include "engine/Animator.h"
+#include "engine/Canvas.h"
+#include "engine/ParticleSystem.h"
 #include "interaction/Drag.h"
 #include "interaction/MoveLeftRight.h"
-#include "runtime/Animator.h"
-#include "runtime/Canvas.h"
-#include "runtime/ParticleSystem.h"
 #include "stages/ingredients/Washingmanager.h"
 
 namespace stage_play {

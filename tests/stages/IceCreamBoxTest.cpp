@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "StagePlay.h"
-#include "runtime/Animator.h"
-#include "runtime/ParticleSystem.h"
+#include "engine/Animator.h"
+#include "engine/ParticleSystem.h"
 #include "shell/SceneIndex.h"
 #include "stages/desserts/IceCreamBox.h"
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Button.h"
 #include "interaction/MoveLeftRight.h"
-#include "runtime/Button.h"
-#include "runtime/Preferences.h"
 #include "runtime/RatePrompt.h"
+#include "services/Preferences.h"
 #include "shell/LoadingScene.h"
 #include "shell/SceneIndex.h"
 #include "stages/desserts/Selection.h"

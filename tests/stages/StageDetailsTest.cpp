@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "FruitProcessingPlay.h"
-#include "runtime/DrawList.h"
+#include "engine/DrawList.h"
 #include "shell/SceneIndex.h"
 
 namespace {

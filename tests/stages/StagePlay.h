@@ -6,10 +6,10 @@
 #include <functional>
 #include <string>
 
+#include "engine/BoxCollider2D.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
 #include "interaction/Drag.h"
-#include "runtime/BoxCollider2D.h"
-#include "runtime/Button.h"
-#include "runtime/Image.h"
 #include "shell/LoadingScene.h"
 #include "support/Harness.h"
 

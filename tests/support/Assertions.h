@@ -2,7 +2,7 @@
 // Assertions on runtime values that state expected and actual on failure.
 #include <gtest/gtest.h>
 
-#include "runtime/Math.h"
+#include "engine/Math.h"
 
 namespace testing_support {
 

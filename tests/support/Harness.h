@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "runtime/LocalAdNetwork.h"
+#include "platform/headless/RecordingAudio.h"
+#include "platform/headless/RecordingDevice.h"
 #include "runtime/Runtime.h"
-#include "runtime/headless/RecordingAudio.h"
-#include "runtime/headless/RecordingDevice.h"
+#include "services/LocalAdNetwork.h"
 
 namespace testing_support {
 

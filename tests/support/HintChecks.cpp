@@ -1,8 +1,8 @@
 #include "support/HintChecks.h"
 
+#include "engine/DrawList.h"
+#include "engine/Image.h"
 #include "interaction/HintHand.h"
-#include "runtime/DrawList.h"
-#include "runtime/Image.h"
 
 namespace testing_support {
 

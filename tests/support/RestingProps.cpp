@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <sstream>
 
-#include "runtime/GameObject.h"
-#include "runtime/Image.h"
-#include "runtime/SpriteRenderer.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/SpriteRenderer.h"
 #include "scenes/Kit.h"
 
 namespace testing_support {

@@ -19,7 +19,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "runtime/Math.h"
+#include "engine/Math.h"
 #include "support/Harness.h"
 
 namespace testing_support {

@@ -1,7 +1,6 @@
 // Scene 0: the main menu, with the objects that live for the whole run.
-#include "runtime/Button.h"
-#include "runtime/Translation.h"
-#include "runtime/World.h"
+#include "engine/Button.h"
+#include "engine/World.h"
 #include "scenes/Kit.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/SceneBuilders.h"
@@ -9,6 +8,7 @@
 #include "scenes/friend/Friend.h"
 #include "scenes/panels/MiniGameButtons.h"
 #include "scenes/panels/StickerBook.h"
+#include "services/Translation.h"
 #include "shell/MainMenu.h"
 #include "shell/RouteButton.h"
 #include "shell/SceneIndex.h"

@@ -1,15 +1,15 @@
 // Scene 1: the loading screen that every routed transition passes through. A little scene of
 // its own: the friend carries a scoop along the bar as it fills, while sprinkles fall behind
 // the title and bubbles drift down that the child may pop.
-#include "runtime/Canvas.h"
-#include "runtime/Translation.h"
-#include "runtime/World.h"
+#include "engine/Canvas.h"
+#include "engine/World.h"
 #include "scenes/Kit.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneWorld.h"
 #include "scenes/effects/PoppingBubbles.h"
 #include "scenes/friend/FollowFill.h"
 #include "scenes/friend/Friend.h"
+#include "services/Translation.h"
 #include "shell/LoadingScene.h"
 
 namespace scenes {

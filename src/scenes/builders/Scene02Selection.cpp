@@ -3,10 +3,10 @@
 
 #include <array>
 
+#include "engine/AudioSource.h"
+#include "engine/World.h"
 #include "interaction/MoveLeftRight.h"
 #include "interaction/UnlockOnArrival.h"
-#include "runtime/AudioSource.h"
-#include "runtime/World.h"
 #include "scenes/Kit.h"
 #include "scenes/SceneWorld.h"
 #include "scenes/panels/PlayHud.h"

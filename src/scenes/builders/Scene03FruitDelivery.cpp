@@ -1,5 +1,5 @@
 // Scene 3, the fruit delivery: strawberries, mangoes and grapes onto the fruit van.
-#include "runtime/Button.h"
+#include "engine/Button.h"
 #include "scenes/Kit.h"
 #include "scenes/effects/EndMoment.h"
 #include "scenes/families/DeliveryStage.h"

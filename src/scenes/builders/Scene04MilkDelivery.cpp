@@ -1,5 +1,5 @@
 // Scene 4, the milk delivery: essence, milk packs and bottles onto the milk van.
-#include "runtime/Button.h"
+#include "engine/Button.h"
 #include "scenes/Kit.h"
 #include "scenes/effects/EndMoment.h"
 #include "scenes/families/DeliveryStage.h"

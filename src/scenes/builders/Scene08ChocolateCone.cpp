@@ -10,14 +10,14 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/Animator.h"
+#include "engine/Canvas.h"
+#include "engine/Image.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/World.h"
 #include "interaction/BurstOnShow.h"
 #include "interaction/EndPointMover.h"
 #include "interaction/OneHintAtATime.h"
-#include "runtime/Animator.h"
-#include "runtime/Canvas.h"
-#include "runtime/Image.h"
-#include "runtime/SpriteRenderer.h"
-#include "runtime/World.h"
 #include "scenes/Kit.h"
 #include "scenes/SceneWorld.h"
 #include "scenes/effects/Effects.h"

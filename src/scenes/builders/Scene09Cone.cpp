@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/Image.h"
-#include "runtime/World.h"
+#include "engine/Image.h"
+#include "engine/World.h"
 #include "scenes/Kit.h"
 #include "scenes/SceneWorld.h"
 #include "scenes/effects/Effects.h"

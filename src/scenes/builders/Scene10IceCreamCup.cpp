@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "runtime/Canvas.h"
-#include "runtime/Image.h"
-#include "runtime/Log.h"
-#include "runtime/World.h"
+#include "engine/Canvas.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/World.h"
 #include "scenes/Kit.h"
 #include "scenes/SceneWorld.h"
 #include "scenes/effects/Effects.h"

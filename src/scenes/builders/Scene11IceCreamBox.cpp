@@ -10,10 +10,10 @@
 #include <string>
 #include <utility>
 
+#include "engine/Animator.h"
+#include "engine/Image.h"
+#include "engine/World.h"
 #include "interaction/DimWhenUsed.h"
-#include "runtime/Animator.h"
-#include "runtime/Image.h"
-#include "runtime/World.h"
 #include "scenes/Kit.h"
 #include "scenes/SceneWorld.h"
 #include "scenes/effects/Effects.h"

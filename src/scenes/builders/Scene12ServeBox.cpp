@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Image.h"
+#include "engine/World.h"
 #include "interaction/CarryToDrop.h"
-#include "runtime/Image.h"
-#include "runtime/World.h"
 #include "scenes/Kit.h"
 #include "scenes/SceneWorld.h"
 #include "scenes/effects/Celebration.h"

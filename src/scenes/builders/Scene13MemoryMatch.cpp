@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/Animator.h"
+#include "engine/Button.h"
+#include "engine/ParticleSystem.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/World.h"
 #include "interaction/BurstOnShow.h"
 #include "interaction/RandomizePosition.h"
 #include "minigames/CardWiggle.h"
 #include "minigames/Check.h"
 #include "minigames/PinnedLeftEdge.h"
 #include "minigames/SparkleOnMatch.h"
-#include "runtime/Animator.h"
-#include "runtime/Button.h"
-#include "runtime/ParticleSystem.h"
-#include "runtime/SpriteRenderer.h"
-#include "runtime/World.h"
 #include "scenes/Kit.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/SceneWorld.h"

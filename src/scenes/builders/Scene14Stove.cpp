@@ -1,5 +1,7 @@
 // Scenes 14 and 15, the stove kitchen: dough made, flattened, fried and shaped, the meat
 // mixed; then (in 15) salad, sauce, assembly and eating. One panel per step.
+#include "engine/Button.h"
+#include "engine/World.h"
 #include "interaction/Drag.h"
 #include "interaction/KnobTurner.h"
 #include "minigames/AlsoShown.h"
@@ -7,8 +9,6 @@
 #include "minigames/MainScript.h"
 #include "minigames/ShowPerTap.h"
 #include "minigames/TakesOver.h"
-#include "runtime/Button.h"
-#include "runtime/World.h"
 #include "scenes/SceneWorld.h"
 #include "scenes/effects/EndMoment.h"
 #include "scenes/families/BowlPanel.h"

@@ -2,14 +2,14 @@
 // corn boiled on the second burner; then (in 17) the stew made, decorated and served in a bowl
 // chosen from three, and eaten by the friend. One panel per step.
 
+#include "engine/Button.h"
+#include "engine/World.h"
 #include "interaction/Drag.h"
 #include "interaction/KnobTurner.h"
 #include "minigames/BowlChoice.h"
 #include "minigames/MainScriptP.h"
 #include "minigames/ShownWith.h"
 #include "minigames/TakesOver.h"
-#include "runtime/Button.h"
-#include "runtime/World.h"
 #include "scenes/SceneWorld.h"
 #include "scenes/effects/EndMoment.h"
 #include "scenes/families/BowlPanel.h"

@@ -1,10 +1,10 @@
 #include "scenes/effects/Celebration.h"
 
 #include "audio/AudioManager.h"
-#include "runtime/AudioSource.h"
-#include "runtime/ParticleSystem.h"
+#include "engine/AudioSource.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Sequence.h"
 #include "runtime/Runtime.h"
-#include "runtime/Sequence.h"
 #include "scenes/Kit.h"
 #include "scenes/effects/MadeRecorder.h"
 #include "scenes/effects/Stickers.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "runtime/GameObject.h"
+#include "engine/GameObject.h"
 
 namespace rt {
 class Runtime;

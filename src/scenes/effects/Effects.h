@@ -1,7 +1,7 @@
 #pragma once
 // The particle effects the stages share, for kit::effect.
-#include "runtime/Math.h"
-#include "runtime/ParticleSystem.h"
+#include "engine/Math.h"
+#include "engine/ParticleSystem.h"
 
 namespace scenes::effects {
 

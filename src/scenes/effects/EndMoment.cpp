@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/Animator.h"
-#include "runtime/Button.h"
-#include "runtime/Component.h"
-#include "runtime/Handle.h"
+#include "engine/Animator.h"
+#include "engine/Button.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Sequence.h"
+#include "engine/Transform.h"
+#include "engine/Tweens.h"
 #include "runtime/Runtime.h"
-#include "runtime/Sequence.h"
-#include "runtime/Transform.h"
-#include "runtime/Tweens.h"
 #include "scenes/Kit.h"
 #include "scenes/effects/Celebration.h"
 #include "scenes/effects/Effects.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/GameObject.h"
+#include "engine/GameObject.h"
 
 namespace rt {
 class Runtime;

@@ -3,9 +3,9 @@
 #include <cctype>
 #include <string>
 
-#include "runtime/GameObject.h"
-#include "runtime/Image.h"
-#include "runtime/World.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/World.h"
 #include "scenes/SceneWorld.h"
 #include "stages/desserts/BoxRecord.h"
 

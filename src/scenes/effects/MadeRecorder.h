@@ -5,7 +5,7 @@
 // has seen stays noted when the dessert is eaten. It only reads the scene, never changes it.
 #include <string_view>
 
-#include "runtime/Component.h"
+#include "engine/Component.h"
 #include "scenes/effects/Stickers.h"
 
 class MadeRecorder : public rt::Component {

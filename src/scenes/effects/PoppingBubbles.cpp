@@ -4,10 +4,10 @@
 #include <string>
 
 #include "audio/AudioManager.h"
-#include "runtime/AudioSource.h"
-#include "runtime/GameObject.h"
-#include "runtime/Time.h"
-#include "runtime/Transform.h"
+#include "engine/AudioSource.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
 #include "scenes/Kit.h"
 #include "scenes/effects/Effects.h"
 #include "scenes/friend/Friend.h"

@@ -9,11 +9,11 @@
 // numbers, so the game's own random choices stay as they are.
 #include <vector>
 
-#include "runtime/Component.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
-#include "runtime/ParticleSystem.h"
-#include "runtime/SplitMix.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/ParticleSystem.h"
+#include "engine/SplitMix.h"
 
 class PoppingBubbles : public rt::Component {
 public:

@@ -1,9 +1,9 @@
 #include "scenes/effects/StickerOnShow.h"
 
-#include "runtime/Component.h"
+#include "engine/Component.h"
+#include "engine/Sequence.h"
+#include "engine/Transform.h"
 #include "runtime/Runtime.h"
-#include "runtime/Sequence.h"
-#include "runtime/Transform.h"
 #include "scenes/Kit.h"
 #include "scenes/effects/Celebration.h"
 #include "scenes/effects/Stickers.h"

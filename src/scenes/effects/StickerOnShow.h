@@ -4,7 +4,7 @@
 // into the sticker book's corner.
 #include <string>
 
-#include "runtime/GameObject.h"
+#include "engine/GameObject.h"
 
 namespace scenes::kit {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/Preferences.h"
+#include "services/Preferences.h"
 
 namespace scenes::stickers {
 

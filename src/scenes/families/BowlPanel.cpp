@@ -1,6 +1,6 @@
 #include "scenes/families/BowlPanel.h"
-#include "runtime/Log.h"
-#include "runtime/World.h"
+#include "engine/Log.h"
+#include "engine/World.h"
 #include "scenes/SceneWorld.h"
 
 namespace scenes::cooking_kit {

@@ -1,8 +1,8 @@
 #include "scenes/families/ConeFeeding.h"
 
-#include "runtime/GameObject.h"
-#include "runtime/Log.h"
-#include "runtime/Sequence.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Sequence.h"
 #include "scenes/effects/Celebration.h"
 #include "scenes/families/DessertEating.h"
 #include "scenes/friend/Friend.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "runtime/Component.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
-#include "runtime/Math.h"
-#include "runtime/ParticleSystem.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/ParticleSystem.h"
 #include "stages/desserts/ChocolateCone.h"
 
 class ConeFeeding : public rt::Component {

@@ -1,9 +1,9 @@
 #include "scenes/families/DeliveryStage.h"
 
+#include "engine/Animator.h"
+#include "engine/AudioSource.h"
+#include "engine/SpriteRenderer.h"
 #include "interaction/Drag.h"
-#include "runtime/Animator.h"
-#include "runtime/AudioSource.h"
-#include "runtime/SpriteRenderer.h"
 #include "scenes/Kit.h"
 #include "scenes/effects/Effects.h"
 #include "scenes/families/LoadsInBed.h"

@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "runtime/Math.h"
+#include "engine/Math.h"
 #include "scenes/friend/Friend.h"
 
 namespace rt {

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "runtime/Canvas.h"
-#include "runtime/Image.h"
+#include "engine/Canvas.h"
+#include "engine/Image.h"
 #include "scenes/friend/Friend.h"
 
 namespace scenes::dessert {

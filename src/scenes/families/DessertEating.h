@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "runtime/GameObject.h"
-#include "runtime/Math.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "stages/desserts/DessertSteps.h"
 
 namespace rt {

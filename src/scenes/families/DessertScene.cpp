@@ -1,14 +1,14 @@
 #include "scenes/families/DessertScene.h"
-#include "runtime/Log.h"
-#include "runtime/World.h"
+#include "engine/Log.h"
+#include "engine/World.h"
 #include "scenes/SceneWorld.h"
 
 #include <algorithm>
 #include <utility>
 
+#include "engine/Canvas.h"
+#include "engine/Image.h"
 #include "interaction/Drag.h"
-#include "runtime/Canvas.h"
-#include "runtime/Image.h"
 #include "scenes/Kit.h"
 #include "scenes/effects/Celebration.h"
 #include "scenes/effects/Effects.h"

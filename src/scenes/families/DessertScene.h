@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "runtime/GameObject.h"
-#include "runtime/Math.h"
-#include "runtime/ParticleSystem.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/ParticleSystem.h"
 #include "scenes/panels/PlayHud.h"
 #include "stages/desserts/DessertSteps.h"
 #include "stages/desserts/ToppingBoard.h"

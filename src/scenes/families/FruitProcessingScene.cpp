@@ -3,13 +3,13 @@
 #include <array>
 #include <string>
 
+#include "engine/Animator.h"
+#include "engine/Image.h"
 #include "interaction/ContactBurst.h"
 #include "interaction/Drag.h"
 #include "interaction/HintHand.h"
 #include "interaction/MoveLeftRight.h"
 #include "interaction/PourLevel.h"
-#include "runtime/Animator.h"
-#include "runtime/Image.h"
 #include "scenes/Kit.h"
 #include "scenes/effects/Effects.h"
 #include "scenes/panels/PlayHud.h"

@@ -11,8 +11,8 @@
 #include <array>
 #include <string>
 
-#include "runtime/Animator.h"
-#include "runtime/Math.h"
+#include "engine/Animator.h"
+#include "engine/Math.h"
 #include "scenes/friend/Friend.h"
 
 #include "stages/ingredients/StrawberryWashing.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "engine/Log.h"
+#include "engine/World.h"
 #include "minigames/CookingTask.h"
-#include "runtime/Log.h"
-#include "runtime/World.h"
 #include "scenes/SceneWorld.h"
 
 namespace scenes::kitchen {

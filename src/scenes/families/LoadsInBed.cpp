@@ -1,7 +1,7 @@
 #include "scenes/families/LoadsInBed.h"
 
-#include "runtime/Transform.h"
-#include "runtime/Tweens.h"
+#include "engine/Transform.h"
+#include "engine/Tweens.h"
 
 int LoadsInBed::aboard() const {
     int n = 0;

@@ -7,11 +7,11 @@
 // truck honks once as it sets off (its own horn, not a scene sound).
 #include <vector>
 
-#include "runtime/AudioSource.h"
-#include "runtime/Component.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
-#include "runtime/Math.h"
+#include "engine/AudioSource.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
 
 class LoadsInBed : public rt::Component {
 public:

@@ -1,7 +1,7 @@
 #include "scenes/friend/FollowFill.h"
 
-#include "runtime/GameObject.h"
-#include "runtime/Transform.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 
 void FollowFill::update() {
     const rt::Image* b = bar.get();

@@ -1,9 +1,9 @@
 #pragma once
 // Keeps its object over the moving end of a horizontally filled image: the loading screen's
 // friend walks along the bar as it fills.
-#include "runtime/Component.h"
-#include "runtime/Handle.h"
-#include "runtime/Image.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Image.h"
 
 class FollowFill : public rt::Component {
 public:

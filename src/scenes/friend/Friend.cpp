@@ -1,8 +1,8 @@
 #include "scenes/friend/Friend.h"
 
-#include "runtime/AudioSource.h"
-#include "runtime/Canvas.h"
-#include "runtime/World.h"
+#include "engine/AudioSource.h"
+#include "engine/Canvas.h"
+#include "engine/World.h"
 #include "scenes/Kit.h"
 #include "scenes/SceneWorld.h"
 #include "scenes/friend/FriendCharacter.h"

@@ -17,8 +17,8 @@
 // where its feet stand.
 #include <string>
 
-#include "runtime/GameObject.h"
-#include "runtime/Math.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
 
 namespace rt {
 class Runtime;

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "audio/AudioManager.h"
-#include "runtime/GameObject.h"
-#include "runtime/Input.h"
-#include "runtime/Time.h"
-#include "runtime/Transform.h"
-#include "runtime/World.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
 
 using scenes::kit::FriendCue;
 using scenes::kit::FriendLook;

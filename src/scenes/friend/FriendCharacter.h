@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/AudioSource.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Image.h"
 #include "interaction/Drag.h"
-#include "runtime/AudioSource.h"
-#include "runtime/Component.h"
-#include "runtime/Handle.h"
-#include "runtime/Image.h"
 #include "scenes/friend/Friend.h"
 
 class FriendCharacter : public rt::Component {

@@ -1,10 +1,10 @@
 #include "scenes/friend/IdleNudge.h"
 
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "engine/World.h"
 #include "interaction/HintHand.h"
-#include "runtime/GameObject.h"
-#include "runtime/Input.h"
-#include "runtime/Time.h"
-#include "runtime/World.h"
 #include "scenes/friend/Friend.h"
 
 namespace {

@@ -9,9 +9,9 @@
 // which the child cannot act (no hint ready: the scene is busy), and a new hint (a new step).
 #include <vector>
 
+#include "engine/Component.h"
+#include "engine/Handle.h"
 #include "interaction/IdleHint.h"
-#include "runtime/Component.h"
-#include "runtime/Handle.h"
 
 class IdleNudge : public rt::Component {
 public:

@@ -1,6 +1,6 @@
 #include "scenes/friend/SceneFriend.h"
 
-#include "runtime/World.h"
+#include "engine/World.h"
 #include "scenes/SceneWorld.h"
 #include "scenes/friend/IdleNudge.h"
 

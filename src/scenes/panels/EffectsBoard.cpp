@@ -4,8 +4,8 @@
 
 #include "audio/SoundManager.h"
 #include "audio/SoundManager_Own.h"
-#include "runtime/AudioSource.h"
-#include "runtime/World.h"
+#include "engine/AudioSource.h"
+#include "engine/World.h"
 #include "scenes/Kit.h"
 #include "scenes/SceneWorld.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "runtime/Button.h"
+#include "engine/Button.h"
 #include "runtime/Runtime.h"
 #include "scenes/Kit.h"
 #include "shell/RouteButton.h"

@@ -1,6 +1,6 @@
 #include "scenes/panels/PlayHud.h"
 
-#include "runtime/World.h"
+#include "engine/World.h"
 #include "scenes/Kit.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/SceneBuilders.h"

@@ -1,13 +1,13 @@
 #include <functional>
 
 #include "audio/AudioManager.h"
-#include "runtime/AdNetwork.h"
-#include "runtime/Canvas.h"
-#include "runtime/Ref.h"
+#include "engine/Canvas.h"
+#include "engine/Ref.h"
 #include "runtime/Runtime.h"
-#include "runtime/Translation.h"
 #include "scenes/Kit.h"
 #include "scenes/SceneBuilders.h"
+#include "services/AdNetwork.h"
+#include "services/Translation.h"
 #include "shell/PrivacyPolicy.h"
 
 namespace scenes {

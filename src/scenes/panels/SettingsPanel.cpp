@@ -1,11 +1,11 @@
 // The pause-and-settings panel that play scenes carry, with the button that opens it.
-#include "runtime/Button.h"
-#include "runtime/Image.h"
-#include "runtime/Translation.h"
-#include "runtime/World.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/World.h"
 #include "scenes/Kit.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneWorld.h"
+#include "services/Translation.h"
 #include "shell/SettingController.h"
 
 namespace scenes {

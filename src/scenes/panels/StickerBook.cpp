@@ -3,14 +3,14 @@
 #include <array>
 
 #include "audio/AudioManager.h"
-#include "runtime/Preferences.h"
-#include "runtime/Ref.h"
+#include "engine/Ref.h"
+#include "engine/Transform.h"
+#include "engine/Tweens.h"
 #include "runtime/Runtime.h"
-#include "runtime/Transform.h"
-#include "runtime/Tweens.h"
 #include "scenes/Kit.h"
 #include "scenes/effects/Celebration.h"
 #include "scenes/effects/Stickers.h"
+#include "services/Preferences.h"
 #include "shell/MainMenu.h"
 
 namespace {

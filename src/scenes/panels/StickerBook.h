@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "runtime/Component.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
-#include "runtime/Image.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Image.h"
 
 class StickerBook : public rt::Component {
 public:

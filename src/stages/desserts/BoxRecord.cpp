@@ -1,7 +1,7 @@
 #include "stages/desserts/BoxRecord.h"
 
-#include "runtime/Image.h"
-#include "runtime/ProcessReset.h"
+#include "engine/Image.h"
+#include "engine/ProcessReset.h"
 
 namespace {
 

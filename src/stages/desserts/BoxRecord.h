@@ -9,9 +9,9 @@
 // stamped once its stamped picture shows. It only reads the scene, never changes it.
 #include <array>
 
-#include "runtime/Component.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
 
 struct BoxRecord {
     static constexpr int kFlavours = 3;

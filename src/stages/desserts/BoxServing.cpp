@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "audio/StageSound.h"
+#include "engine/Image.h"
+#include "engine/Ref.h"
+#include "engine/Sequence.h"
+#include "engine/Tweens.h"
+#include "engine/World.h"
 #include "interaction/HintHand.h"
-#include "runtime/Image.h"
-#include "runtime/Ref.h"
-#include "runtime/Sequence.h"
-#include "runtime/Tweens.h"
-#include "runtime/World.h"
 #include "shell/SceneFlow.h"
 
 namespace {

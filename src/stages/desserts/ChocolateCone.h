@@ -16,12 +16,12 @@
 #include <functional>
 #include <vector>
 
-#include "runtime/Button.h"
-#include "runtime/Component.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
-#include "runtime/ParticleSystem.h"
-#include "runtime/Ref.h"
+#include "engine/Button.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Ref.h"
 
 class ChocolateCone : public rt::Component {
 public:

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "audio/StageSound.h"
-#include "runtime/Image.h"
-#include "runtime/Log.h"
-#include "runtime/Ref.h"
-#include "runtime/Sequence.h"
-#include "runtime/World.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Ref.h"
+#include "engine/Sequence.h"
+#include "engine/World.h"
 #include "shell/SceneFlow.h"
 
 namespace {

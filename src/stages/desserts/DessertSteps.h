@@ -21,13 +21,13 @@
 #include <string>
 #include <vector>
 
-#include "runtime/Button.h"
-#include "runtime/Component.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
-#include "runtime/Math.h"
-#include "runtime/ParticleSystem.h"
-#include "runtime/Sequence.h"
+#include "engine/Button.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Sequence.h"
 
 class DessertSteps : public rt::Component {
 public:

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "audio/StageSound.h"
-#include "runtime/Animator.h"
-#include "runtime/GameObject.h"
-#include "runtime/Image.h"
-#include "runtime/Ref.h"
-#include "runtime/Sequence.h"
-#include "runtime/Tweens.h"
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Ref.h"
+#include "engine/Sequence.h"
+#include "engine/Tweens.h"
 #include "shell/SceneFlow.h"
 #include "shell/SceneIndex.h"
 

@@ -14,13 +14,13 @@
 //
 // A missing reference is one log line ("missing reference: IceCreamBox.<field>") and its step
 // is skipped; a missing timer object keeps the timing without the object.
-#include "runtime/Button.h"
-#include "runtime/Component.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
-#include "runtime/ParticleSystem.h"
-#include "runtime/Ref.h"
-#include "runtime/Sequence.h"
+#include "engine/Button.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Ref.h"
+#include "engine/Sequence.h"
 
 class IceCreamBox : public rt::Component {
 public:

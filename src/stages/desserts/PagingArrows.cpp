@@ -1,6 +1,6 @@
 #include "stages/desserts/PagingArrows.h"
 
-#include "runtime/Image.h"
+#include "engine/Image.h"
 
 namespace {
 

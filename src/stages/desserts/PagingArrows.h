@@ -5,9 +5,9 @@
 // selection's own; this only shows or hides their pictures, from the page in view.
 #include <memory>
 
-#include "runtime/Copyable.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
+#include "engine/Copyable.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
 #include "stages/desserts/Selection.h"
 
 class PagingArrows : public rt::Copyable<PagingArrows> {

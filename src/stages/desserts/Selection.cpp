@@ -3,10 +3,10 @@
 #include <string>
 
 #include "audio/StageSound.h"
+#include "engine/Ref.h"
+#include "engine/Sequence.h"
 #include "runtime/RatePrompt.h"
-#include "runtime/Ref.h"
 #include "runtime/Runtime.h"
-#include "runtime/Sequence.h"
 #include "shell/SceneFlow.h"
 #include "shell/SceneIndex.h"
 

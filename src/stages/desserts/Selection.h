@@ -8,10 +8,10 @@
 // in. While a page slides (0.5 s) both paging buttons are locked; the choice buttons never are.
 #include <vector>
 
-#include "runtime/Button.h"
-#include "runtime/Component.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
+#include "engine/Button.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
 
 class Selection : public rt::Component {
 public:

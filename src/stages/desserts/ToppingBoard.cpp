@@ -5,12 +5,12 @@
 #include <string>
 
 #include "audio/StageSound.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Ref.h"
+#include "engine/Tweens.h"
+#include "engine/World.h"
 #include "interaction/Drag.h"
-#include "runtime/Image.h"
-#include "runtime/Log.h"
-#include "runtime/Ref.h"
-#include "runtime/Tweens.h"
-#include "runtime/World.h"
 
 namespace {
 

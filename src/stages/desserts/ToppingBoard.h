@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "runtime/Copyable.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
-#include "runtime/Math.h"
+#include "engine/Copyable.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
 
 // What the child has put on so far: a copy starts with nothing stuck.
 struct ToppingBoardProgress {

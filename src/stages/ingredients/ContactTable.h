@@ -6,8 +6,8 @@
 // with the row's follow-up steps when the move ends.
 #include <array>
 
-#include "runtime/Math.h"
-#include "runtime/Sequence.h"
+#include "engine/Math.h"
+#include "engine/Sequence.h"
 #include "stages/ingredients/FruitStage.h"
 
 namespace contact_table {

@@ -1,12 +1,12 @@
 #include "stages/ingredients/CreamSteps.h"
 
 #include "audio/StageSound.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Ref.h"
+#include "engine/Sequence.h"
 #include "interaction/Drag.h"
-#include "runtime/GameObject.h"
-#include "runtime/Image.h"
-#include "runtime/ParticleSystem.h"
-#include "runtime/Ref.h"
-#include "runtime/Sequence.h"
 #include "stages/ingredients/StrawberryWashing.h"
 
 namespace cream_steps {

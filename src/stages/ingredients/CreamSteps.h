@@ -1,7 +1,7 @@
 #pragma once
 // The cream panel of a fruit-processing scene: the milk arrives and pours into the jar, then
 // the essence; the cream fades in, ribbons play and the cream-done button shows.
-#include "runtime/Sequence.h"
+#include "engine/Sequence.h"
 #include "stages/ingredients/FruitStage.h"
 
 namespace cream_steps {

@@ -4,14 +4,14 @@
 #include <string>
 
 #include "audio/StageSound.h"
+#include "engine/Canvas.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Sequence.h"
+#include "engine/Tweens.h"
+#include "engine/World.h"
 #include "interaction/Drag.h"
 #include "interaction/MoveLeftRight.h"
-#include "runtime/Canvas.h"
-#include "runtime/Image.h"
-#include "runtime/Log.h"
-#include "runtime/Sequence.h"
-#include "runtime/Tweens.h"
-#include "runtime/World.h"
 #include "stages/ingredients/CreamSteps.h"
 #include "stages/ingredients/StrawberryWashing.h"
 

@@ -2,7 +2,7 @@
 // The cutting panel of a fruit-processing scene: the basket tips over the cutter, eight pieces
 // jump in and start moving as each lands, the basket leaves, the pieces turn into their cut
 // look while the puree fades in, and the cutting-done button wipes over to the cream panel.
-#include "runtime/Sequence.h"
+#include "engine/Sequence.h"
 #include "stages/ingredients/FruitStage.h"
 
 namespace cutting_steps {

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "audio/StageSound.h"
+#include "engine/Animator.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Ref.h"
+#include "engine/Sequence.h"
+#include "engine/Tweens.h"
+#include "engine/World.h"
 #include "interaction/Drag.h"
-#include "runtime/Animator.h"
-#include "runtime/Image.h"
-#include "runtime/Log.h"
-#include "runtime/Ref.h"
-#include "runtime/Sequence.h"
-#include "runtime/Tweens.h"
-#include "runtime/World.h"
 #include "shell/SceneFlow.h"
 
 namespace {

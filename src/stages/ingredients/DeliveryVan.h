@@ -12,12 +12,12 @@
 #include <optional>
 #include <vector>
 
-#include "runtime/BoxCollider2D.h"
-#include "runtime/Component.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
-#include "runtime/Math.h"
-#include "runtime/ParticleSystem.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/ParticleSystem.h"
 
 class DeliveryVan : public rt::Component {
 public:

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "engine/Canvas.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Sequence.h"
+#include "engine/World.h"
 #include "interaction/Drag.h"
-#include "runtime/Canvas.h"
-#include "runtime/Image.h"
-#include "runtime/Log.h"
-#include "runtime/Sequence.h"
-#include "runtime/World.h"
 #include "stages/ingredients/StrawberryWashing.h"
 
 rt::Sequence FruitStage::chain() const {

@@ -9,10 +9,10 @@
 #include <cstddef>
 #include <functional>
 
-#include "runtime/BoxCollider2D.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
-#include "runtime/Sequence.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Sequence.h"
 #include "stages/ingredients/Washingmanager.h"
 
 class StrawberryWashing;

@@ -1,10 +1,10 @@
 #include "stages/ingredients/StrawberryWashing.h"
 
 #include "audio/StageSound.h"
+#include "engine/Image.h"
+#include "engine/Ref.h"
 #include "interaction/Drag.h"
-#include "runtime/Image.h"
 #include "runtime/RatePrompt.h"
-#include "runtime/Ref.h"
 #include "runtime/Runtime.h"
 #include "shell/SceneFlow.h"
 #include "shell/SceneIndex.h"

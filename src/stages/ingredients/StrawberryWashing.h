@@ -10,9 +10,9 @@
 // when it takes its object.
 #include <cstddef>
 
-#include "runtime/BoxCollider2D.h"
-#include "runtime/Component.h"
-#include "runtime/Handle.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
 #include "stages/ingredients/Washingmanager.h"
 
 class StrawberryWashing : public rt::Component {

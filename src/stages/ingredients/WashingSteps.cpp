@@ -3,12 +3,12 @@
 #include <array>
 
 #include "audio/StageSound.h"
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "engine/Sequence.h"
+#include "engine/Tweens.h"
 #include "interaction/Drag.h"
 #include "interaction/MoveLeftRight.h"
-#include "runtime/Animator.h"
-#include "runtime/GameObject.h"
-#include "runtime/Sequence.h"
-#include "runtime/Tweens.h"
 #include "stages/ingredients/StrawberryWashing.h"
 
 namespace washing_steps {

@@ -2,7 +2,7 @@
 // The washing panel of a fruit-processing scene: the trolley and the net arrive, the net takes
 // the fruit off the trolley (eight washing jumps) and soaks it in the tub (eight soaking
 // jumps), and the wash-done button wipes over to the cutting panel, where the basket arrives.
-#include "runtime/Sequence.h"
+#include "engine/Sequence.h"
 #include "stages/ingredients/FruitStage.h"
 
 namespace washing_steps {

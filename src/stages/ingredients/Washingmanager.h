@@ -2,11 +2,11 @@
 // The record of scene references that every StrawberryWashing of a fruit-processing scene
 // shares: the three panels, their indicators, buttons, props, pieces and effects. A plain
 // holder set in scene data; it has no operations.
-#include "runtime/Component.h"
-#include "runtime/GameObject.h"
-#include "runtime/Handle.h"
-#include "runtime/ParticleSystem.h"
-#include "runtime/Ref.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Ref.h"
 
 class Washingmanager : public rt::Component {
 public:

@@ -1,0 +1,114 @@
+#include "engine/Easing.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rt {
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr float kBack = 1.70158f;
+
+float outBounce(float t) {
+    constexpr float n = 7.5625f, d = 2.75f;
+    if (t < 1 / d) return n * t * t;
+    if (t < 2 / d) {
+        t -= 1.5f / d;
+        return n * t * t + 0.75f;
+    }
+    if (t < 2.5f / d) {
+        t -= 2.25f / d;
+        return n * t * t + 0.9375f;
+    }
+    t -= 2.625f / d;
+    return n * t * t + 0.984375f;
+}
+
+float inElastic(float t) {
+    if (t <= 0 || t >= 1) return t;
+    return -std::pow(2.f, 10 * t - 10) * std::sin((t * 10 - 10.75f) * (2 * kPi / 3));
+}
+
+float outElastic(float t) {
+    if (t <= 0 || t >= 1) return t;
+    return std::pow(2.f, -10 * t) * std::sin((t * 10 - 0.75f) * (2 * kPi / 3)) + 1;
+}
+
+}  // namespace
+
+float ease(Ease curve, float t) {
+    t = std::clamp(t, 0.f, 1.f);
+    if (t == 0 || t == 1) return t;  // exact end points for every curve
+    switch (curve) {
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return 1 - std::cos(t * kPi / 2);
+        case Ease::OutSine:
+            return std::sin(t * kPi / 2);
+        case Ease::InOutSine:
+            return -(std::cos(kPi * t) - 1) / 2;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return 1 - (1 - t) * (1 - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.f) / 2;
+        case Ease::InCubic:
+            return t * t * t;
+        case Ease::OutCubic:
+            return 1 - std::pow(1 - t, 3.f);
+        case Ease::InOutCubic:
+            return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.f) / 2;
+        case Ease::InQuart:
+            return t * t * t * t;
+        case Ease::OutQuart:
+            return 1 - std::pow(1 - t, 4.f);
+        case Ease::InOutQuart:
+            return t < 0.5f ? 8 * t * t * t * t : 1 - std::pow(-2 * t + 2, 4.f) / 2;
+        case Ease::InExpo:
+            return std::pow(2.f, 10 * t - 10);
+        case Ease::OutExpo:
+            return 1 - std::pow(2.f, -10 * t);
+        case Ease::InOutExpo:
+            return t < 0.5f ? std::pow(2.f, 20 * t - 10) / 2
+                            : (2 - std::pow(2.f, -20 * t + 10)) / 2;
+        case Ease::InCirc:
+            return 1 - std::sqrt(1 - t * t);
+        case Ease::OutCirc:
+            return std::sqrt(1 - (t - 1) * (t - 1));
+        case Ease::InOutCirc:
+            return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2
+                            : (std::sqrt(1 - std::pow(-2 * t + 2, 2.f)) + 1) / 2;
+        case Ease::InBack:
+            return (kBack + 1) * t * t * t - kBack * t * t;
+        case Ease::OutBack:
+            return 1 + (kBack + 1) * std::pow(t - 1, 3.f) + kBack * std::pow(t - 1, 2.f);
+        case Ease::InOutBack: {
+            constexpr float c = kBack * 1.525f;
+            return t < 0.5f ? (std::pow(2 * t, 2.f) * ((c + 1) * 2 * t - c)) / 2
+                            : (std::pow(2 * t - 2, 2.f) * ((c + 1) * (t * 2 - 2) + c) + 2) / 2;
+        }
+        case Ease::InElastic:
+            return inElastic(t);
+        case Ease::OutElastic:
+            return outElastic(t);
+        case Ease::InOutElastic:
+            return t < 0.5f ? inElastic(2 * t) / 2 : 0.5f + outElastic(2 * t - 1) / 2;
+        case Ease::InBounce:
+            return 1 - outBounce(1 - t);
+        case Ease::OutBounce:
+            return outBounce(t);
+        case Ease::InOutBounce:
+            return t < 0.5f ? (1 - outBounce(1 - 2 * t)) / 2 : (1 + outBounce(2 * t - 1)) / 2;
+        case Ease::Spring: {
+            const float s =
+                (std::sin(t * kPi * (0.2f + 2.5f * t * t * t)) * std::pow(1 - t, 2.2f) + t) *
+                (1 + (1.2f * (1 - t)));
+            return s;
+        }
+    }
+    return t;
+}
+
+}  // namespace rt
