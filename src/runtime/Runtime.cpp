@@ -377,50 +377,55 @@ void Runtime::deliverInput(Input::Event ev) {
     const bool onTheEdge = hitScreen.x != ev.screen.x || hitScreen.y != ev.screen.y;
     const Vec3 world = onTheEdge ? screenToWorldThrough(camera, hitScreen) : pointerWorld;
     switch (ev.kind) {
-        case Input::Kind::Down: {
-            input_.position_ = ev.screen;
-            input_.held_ = true;
-            input_.wentDown_ = true;
-            input_.captured_.reset();
-            input_.pressedButton_.reset();
-            GameObject* target = topTargetAt(world);
-            if (!target) break;
-            if (auto* button = target->getComponent<Button>())
-                if (button->enabled()) input_.pressedButton_ = button;
-            if (auto* col = target->getComponent<BoxCollider2D>())
-                if (col->enabled()) {
-                    input_.captured_ = target;
-                    deliverPointer(*target, &Component::onPointerDown,
-                                   {PointerEvent::Phase::Down, ev.screen, pointerWorld});
-                }
+        case Input::Kind::Down:
+            pointerDown(ev.screen, world, pointerWorld);
             break;
-        }
         case Input::Kind::Move:
             input_.position_ = ev.screen;
             break;
-        case Input::Kind::Up: {
-            input_.position_ = ev.screen;
-            input_.held_ = false;
-            Handle<Button> pressed = input_.pressedButton_;
-            Handle<GameObject> captured = input_.captured_;
-            input_.pressedButton_.reset();
-            input_.captured_.reset();
-            if (Button* b = pressed.get()) {
-                if (b->interactable && b->isActiveAndEnabled() &&
-                    b->hitBounds().contains({world.x, world.y}))
-                    b->click();
-            }
-            if (GameObject* obj = captured.get())
-                deliverPointer(*obj, &Component::onPointerUp,
-                               {PointerEvent::Phase::Up, ev.screen, pointerWorld});
+        case Input::Kind::Up:
+            pointerUp(ev.screen, world, pointerWorld);
             break;
-        }
         case Input::Kind::Back:
             input_.backDown_ = true;
             break;
         default:
             break;  // fingers and keys are turned into the events above first
     }
+}
+
+void Runtime::pointerDown(Vec2 screen, Vec3 hit, Vec3 pointerWorld) {
+    input_.position_ = screen;
+    input_.held_ = true;
+    input_.wentDown_ = true;
+    input_.captured_.reset();
+    input_.pressedButton_.reset();
+    GameObject* target = topTargetAt(hit);
+    if (!target) return;
+    if (auto* button = target->getComponent<Button>())
+        if (button->enabled()) input_.pressedButton_ = button;
+    if (auto* col = target->getComponent<BoxCollider2D>())
+        if (col->enabled()) {
+            input_.captured_ = target;
+            deliverPointer(*target, &Component::onPointerDown,
+                           {PointerEvent::Phase::Down, screen, pointerWorld});
+        }
+}
+
+void Runtime::pointerUp(Vec2 screen, Vec3 hit, Vec3 pointerWorld) {
+    input_.position_ = screen;
+    input_.held_ = false;
+    Handle<Button> pressed = input_.pressedButton_;
+    Handle<GameObject> captured = input_.captured_;
+    input_.pressedButton_.reset();
+    input_.captured_.reset();
+    if (Button* b = pressed.get()) {
+        if (b->interactable && b->isActiveAndEnabled() && b->hitBounds().contains({hit.x, hit.y}))
+            b->click();
+    }
+    if (GameObject* obj = captured.get())
+        deliverPointer(*obj, &Component::onPointerUp,
+                       {PointerEvent::Phase::Up, screen, pointerWorld});
 }
 
 GameObject* Runtime::targetAt(Vec2 screen) const {

@@ -225,7 +225,11 @@ private:
     Vec2 insidePicture(Vec2 screen, float inset) const;
     bool routeToGate(const Input::Event& ev);  // true when the parental gate took the event
     void deliverInput(Input::Event ev);        // one pointer or back-key event
-    void gateKey(GameKey key);                 // a key while the parental gate is up
+    // A press and a release at `screen`: `hit` is the point the targets are looked for at,
+    // `pointerWorld` the one the pointer hooks are told.
+    void pointerDown(Vec2 screen, Vec3 hit, Vec3 pointerWorld);
+    void pointerUp(Vec2 screen, Vec3 hit, Vec3 pointerWorld);
+    void gateKey(GameKey key);  // a key while the parental gate is up
     // Tells the object's enabled, started components, in order, until the object is gone.
     void deliverPointer(GameObject& object, void (Component::*hook)(const PointerEvent&),
                         const PointerEvent& event);

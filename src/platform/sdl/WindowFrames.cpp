@@ -243,6 +243,16 @@ bool WindowFrames::frame() {
     const double real = now - last_;
     last_ = now;
     const int steps = clock_.advance(real);
+    if (!stepGame(now, steps)) return false;
+    audio_.pump();
+    for (WindowLayer* layer : settings_.layers)
+        layer->update(static_cast<float>(std::min(real, 0.1)));
+    const bool drawn = drawIfDue(now);
+    if (stats_) stats_->end(runtime_.activeSceneIndex(), steps, drawn);
+    return true;
+}
+
+bool WindowFrames::stepGame(double now, int steps) {
     for (int i = 0; i < steps; ++i) {
         if (!loop_->step()) return false;
         // A press the game took (the built-in player's too) and a new scene wake the picture.
@@ -256,14 +266,13 @@ bool WindowFrames::frame() {
         if (input.pointerHeld() || input.pointerWentDown() || input.backKeyDown() || newScene)
             rest_.woke(now);
     }
-    audio_.pump();
-    for (WindowLayer* layer : settings_.layers)
-        layer->update(static_cast<float>(std::min(real, 0.1)));
+    return true;
+}
 
+bool WindowFrames::drawIfDue(double now) {
     const bool hidden =
         (SDL_GetWindowFlags(screen_->window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
     const ParticleWorld& particles = loop_->particles();
-    bool drawn = false;
     const bool mayRest = std::find(settings_.restingScenes.begin(), settings_.restingScenes.end(),
                                    lastScene_) != settings_.restingScenes.end();
     // A card that comes up over the game (an ad, the parental gate) wakes the picture too.
@@ -272,10 +281,7 @@ bool WindowFrames::frame() {
     if (layers != lastLayers_) rest_.woke(now);
     lastLayers_ = layers;
     // A resting picture that is not due is not even looked at.
-    if (!dirty_ && mayRest && !rest_.due(now)) {
-        if (stats_) stats_->end(runtime_.activeSceneIndex(), steps, false);
-        return true;
-    }
+    if (!dirty_ && mayRest && !rest_.due(now)) return false;
     std::uint64_t signature = screen_->scene->prepare(runtime_, particles, picture_);
     for (WindowLayer* layer : settings_.layers)
         signature = signature * 31 + layer->signature() +
@@ -289,10 +295,9 @@ bool WindowFrames::frame() {
         lastSignature_ = signature;
         if (dirty_) rest_.woke(now);
         dirty_ = false;
-        drawn = true;
+        return true;
     }
-    if (stats_) stats_->end(runtime_.activeSceneIndex(), steps, drawn);
-    return true;
+    return false;
 }
 
 void WindowFrames::waitForNextFrame() {

@@ -64,6 +64,10 @@ public:
 private:
     void remap();
     void renewSceneRenderer();
+    // The game's due steps (false when the run ends in one), then the picture when it is due
+    // and changed (true when one was presented).
+    bool stepGame(double now, int steps);
+    bool drawIfDue(double now);
 
     Runtime& runtime_;
     const WindowSettings& settings_;
