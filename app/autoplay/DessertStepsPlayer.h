@@ -19,6 +19,21 @@ struct PlannedMove {
     std::optional<rt::Vec3> dropAt{};
 };
 
+// Presses the first of `buttons` that is ready; each press is a step of its own, counted in
+// `presses`, also when a button is pressed again. With none ready, the dessert is watched.
+template <class Buttons>
+void pressReadyOrWatch(Actions& act, const Buttons& buttons, int& presses, std::string& step) {
+    for (const char* b : buttons)
+        if (act.canPress(b)) {
+            step = std::string("press ") + b + " (" + std::to_string(++presses) + ")";
+            act.tap(b);
+            act.wait(0.3f);
+            return;
+        }
+    step = "watch the dessert";
+    act.wait(0.2f);
+}
+
 class DessertStepsPlayer : public ScenePlayer {
 public:
     using Plan = std::vector<PlannedMove>;
@@ -63,16 +78,7 @@ public:
             act.wait(0.2f);
             return;
         }
-        for (const char* b : buttons_)
-            if (act.canPress(b)) {
-                // Each press is a step of its own, also when a button is pressed again.
-                step = std::string("press ") + b + " (" + std::to_string(++presses_) + ")";
-                act.tap(b);
-                act.wait(0.3f);
-                return;
-            }
-        step = "watch the dessert";
-        act.wait(0.2f);
+        pressReadyOrWatch(act, buttons_, presses_, step);
     }
 
 private:

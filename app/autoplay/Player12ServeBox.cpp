@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/DessertStepsPlayer.h"
 #include "autoplay/Players.h"
 
 namespace autoplay {
@@ -78,15 +79,8 @@ public:
             ++toppings_;
             return;
         }
-        for (const char* b : {"ToppingsDoneButton", "Spoon"})
-            if (act.canPress(b)) {
-                step = std::string("press ") + b + " (" + std::to_string(++presses_) + ")";
-                act.tap(b);
-                act.wait(0.3f);
-                return;
-            }
-        step = "watch the dessert";
-        act.wait(0.2f);
+        static constexpr const char* kButtons[] = {"ToppingsDoneButton", "Spoon"};
+        pressReadyOrWatch(act, kButtons, presses_, step);
     }
 
 private:

@@ -5,17 +5,6 @@
 #include <numbers>
 
 #include "engine/GameObject.h"
-#include "engine/Time.h"
-
-void CircleHint::onEnable() {
-    time_ = 0;
-    place();
-}
-
-void CircleHint::update() {
-    time_ += time().deltaTime;
-    place();
-}
 
 void CircleHint::place() {
     const float a = 2 * std::numbers::pi_v<float> * time_ / std::max(0.1f, roundSeconds);

@@ -4,17 +4,6 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
-#include "engine/Time.h"
-
-void TourHint::onEnable() {
-    time_ = 0;
-    place();
-}
-
-void TourHint::update() {
-    time_ += time().deltaTime;
-    place();
-}
 
 void TourHint::place() {
     if (points.empty()) return;

@@ -4,19 +4,14 @@
 // the hand's glide (the HintHand on the same object shows the gesture `Path`).
 #include <vector>
 
-#include "engine/Component.h"
 #include "engine/Math.h"
+#include "minigames/HintMotion.h"
 
-class TourHint : public rt::Component {
+class TourHint : public HintMotion {
 public:
     std::vector<rt::Vec3> points;
     float secondsEach = 1.0f;
 
 protected:
-    void onEnable() override;
-    void update() override;
-
-private:
-    void place();
-    float time_ = 0;
+    void place() override;
 };

@@ -122,6 +122,18 @@ void deliverLoad(Core& core, const std::shared_ptr<Ad>& self, const Outcome& out
     });
 }
 
+// An ad's end, once: no more of its events, and its card taken down if it is on screen.
+template <class Ad>
+void destroyOnce(Ad& ad) {
+    if (ad.state.destroyed) return;
+    ad.state.destroyed = true;
+    ad.onAdLoaded.clear();
+    ad.onAdFailedToLoad.clear();
+    ad.onAdOpening.clear();
+    ad.onAdClosed.clear();
+    if (auto core = ad.state.core.lock()) core->endShowingOf(&ad);
+}
+
 // Puts an ad's full-screen card on screen: its opening event follows, and closing the card
 // posts its closed event.
 template <class Ad>
@@ -153,15 +165,7 @@ public:
     }
     void show() override { hidden_ = false; }
     void hide() override { hidden_ = true; }
-    void destroy() override {
-        if (state.destroyed) return;
-        state.destroyed = true;
-        onAdLoaded.clear();
-        onAdFailedToLoad.clear();
-        onAdOpening.clear();
-        onAdClosed.clear();
-        if (auto core = state.core.lock()) core->endShowingOf(this);
-    }
+    void destroy() override { destroyOnce(*this); }
 
     bool visible() const { return !state.destroyed && state.loaded && !hidden_; }
     LocalAdNetwork::BannerState describe() const { return {state.adUnitId, size_, position_}; }
@@ -203,15 +207,7 @@ public:
         showCard(*core, shared_from_this(), LocalAdNetwork::ShownKind::Interstitial);
     }
 
-    void destroy() override {
-        if (state.destroyed) return;
-        state.destroyed = true;
-        onAdLoaded.clear();
-        onAdFailedToLoad.clear();
-        onAdOpening.clear();
-        onAdClosed.clear();
-        if (auto core = state.core.lock()) core->endShowingOf(this);
-    }
+    void destroy() override { destroyOnce(*this); }
 
     AdState state;
 };

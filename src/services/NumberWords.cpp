@@ -35,6 +35,12 @@ const char* ten(const Tens& tens, int n) {
     return tens[static_cast<std::size_t>(n / 10)];
 }
 
+// 20 to 99 as the ten, then `joiner` and the unit unless it is a round ten.
+std::string tenThenUnit(const Ones& ones, const Tens& tens, int n, const char* joiner) {
+    if (n % 10 == 0) return ten(tens, n);
+    return std::string(ten(tens, n)) + joiner + one(ones, n % 10);
+}
+
 // German: the unit first, "und", the ten, in one word ("einundzwanzig").
 std::string german(int n) {
     static constexpr Ones ones = {"null",     "eins",     "zwei",     "drei",     "vier",
@@ -81,8 +87,7 @@ std::string spanish(int n) {
                                   "cincuenta", "sesenta", "setenta", "ochenta", "noventa"};
     if (n < 20) return one(ones, n);
     if (n < 30) return twenties[static_cast<std::size_t>(n - 20)];
-    if (n % 10 == 0) return ten(tens, n);
-    return std::string(ten(tens, n)) + " y " + one(ones, n % 10);
+    return tenThenUnit(ones, tens, n, " y ");
 }
 
 // Italian: one word; the ten drops its vowel before uno and otto; tre takes an accent.
@@ -110,8 +115,7 @@ std::string portuguese(int n) {
     static constexpr Tens tens = {"",          "",         "vinte",   "trinta",  "quarenta",
                                   "cinquenta", "sessenta", "setenta", "oitenta", "noventa"};
     if (n < 20) return one(ones, n);
-    if (n % 10 == 0) return ten(tens, n);
-    return std::string(ten(tens, n)) + " e " + one(ones, n % 10);
+    return tenThenUnit(ones, tens, n, " e ");
 }
 
 // Dutch: the unit, "en" ("ën" after an e), the ten, in one word ("tweeëntwintig").
@@ -146,8 +150,7 @@ std::string polish(int n) {
                                   "osiemdziesiąt",
                                   "dziewięćdziesiąt"};
     if (n < 20) return one(ones, n);
-    if (n % 10 == 0) return ten(tens, n);
-    return std::string(ten(tens, n)) + " " + one(ones, n % 10);
+    return tenThenUnit(ones, tens, n, " ");
 }
 
 struct Speller {

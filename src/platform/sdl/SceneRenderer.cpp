@@ -434,22 +434,29 @@ SDL_Rect SceneRenderer::inView(float x0, float y0, float x1, float y1) const {
     return clipped;
 }
 
-bool SceneRenderer::opaqueInside(const DrawItem& item, SDL_Rect& inside) {
-    Color color;
-    Placement p;
-    std::string_view name;
+bool SceneRenderer::wholePicture(const DrawItem& item, Color& color, Placement& p,
+                                 std::string_view& name) const {
     if (item.kind == DrawKind::Sprite) {
         const auto& sr = static_cast<const SpriteRenderer&>(*item.component);
         if (sr.sprite.empty()) return false;  // a box with round corners
         color = sr.color, name = sr.sprite.name, p = place(sr.gameObject(), sr.size);
-    } else if (item.kind == DrawKind::Image) {
+        return true;
+    }
+    if (item.kind == DrawKind::Image) {
         const auto& img = static_cast<const Image&>(*item.component);
         if ((img.filled && img.fillAmount() < 1) || lockedButton(img.gameObject())) return false;
         color = img.color, p = place(img.gameObject(), img.size);
         if (!img.sprite.empty()) name = img.sprite.name;
-    } else {
-        return false;
+        return true;
     }
+    return false;
+}
+
+bool SceneRenderer::opaqueInside(const DrawItem& item, SDL_Rect& inside) {
+    Color color;
+    Placement p;
+    std::string_view name;
+    if (!wholePicture(item, color, p, name)) return false;
     if (color.a < 1 || std::fabs(std::remainder(p.angle, 360.f)) > 1e-3f) return false;
     if (!name.empty()) {
         const Look look = pictures_.look(name, p.w, p.h);
@@ -624,18 +631,7 @@ bool SceneRenderer::coversView(const DrawItem& item) {
     Color color;
     Placement p;
     std::string_view name;
-    if (item.kind == DrawKind::Sprite) {
-        const auto& s = static_cast<const SpriteRenderer&>(*item.component);
-        if (s.sprite.empty()) return false;
-        color = s.color, name = s.sprite.name, p = place(s.gameObject(), s.size);
-    } else if (item.kind == DrawKind::Image) {
-        const auto& img = static_cast<const Image&>(*item.component);
-        if ((img.filled && img.fillAmount() < 1) || lockedButton(img.gameObject())) return false;
-        color = img.color, p = place(img.gameObject(), img.size);
-        if (!img.sprite.empty()) name = img.sprite.name;
-    } else {
-        return false;
-    }
+    if (!wholePicture(item, color, p, name)) return false;
     if (color.a < 1 || std::fmod(std::fabs(p.angle), 360.f) > 1e-3f) return false;
     const float left = p.center.x - p.w / 2, top = p.center.y - p.h / 2;
     if (left > view_.left + 0.01f || top > view_.top + 0.01f ||

@@ -23,6 +23,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/DrawList.h"
@@ -122,6 +123,11 @@ private:
     bool fillSeeThrough(const SDL_FRect& rect, Color color);
     void drawRadial(SDL_Texture* texture, const Placement& p, Color color, float fill);
     Look pictureOrBox(const std::string& name, const Placement& p);
+    // A sprite or image drawn whole over its box: its colour, placement and picture name (empty:
+    // a plain quad); false for anything else (a box with round corners, an image part filled,
+    // a locked button, text, particles).
+    bool wholePicture(const DrawItem& item, Color& color, Placement& p,
+                      std::string_view& name) const;
     // The item as an opaque picture over the whole of the view, if it is one: what is drawn
     // before it is hidden.
     bool coversView(const DrawItem& item);

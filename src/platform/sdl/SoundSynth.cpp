@@ -36,6 +36,13 @@ public:
         data_[at] += v;
     }
 
+    // Adds wave(s) to `samples` samples from `atSeconds` on, s the seconds since then.
+    template <class Wave>
+    void addWave(float atSeconds, std::size_t samples, Wave wave) {
+        for (std::size_t i = 0; i < samples; ++i)
+            add(atSeconds, i, wave(static_cast<float>(i) / rate()));
+    }
+
     // A bell or pluck: a few harmonics, a quick attack and an exponential decay.
     void bell(float at, float seconds, float hz, float amp, float decay,
               std::initializer_list<float> harmonics = {1.f, 0.35f, 0.12f}) {
@@ -188,14 +195,11 @@ std::vector<float> water(int rate) {
 std::vector<float> ovenHum(int rate) {
     const float len = 2.f, seam = 0.25f;
     Track t(rate, len + seam, false);
-    const std::size_t n = t.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const float s = static_cast<float>(i) / t.rate();
+    t.addWave(0, t.size(), [](float s) {
         const float swell = 0.85f + 0.15f * std::sin(kTau * 0.5f * s);
-        t.add(0, i,
-              swell * (0.5f * std::sin(kTau * 110 * s) + 0.3f * std::sin(kTau * 220 * s) +
-                       0.25f * std::sin(kTau * 55 * s) + 0.06f * std::sin(kTau * 330 * s)));
-    }
+        return swell * (0.5f * std::sin(kTau * 110 * s) + 0.3f * std::sin(kTau * 220 * s) +
+                        0.25f * std::sin(kTau * 55 * s) + 0.06f * std::sin(kTau * 330 * s));
+    });
     SplitMix rng(0x0f3e);
     t.noise(
         0, len + seam, 300, 3000, 0.12f, [](float) { return 1.f; }, rng);  // a soft crackle
@@ -206,15 +210,13 @@ std::vector<float> ovenHum(int rate) {
 std::vector<float> machineWhirr(int rate) {
     const float len = 1.f, seam = 0.1f;
     Track t(rate, len + seam, false);
-    const std::size_t n = t.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const float s = static_cast<float>(i) / t.rate();
+    t.addWave(0, t.size(), [](float s) {
         const float pulse = 0.75f + 0.25f * std::sin(kTau * 6 * s);
         float v = 0;
         for (int k = 1; k <= 6; ++k)
             v += std::sin(kTau * 150.f * static_cast<float>(k) * s) / static_cast<float>(k);
-        t.add(0, i, 0.4f * pulse * v);
-    }
+        return 0.4f * pulse * v;
+    });
     for (int k = 0; k < 7; ++k) t.bell(static_cast<float>(k) / 6.f, 0.05f, 640, 0.25f, 60, {1.f});
     t.foldSeam(seam);
     return t.finish(0.5f);
@@ -269,15 +271,13 @@ std::vector<float> hornBeeps(int rate) {
     Track t(rate, 0.62f, false);
     const float beeps[][2] = {{0.f, 587.f}, {0.3f, 440.f}};
     for (const auto& b : beeps) {
-        const std::size_t n = static_cast<std::size_t>(0.24f * t.rate());
-        for (std::size_t i = 0; i < n; ++i) {
-            const float s = static_cast<float>(i) / t.rate();
+        const float hz = b[1];
+        t.addWave(b[0], static_cast<std::size_t>(0.24f * t.rate()), [hz](float s) {
             const float env = std::min(1.f, s * 120) * std::min(1.f, (0.24f - s) * 40);
-            const float ph = kTau * b[1] * s;
-            t.add(
-                b[0], i,
-                env * (0.6f * std::sin(ph) + 0.25f * std::sin(2 * ph) + 0.12f * std::sin(3 * ph)));
-        }
+            const float ph = kTau * hz * s;
+            return env *
+                   (0.6f * std::sin(ph) + 0.25f * std::sin(2 * ph) + 0.12f * std::sin(3 * ph));
+        });
     }
     return t.finish(0.7f);
 }

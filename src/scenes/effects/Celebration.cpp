@@ -82,6 +82,11 @@ void celebrate(rt::Runtime& rt, const std::string& sticker, std::function<void()
     } else {
         steps.wait(kCelebrationSeconds);
     }
+    layerGoesLast(rt, steps, layer, std::move(then));
+}
+
+void layerGoesLast(rt::Runtime& rt, rt::Sequence& steps, rt::GameObject& layer,
+                   std::function<void()> then) {
     rt::Handle<rt::GameObject> owner(&layer);
     steps
         .call([&rt, owner, then = std::move(then)] {

@@ -8,7 +8,8 @@
 
 namespace rt {
 class Runtime;
-}
+class Sequence;
+}  // namespace rt
 
 namespace scenes::kit {
 
@@ -31,5 +32,9 @@ constexpr rt::Vec3 kStickerBookCorner{610, 380, 0};
 // off; the sticker book's picture in its corner of `layer`, at size 0, to pop in.
 void playRewardSound(rt::GameObject& owner, const char* clip);
 rt::GameObject& bookInCorner(rt::Runtime& rt, rt::GameObject& layer, const std::string& name);
+// Ends `steps` with `layer` destroyed (unless it is gone already), then `then` (may be empty),
+// and starts them.
+void layerGoesLast(rt::Runtime& rt, rt::Sequence& steps, rt::GameObject& layer,
+                   std::function<void()> then);
 
 }  // namespace scenes::kit

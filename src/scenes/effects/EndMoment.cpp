@@ -169,13 +169,7 @@ void playMoment(rt::Runtime& rt, const MomentDef& def, std::function<void()> the
     for (rt::GameObject* p : parts.shown) steps.with().scale(*p, 1, kPopSeconds, rt::Ease::OutBack);
     steps.call([&rt] { friendCheers(rt); }).wait(kHoldSeconds);
     momentGoes(rt, steps, layer, parts, sticker != nullptr);
-    rt::Handle<rt::GameObject> owner(&layer);
-    steps
-        .call([&rt, owner, then = std::move(then)] {
-            if (rt::GameObject* o = owner.get()) rt.destroy(*o);
-            if (then) then();
-        })
-        .start();
+    layerGoesLast(rt, steps, layer, std::move(then));
 }
 
 std::function<void(std::function<void()>)> momentFirst(rt::Runtime& rt, MomentDef def) {
