@@ -12,6 +12,9 @@
 //
 // Rewarded: one ad kept loaded for RewardedVideoId; reloaded after each close and each failed
 // show. The form with actions reports an unready ad through the failure action at once.
+//
+// The slots' work is done by InterstitialSlot and RewardedSlot, which know nothing of this
+// class: its operations and handlers below hand them the fields they work on.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,6 +24,10 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "services/AdNetwork.h"
+
+struct AdSlotLinks;
+class InterstitialSlot;
+class RewardedSlot;
 
 enum class BannerStatus { Show = 0, Hide = 1 };
 
@@ -116,34 +123,14 @@ protected:
     void start() override;
 
 private:
-    using InterstitialHandler = void (MobAdsNetwork::*)(rt::InterstitialAd&,
-                                                        const rt::AdEventArgs&);
-    using InterstitialFailHandler = void (MobAdsNetwork::*)(rt::InterstitialAd&,
-                                                            const rt::AdFailedToLoadEventArgs&);
-    // One interstitial slot: its fields and handlers, so the three share one implementation.
-    struct Slot {
-        int number;
-        std::vector<std::string>& ids;
-        std::int32_t& counter;
-        std::shared_ptr<rt::InterstitialAd>& ad;
-        InterstitialHandler loaded;
-        InterstitialFailHandler failed;
-        InterstitialHandler opened;
-        InterstitialHandler closed;
-    };
-    Slot slot(int number);
-    void loadInterstitial(const Slot& s, std::int32_t id);
-    void loadInterstitialAtCounter(const Slot& s);
-    void showInterstitial(const Slot& s);
-    void interstitialLoaded(const Slot& s);
-    void interstitialFailedToLoad(const Slot& s, const rt::AdFailedToLoadEventArgs& args);
-    void interstitialClosed(const Slot& s);
-    void unsubscribeSlot(const Slot& s);
+    // The parts that do the slots' work, each a view over this manager's fields for one call.
+    AdSlotLinks slotLinks();
+    InterstitialSlot interstitialSlot(int number);
+    RewardedSlot rewardedSlot();
 
     void onInitializationComplete();
     bool online() const;
     void log(const std::string& line) const;
-    static void invokeAction(const std::function<void()>& action);
 
     // Subscribes one of the manager's handlers to an ad event; the handler is dropped once
     // this manager is gone. Tagged with this manager, so unsubscribe(subscriberTag()) removes

@@ -118,6 +118,40 @@ TEST_F(RewardedAds, ClosingWithoutTheRewardIsNeitherSuccessNorFailure) {
     EXPECT_EQ(failures, 0);
 }
 
+// An ad that has been closed, or failed to show, is replaced and keeps none of the manager's
+// five handlers: a late event from it cannot reach the manager. Its replacement has them all.
+TEST_F(RewardedAds, AReplacedAdKeepsNoneOfTheManagersHandlers) {
+    for (const bool failShow : {false, true}) {
+        Harness fresh{true};
+        fresh.ads().setInitializationLatency(0);
+        fresh.ads().setRewardedOnlyFromPresses(false);
+        boot(fresh);
+        fresh.seconds(1.5);
+        MobAdsNetwork* m = MobAdsNetwork::instance.get();
+        ASSERT_NE(m, nullptr);
+        const std::uint64_t tag = m->ref().serial;
+        const auto handlersOn = [tag](const rt::RewardedAd& ad) {
+            return int{ad.onAdLoaded.subscribed(tag)} + int{ad.onAdOpening.subscribed(tag)} +
+                   int{ad.onAdFailedToShow.subscribed(tag)} +
+                   int{ad.onUserEarnedReward.subscribed(tag)} + int{ad.onAdClosed.subscribed(tag)};
+        };
+        const std::shared_ptr<rt::RewardedAd> shown = MobAdsNetwork::rewardedAd;
+        ASSERT_TRUE(shown && shown->isLoaded());
+        EXPECT_EQ(handlersOn(*shown), 5);
+        if (failShow) fresh.ads().failNextRewardedShow("Internal error");
+        m->ShowRewardedAd();
+        fresh.frame();
+        if (!failShow) {
+            fresh.ads().closeShownAd();
+            fresh.frame();
+        }
+        ASSERT_NE(MobAdsNetwork::rewardedAd, shown) << (failShow ? "failed show" : "closed");
+        EXPECT_EQ(handlersOn(*shown), 0) << (failShow ? "failed show" : "closed");
+        EXPECT_EQ(handlersOn(*MobAdsNetwork::rewardedAd), 5)
+            << (failShow ? "failed show" : "closed");
+    }
+}
+
 TEST_F(RewardedAds, ShowWhileLoadingReplacesTheAdAndFails) {
     h.ads().setFill(kRewardedId, 5);
     MobAdsNetwork& m = boot();
