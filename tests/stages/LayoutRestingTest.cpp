@@ -26,6 +26,20 @@ const Surface kCookingCounter{"counter", -750, 750, -200, -256};  // bg/cooking
 const Surface kMarble{"counter", -750, 750, -260, -500};          // bg/parlour: the marble top
 const Surface kPlayroomFloor{"floor", -750, 750, -260, -500};     // bg/playroom
 
+// The cutting machine's chute overhangs the machine to the right; its slanted underside, read
+// off the machine's picture, runs from its spout at canvas (4, 60) up to its rim at (144, 242).
+// The chute's stand must hold that underside: under the chute, the underside crossing the
+// stand's picture just below its top (where its bracket is), not above it nor far below.
+void expectChuteHeld(Harness& h) {
+    const testing_support::ScreenBox stand = testing_support::pictureBox(h, "ChuteStand");
+    const float middle = (stand.left + stand.right) / 2;
+    EXPECT_GT(middle, 4) << "the stand is under the chute";
+    EXPECT_LT(middle, 144) << "the stand is under the chute";
+    const float underside = 60 + (middle - 4) * (242 - 60) / (144 - 4);
+    EXPECT_LE(underside, stand.top) << "no gap between the stand and the chute";
+    EXPECT_GE(underside, stand.top - 40) << "the stand does not poke up through the chute";
+}
+
 template <std::size_t N>
 void expectAll(Harness& h, const RestingProp (&props)[N], std::initializer_list<Surface> s) {
     testing_support::expectResting(h, props, s);
@@ -98,8 +112,10 @@ TEST(LayoutResting, EachFruitScenesPropsStandOnTheCounterOrAreHeld) {
 
         p.h.click("WashDoneButton");
         p.basketReady();
-        const RestingProp cutting[] = {{"CutterBody", "counter"}, {"basket", "counter"}};
+        const RestingProp cutting[] = {
+            {"CutterBody", "counter"}, {"ChuteStand", "counter"}, {"basket", "counter"}};
         expectAll(p.h, cutting, {kCookingCounter});
+        expectChuteHeld(p.h);
         for (const auto& piece : p.record().CuttingJumpStrawberries)
             EXPECT_TRUE(testing_support::rests(p.h, {piece->name(), "basket"}, {}));
         p.basketOntoCutter();

@@ -162,6 +162,10 @@ const Def kNetArt{.name = "NetArt", .at = {-76, -97, 0}, .art = "tools/net", .si
 const Def kCutter{.name = "Wash Container", .at = {-150, -40, 0}, .collider = {460, 460},
                   .colliderOffset = {70, 30}};
 const Def kCutterBody{.name = "CutterBody", .at = {70, 50, 0}, .size = {460, 500}};
+// The chute's right side overhangs the machine; a post standing on the counter beside the
+// machine (clear of the grape mill's crank) holds it up, its bracket under the chute's slanted
+// underside (which runs from local (154, 100) up to (294, 282)). Drawn in front of the machine.
+const Def kChuteStand{.name = "ChuteStand", .at = {220, 9, 0}, .size = {100, 400}};
 // Drawn 150 x 62; its own units are three canvas units, so that its chop (a bob of 12 of its
 // own units) travels 36 canvas units up and down.
 const Def kBlade{.name = "Blade", .scale = 3};
@@ -274,6 +278,9 @@ void buildCuttingPanel(rt::Runtime& rt, const FruitScene& scene, Washingmanager&
     chop.speed = scene.room.bladeSpeed;
     chop.setEnabled(false);
     m.Blade = &blade;
+    Def stand = kChuteStand;
+    stand.art = art("tools", "chute_stand_" + scene.fruit);
+    kit::prop(rt, &cutter, stand);
 
     rt::GameObject& basket = draggable(rt, &kit::prop(rt, &root, kBasketRig), kBasket);
     m.basket = &basket;
