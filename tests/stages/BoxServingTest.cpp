@@ -64,6 +64,61 @@ void fillAndStampTheBox(Harness& h) {
     ASSERT_EQ(h.rt().sceneRouting().sceneInd, scene::Finale);
 }
 
+// Scene 11 ends with its moment showing the child's own tub as it is then, big: the tub's
+// front, its lid and the three prints the child stamped, in their places on the tub one to
+// another (the same sizes and offsets, all scaled alike), not a picture of some other box.
+TEST(BoxServing, TheBoxSceneEndsShowingTheChildsOwnStampedTubBig) {
+    Harness h(true);
+    h.load(scene::IceCreamBox);
+    for (const char* f : kFlavours) {
+        const std::string cream = std::string(f) + "Cream";
+        ASSERT_TRUE(h.runUntil(
+            [&] { return h.object(cream).getComponent<rt::Button>()->interactable; }, 5));
+        h.click(cream);
+    }
+    clickWhenShown(h, "NextButton");
+    for (const char* f : kFlavours) {
+        const std::string stamp = std::string(f) + "Stamp";
+        ASSERT_TRUE(h.runUntil(
+            [&] { return h.object(stamp).getComponent<rt::Button>()->interactable; }, 8));
+        h.click(stamp);
+    }
+    waitFor(
+        h, [&] { return shownNamed(h, "MomentPicture1"); }, 8);
+    h.seconds(0.8);  // grown to its whole size
+    rt::GameObject& picture = h.object("MomentPicture1");
+    const auto* own = picture.getComponent<rt::Image>();
+    EXPECT_TRUE(!own || own->sprite.empty()) << "no stock picture under the child's tub";
+    std::vector<rt::GameObject*> pieces;
+    std::vector<std::string> arts;
+    for (rt::Transform* child : picture.transform().children()) {
+        pieces.push_back(&child->gameObject());
+        arts.push_back(child->gameObject().getComponent<rt::Image>()->sprite.name);
+    }
+    const std::vector<std::string> tub{"desserts/tub_front", "desserts/tub_lid",
+                                       "desserts/print_mango", "desserts/print_strawberry",
+                                       "desserts/print_grape"};
+    ASSERT_EQ(arts, tub);
+    const auto sizeOf = [](rt::GameObject& o) {
+        return o.getComponent<rt::Image>()->size.x * o.transform().lossyScale().x;
+    };
+    const std::vector<std::string> inScene{"ClosedTub", "TubLid", "MangoPrint", "StrawberryPrint",
+                                           "GrapePrint"};
+    const float fit = sizeOf(*pieces[0]) / sizeOf(h.object("ClosedTub"));
+    EXPECT_GT(fit, 0.3f) << "shown big";
+    const rt::Vec3 tubAt = h.object("ClosedTub").transform().position();
+    const rt::Vec3 shownAt = pieces[0]->transform().position();
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+        SCOPED_TRACE(inScene[i]);
+        rt::GameObject& real = h.object(inScene[i]);
+        EXPECT_NEAR(sizeOf(*pieces[i]), sizeOf(real) * fit, 0.01f);
+        const rt::Vec3 want = (real.transform().position() - tubAt) * fit;
+        const rt::Vec3 got = pieces[i]->transform().position() - shownAt;
+        EXPECT_NEAR(got.x, want.x, 0.01f);
+        EXPECT_NEAR(got.y, want.y, 0.01f);
+    }
+}
+
 struct Serving {
     Harness h{true};
     BoxServing* s = nullptr;

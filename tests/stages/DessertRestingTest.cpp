@@ -177,6 +177,43 @@ TEST(DessertResting, AtThePartyEverythingStandsOnTheTable) {
     EXPECT_LT(spoon.bottom, cup.top);
 }
 
+// Scene 12: each tray stands on two legs on the party table: the legs' caps meet the board's
+// underside (its bar ends 16 above the bottom of its 90 high picture), their feet stand on the
+// table, one under each end of the board; and they travel with the tray as it slides in, frame
+// by frame, never left behind.
+TEST(DessertResting, AtThePartyEachTrayStandsOnItsLegsOnTheTable) {
+    Harness h(true);
+    h.load(scene::Finale);
+    h.seconds(1);
+    const Box table = boxOf(h, "PartyTable");
+    const float tableTop = table.top - (table.top - table.bottom) * 26 / 150;
+    const auto expectStanding = [&](const std::string& tray) {
+        SCOPED_TRACE(tray);
+        const Box board = boxOf(h, tray + "Board");
+        const float underside = board.bottom + (board.top - board.bottom) * 16 / 90;
+        const float middle = (board.left + board.right) / 2;
+        const Box left = boxOf(h, tray + "LeftLeg");
+        const Box right = boxOf(h, tray + "RightLeg");
+        for (const Box& leg : {left, right}) {
+            EXPECT_NEAR(leg.top, underside, 0.05f) << "the leg holds the board up";
+            EXPECT_NEAR(leg.bottom, tableTop, kOnIt) << "the leg stands on the table";
+            EXPECT_GT(leg.left, board.left);
+            EXPECT_LT(leg.right, board.right);
+        }
+        EXPECT_LT(left.right, middle);
+        EXPECT_GT(right.left, middle);
+        EXPECT_NEAR((left.left + right.right) / 2, middle, 0.01f) << "the legs go with the tray";
+    };
+    h.click("TubLid");
+    for (int frame = 0; frame < 120; ++frame) {
+        expectStanding("CreamTray");
+        if (::testing::Test::HasFailure()) return;
+        h.frame();
+    }
+    EXPECT_NEAR(h.object("CreamTray").transform().position().x, 0, 0.001f) << "the tray came in";
+    expectStanding("ToppingTray");
+}
+
 // Scene 8: the piping bags wait above the cone with room between their tops and the top edge
 // of the picture (y 5 in world units), turned as they are.
 TEST(DessertResting, ThePipingBagsKeepClearOfTheTopEdge) {

@@ -315,7 +315,11 @@ void buildStampingPanel(rt::Runtime& rt, IceCreamBox& c) {
                                         .shown = false});
     kit::hint(rt, &done, {.name = "CompleteHint", .from = {}, .to = {}, .shown = true});
     c.CompleteBtn = &done;
-    kit::momentBeforeWayOn(done, {.pictures = {{"desserts/dessert_box", {420, 345}}}});
+    // The moment shows the child's own tub as it is then: its lid and the prints it stamped.
+    kit::momentBeforeWayOn(done, {.pictures = {{.art = "desserts/dessert_box",
+                                                .size = {620, 258},
+                                                .takenFrom = {"ClosedTub", "TubLid", "MangoBox",
+                                                              "StrawberryBox", "GrapeBox"}}}});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/Image.h"
 #include "engine/World.h"
 #include "interaction/CarryToDrop.h"
+#include "interaction/FollowsAcross.h"
 #include "scenes/Kit.h"
 #include "scenes/SceneWorld.h"
 #include "scenes/effects/Celebration.h"
@@ -49,6 +50,11 @@ constexpr float kTrayY = 100;
 constexpr float kTrayInX = 0;
 constexpr float kTrayOutX = 1700;
 constexpr float kTrayTop = 150;  // things on a tray stand with their bottoms here
+// A tray stands on two tall legs on the table, either side of the tub and behind it; they meet
+// the board's underside, 91 above the tray's middle.
+constexpr float kLegTop = 91;
+constexpr float kLegX = 470;
+constexpr float kLegWidth = 48;
 constexpr rt::Vec3 kCornerButton{600, 360, 0};
 // The friend's gift box and where it stands on it, clear of the tub and of the trays above.
 constexpr rt::Vec2 kGiftSize{220, 130};
@@ -151,6 +157,21 @@ rt::GameObject& carried(rt::Runtime& rt, rt::GameObject& tray, const std::string
                                    .collider = size});
     o.addComponent<CarryToDrop>();
     return o;
+}
+
+// A tray's legs, drawn behind the tub (so a thing carried from the tray passes over the tub),
+// travelling with their tray when it slides in and out.
+rt::GameObject& trayStand(rt::Runtime& rt, rt::GameObject& panel, const std::string& tray) {
+    rt::GameObject& stand =
+        kit::prop(rt, &panel, {.name = tray + "Stand", .at = {kTrayOutX, kTrayY, 0}, .art = ""});
+    const float height = kTrayY + kLegTop - kTableTop;
+    for (const float x : {-kLegX, kLegX})
+        kit::prop(rt, &stand,
+                  {.name = tray + (x < 0 ? "LeftLeg" : "RightLeg"),
+                   .at = {x, kLegTop - height / 2, 0},
+                   .art = "decor/tray_leg",
+                   .size = {kLegWidth, height}});
+    return stand;
 }
 
 rt::GameObject& tray(rt::Runtime& rt, rt::GameObject& panel, const std::string& name) {
@@ -299,11 +320,15 @@ void buildServeBoxScene(rt::Runtime& rt) {
                .at = {0, kTableTop - kTableSize.y / 2 + 26, 0},
                .art = "decor/party_table",
                .size = kTableSize});
+    rt::GameObject& creamStand = trayStand(rt, panel, "CreamTray");
+    rt::GameObject& toppingStand = trayStand(rt, panel, "ToppingTray");
     kit::prop(rt, &panel,
               {.name = "GiftStep", .at = kGiftAt, .art = "decor/gift_step", .size = kGiftSize});
     kit::friendChar(rt, {.at = kFriendAt, .scale = kFriendScale, .facingLeft = true});
     buildTub(rt, panel, serving);
     buildTrays(rt, panel, serving);
+    creamStand.addComponent<FollowsAcross>().leader = serving.creamTray;
+    toppingStand.addComponent<FollowsAcross>().leader = serving.toppingTray;
     buildSpoon(rt, serving);
     serving.bittenArt = "desserts/scoop_top_bitten";
     serving.hint = &kit::hint(rt, &hud, {.name = "ServeHint"});

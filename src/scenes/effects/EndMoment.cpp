@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Image.h"
 #include "engine/Sequence.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
@@ -90,6 +93,67 @@ const stickers::Sticker* keepSticker(rt::Runtime& rt, const MomentDef& def) {
     return sticker;
 }
 
+// One picture of a thing in the scene as it is now, in canvas units.
+struct Piece {
+    std::string art;
+    rt::Vec2 at;
+    rt::Vec2 size;
+    rt::Color tint;
+};
+
+void takePieces(const rt::GameObject& o, std::vector<Piece>& pieces) {
+    if (!o.activeInHierarchy()) return;
+    const auto* image = o.getComponent<rt::Image>();
+    if (image && !image->sprite.empty()) {
+        const rt::Vec3 at = o.transform().position() * (1 / kCanvasScale);
+        const rt::Vec3 scale = o.transform().lossyScale() * (1 / kCanvasScale);
+        pieces.push_back({.art = image->sprite.name,
+                          .at = {at.x, at.y},
+                          .size = {image->size.x * scale.x, image->size.y * scale.y},
+                          .tint = image->color});
+    }
+    for (const rt::Transform* child : o.transform().children())
+        takePieces(child->gameObject(), pieces);
+}
+
+// Draws the pieces on `picture`, fitted into `size` around its middle.
+void drawPieces(rt::Runtime& rt, rt::GameObject& picture, const std::vector<Piece>& pieces,
+                rt::Vec2 size) {
+    if (pieces.empty()) return;
+    float left = pieces.front().at.x, right = left, bottom = pieces.front().at.y, top = bottom;
+    for (const Piece& p : pieces) {
+        left = std::min(left, p.at.x - p.size.x / 2);
+        right = std::max(right, p.at.x + p.size.x / 2);
+        bottom = std::min(bottom, p.at.y - p.size.y / 2);
+        top = std::max(top, p.at.y + p.size.y / 2);
+    }
+    const float across = right - left, high = top - bottom;
+    if (!(across > 0) || !(high > 0)) return;
+    const float fit = std::min(size.x / across, size.y / high);
+    const rt::Vec2 middle{(left + right) / 2, (bottom + top) / 2};
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& p = pieces[i];
+        prop(rt, &picture,
+             {.name = picture.name() + "Piece" + std::to_string(i + 1),
+              .at = {(p.at.x - middle.x) * fit, (p.at.y - middle.y) * fit, 0},
+              .art = p.art,
+              .size = p.size * fit,
+              .tint = p.tint});
+    }
+}
+
+// The pictures of a moment's picture taken from the scene's objects, as they are now.
+std::vector<Piece> piecesOf(rt::Runtime& rt, const MomentPicture& picture) {
+    std::vector<Piece> pieces;
+    for (const std::string& name : picture.takenFrom) {
+        if (const rt::GameObject* o = rt.findIncludingInactive(name))
+            takePieces(*o, pieces);
+        else
+            rt.log().info("no object for the moment's picture: " + name);
+    }
+    return pieces;
+}
+
 // The glow behind the pictures and the pictures side by side, all at no size yet.
 struct MomentParts {
     rt::GameObject* glow = nullptr;
@@ -116,11 +180,15 @@ MomentParts addMomentParts(rt::Runtime& rt, rt::GameObject& layer, const MomentD
     float left = -across / 2;
     for (std::size_t i = 0; i < def.pictures.size(); ++i) {
         const MomentPicture& picture = def.pictures[i];
+        const rt::Vec3 at = kMiddle + rt::Vec3{left + picture.size.x / 2, 0, 0};
+        const std::string name = "MomentPicture" + std::to_string(i + 1);
+        const std::vector<Piece> pieces = piecesOf(rt, picture);
         rt::GameObject& p = prop(rt, &layer,
-                                 {.name = "MomentPicture" + std::to_string(i + 1),
-                                  .at = kMiddle + rt::Vec3{left + picture.size.x / 2, 0, 0},
-                                  .art = picture.art,
+                                 {.name = name,
+                                  .at = at,
+                                  .art = pieces.empty() ? picture.art : "",
                                   .size = picture.size});
+        drawPieces(rt, p, pieces, picture.size);
         left += picture.size.x + kGap;
         p.transform().setLocalScale({0, 0, 0});
         parts.shown.push_back(&p);

@@ -17,6 +17,11 @@ namespace scenes::kit {
 struct MomentPicture {
     std::string art;
     rt::Vec2 size{300, 300};  // at its biggest, canvas units
+    // The child's own thing instead of `art`: the pictures of these objects (found by name when
+    // the moment plays; one log line for a name not found) and of their children, those shown
+    // then, drawn as they are then (art, tint, places and sizes one to another), the whole
+    // fitted into `size`. When none of them is shown, `art` is drawn.
+    std::vector<std::string> takenFrom{};
 };
 
 struct MomentDef {
