@@ -5,7 +5,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 #include "engine/Component.h"
 #include "platform/sdl/WindowLoop.h"
@@ -71,6 +77,38 @@ TEST(WindowFrames, AClosedWindowEndsTheRunWithinAFramesCatchUp) {
     // the rest of its steps (at most 0.1 s of them, six).
     EXPECT_GE(r.steps, 20u);
     EXPECT_LE(r.steps, 20u + 6u);
+}
+
+// A scene that stands still is drawn once, not again every frame: the window keeps what the
+// picture it presented looked like and presents another only when that changes.
+TEST(WindowFrames, AStillSceneIsNotDrawnAgainEveryFrame) {
+    rt::Runtime runtime;
+    runtime.scenes().add(0, "0.Still", [](rt::Runtime& rt) { rt.createObject("Nothing"); });
+    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) /
+                                       ("still-frames-" + std::to_string(getpid()) + ".txt");
+    {
+        rt::sdl::WindowSettings settings;
+        settings.loop.assetDir = SCOOP_ASSET_DIR;
+        settings.opensAddresses = false;
+        settings.frameStatsFile = file.string();
+        int passes = 0;
+        settings.loop.beforeFrame = [&] { return ++passes <= 120; };
+        ASSERT_EQ(rt::sdl::runWindow(runtime, settings), 0);
+    }
+    std::ifstream in(file);
+    int frames = 0, drawn = 0;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string kind;
+        int scene = 0, steps = 0, wasDrawn = 0;
+        if (!(words >> kind >> scene >> steps >> wasDrawn) || kind != "frame") continue;
+        ++frames;
+        drawn += wasDrawn;
+    }
+    std::filesystem::remove(file);
+    EXPECT_GE(frames, 100);
+    EXPECT_GE(drawn, 1) << "the first picture is presented";
+    EXPECT_LE(drawn, 3) << "of " << frames << " frames of a scene that never changes";
 }
 
 }  // namespace
