@@ -33,8 +33,8 @@ bool shownNamed(Harness& h, const std::string& name) {
     return o && o->activeInHierarchy();
 }
 
-// Plays the box scene as a child: the three creams, Next, the three stamps, Complete.
-void fillAndStampTheBox(Harness& h) {
+// The box scene played as a child plays it: the three creams, Next, the three stamps.
+void fillAndStamp(Harness& h) {
     h.load(scene::IceCreamBox);
     for (const char* f : kFlavours) {
         const std::string cream = std::string(f) + "Cream";
@@ -49,6 +49,12 @@ void fillAndStampTheBox(Harness& h) {
             [&] { return h.object(stamp).getComponent<rt::Button>()->interactable; }, 8));
         h.click(stamp);
     }
+}
+
+// Plays the box scene as a child: the three creams, Next, the three stamps, Complete.
+void fillAndStampTheBox(Harness& h) {
+    fillAndStamp(h);
+    if (testing::Test::HasFatalFailure()) return;
     waitUntilActive(h, "CompleteButton", 8);
     // Each stamp printed the fruit it shows.
     for (std::size_t i = 0; i < kFlavours.size(); ++i) {
@@ -69,20 +75,8 @@ void fillAndStampTheBox(Harness& h) {
 // another (the same sizes and offsets, all scaled alike), not a picture of some other box.
 TEST(BoxServing, TheBoxSceneEndsShowingTheChildsOwnStampedTubBig) {
     Harness h(true);
-    h.load(scene::IceCreamBox);
-    for (const char* f : kFlavours) {
-        const std::string cream = std::string(f) + "Cream";
-        ASSERT_TRUE(h.runUntil(
-            [&] { return h.object(cream).getComponent<rt::Button>()->interactable; }, 5));
-        h.click(cream);
-    }
-    clickWhenShown(h, "NextButton");
-    for (const char* f : kFlavours) {
-        const std::string stamp = std::string(f) + "Stamp";
-        ASSERT_TRUE(h.runUntil(
-            [&] { return h.object(stamp).getComponent<rt::Button>()->interactable; }, 8));
-        h.click(stamp);
-    }
+    fillAndStamp(h);
+    if (HasFatalFailure()) return;
     waitFor(
         h, [&] { return shownNamed(h, "MomentPicture1"); }, 8);
     h.seconds(0.8);  // grown to its whole size
